@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Sets the machine up, builds, starts the bundled demo store on loopback and
+# runs the program's main job against it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+bash scripts/build.sh
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+
+log=$(mktemp)
+./build/tools/demo-store/vitrolan-demo-store >"$log" 2>&1 &
+store_pid=$!
+trap 'kill $store_pid 2>/dev/null || true; rm -f "$log"' EXIT
+for _ in $(seq 1 100); do
+  grep -q '^listening on ' "$log" && break
+  sleep 0.1
+done
+base=$(sed -n 's/^listening on //p' "$log" | head -n 1)
+if [ -z "$base" ]; then
+  echo "demo store did not start:" >&2; cat "$log" >&2; exit 1
+fi
+echo "Demo store listens on $base"
+export VITROLAN_CATALOG_URL="$base" VITROLAN_SEARCH_URL="$base"
+
+if [ "${1:-}" = "--serve" ]; then
+  echo "Serving until Ctrl+C."
+  wait $store_pid
+fi
