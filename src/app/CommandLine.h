@@ -1,8 +1,23 @@
 #pragma once
 
-// Entry dispatch: "--render" anywhere runs the render tool with the arguments
-// after it, else "--selftest" runs the self-test, else the window application.
+#include <QStringList>
+
+// Entry dispatch of the one executable: "--render" anywhere runs the render
+// tool with the arguments after it, else "--selftest" runs the self-test,
+// else the window application starts.
 namespace CommandLine {
+
+enum class Face { render, selfTest, window };
+
+struct Dispatch {
+    Face face = Face::window;
+    QStringList toolArguments; // the arguments after the first tool word
+    bool operator==(const Dispatch &) const = default;
+};
+
+// Element 0 (the program's path) takes part in the search like every other
+// element. Only whole, case-sensitive arguments count as tool words.
+Dispatch dispatch(const QStringList &arguments);
 
 int run(int argc, char **argv);
 

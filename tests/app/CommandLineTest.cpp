@@ -1,0 +1,33 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+using CommandLine::Dispatch;
+using CommandLine::Face;
+
+TEST(CommandLineTest, DispatchesOnWholeToolWords)
+{
+    struct Case {
+        QStringList arguments;
+        Dispatch expected;
+    };
+    const QString program = QStringLiteral("/usr/bin/vitrolan");
+    const Case cases[] = {
+        {{program}, {Face::window, {}}},
+        {{program, "--render"}, {Face::render, {}}},
+        {{program, "--render", "123", "out.png"}, {Face::render, {"123", "out.png"}}},
+        {{program, "--selftest"}, {Face::selfTest, {}}},
+        {{program, "--selftest", "1", "us", "-"}, {Face::selfTest, {"1", "us", "-"}}},
+        // "--render" wins wherever both words stand.
+        {{program, "--selftest", "--render", "9"}, {Face::render, {"9"}}},
+        // Only the first tool word starts the tool arguments.
+        {{program, "--render", "a", "--render", "b"}, {Face::render, {"a", "--render", "b"}}},
+        // A word with a value glued to it is not the tool word.
+        {{program, "--render=1"}, {Face::window, {}}},
+        {{program, "--Render"}, {Face::window, {}}},
+        // The program's own path takes part in the search.
+        {{"--selftest", "x"}, {Face::selfTest, {"x"}}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CommandLine::dispatch(c.arguments), c.expected) << c.arguments.join(' ').toStdString();
+}
