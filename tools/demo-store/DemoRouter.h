@@ -1,0 +1,45 @@
+#pragma once
+
+// Turns one request (method and address) into one reply: the routes of the web catalog service,
+// the lookup and search service, the generated images and the (absent) preview videos.
+// Every JSON answer has "{{base}}" replaced by the store's own base address and "{{storefront}}"
+// by the storefront of the request.
+
+#include "ArtworkImage.h"
+#include "CatalogAnswers.h"
+#include "DemoData.h"
+#include "SearchAnswers.h"
+
+#include <QByteArray>
+#include <QCache>
+#include <QUrl>
+
+struct DemoReply {
+    int status = 200;
+    QByteArray contentType;
+    QByteArray body;
+};
+
+class DemoRouter {
+public:
+    // `base` is the address the store listens on, such as http://127.0.0.1:8080 (no trailing "/").
+    DemoRouter(const DemoData &data, const QString &base);
+
+    DemoReply handle(bool isGet, const QUrl &url);
+
+private:
+    DemoReply catalog(const QStringList &segments, const QUrl &url);
+    DemoReply reviews(const DemoStorefront &storefront, const QString &appId, const QUrl &url);
+    DemoReply search(const QUrlQuery &query);
+    DemoReply lookup(const QUrlQuery &query);
+    DemoReply image(const QString &name, const QString &file);
+    DemoReply json(const QJsonObject &answer, const QString &storefront) const;
+
+    const DemoData &data_;
+    QByteArray base_;
+    CatalogAnswers catalog_;
+    SearchAnswers search_;
+    // Encoded images by address; a page asks for the same sizes again and again. Bounded by bytes
+    // (cost in KiB) so a long session cannot grow without limit.
+    QCache<QString, ArtworkImage::Encoded> images_;
+};
