@@ -30,14 +30,18 @@ namespace StoreAPI {
 struct APIError {
     Q_DECLARE_TR_FUNCTIONS(StoreAPI)
 public:
-    enum class Kind { notAvailable, http, empty };
+    // invalidIdentifier: an identifier for an address path that is not a
+    // storefront code or a digit string; such a request is never sent.
+    enum class Kind { notAvailable, http, empty, invalidIdentifier };
     Kind kind = Kind::empty;
     QString storefront; // notAvailable
     qint64 status = 0;  // http
+    QString identifier; // invalidIdentifier
 
-    static APIError notAvailable(const QString &storefront) { return {Kind::notAvailable, storefront, 0}; }
-    static APIError http(qint64 status) { return {Kind::http, {}, status}; }
-    static APIError empty() { return {Kind::empty, {}, 0}; }
+    static APIError notAvailable(const QString &storefront) { return {Kind::notAvailable, storefront, 0, {}}; }
+    static APIError http(qint64 status) { return {Kind::http, {}, status, {}}; }
+    static APIError empty() { return {Kind::empty, {}, 0, {}}; }
+    static APIError invalidIdentifier(const QString &identifier) { return {Kind::invalidIdentifier, {}, 0, identifier}; }
 
     // Looked up in the string table at every call, so a switch of the
     // interface language shows at once.
@@ -50,10 +54,12 @@ public:
             return tr("Der App Store hat mit HTTP %1 geantwortet.").arg(status);
         case Kind::empty:
             break;
+        case Kind::invalidIdentifier:
+            return tr("Ungültige Kennung „%1“.").arg(identifier);
         }
         return tr("Der App Store hat keine Daten geliefert.");
     }
-    bool operator==(const APIError &o) const { return kind == o.kind && storefront == o.storefront && status == o.status; }
+    bool operator==(const APIError &o) const { return kind == o.kind && storefront == o.storefront && status == o.status && identifier == o.identifier; }
 };
 
 } // namespace StoreAPI

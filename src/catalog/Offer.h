@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class JsonObjectReader;
+
+// One price offer of an app or an in-app purchase.
+struct Offer {
+    std::optional<QString> type; // the pages look for "buy"
+    std::optional<double> price;
+    std::optional<QString> priceFormatted;
+
+    bool operator==(const Offer &) const = default;
+    static bool decodeFields(JsonObjectReader &in, Offer &out);
+};
+
+size_t qHash(const Offer &offer, size_t seed = 0) noexcept;

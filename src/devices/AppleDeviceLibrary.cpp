@@ -1,0 +1,360 @@
+#include "devices/AppleDeviceLibrary.h"
+
+#include "devices/DeviceCatalog.h"
+#include "devices/PropertyList.h"
+#include "devices/XcodeValue.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString kSimDeviceTypeSuffix = QStringLiteral(".simdevicetype");
+// Pixel density of current iPhones; taken when a device type gives none.
+constexpr int kDefaultPpi = 460;
+
+QString joined(const QString &root, const char *folder)
+{
+    return QDir::cleanPath(root + QString::fromLatin1(folder));
+}
+
+bool isPositiveFinite(double value)
+{
+    return std::isfinite(value) && value > 0;
+}
+
+// A positive finite value, else nothing (the mending rule for scale, density,
+// radius and screen dimensions).
+std::optional<double> positive(std::optional<double> value)
+{
+    if (value && isPositiveFinite(*value))
+        return value;
+    return std::nullopt;
+}
+
+// A number that is a whole, positive int (a real like 1320.0 counts).
+std::optional<int> positiveWholeNumber(const QVariant &value)
+{
+    if (!XcodeValue::isNumber(value))
+        return std::nullopt;
+    const auto number = positive(AppleDeviceLibrary::number(value));
+    if (!number || *number != std::trunc(*number) || *number > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return int(*number);
+}
+
+// The dictionaries of one simulator device type.
+struct DeviceTypeFiles {
+    QVariantMap capabilities; // the "capabilities" entry of capabilities.plist
+    QVariantMap profile;      // the root of profile.plist
+};
+
+std::optional<DeviceTypeFiles> readDeviceType(const QString &resources)
+{
+    const auto capabilitiesRoot = PropertyList::read(resources + QStringLiteral("/capabilities.plist"));
+    const auto capabilitiesFile = capabilitiesRoot ? XcodeValue::map(*capabilitiesRoot) : std::nullopt;
+    const auto capabilities =
+        capabilitiesFile ? XcodeValue::map(capabilitiesFile->value(QStringLiteral("capabilities"))) : std::nullopt;
+    if (!capabilities)
+        return std::nullopt;
+    const auto profileRoot = PropertyList::read(resources + QStringLiteral("/profile.plist"));
+    const auto profile = profileRoot ? XcodeValue::map(*profileRoot) : std::nullopt;
+    if (!profile)
+        return std::nullopt;
+    return DeviceTypeFiles{*capabilities, *profile};
+}
+
+// The last non-empty part of a text split at `separator`.
+std::optional<QString> lastPart(const QVariant &value, QChar separator)
+{
+    const auto text = XcodeValue::text(value);
+    if (!text)
+        return std::nullopt;
+    const QStringList parts = text->split(separator, Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return std::nullopt;
+    return parts.last();
+}
+
+// Optional decimal digits with a sign, nothing else.
+std::optional<int> decimalInteger(const QString &text)
+{
+    bool ok = false;
+    const int value = QLocale::c().toInt(text, &ok);
+    if (!ok || text.trimmed() != text)
+        return std::nullopt;
+    return value;
+}
+
+struct ListedSpec {
+    DeviceSpec spec;
+    std::optional<double> maxRuntime;
+};
+
+} // namespace
+
+AppleDeviceLibrary::AppleDeviceLibrary(const QString &root)
+    : m_profilesURL(joined(root, kProfilesFolder))
+    , m_chromeURL(joined(root, kChromeFolder))
+{
+}
+
+AppleDeviceLibrary &AppleDeviceLibrary::shared()
+{
+    static AppleDeviceLibrary library(qEnvironmentVariable("VITROLAN_XCODE_ROOT"));
+    return library;
+}
+
+std::optional<double> AppleDeviceLibrary::number(const QVariant &value)
+{
+    double result = 0;
+    if (XcodeValue::isBool(value)) {
+        result = value.toBool() ? 1 : 0;
+    } else if (XcodeValue::isNumber(value)) {
+        result = value.toDouble();
+    } else if (XcodeValue::isText(value)) {
+        const QString text = value.toString();
+        bool ok = false;
+        result = QLocale::c().toDouble(text, &ok);
+        // The whole text must be the number: no padding around it.
+        if (!ok || text.trimmed() != text)
+            return std::nullopt;
+    } else {
+        return std::nullopt;
+    }
+    if (!std::isfinite(result))
+        return std::nullopt;
+    return result;
+}
+
+std::optional<double> AppleDeviceLibrary::version(const QVariant &value)
+{
+    const auto text = XcodeValue::text(value);
+    if (!text)
+        return std::nullopt;
+    const QStringList parts = text->split(QLatin1Char('.'), Qt::SkipEmptyParts);
+    return number(QStringList(parts.mid(0, 2)).join(QLatin1Char('.')));
+}
+
+std::optional<QString> AppleDeviceLibrary::fileIn(const QString &folder, const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/'))
+        || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
+        return std::nullopt;
+    return folder + QLatin1Char('/') + name;
+}
+
+QString AppleDeviceLibrary::hullFolder(const QString &hullName) const
+{
+    const auto folder = fileIn(m_chromeURL, hullName + QStringLiteral(".devicechrome"));
+    return folder ? *folder + QStringLiteral("/Contents/Resources") : QString();
+}
+
+AppleDevice AppleDeviceLibrary::device(const DeviceModel &model)
+{
+    QMutexLocker lock(&m_lock);
+    const auto cached = m_cache.constFind(model.id);
+    if (cached != m_cache.constEnd())
+        return *cached;
+    AppleDevice device = loadFromXcode(model).value_or(AppleDevice::fromFallback(model));
+    m_cache.insert(model.id, device);
+    return device;
+}
+
+int AppleDeviceLibrary::xcodeModelCount()
+{
+    return xcodeModelCount(DeviceCatalog::models());
+}
+
+int AppleDeviceLibrary::xcodeModelCount(const QList<DeviceModel> &models)
+{
+    int count = 0;
+    for (const DeviceModel &model : models) {
+        if (device(model).source == AppleDevice::Source::xcode)
+            ++count;
+    }
+    return count;
+}
+
+std::optional<AppleDevice> AppleDeviceLibrary::loadFromXcode(const DeviceModel &model)
+{
+    // 1. The device type's resource folder.
+    if (!model.simulatorName)
+        return std::nullopt;
+    const auto typeFolder = fileIn(m_profilesURL, *model.simulatorName + kSimDeviceTypeSuffix);
+    if (!typeFolder)
+        return std::nullopt;
+    const QString resources = *typeFolder + QStringLiteral("/Contents/Resources");
+
+    // 2.-4. Both property lists and the screen dimensions are required.
+    const std::optional<DeviceTypeFiles> files = readDeviceType(resources);
+    if (!files)
+        return std::nullopt;
+    const auto screen = XcodeValue::map(files->capabilities.value(QStringLiteral("ScreenDimensionsCapability")));
+    if (!screen)
+        return std::nullopt;
+    const auto width = positive(number(screen->value(QStringLiteral("main-screen-width"))));
+    const auto height = positive(number(screen->value(QStringLiteral("main-screen-height"))));
+    const auto scale = positive(number(screen->value(QStringLiteral("main-screen-scale"))));
+    if (!width || !height || !scale)
+        return std::nullopt;
+
+    // 5.-6. Mask and sensor names; every other PDF, sorted, for the second mask.
+    const auto maskName = XcodeValue::text(files->profile.value(QStringLiteral("framebufferMask")));
+    const auto sensorName = XcodeValue::text(files->profile.value(QStringLiteral("sensorBarImage")));
+    QStringList others;
+    for (const QString &file : QDir(resources).entryList(QDir::Files)) {
+        if (!file.endsWith(QLatin1String(".pdf")))
+            continue;
+        const QString name = file.chopped(4);
+        if (name != maskName && name != sensorName)
+            others.append(name);
+    }
+    std::sort(others.begin(), others.end());
+
+    auto image = [&](const std::optional<QString> &name) -> std::optional<DeviceImage> {
+        if (!name)
+            return std::nullopt;
+        const auto path = fileIn(resources, *name + QStringLiteral(".pdf"));
+        return path ? DeviceImage::fromPdf(*path) : std::nullopt;
+    };
+
+    AppleDevice device;
+    device.pixels = QSizeF(*width, *height);
+    device.scale = *scale;
+    // 8. Density truncated toward zero; a value that truncates to nothing or
+    // overflows an int counts as missing.
+    if (const auto pitch = positive(number(screen->value(QStringLiteral("main-screen-pitch"))));
+        pitch && *pitch >= 1 && *pitch <= std::numeric_limits<int>::max())
+        device.ppi = int(std::trunc(*pitch));
+    // 9.-10.
+    device.cornerRadius = positive(number(files->capabilities.value(QStringLiteral("DeviceCornerRadius"))))
+                              .value_or(model.fallback.cornerRadius);
+    device.modelIdentifier = XcodeValue::text(files->profile.value(QStringLiteral("modelIdentifier")));
+    // 11. Images.
+    device.mask = image(maskName);
+    device.secondaryMask = others.isEmpty() ? std::nullopt : image(others.first());
+    device.sensorBar = image(sensorName);
+    // 12. The sensor follows the name in the profile, not whether its image loads.
+    if (!sensorName) {
+        device.sensor = SensorHousing::none;
+    } else {
+        const QVariant island = files->capabilities.value(QStringLiteral("DeviceSupportsDynamicIsland"));
+        device.sensor = XcodeValue::isBool(island) && island.toBool() ? SensorHousing::dynamicIsland
+                                                                       : SensorHousing::notch;
+    }
+    // 7., 13. The hull, named by the last part of its identifier.
+    if (const auto hull = lastPart(files->profile.value(QStringLiteral("chromeIdentifier")), QLatin1Char('.')))
+        device.chrome = chrome(*hull);
+    device.source = AppleDevice::Source::xcode;
+    return device;
+}
+
+std::optional<ChromeSpec> AppleDeviceLibrary::chrome(const QString &hullName)
+{
+    // Runs inside device() with the lock held; it must not take it again.
+    const auto cached = m_chromeCache.constFind(hullName);
+    if (cached != m_chromeCache.constEnd())
+        return *cached;
+    const QString folder = hullFolder(hullName);
+    if (folder.isEmpty())
+        return std::nullopt;
+    // A failed read is not remembered: the next request reads the disk again.
+    std::optional<ChromeSpec> spec = ChromeSpec::read(folder);
+    if (spec)
+        m_chromeCache.insert(hullName, *spec);
+    return spec;
+}
+
+ChromeBorder AppleDeviceLibrary::chromeBorder(const QString &hullName) const
+{
+    // An empty or unusable name reads no file and gets the defaults.
+    return ChromeBorder::read(hullFolder(hullName));
+}
+
+std::optional<QList<DeviceSpec>> AppleDeviceLibrary::supportedSpecs() const
+{
+    // 1. An unlistable folder means no simulator data at all.
+    const QDir folder(m_profilesURL);
+    if (!folder.exists() || !QFileInfo(m_profilesURL).isReadable())
+        return std::nullopt;
+
+    QList<ListedSpec> listed;
+    for (const QString &entry : folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name)) {
+        // 2. Every check below skips the entry when it fails.
+        if (!entry.endsWith(kSimDeviceTypeSuffix))
+            continue;
+        const std::optional<DeviceTypeFiles> files =
+            readDeviceType(m_profilesURL + QLatin1Char('/') + entry + QStringLiteral("/Contents/Resources"));
+        if (!files)
+            continue;
+        const QVariant familyIDs = files->profile.value(QStringLiteral("supportedProductFamilyIDs"));
+        if (familyIDs.typeId() != QMetaType::QVariantList)
+            continue;
+        bool allIntegers = true;
+        bool phoneOrTablet = false;
+        for (const QVariant &id : familyIDs.toList()) {
+            if (id.typeId() != QMetaType::LongLong) {
+                allIntegers = false;
+                break;
+            }
+            phoneOrTablet = phoneOrTablet || id.toLongLong() == 1 || id.toLongLong() == 2;
+        }
+        if (!allIntegers || !phoneOrTablet)
+            continue;
+        const auto screen = XcodeValue::map(files->capabilities.value(QStringLiteral("ScreenDimensionsCapability")));
+        if (!screen)
+            continue;
+        const auto width = positiveWholeNumber(screen->value(QStringLiteral("main-screen-width")));
+        const auto height = positiveWholeNumber(screen->value(QStringLiteral("main-screen-height")));
+        const QVariant scaleValue = screen->value(QStringLiteral("main-screen-scale"));
+        const auto scale = XcodeValue::isNumber(scaleValue) ? positive(number(scaleValue)) : std::nullopt;
+        if (!width || !height || !scale)
+            continue;
+        const QString name = entry.chopped(kSimDeviceTypeSuffix.size());
+        if (!name.startsWith(QLatin1String("iPhone")) && !name.startsWith(QLatin1String("iPad")))
+            continue;
+
+        // 3. The spec, with defaults for what the device type leaves out.
+        DeviceSpec spec;
+        spec.name = name;
+        spec.pad = name.startsWith(QLatin1String("iPad"));
+        spec.w = *width;
+        spec.h = *height;
+        spec.scale = *scale;
+        spec.ppi = positiveWholeNumber(screen->value(QStringLiteral("main-screen-pitch"))).value_or(kDefaultPpi);
+        const QVariant radius = files->capabilities.value(QStringLiteral("DeviceCornerRadius"));
+        spec.radius = XcodeValue::isNumber(radius) ? positive(number(radius)).value_or(0) : 0;
+        const QVariant island = files->capabilities.value(QStringLiteral("DeviceSupportsDynamicIsland"));
+        spec.island = XcodeValue::isBool(island) && island.toBool();
+        const auto sensorPart = lastPart(files->profile.value(QStringLiteral("sensorBarImage")), QLatin1Char('_'));
+        spec.sensorClass = sensorPart ? decimalInteger(*sensorPart).value_or(0) : 0;
+        spec.mask = XcodeValue::text(files->profile.value(QStringLiteral("framebufferMask"))).value_or(QString());
+        spec.minRuntime = version(files->profile.value(QStringLiteral("minRuntimeVersion"))).value_or(0);
+        const ChromeBorder border = chromeBorder(
+            lastPart(files->profile.value(QStringLiteral("chromeIdentifier")), QLatin1Char('.')).value_or(QString()));
+        spec.bezel = border.bezel;
+        spec.outerRadius = border.radius;
+        listed.append(ListedSpec{spec, version(files->profile.value(QStringLiteral("maxRuntimeVersion")))});
+    }
+
+    // 4. No usable device type: no simulator data.
+    if (listed.isEmpty())
+        return std::nullopt;
+
+    // 5. Keep what the newest runtime's major version still runs.
+    double newest = 0;
+    for (const ListedSpec &entry : listed)
+        newest = std::max(newest, entry.spec.minRuntime);
+    const double floorVersion = std::floor(newest);
+    QList<DeviceSpec> result;
+    for (const ListedSpec &entry : listed) {
+        if (!entry.maxRuntime || *entry.maxRuntime >= floorVersion)
+            result.append(entry.spec);
+    }
+    return result;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "devices/AppleDevice.h"
+#include "devices/ChromeSpec.h"
+#include "devices/DeviceModel.h"
+#include "devices/DeviceSpec.h"
+
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QVariant>
+#include <optional>
+
+// The one reader and cache of Xcode's simulator device types and device hulls.
+//
+// The folders are the ones Xcode installs; a root folder, when given, is put
+// in front of both (the shared library takes it from VITROLAN_XCODE_ROOT, for
+// users who copied those folders from a Mac; tests make their own library over
+// a fixture root). Missing or broken data is never an error: readers give
+// nothing and callers take the built-in geometry.
+//
+// Device data are mended on the way in: a scale, pixel density, corner radius
+// or screen dimension that is not a positive finite number counts as missing,
+// and a file name from the data that would leave its folder loads nothing.
+class AppleDeviceLibrary
+{
+public:
+    static constexpr const char *kProfilesFolder = "/Library/Developer/CoreSimulator/Profiles/DeviceTypes";
+    static constexpr const char *kChromeFolder = "/Library/Developer/DeviceKit/Chrome";
+
+    explicit AppleDeviceLibrary(const QString &root = QString());
+    AppleDeviceLibrary(const AppleDeviceLibrary &) = delete;
+    AppleDeviceLibrary &operator=(const AppleDeviceLibrary &) = delete;
+
+    // The process-wide instance, rooted at VITROLAN_XCODE_ROOT when set.
+    static AppleDeviceLibrary &shared();
+
+    // The simulator device types folder and the device hull folder.
+    QString profilesURL() const { return m_profilesURL; }
+    QString chromeURL() const { return m_chromeURL; }
+
+    // The geometry of a model; never fails. The first call per model reads the
+    // files with the lock held (a second caller waits and then finds the
+    // cache); every later call is one look-up.
+    AppleDevice device(const DeviceModel &model);
+
+    // How many catalog models take their geometry from Xcode. Measures (and so
+    // caches) every model.
+    int xcodeModelCount();
+    int xcodeModelCount(const QList<DeviceModel> &models);
+
+    // Every iPhone and iPad device type that the newest runtime still runs;
+    // nothing when the folder cannot be listed or holds no usable device type.
+    // Takes no lock and keeps nothing.
+    std::optional<QList<DeviceSpec>> supportedSpecs() const;
+
+    // The bezel and outer radius of a hull, with defaults; keeps nothing.
+    ChromeBorder chromeBorder(const QString &hullName) const;
+
+    // A number (a Boolean counting as 0 or 1), or a text that reads wholly as
+    // a number; anything else, and any non-finite value, gives nothing.
+    static std::optional<double> number(const QVariant &value);
+    // A version text to major.minor as one number: "17.0.1" -> 17.0,
+    // "17.10" -> 17.1, "18" -> 18. Only texts count.
+    static std::optional<double> version(const QVariant &value);
+    // The path of a file named by device data inside `folder`; nothing for an
+    // empty name or one that would leave the folder.
+    static std::optional<QString> fileIn(const QString &folder, const QString &name);
+
+private:
+    std::optional<AppleDevice> loadFromXcode(const DeviceModel &model);
+    std::optional<ChromeSpec> chrome(const QString &hullName);
+    QString hullFolder(const QString &hullName) const;
+
+    const QString m_profilesURL;
+    const QString m_chromeURL;
+    // One plain lock guards both caches and is held through the file reads of
+    // a miss, so each model's files are read once even when two threads ask.
+    QMutex m_lock;
+    QHash<QString, AppleDevice> m_cache;
+    QHash<QString, ChromeSpec> m_chromeCache;
+};

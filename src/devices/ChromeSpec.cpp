@@ -1,0 +1,151 @@
+#include "devices/ChromeSpec.h"
+
+#include "devices/AppleDeviceLibrary.h"
+#include "devices/XcodeValue.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+namespace {
+
+// A hull description is a few kilobytes; refuse to slurp anything far larger.
+constexpr qint64 kMaxDescriptionBytes = 4 * 1024 * 1024;
+
+struct Description {
+    QVariantMap root;
+    QVariantMap images;
+    QVariantMap sizing;
+};
+
+// "chrome.json" with its required "images" object and that object's "sizing".
+std::optional<Description> readDescription(const QString &folder)
+{
+    QFile file(folder + QStringLiteral("/chrome.json"));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxDescriptionBytes)
+        return std::nullopt;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    Description description;
+    description.root = document.object().toVariantMap();
+    const auto images = XcodeValue::map(description.root.value(QStringLiteral("images")));
+    if (!images)
+        return std::nullopt;
+    const auto sizing = XcodeValue::map(images->value(QStringLiteral("sizing")));
+    if (!sizing)
+        return std::nullopt;
+    description.images = *images;
+    description.sizing = *sizing;
+    return description;
+}
+
+std::optional<DeviceImage> imageNamed(const QString &folder, const QVariant &name)
+{
+    const auto text = XcodeValue::text(name);
+    if (!text)
+        return std::nullopt;
+    const auto path = AppleDeviceLibrary::fileIn(folder, *text + QStringLiteral(".pdf"));
+    return path ? DeviceImage::fromPdf(*path) : std::nullopt;
+}
+
+// Four sides from four keys; a missing or unreadable side is 0.
+EdgeInsetsF insets(const QVariant &value, const char *top, const char *left, const char *bottom, const char *right)
+{
+    const QVariantMap object = XcodeValue::map(value).value_or(QVariantMap());
+    auto side = [&](const char *key) {
+        return AppleDeviceLibrary::number(object.value(QString::fromLatin1(key))).value_or(0);
+    };
+    return EdgeInsetsF{side(top), side(left), side(bottom), side(right)};
+}
+
+std::optional<ChromeSpec::Input> readInput(const QString &folder, const QVariantMap &object)
+{
+    const auto image = imageNamed(folder, object.value(QStringLiteral("image")));
+    if (!image)
+        return std::nullopt;
+    const auto offsets = XcodeValue::map(object.value(QStringLiteral("offsets")));
+    const auto normal = offsets ? XcodeValue::map(offsets->value(QStringLiteral("normal"))) : std::nullopt;
+    if (!normal)
+        return std::nullopt;
+    ChromeSpec::Input input;
+    input.anchor = XcodeValue::text(object.value(QStringLiteral("anchor"))).value_or(QStringLiteral("left"));
+    input.align = XcodeValue::text(object.value(QStringLiteral("align"))).value_or(QStringLiteral("leading"));
+    input.offset = QPointF(AppleDeviceLibrary::number(normal->value(QStringLiteral("x"))).value_or(0),
+                           AppleDeviceLibrary::number(normal->value(QStringLiteral("y"))).value_or(0));
+    input.image = *image;
+    const QVariant onTop = object.value(QStringLiteral("onTop"));
+    input.onTop = XcodeValue::isBool(onTop) && onTop.toBool();
+    return input;
+}
+
+// paths.simpleOutsideBorder.cornerRadiusX, each step an object.
+QVariant outsideCornerRadius(const QVariantMap &root)
+{
+    const auto paths = XcodeValue::map(root.value(QStringLiteral("paths")));
+    const auto border = paths ? XcodeValue::map(paths->value(QStringLiteral("simpleOutsideBorder"))) : std::nullopt;
+    return border ? border->value(QStringLiteral("cornerRadiusX")) : QVariant();
+}
+
+} // namespace
+
+const QStringList &ChromeSpec::pieceNames()
+{
+    static const QStringList names{QStringLiteral("topLeft"),     QStringLiteral("top"),
+                                   QStringLiteral("topRight"),    QStringLiteral("right"),
+                                   QStringLiteral("bottomRight"), QStringLiteral("bottom"),
+                                   QStringLiteral("bottomLeft"),  QStringLiteral("left")};
+    return names;
+}
+
+std::optional<ChromeSpec> ChromeSpec::read(const QString &resourceFolder)
+{
+    const std::optional<Description> description = readDescription(resourceFolder);
+    if (!description)
+        return std::nullopt;
+
+    ChromeSpec spec;
+    for (const QString &piece : pieceNames()) {
+        if (auto image = imageNamed(resourceFolder, description->images.value(piece)))
+            spec.pieces.insert(piece, *image);
+    }
+    const QVariant inputs = description->root.value(QStringLiteral("inputs"));
+    if (inputs.typeId() == QMetaType::QVariantList) {
+        for (const QVariant &entry : inputs.toList()) {
+            const auto object = XcodeValue::map(entry);
+            if (!object)
+                continue;
+            if (auto input = readInput(resourceFolder, *object))
+                spec.inputs.append(*input);
+        }
+    }
+    spec.outerRadius = AppleDeviceLibrary::number(outsideCornerRadius(description->root)).value_or(0);
+    spec.bezel = insets(description->sizing, "topHeight", "leftWidth", "bottomHeight", "rightWidth");
+    spec.devicePadding =
+        insets(description->images.value(QStringLiteral("devicePadding")), "top", "left", "bottom", "right");
+    spec.composite = imageNamed(resourceFolder, description->images.value(QStringLiteral("composite")));
+    return spec;
+}
+
+ChromeBorder ChromeBorder::read(const QString &resourceFolder)
+{
+    const std::optional<Description> description = readDescription(resourceFolder);
+    if (!description)
+        return ChromeBorder{EdgeInsetsF::uniform(18), 70};
+
+    // Only real numbers count here, unlike the full reader.
+    auto strictNumber = [](const QVariant &value) -> std::optional<double> {
+        if (!XcodeValue::isNumber(value))
+            return std::nullopt;
+        return AppleDeviceLibrary::number(value);
+    };
+    auto side = [&](const char *key) {
+        return strictNumber(description->sizing.value(QString::fromLatin1(key))).value_or(0);
+    };
+    ChromeBorder border;
+    border.bezel = EdgeInsetsF{side("topHeight"), side("leftWidth"), side("bottomHeight"), side("rightWidth")};
+    border.radius = strictNumber(outsideCornerRadius(description->root)).value_or(70);
+    return border;
+}
