@@ -1,0 +1,12 @@
+#include "kit/Environment.h"
+
+#include "kit/TextEngine.h"
+
+namespace kit {
+
+const TextEngine &Environment::engine() const
+{
+    return textEngine ? *textEngine : interTextEngine();
+}
+
+} // namespace kit

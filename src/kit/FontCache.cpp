@@ -1,0 +1,64 @@
+#include "kit/FontCache.h"
+
+#include "resources/Resources.h"
+
+#include <QFile>
+#include <QHash>
+#include <QMutex>
+
+namespace kit {
+namespace {
+
+QString fileFor(Weight weight)
+{
+    switch (weight) {
+    case Weight::Thin:
+    case Weight::UltraLight:
+    case Weight::Light: return QStringLiteral(":/fonts/Inter-Light.otf");
+    case Weight::Regular: return QStringLiteral(":/fonts/Inter-Regular.otf");
+    case Weight::Medium: return QStringLiteral(":/fonts/Inter-Medium.otf");
+    case Weight::Semibold: return QStringLiteral(":/fonts/Inter-SemiBold.otf");
+    case Weight::Bold: return QStringLiteral(":/fonts/Inter-Bold.otf");
+    case Weight::Heavy: return QStringLiteral(":/fonts/Inter-ExtraBold.otf");
+    case Weight::Black: return QStringLiteral(":/fonts/Inter-Black.otf");
+    }
+    return QStringLiteral(":/fonts/Inter-Regular.otf");
+}
+
+QMutex mutex;
+
+// Bounded: a page uses a few dozen (file, size) pairs; past 512 the cache is
+// dropped whole rather than growing with every animated size.
+QRawFont cached(const QString &file, double size)
+{
+    static QHash<QString, QByteArray> data;
+    static QHash<QPair<QString, double>, QRawFont> fonts;
+    QMutexLocker lock(&mutex);
+    const auto key = qMakePair(file, size);
+    auto it = fonts.constFind(key);
+    if (it != fonts.constEnd())
+        return *it;
+    if (!data.contains(file)) {
+        QFile f(file);
+        data.insert(file, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    }
+    if (fonts.size() > 512)
+        fonts.clear();
+    QRawFont font(data.value(file), size, QFont::PreferNoHinting);
+    fonts.insert(key, font);
+    return font;
+}
+
+} // namespace
+
+namespace FontCache {
+QRawFont text(const Font &font) { return cached(fileFor(font.weight), font.size); }
+QRawFont design(Weight weight)
+{
+    const QRawFont probe = cached(fileFor(weight), 16);
+    return cached(fileFor(weight), probe.unitsPerEm());
+}
+QRawFont symbols(double size) { return cached(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"), size); }
+} // namespace FontCache
+
+} // namespace kit

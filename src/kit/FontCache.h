@@ -1,0 +1,21 @@
+#pragma once
+
+#include "kit/Font.h"
+
+#include <QRawFont>
+
+namespace kit {
+
+// Raw fonts of the embedded files at fractional pixel sizes (1 pixel = 1 point
+// in layout space). Raw fonts give unhinted design advances and let us place
+// every glyph ourselves. Main thread or one painter thread at a time.
+namespace FontCache {
+QRawFont text(const Font &font);
+// The font of `weight` at its units-per-em size: advances and metrics there are
+// exact design units, which scale linearly to any size (raw fonts at other
+// sizes round them to 1/64 pixel).
+QRawFont design(Weight weight);
+QRawFont symbols(double size);
+} // namespace FontCache
+
+} // namespace kit

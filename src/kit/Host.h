@@ -1,0 +1,96 @@
+#pragma once
+
+#include "kit/Animation.h"
+#include "kit/Environment.h"
+#include "kit/Node.h"
+#include "kit/StateStore.h"
+#include "kit/View.h"
+
+#include <QMap>
+#include <functional>
+#include <optional>
+
+class QPainter;
+
+namespace kit {
+
+// Runs one page: evaluates the root builder with the environment and state,
+// lays it out, paints it and routes input. The widget and the image renderer
+// are thin shells around it. Coordinates are the root's points.
+class Host
+{
+public:
+    explicit Host(std::function<View()> build);
+
+    Environment &environment() { return env_; }
+    void setEnvironment(Environment env);
+    // An injected clock for animations (tests); the host's own otherwise.
+    void setClock(const Clock *clock) { clock_ = clock ? clock : &systemClock_; }
+
+    // Marks the tree for re-evaluation (state changes do it themselves).
+    void invalidate();
+    // Evaluates when needed and lays out for `proposal`. The canvas takes the
+    // proposal's definite lengths (the root's answer elsewhere); a smaller root
+    // is centred on it, as a window centres its content.
+    const Placed &layout(const Proposal &proposal);
+    const Placed &layout(QSizeF size) { return layout(Proposal::of(size)); }
+    const Placed &placed() const { return placed_; }
+    QSizeF rootSize() const { return canvas_; }
+
+    // Paints the last layout; `visible` culls leaves (root coordinates).
+    void paint(QPainter &painter, const QRectF &visible);
+
+    // Input, all in root coordinates. Each returns whether something handled it.
+    bool tap(QPointF point);
+    void hover(std::optional<QPointF> point); // nullopt: the pointer left
+    Qt::CursorShape cursor() const { return cursor_; }
+    QString helpText() const { return help_; }
+    bool key(int key);
+    bool scroll(QPointF point, QPointF delta);
+    void settleScrolls();
+    bool drag(DragPhase phase, QPointF point, QPointF translation);
+
+    // Runs `change` so that the frames it moves animate with `animation`.
+    void withAnimation(Animation animation, const std::function<void()> &change);
+    bool isAnimating() const;
+
+    StateStore &stateStore() { return store_; }
+    // Called when a state change needs a new evaluation (the widget repaints).
+    std::function<void()> onInvalidate;
+
+    QString treeDump() const;
+    QMap<QString, QRectF> frames() const;
+
+private:
+    void evaluate();
+    void updateHover();
+
+    std::function<View()> build_;
+    Environment env_;
+    StateStore store_;
+    View root_;
+    Placed placed_;
+    std::optional<Proposal> laidOutFor_;
+    QSizeF canvas_;
+    bool dirty_ = true;
+
+    SystemClock systemClock_;
+    const Clock *clock_ = &systemClock_;
+    std::optional<AnimationFrame> animation_;
+    std::optional<Animation> pendingAnimation_;
+    QHash<quint64, QRectF> framesBefore_;
+
+    std::optional<QPointF> pointer_;
+    struct Hovered
+    {
+        quint64 identity;
+        std::function<void(bool)> handler;
+    };
+    std::vector<Hovered> hovered_;
+    Qt::CursorShape cursor_ = Qt::ArrowCursor;
+    QString help_;
+    quint64 dragging_ = 0;
+    std::function<void(DragPhase, QPointF)> dragHandler_;
+};
+
+} // namespace kit

@@ -1,0 +1,11 @@
+#pragma once
+
+// Everything a page needs: builders and modifiers (View.h), the host that
+// evaluates, lays out, paints and routes input (Host.h), still renders
+// (Render.h), the widget shell (KitWidget.h) and the test hooks (Dump.h).
+#include "kit/Dump.h"
+#include "kit/Host.h"
+#include "kit/KitWidget.h"
+#include "kit/Render.h"
+#include "kit/SymbolTable.h"
+#include "kit/View.h"

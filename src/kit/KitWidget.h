@@ -1,0 +1,45 @@
+#pragma once
+
+#include "kit/Host.h"
+
+#include <QTimer>
+#include <QWidget>
+
+namespace kit {
+
+// Shows a host's page in a widget at a zoom factor (points to logical pixels);
+// the device pixel ratio is Qt's. Routes mouse, wheel and keys to the host and
+// repaints while an animation runs.
+class KitWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit KitWidget(std::function<View()> build, QWidget *parent = nullptr);
+    Host &host() { return host_; }
+    void setZoom(double zoom);
+    double zoom() const { return zoom_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    QPointF toRoot(QPointF widgetPoint) const { return widgetPoint / zoom_; }
+    void relayout();
+    void applyCursor();
+
+    Host host_;
+    double zoom_ = 1;
+    QTimer frameTimer_;   // animation frames
+    QTimer settleTimer_;  // paged scrollers snap once the wheel rests
+    std::optional<QPointF> pressedAt_;
+    bool dragging_ = false;
+};
+
+} // namespace kit

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "kit/ImageProvider.h"
+#include "kit/Node.h"
+#include "kit/Shape.h"
+#include "kit/TextLayout.h"
+
+#include <QImage>
+#include <deque>
+#include <optional>
+
+namespace kit {
+
+// Filled or stroked shape; takes the whole proposal (ideal 10 x 10) and is hit by its area.
+class ShapeNode : public Node
+{
+public:
+    ShapeNode(Shape shape, Fill fill, std::optional<double> strokeWidth) : shape_(shape), fill_(std::move(fill)), stroke_(strokeWidth) {}
+    QString kindName() const override;
+    void paint(PaintContext &context, const Placed &self) const override;
+    bool hitsSelf(const Placed &self, QPointF point) const override;
+
+protected:
+    QSizeF sizeThatFits(const Proposal &proposal) const override;
+
+private:
+    Shape shape_;
+    Fill fill_;
+    std::optional<double> stroke_;
+};
+
+// Text of one or more runs in the environment's text style; hit by its frame.
+class TextNode : public Node
+{
+public:
+    explicit TextNode(std::vector<TextRun> runs) : runs_(std::move(runs)) {}
+    QString kindName() const override { return QStringLiteral("Text"); }
+    std::optional<double> baseline(QSizeF size, bool last) const override;
+    void paint(PaintContext &context, const Placed &self) const override;
+    bool hitsSelf(const Placed &self, QPointF point) const override { return self.frame.contains(point); }
+    const TextLayoutResult &layoutFor(const Proposal &proposal) const;
+    QString plainText() const;
+    void resetCache() const override
+    {
+        Node::resetCache();
+        layouts_.clear();
+        preparation_ = {};
+    }
+
+protected:
+    QSizeF sizeThatFits(const Proposal &proposal) const override { return layoutFor(proposal).size; }
+
+private:
+    TextParams params() const;
+    std::vector<TextRun> runs_;
+    // Layouts by proposal; the node lives for one evaluation.
+    // References from layoutFor() are used before the next call (no nesting).
+    mutable std::vector<std::pair<Proposal, TextLayoutResult>> layouts_;
+    mutable TextPreparation preparation_;
+};
+
+// A named symbol drawn from the icon font at the environment's font size.
+class SymbolNode : public Node
+{
+public:
+    explicit SymbolNode(QString name) : name_(std::move(name)) {}
+    QString kindName() const override { return QStringLiteral("Symbol"); }
+    std::optional<double> baseline(QSizeF size, bool last) const override;
+    void paint(PaintContext &context, const Placed &self) const override;
+    bool hitsSelf(const Placed &self, QPointF point) const override { return self.frame.contains(point); }
+
+protected:
+    QSizeF sizeThatFits(const Proposal &proposal) const override;
+
+private:
+    QString name_;
+};
+
+// An image from the environment's provider (or given directly), filling or
+// fitting the proposed size; a placeholder colour while there is none.
+class ImageNode : public Node
+{
+public:
+    ImageNode(QString source, QImage image, ContentMode mode, QColor placeholder)
+        : source_(std::move(source)), image_(std::move(image)), mode_(mode), placeholder_(placeholder) {}
+    QString kindName() const override { return QStringLiteral("Image"); }
+    void paint(PaintContext &context, const Placed &self) const override;
+    bool hitsSelf(const Placed &self, QPointF point) const override { return self.frame.contains(point); }
+
+protected:
+    QSizeF sizeThatFits(const Proposal &proposal) const override;
+
+private:
+    QString source_;
+    QImage image_;
+    ContentMode mode_;
+    QColor placeholder_;
+};
+
+} // namespace kit

@@ -1,0 +1,102 @@
+#include "kit/Node.h"
+
+#include "kit/Painting.h"
+#include "kit/Resolver.h"
+
+#include <QPainterPath>
+#include <algorithm>
+
+namespace kit {
+
+void Node::resolveChildren(Resolver &resolver)
+{
+    items_.clear();
+    for (size_t i = 0; i < children.size(); ++i) {
+        Node *child = children[i].get();
+        resolver.resolve(*child, resolver.childIdentity(*this, *child, i), env);
+        if (child->flattensIntoParent()) {
+            for (Node *item : child->items())
+                items_.push_back(item);
+        } else if (!child->isEmpty()) {
+            items_.push_back(child);
+        }
+    }
+}
+
+QSizeF Node::measure(const Proposal &proposal) const
+{
+    for (int i = 0; i < cacheCount_; ++i) {
+        if (cache_[i].proposal == proposal)
+            return cache_[i].size;
+    }
+    QSizeF size = sizeThatFits(proposal);
+    // Layout never fails: no negative or non-finite size leaves a node unless it was asked for the maximum.
+    if (!(size.width() >= 0))
+        size.setWidth(0);
+    if (!(size.height() >= 0))
+        size.setHeight(0);
+    cache_[cacheNext_] = {proposal, size};
+    cacheNext_ = (cacheNext_ + 1) % kCacheSize;
+    cacheCount_ = std::min(cacheCount_ + 1, kCacheSize);
+    return size;
+}
+
+void Node::place(Placed &self) const
+{
+    for (const Node *item : items_)
+        self.children.push_back(placeNode(*item, self.frame));
+}
+
+void Node::paint(PaintContext &context, const Placed &self) const
+{
+    bool layered = false;
+    for (const Placed &child : self.children)
+        layered = layered || child.node->zIndex != 0;
+    if (!layered) {
+        for (const Placed &child : self.children)
+            paintPlaced(context, child);
+        return;
+    }
+    for (const Placed *child : drawingOrder(self))
+        paintPlaced(context, *child);
+}
+
+std::optional<QPainterPath> Node::clip(const Placed &) const
+{
+    return std::nullopt;
+}
+
+Placed placeNode(const Node &node, const QRectF &frame)
+{
+    Placed placed;
+    placed.node = &node;
+    placed.frame = frame;
+    node.place(placed);
+    return placed;
+}
+
+std::vector<const Placed *> drawingOrder(const Placed &self)
+{
+    std::vector<const Placed *> order;
+    order.reserve(self.children.size());
+    bool layered = false;
+    for (const Placed &child : self.children) {
+        order.push_back(&child);
+        layered = layered || child.node->zIndex != 0;
+    }
+    if (layered)
+        std::stable_sort(order.begin(), order.end(),
+                         [](const Placed *a, const Placed *b) { return a->node->zIndex < b->node->zIndex; });
+    return order;
+}
+
+quint64 mixIdentity(quint64 seed, quint64 value)
+{
+    // splitmix64 finaliser over the pair: cheap and well spread.
+    quint64 z = seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+} // namespace kit

@@ -1,0 +1,103 @@
+#include "kit/Painting.h"
+
+#include "kit/Animation.h"
+
+namespace kit {
+namespace {
+// Strokes and antialiasing reach a little beyond a leaf's frame.
+constexpr double kCullMargin = 4;
+} // namespace
+
+void paintPlaced(PaintContext &context, const Placed &placed)
+{
+    const Node &node = *placed.node;
+    if (placed.children.empty() && !placed.frame.adjusted(-kCullMargin, -kCullMargin, kCullMargin, kCullMargin)
+                                        .intersects(context.visible))
+        return;
+    QPainter &painter = context.painter;
+    QPointF shift;
+    double fade = 1;
+    if (context.animation) {
+        const AnimatedPlacement a = context.animation->placementOf(node, placed.frame);
+        shift = a.shift - context.shifted;
+        fade = a.opacity;
+        if (fade <= 0)
+            return;
+    }
+    const std::optional<QTransform> transform = node.transform(placed);
+    const std::optional<QPainterPath> clip = node.clip(placed);
+    const bool needsState = !shift.isNull() || transform || clip || fade < 1;
+    if (!needsState) {
+        node.paint(context, placed);
+        return;
+    }
+    painter.save();
+    const QPointF previousShift = context.shifted;
+    if (!shift.isNull()) {
+        painter.translate(shift);
+        context.shifted += shift;
+    }
+    if (transform)
+        painter.setTransform(*transform, true);
+    if (clip) {
+        // Rectangular clips stay rectangles for the raster engine (a path clip
+        // makes every later fill go through a mask).
+        QPainterPath box;
+        box.addRect(clip->boundingRect());
+        if (box == *clip)
+            painter.setClipRect(clip->boundingRect(), Qt::IntersectClip);
+        else
+            painter.setClipPath(*clip, Qt::IntersectClip);
+    }
+    if (fade < 1)
+        painter.setOpacity(painter.opacity() * fade);
+    node.paint(context, placed);
+    context.shifted = previousShift;
+    painter.restore();
+}
+
+QRectF paintBounds(const Placed &placed)
+{
+    QRectF r = placed.frame;
+    for (const Placed &child : placed.children)
+        r = r.united(paintBounds(child));
+    return r;
+}
+
+Layer renderLayer(PaintContext &context, const Placed &placed, const QRectF &bounds)
+{
+    QPainter &painter = context.painter;
+    const QTransform toDevice = painter.transform();
+    QRect deviceRect = toDevice.mapRect(bounds).toAlignedRect();
+    if (painter.device())
+        deviceRect &= QRect(0, 0, painter.device()->width(), painter.device()->height());
+    if (painter.hasClipping())
+        deviceRect &= toDevice.mapRect(painter.clipBoundingRect()).toAlignedRect();
+    Layer layer;
+    if (deviceRect.isEmpty())
+        return layer;
+    layer.origin = deviceRect.topLeft();
+    layer.image = QImage(deviceRect.size(), QImage::Format_ARGB32_Premultiplied);
+    layer.image.fill(Qt::transparent);
+    QPainter inner(&layer.image);
+    inner.setRenderHints(painter.renderHints());
+    QTransform t = toDevice;
+    t *= QTransform::fromTranslate(-deviceRect.left(), -deviceRect.top());
+    inner.setTransform(t);
+    PaintContext sub{inner, context.visible, context.animation, context.shifted};
+    paintPlaced(sub, placed);
+    return layer;
+}
+
+void drawLayer(QPainter &painter, const Layer &layer, double opacity)
+{
+    if (layer.image.isNull())
+        return;
+    painter.save();
+    painter.resetTransform();
+    painter.setOpacity(painter.opacity() * opacity);
+    painter.drawImage(layer.origin, layer.image);
+    painter.restore();
+}
+
+} // namespace kit

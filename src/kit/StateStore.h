@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <any>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+namespace kit {
+
+// Per-node state keyed by identity (position in the tree, list identifiers,
+// branch of a condition). Entries survive rebuilds while their node is present
+// in an evaluation; entries of nodes that left the tree are dropped.
+class StateStore
+{
+public:
+    template <class T>
+    T &slot(quint64 identity, const QString &key, const T &initial)
+    {
+        Entry &entry = entries_[identity];
+        entry.generation = generation_;
+        auto it = entry.values.find(key);
+        if (it == entry.values.end() || !std::any_cast<T>(&*it))
+            it = entry.values.insert(key, std::any(initial));
+        return *std::any_cast<T>(&*it);
+    }
+    bool has(quint64 identity) const { return entries_.count(identity) > 0; }
+
+    void beginEvaluation() { ++generation_; }
+    void touch(quint64 identity)
+    {
+        auto it = entries_.find(identity);
+        if (it != entries_.end())
+            it->second.generation = generation_;
+    }
+    // Drops the state of nodes not seen since beginEvaluation; `dropped` sees each value.
+    void endEvaluation(const std::function<void(std::any &)> &dropped = {});
+
+    // Called after a state value changed (the host re-evaluates).
+    std::function<void()> onChange;
+    void changed()
+    {
+        if (onChange)
+            onChange();
+    }
+
+private:
+    struct Entry
+    {
+        QHash<QString, std::any> values;
+        quint64 generation = 0;
+    };
+    std::unordered_map<quint64, Entry> entries_;
+    quint64 generation_ = 0;
+};
+
+// A handle on one state value of a node.
+template <class T>
+class State
+{
+public:
+    State(StateStore *store, quint64 identity, QString key, const T &initial)
+        : store_(store), identity_(identity), key_(std::move(key))
+    {
+        store_->slot<T>(identity_, key_, initial);
+    }
+    const T &get() const { return store_->slot<T>(identity_, key_, T()); }
+    void set(const T &value)
+    {
+        store_->slot<T>(identity_, key_, value) = value;
+        store_->changed();
+    }
+
+private:
+    StateStore *store_;
+    quint64 identity_;
+    QString key_;
+};
+
+} // namespace kit

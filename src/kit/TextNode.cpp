@@ -1,0 +1,68 @@
+#include "kit/LeafNodes.h"
+
+#include "kit/FrameLayout.h"
+#include "kit/Painting.h"
+
+namespace kit {
+
+TextParams TextNode::params() const
+{
+    TextParams p;
+    p.font = env->font;
+    p.lineSpacing = env->lineSpacing;
+    p.kerning = env->kerning;
+    p.lineLimit = env->lineLimit;
+    p.minimumScale = env->minimumScaleFactor;
+    p.uppercase = env->uppercase;
+    p.alignment = env->textAlignment;
+    return p;
+}
+
+const TextLayoutResult &TextNode::layoutFor(const Proposal &proposal) const
+{
+    for (const auto &entry : layouts_) {
+        if (entry.first == proposal)
+            return entry.second;
+    }
+    // Bounded by the proposals one evaluation makes; the node lives for one evaluation.
+    layouts_.push_back({proposal, layoutText(env->engine(), runs_, params(), proposal.width, proposal.height, &preparation_)});
+    return layouts_.back().second;
+}
+
+QString TextNode::plainText() const
+{
+    QString s;
+    for (const TextRun &r : runs_)
+        s += r.text;
+    return s;
+}
+
+std::optional<double> TextNode::baseline(QSizeF size, bool last) const
+{
+    const TextLayoutResult &layout = layoutFor(Proposal::of(size));
+    if (layout.lines.empty())
+        return std::nullopt;
+    return last ? layout.lines.back().baseline : layout.lines.front().baseline;
+}
+
+void TextNode::paint(PaintContext &context, const Placed &self) const
+{
+    // The placed size was the answer to some proposal; laying out again at that
+    // size gives the same lines (a line that fitted still fits).
+    const TextLayoutResult &layout = layoutFor(Proposal::of(self.frame.size()));
+    const Fill foreground = env->resolvedForeground();
+    const TextEngine &engine = env->engine();
+    const double frac = fraction(env->textAlignment);
+    for (const TextLine &line : layout.lines) {
+        const double x0 = self.frame.left() + alignOffset(self.frame.width(), line.width, frac);
+        for (const TextPiece &piece : line.pieces) {
+            const TextRun &run = runs_[size_t(piece.run)];
+            const Font font = run.font.value_or(env->font).scaled(layout.scale);
+            const Fill fill = run.fill.value_or(foreground);
+            engine.draw(context.painter, QPointF(x0 + piece.x, self.frame.top() + line.baseline), piece.text, font,
+                        env->kerning * layout.scale, fill.brush(self.frame));
+        }
+    }
+}
+
+} // namespace kit

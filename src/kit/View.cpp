@@ -1,0 +1,286 @@
+#include "kit/View.h"
+
+#include "kit/Containers.h"
+#include "kit/EffectNodes.h"
+#include "kit/FrameNodes.h"
+#include "kit/InputNodes.h"
+#include "kit/LeafNodes.h"
+
+namespace kit {
+namespace {
+
+template <class N, class... Args>
+View wrap(const View &content, Args &&...args)
+{
+    auto node = std::make_shared<N>(std::forward<Args>(args)...);
+    node->children.push_back(content.node());
+    return View(node);
+}
+
+std::vector<NodePtr> nodesOf(std::vector<View> views)
+{
+    std::vector<NodePtr> nodes;
+    nodes.reserve(views.size());
+    for (View &v : views)
+        nodes.push_back(v.node());
+    return nodes;
+}
+
+View withChildren(NodePtr node, std::vector<View> items)
+{
+    node->children = nodesOf(std::move(items));
+    return View(std::move(node));
+}
+
+// Reuses an interaction node this view already is, so chained handlers share one.
+std::shared_ptr<InteractionNode> interaction(const View &view, View &result)
+{
+    if (auto existing = std::dynamic_pointer_cast<InteractionNode>(view.node())) {
+        result = view;
+        return existing;
+    }
+    auto node = std::make_shared<InteractionNode>();
+    node->children.push_back(view.node());
+    result = View(node);
+    return node;
+}
+
+} // namespace
+
+View::View() : node_(std::make_shared<EmptyNode>()) {}
+
+View View::padding(Insets insets) const { return wrap<PaddingNode>(*this, insets); }
+
+View View::frame(std::optional<double> width, std::optional<double> height, Alignment alignment) const
+{
+    return wrap<FrameNode>(*this, FlexLimits{std::nullopt, width, std::nullopt},
+                           FlexLimits{std::nullopt, height, std::nullopt}, alignment, true);
+}
+
+View View::frame(const FlexFrame &f) const
+{
+    return wrap<FrameNode>(*this, FlexLimits{f.minWidth, f.idealWidth, f.maxWidth},
+                           FlexLimits{f.minHeight, f.idealHeight, f.maxHeight}, f.alignment, false);
+}
+
+View View::fixedSize(Axis axis) const { return wrap<FixedSizeNode>(*this, axis); }
+
+View View::layoutPriority(double priority) const
+{
+    node_->layoutPriority = priority;
+    return *this;
+}
+
+View View::offset(double x, double y) const { return wrap<OffsetNode>(*this, QPointF(x, y)); }
+View View::rotation(double degrees) const { return wrap<RotationNode>(*this, degrees); }
+
+View View::overlay(View content, Alignment alignment) const
+{
+    auto node = std::make_shared<LayerNode>(LayerNode::Order::Overlay, alignment);
+    node->children = {node_, content.node()};
+    return View(node);
+}
+
+View View::background(View content, Alignment alignment) const
+{
+    auto node = std::make_shared<LayerNode>(LayerNode::Order::Background, alignment);
+    node->children = {node_, content.node()};
+    return View(node);
+}
+
+View View::background(Fill fill) const { return background(color(std::move(fill))); }
+
+View View::zIndex(double z) const
+{
+    node_->zIndex = z;
+    return *this;
+}
+
+View View::clipShape(Shape shape) const { return wrap<ClipNode>(*this, shape); }
+
+View View::mask(View content, Alignment alignment) const
+{
+    auto node = std::make_shared<LayerNode>(LayerNode::Order::Mask, alignment);
+    node->children = {node_, content.node()};
+    return View(node);
+}
+
+View View::shadow(QColor color, double radius, double x, double y) const
+{
+    return wrap<ShadowNode>(*this, color, radius, QPointF(x, y));
+}
+
+View View::opacity(double value) const { return wrap<OpacityNode>(*this, value); }
+
+View View::transition(Transition t) const
+{
+    node_->transition = t;
+    return *this;
+}
+
+View View::environment(std::function<void(Environment &)> change) const
+{
+    return wrap<EnvironmentNode>(*this, std::move(change));
+}
+
+View View::font(Font f) const { return environment([f](Environment &e) { e.font = f; }); }
+View View::foreground(Fill fill) const { return environment([fill](Environment &e) { e.foreground = fill; }); }
+View View::lineLimit(std::optional<int> lines) const { return environment([lines](Environment &e) { e.lineLimit = lines; }); }
+View View::multilineTextAlignment(HAlign a) const { return environment([a](Environment &e) { e.textAlignment = a; }); }
+View View::minimumScaleFactor(double f) const { return environment([f](Environment &e) { e.minimumScaleFactor = f; }); }
+View View::lineSpacing(double s) const { return environment([s](Environment &e) { e.lineSpacing = s; }); }
+View View::kerning(double k) const { return environment([k](Environment &e) { e.kerning = k; }); }
+View View::uppercased() const { return environment([](Environment &e) { e.uppercase = true; }); }
+View View::colorScheme(ColorScheme s) const { return environment([s](Environment &e) { e.colorScheme = s; }); }
+
+View View::tag(const QString &name) const
+{
+    // Lists and conditions give their place to their items; a tag on them needs a node of its own.
+    if (!node_->tag.isEmpty() || node_->flattensIntoParent()) {
+        View wrapped = wrap<ZStackNode>(*this, Alignment::center());
+        wrapped.node()->tag = name;
+        return wrapped;
+    }
+    node_->tag = name;
+    return *this;
+}
+
+View View::id(const QString &identifier) const
+{
+    node_->explicitId = identifier;
+    return *this;
+}
+
+View View::onTap(std::function<void()> action) const
+{
+    View result;
+    interaction(*this, result)->tap = std::move(action);
+    return result;
+}
+
+View View::onHover(std::function<void(bool)> action) const
+{
+    View result;
+    interaction(*this, result)->hover = std::move(action);
+    return result;
+}
+
+View View::cursor(Qt::CursorShape shape) const
+{
+    View result;
+    interaction(*this, result)->cursor = shape;
+    return result;
+}
+
+View View::pointingHand(bool enabled) const
+{
+    return enabled ? cursor(Qt::PointingHandCursor) : *this;
+}
+
+View View::help(const QString &text) const
+{
+    View result;
+    interaction(*this, result)->help = text;
+    return result;
+}
+
+View View::contentShape(Shape shape) const
+{
+    View result;
+    interaction(*this, result)->contentShape = shape;
+    return result;
+}
+
+View View::allowsHitTesting(bool allowed) const
+{
+    View result;
+    interaction(*this, result)->hitTesting = allowed;
+    return result;
+}
+
+View View::onDrag(std::function<void(DragPhase, QPointF)> action) const
+{
+    View result;
+    interaction(*this, result)->drag = std::move(action);
+    return result;
+}
+
+View View::onKey(std::function<bool(int)> action) const
+{
+    View result;
+    interaction(*this, result)->key = std::move(action);
+    return result;
+}
+
+View View::task(const QVariant &key, std::function<void(CancelToken)> work) const
+{
+    return wrap<TaskNode>(*this, key, std::move(work));
+}
+
+View empty() { return View(); }
+
+View vstack(std::vector<View> items) { return vstack(HAlign::Center, std::nullopt, std::move(items)); }
+View vstack(double spacing, std::vector<View> items) { return vstack(HAlign::Center, spacing, std::move(items)); }
+View vstack(HAlign alignment, std::optional<double> spacing, std::vector<View> items)
+{
+    return withChildren(std::make_shared<StackNode>(Axis::Vertical, spacing.value_or(kDefaultSpacing), alignment, VAlign::Center),
+                        std::move(items));
+}
+
+View hstack(std::vector<View> items) { return hstack(VAlign::Center, std::nullopt, std::move(items)); }
+View hstack(double spacing, std::vector<View> items) { return hstack(VAlign::Center, spacing, std::move(items)); }
+View hstack(VAlign alignment, std::optional<double> spacing, std::vector<View> items)
+{
+    return withChildren(std::make_shared<StackNode>(Axis::Horizontal, spacing.value_or(kDefaultSpacing), HAlign::Center, alignment),
+                        std::move(items));
+}
+
+View zstack(std::vector<View> items) { return zstack(Alignment::center(), std::move(items)); }
+View zstack(Alignment alignment, std::vector<View> items)
+{
+    return withChildren(std::make_shared<ZStackNode>(alignment), std::move(items));
+}
+
+View group(std::vector<View> items) { return withChildren(std::make_shared<GroupNode>(), std::move(items)); }
+
+View spacer(std::optional<double> minLength) { return View(std::make_shared<SpacerNode>(minLength.value_or(kDefaultSpacing))); }
+
+View text(const QString &content) { return text(std::vector<TextRun>{TextRun{content, std::nullopt, std::nullopt}}); }
+View text(std::vector<TextRun> runs) { return View(std::make_shared<TextNode>(std::move(runs))); }
+
+View symbol(const QString &name) { return View(std::make_shared<SymbolNode>(name)); }
+
+View image(const QString &source, ContentMode mode, QColor placeholder)
+{
+    return View(std::make_shared<ImageNode>(source, QImage(), mode, placeholder));
+}
+
+View image(const QImage &picture, ContentMode mode)
+{
+    return View(std::make_shared<ImageNode>(QString(), picture, mode, QColor(Qt::transparent)));
+}
+
+View color(Fill f) { return View(std::make_shared<ShapeNode>(Shape::rectangle(), std::move(f), std::nullopt)); }
+View fill(Shape shape, Fill f) { return View(std::make_shared<ShapeNode>(shape, std::move(f), std::nullopt)); }
+View stroke(Shape shape, Fill f, double lineWidth) { return View(std::make_shared<ShapeNode>(shape, std::move(f), lineWidth)); }
+
+View when(bool condition, View content) { return ifElse(condition, std::move(content), View()); }
+
+View ifElse(bool condition, View then, View otherwise)
+{
+    auto node = std::make_shared<ConditionalNode>(condition);
+    node->children = {condition ? then.node() : otherwise.node()};
+    return View(node);
+}
+
+View component(const QString &name, std::function<View(Context &)> build)
+{
+    return View(std::make_shared<ComponentNode>(name, std::move(build)));
+}
+
+View scrollView(Axis axis, View content, ScrollOptions options)
+{
+    return wrap<ScrollNode>(content, axis, std::move(options));
+}
+
+} // namespace kit

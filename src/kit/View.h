@@ -1,0 +1,170 @@
+#pragma once
+
+#include "kit/Alignment.h"
+#include "kit/Animation.h"
+#include "kit/Environment.h"
+#include "kit/Fill.h"
+#include "kit/Font.h"
+#include "kit/ImageProvider.h"
+#include "kit/Node.h"
+#include "kit/Shape.h"
+#include "kit/StateStore.h"
+#include "kit/TextLayout.h"
+
+#include <QVariant>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace kit {
+
+// Limits of a flexible frame; absent values leave the child's answer.
+struct FlexFrame
+{
+    std::optional<double> minWidth, idealWidth, maxWidth;
+    std::optional<double> minHeight, idealHeight, maxHeight;
+    Alignment alignment = Alignment::center();
+};
+
+// A task's view of its cancellation: set when its key changes or its node leaves.
+class CancelToken
+{
+public:
+    CancelToken() : flag_(std::make_shared<std::atomic<bool>>(false)) {}
+    bool isCancelled() const { return flag_->load(); }
+    void cancel() const { flag_->store(true); }
+
+private:
+    std::shared_ptr<std::atomic<bool>> flag_;
+};
+
+enum class DragPhase { Began, Moved, Ended };
+
+// A value describing a subtree; cheap to copy (shares its node). Modifiers
+// return a new view wrapping this one, like the original framework's.
+class View
+{
+public:
+    View();                     // the empty view: no size, no spacing in stacks
+    explicit View(NodePtr node) : node_(std::move(node)) {}
+    const NodePtr &node() const { return node_; }
+
+    // Layout.
+    View padding(double all) const { return padding(Insets::all(all)); }
+    View padding(unsigned edges, double length) const { return padding(Insets::edges(edges, length)); }
+    View padding(Insets insets) const;
+    View frame(std::optional<double> width, std::optional<double> height, Alignment alignment = Alignment::center()) const;
+    View frame(const FlexFrame &limits) const;
+    View fixedSize() const { return fixedSize(Axis::Horizontal).fixedSize(Axis::Vertical); }
+    View fixedSize(Axis axis) const;
+    View layoutPriority(double priority) const;
+    View offset(double x, double y) const;
+    View rotation(double degrees) const;
+    View overlay(View content, Alignment alignment = Alignment::center()) const;
+    View background(View content, Alignment alignment = Alignment::center()) const;
+    View background(Fill fill) const;
+    View zIndex(double z) const;
+
+    // Effects.
+    View clipped() const { return clipShape(Shape::rectangle()); }
+    View clipShape(Shape shape) const;
+    View mask(View content, Alignment alignment = Alignment::center()) const;
+    View shadow(QColor color, double radius, double x = 0, double y = 0) const;
+    View opacity(double value) const;
+    View transition(Transition transition) const;
+
+    // Environment (text style, colours, scheme); inherited by the subtree.
+    View font(Font font) const;
+    View foreground(Fill fill) const;
+    View lineLimit(std::optional<int> lines) const;
+    View multilineTextAlignment(HAlign alignment) const;
+    View minimumScaleFactor(double factor) const;
+    View lineSpacing(double spacing) const;
+    View kerning(double kerning) const;
+    View uppercased() const;
+    View colorScheme(ColorScheme scheme) const;
+    View environment(std::function<void(Environment &)> change) const;
+
+    // Identity and the test hook.
+    View tag(const QString &name) const;
+    View id(const QString &identifier) const;
+
+    // Interaction.
+    View onTap(std::function<void()> action) const;
+    View onHover(std::function<void(bool)> action) const;
+    View cursor(Qt::CursorShape shape) const;
+    View pointingHand(bool enabled) const;
+    View help(const QString &text) const;
+    View contentShape(Shape shape) const;
+    View allowsHitTesting(bool allowed) const;
+    View onDrag(std::function<void(DragPhase, QPointF translation)> action) const;
+    // Keys (Escape, arrows) sent to the page; return true when handled.
+    View onKey(std::function<bool(int key)> action) const;
+    // Starts `work` after an evaluation whenever `key` differs from the last
+    // one seen at this position; never in still renders.
+    View task(const QVariant &key, std::function<void(CancelToken)> work) const;
+
+private:
+    NodePtr node_;
+};
+
+// Lazy content: built during evaluation with the environment and state of its place.
+class Context
+{
+public:
+    Context(const Environment &env, StateStore &store, quint64 identity) : env_(env), store_(store), identity_(identity) {}
+    const Environment &env() const { return env_; }
+    template <class T>
+    State<T> state(const QString &key, const T &initial) { return State<T>(&store_, identity_, key, initial); }
+
+private:
+    const Environment &env_;
+    StateStore &store_;
+    quint64 identity_;
+};
+
+// Builders.
+View empty();
+View vstack(std::vector<View> items);
+View vstack(double spacing, std::vector<View> items);
+View vstack(HAlign alignment, std::optional<double> spacing, std::vector<View> items);
+View hstack(std::vector<View> items);
+View hstack(double spacing, std::vector<View> items);
+View hstack(VAlign alignment, std::optional<double> spacing, std::vector<View> items);
+View zstack(std::vector<View> items);
+View zstack(Alignment alignment, std::vector<View> items);
+View group(std::vector<View> items);
+View spacer(std::optional<double> minLength = std::nullopt);
+View text(const QString &content);
+View text(std::vector<TextRun> runs);
+View symbol(const QString &name);
+View image(const QString &source, ContentMode mode, QColor placeholder);
+View image(const QImage &image, ContentMode mode);
+View color(Fill fill);
+View fill(Shape shape, Fill fill);
+View stroke(Shape shape, Fill fill, double lineWidth);
+View when(bool condition, View content);
+View ifElse(bool condition, View then, View otherwise);
+View component(const QString &name, std::function<View(Context &)> build);
+
+struct ScrollOptions
+{
+    bool paged = false;                         // snaps to multiples of the viewport
+    std::function<void(double offset)> onOffset; // every change of the content offset
+};
+View scrollView(Axis axis, View content, ScrollOptions options = {});
+
+// A list whose items keep their identity (and state) by identifier.
+template <class Container, class IdFn, class BuildFn>
+View forEach(const Container &items, IdFn idOf, BuildFn build)
+{
+    std::vector<View> views;
+    views.reserve(size_t(items.size()));
+    for (const auto &item : items)
+        views.push_back(build(item).id(idOf(item)));
+    return group(std::move(views));
+}
+
+} // namespace kit
