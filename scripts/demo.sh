@@ -22,6 +22,11 @@ fi
 echo "Demo store listens on $base"
 export VITROLAN_CATALOG_URL="$base" VITROLAN_SEARCH_URL="$base"
 
+# The self-test report of the demo app: the device data (Xcode's when
+# installed, else the built-in table) and the screenshot set the store
+# delivers for every device configuration.
+(unset VITROLAN_XCODE_ROOT; ./build/src/vitrolan --selftest)
+
 if [ "${1:-}" = "--serve" ]; then
   echo "Serving until Ctrl+C."
   wait $store_pid

@@ -91,4 +91,40 @@
         <translation>The selected variant has no %1 data – using the default.</translation>
     </message>
 </context>
+<context>
+    <name>DeviceAppearance</name>
+    <message>
+        <source>Wie System</source>
+        <translation>Match System</translation>
+    </message>
+    <message>
+        <source>Hell</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Dunkel</source>
+        <translation>Dark</translation>
+    </message>
+</context>
+<context>
+    <name>IOSTextSize</name>
+    <message>
+        <source>L (Standard)</source>
+        <translation>L (Default)</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenshotGallery</name>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBar</name>
+    <message>
+        <source>9:41</source>
+        <translation>9:41</translation>
+    </message>
+</context>
 </TS>

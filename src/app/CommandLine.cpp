@@ -1,5 +1,8 @@
 #include "app/CommandLine.h"
 
+#include "app/SelfTest.h"
+#include "catalog/AppLanguage.h"
+
 #include <QCoreApplication>
 #include <cstdio>
 
@@ -23,6 +26,17 @@ int run(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const Dispatch d = dispatch(arguments);
+    if (d.face == Face::selfTest) {
+        // A core application is enough and needs no display: the store client
+        // uses only Core and Network, and the device library rasterises
+        // Xcode's PDF masks and hull pieces with the PDF library straight into
+        // QImages (no painter, no fonts, no platform plugin).
+        QCoreApplication app(argc, argv);
+        AppLanguage::installTranslator();
+        SelfTest::run(d.toolArguments);
+        // Also after a report that ends with an error line.
+        return 0;
+    }
     QCoreApplication app(argc, argv);
     std::fputs("Vitrolan: noch nicht verfügbar.\n", stdout);
     return 0;

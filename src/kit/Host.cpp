@@ -11,6 +11,16 @@
 #include <cmath>
 
 namespace kit {
+
+namespace {
+
+void cancelTasks(std::any &value)
+{
+    if (auto *task = std::any_cast<TaskNode::Record>(&value))
+        task->token.cancel();
+}
+
+} // namespace
 namespace {
 
 void collectFrames(const Placed &p, QHash<quint64, QRectF> &out)
@@ -58,16 +68,20 @@ void Host::invalidate()
         onInvalidate();
 }
 
+Host::~Host()
+{
+    // A new generation with nothing touched drops every node's state.
+    store_.beginEvaluation();
+    store_.endEvaluation(cancelTasks);
+}
+
 void Host::evaluate()
 {
     store_.beginEvaluation();
     View root = build_();
     Resolver resolver(store_);
     resolver.resolve(*root.node(), 1, std::make_shared<const Environment>(env_));
-    store_.endEvaluation([](std::any &value) {
-        if (auto *task = std::any_cast<TaskNode::Record>(&value))
-            task->token.cancel();
-    });
+    store_.endEvaluation(cancelTasks);
     // The old tree stays alive until the new one is placed: placed_ points into it.
     root_ = root;
     dirty_ = false;

@@ -21,6 +21,11 @@ class Host
 {
 public:
     explicit Host(std::function<View()> build);
+    // Cancels every running task: work that finishes after its page is gone
+    // must see its token cancelled instead of touching freed state.
+    ~Host();
+    Host(const Host &) = delete;
+    Host &operator=(const Host &) = delete;
 
     Environment &environment() { return env_; }
     void setEnvironment(Environment env);

@@ -193,6 +193,19 @@ TEST(State, TasksRestartWhenTheirKeyChangesAndNeverInStillRenders)
     EXPECT_EQ(started.size(), 2u);
 }
 
+TEST(State, DestroyingTheHostCancelsRunningTasks)
+{
+    std::vector<CancelToken> started;
+    {
+        Host host([&] { return color(Qt::red).frame(10, 10).task(1, [&](CancelToken t) { started.push_back(t); }); });
+        host.layout(Proposal::unspecified());
+        ASSERT_EQ(started.size(), 1u);
+        EXPECT_FALSE(started[0].isCancelled());
+    }
+    // Work that finishes after its page is gone must not touch it.
+    EXPECT_TRUE(started[0].isCancelled());
+}
+
 TEST(Scroll, ReportsAndClampsItsOffset)
 {
     std::vector<double> reported;

@@ -1,0 +1,342 @@
+#include "app/SelfTest.h"
+#include "app/SelfTestReport.h"
+#include "devices/DeviceCatalog.h"
+#include "devices/MediaResolver.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QCoro/QCoroTimer>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+// The lines of the report whose device part does not depend on the store:
+// the source line and the 25 models of the built-in table with Duo and Mac.
+constexpr int kDevicePartLines = 26;
+
+QStringList linesOf(const QByteArray &output)
+{
+    QStringList lines = QString::fromUtf8(output).split(QLatin1Char('\n'));
+    // Every line ends with a newline, so the last part is empty.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The bundled demo store in a child process, on a free loopback port.
+class DemoStore
+{
+public:
+    DemoStore()
+    {
+        m_process.start(QStringLiteral(VITROLAN_DEMO_STORE_BINARY), {QStringLiteral("--verbose")});
+        // It prints its address once it accepts requests.
+        while (m_base.isEmpty() && m_process.waitForReadyRead(10000)) {
+            const QString line = QString::fromUtf8(m_process.readAllStandardOutput()).trimmed();
+            if (line.startsWith(QStringLiteral("listening on ")))
+                m_base = line.mid(13);
+        }
+    }
+    ~DemoStore()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    QString base() const { return m_base; }
+    // The requests answered so far ("<status> <path and query>", one a line).
+    // The store logs a request before it answers, so the log of a finished
+    // run is in the pipe already; read until it stays quiet.
+    QString requestLog()
+    {
+        m_process.setReadChannel(QProcess::StandardError);
+        while (m_process.waitForReadyRead(200))
+            m_log += QString::fromUtf8(m_process.readAllStandardError());
+        m_log += QString::fromUtf8(m_process.readAllStandardError());
+        return m_log;
+    }
+
+private:
+    QProcess m_process;
+    QString m_base;
+    QString m_log;
+};
+
+// A loopback address where nothing listens: a port that was free a moment ago.
+QString closedPortBase()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return QStringLiteral("http://127.0.0.1:") + QString::number(port);
+}
+
+struct ProcessRun {
+    int exitCode = -1;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    QStringList lines;
+};
+
+// The built program's self-test as a user starts it, with a German interface,
+// without Xcode data (an empty folder) and without any display.
+ProcessRun runSelfTest(const QString &storeBase, const QStringList &arguments)
+{
+    QTemporaryDir emptyXcode;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("VITROLAN_CATALOG_URL"), storeBase);
+    environment.insert(QStringLiteral("VITROLAN_SEARCH_URL"), storeBase);
+    environment.insert(QStringLiteral("VITROLAN_XCODE_ROOT"), emptyXcode.path());
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VITROLAN_BINARY), QStringList{QStringLiteral("--selftest")} + arguments);
+    ProcessRun run;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.exitStatus = process.exitStatus();
+    run.lines = linesOf(process.readAllStandardOutput());
+    return run;
+}
+
+QStringList goldenReport()
+{
+    QFile file(QStringLiteral(VITROLAN_SELFTEST_GOLDEN));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return linesOf(file.readAll());
+}
+
+} // namespace
+
+TEST(SelfTest, ReportOfTheDemoAppMatchesTheGoldenFile)
+{
+    DemoStore store;
+    ASSERT_FALSE(store.base().isEmpty()) << "demo store did not start";
+    const QStringList golden = goldenReport();
+    ASSERT_EQ(golden.size(), kDevicePartLines + 1 + 28) << "golden file missing or cut";
+
+    // No arguments: the built-in app, country "de", the storefront's language.
+    const ProcessRun run = runSelfTest(store.base(), {});
+    EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.lines, golden);
+    for (qsizetype i = 0; i < std::min(run.lines.size(), golden.size()); ++i)
+        EXPECT_EQ(run.lines[i], golden[i]) << "line " << i + 1;
+    // Without a language argument the product request names none.
+    const QString log = store.requestLog();
+    EXPECT_TRUE(log.contains(QStringLiteral("/catalog/de/apps/1663500001?"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("&l="))) << log.toStdString();
+}
+
+TEST(SelfTest, ArgumentsChooseAppCountryAndLanguage)
+{
+    DemoStore store;
+    ASSERT_FALSE(store.base().isEmpty()) << "demo store did not start";
+    const QStringList golden = goldenReport();
+    ASSERT_GT(golden.size(), kDevicePartLines);
+    // "–" padded to 26 characters, the state padded to 12, then the count.
+    const QString noImages = QStringLiteral("–") + QString(26, QLatin1Char(' ')) + QStringLiteral("keine Bilder  0 Bilder");
+    struct Case {
+        QStringList arguments;
+        QString productLine;
+        QString requestPart; // must appear in the store's request log
+        QString macLine;     // the report's last line
+        int linesWithoutImages;
+    };
+    const QList<Case> cases{
+        // "-" is sent as a tag; the store does not list it and answers in
+        // the storefront's default language.
+        {{"1663500001", "de", "-"},
+         "Lumenote (1663500001) · Land de · Sprache de-DE, lokalisiert: ja",
+         "&l=-",
+         golden.last(),
+         0},
+        // "en" is answered in the storefront's English, en-GB.
+        {{"1663500001", "de", "en", "ignored"},
+         "Lumenote (1663500001) · Land de · Sprache en-GB, lokalisiert: ja",
+         "&l=en",
+         golden.last(),
+         0},
+        // A Mac-only app: no iPhone, Duo or iPad configuration gets images;
+        // the Mac gets the four Mac screenshots of the Mac answer.
+        {{"1663500002"},
+         "Kassette (1663500002) · Land de · Sprache de-DE, lokalisiert: ja",
+         "/catalog/de/apps/1663500002?platform=mac",
+         "  Mac App Store                        Mac                        eigener Satz  4 Bilder",
+         15 + 4 + 8},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const ProcessRun run = runSelfTest(store.base(), c.arguments);
+        EXPECT_EQ(run.exitCode, 0);
+        ASSERT_EQ(run.lines.size(), golden.size());
+        EXPECT_EQ(run.lines.mid(0, kDevicePartLines), golden.mid(0, kDevicePartLines));
+        EXPECT_EQ(run.lines[kDevicePartLines], c.productLine);
+        EXPECT_EQ(run.lines.last(), c.macLine);
+        const auto without = std::count_if(run.lines.begin(), run.lines.end(),
+                                           [&](const QString &line) { return line.endsWith(noImages); });
+        EXPECT_EQ(without, c.linesWithoutImages);
+        EXPECT_TRUE(store.requestLog().contains(c.requestPart));
+    }
+}
+
+TEST(SelfTest, StoreFailuresEndTheReportWithAnErrorLine)
+{
+    DemoStore store;
+    ASSERT_FALSE(store.base().isEmpty()) << "demo store did not start";
+    const QStringList golden = goldenReport();
+    ASSERT_GT(golden.size(), kDevicePartLines);
+    struct Case {
+        QString base;
+        QStringList arguments;
+        QString errorLine; // empty: any description of the transport failure
+    };
+    const QList<Case> cases{
+        {store.base(), {"1663500003", "jp"}, "Fehler: Die App ist im Land „jp“ nicht erhältlich."},
+        {store.base(), {"1663500001", "xx"}, "Fehler: Die App ist im Land „xx“ nicht erhältlich."},
+        // Never sent: the identifier would change the request's path.
+        {store.base(), {"1663500001/reviews"}, "Fehler: Ungültige Kennung „1663500001/reviews“."},
+        {closedPortBase(), {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const ProcessRun run = runSelfTest(c.base, c.arguments);
+        EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
+        EXPECT_EQ(run.exitCode, 0);
+        // The device part is complete; the error line is the last line.
+        ASSERT_EQ(run.lines.size(), kDevicePartLines + 1);
+        EXPECT_EQ(run.lines.mid(0, kDevicePartLines), golden.mid(0, kDevicePartLines));
+        if (c.errorLine.isEmpty()) {
+            EXPECT_TRUE(run.lines.last().startsWith(QStringLiteral("Fehler: "))) << run.lines.last().toStdString();
+            EXPECT_GT(run.lines.last().size(), QStringLiteral("Fehler: ").size());
+        } else {
+            EXPECT_EQ(run.lines.last(), c.errorLine);
+        }
+    }
+}
+
+TEST(SelfTest, OptionsFromArguments)
+{
+    using Options = SelfTestReport::Options;
+    struct Case {
+        QStringList arguments;
+        Options options;
+    };
+    const QList<Case> cases{
+        {{}, {"1663500001", "de", std::nullopt}},
+        {{"42"}, {"42", "de", std::nullopt}},
+        {{"42", "us"}, {"42", "us", std::nullopt}},
+        // "-" is a language tag like any other text here.
+        {{"42", "us", "-"}, {"42", "us", "-"}},
+        {{"42", "us", "en-GB", "more", "words"}, {"42", "us", "en-GB"}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(Options::fromArguments(c.arguments), c.options) << c.arguments.join(' ').toStdString();
+}
+
+TEST(SelfTest, LinesPadButNeverCut)
+{
+    DeviceModel model;
+    model.name = QStringLiteral("A device name that is longer than the fifty-eight characters");
+    model.size = QStringLiteral("12,9″");
+    AppleDevice device;
+    device.pixels = QSizeF(1179, 2556);
+    device.scale = 3;
+    device.cornerRadius = 55;
+    device.sensor = SensorHousing::notch;
+    const QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    device.mask = DeviceImage{pixel, QSizeF(1, 1)};
+    device.chrome = ChromeSpec{};
+
+    AppleDevice composite = device;
+    composite.chrome->composite = DeviceImage{pixel, QSizeF(1, 1)};
+    composite.mask.reset();
+    composite.sensor = SensorHousing::none;
+    composite.cornerRadius = 47.33;
+
+    struct Case {
+        const AppleDevice &device;
+        QString line;
+    };
+    const Case cases[]{
+        {device, "  A device name that is longer than the fifty-eight characters 12,9″  393×852  pt @3x r=55.0  Maske ja  "
+                 "Notch  Hülle 9 Teile"},
+        {composite, "  A device name that is longer than the fifty-eight characters 12,9″  393×852  pt @3x r=47.3  Maske –  "
+                    "–      Hülle Komposit"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(SelfTestReport::deviceLine(model, c.device), c.line);
+
+    // A configuration without any delivered set.
+    Product bare;
+    bare.id = QStringLiteral("7");
+    bare.attributes.name = QStringLiteral("Bare");
+    const MediaChoice none = MediaResolver::resolve(bare, DeviceConfiguration{DeviceCatalog::macModel()},
+                                                    QStringLiteral("default/default"));
+    EXPECT_EQ(SelfTestReport::mediaLine(none),
+              "  Mac App Store                        –                          keine Bilder  0 Bilder");
+    // No answered language: "?" and not localized.
+    EXPECT_EQ(SelfTestReport::productLine(bare, QStringLiteral("at")), "Bare (7) · Land at · Sprache ?, lokalisiert: nein");
+    EXPECT_EQ(SelfTestReport::sourceLine(true, 3, 25), "Gerätedaten: Xcode, 3 von 25 Modellen aus Xcode");
+}
+
+// A report whose work fails in an unforeseen way still prints an error line
+// and returns; it never leaves the caller blocked on the semaphore.
+TEST(SelfTest, FailingWorkEndsWithAnErrorLine)
+{
+    struct Case {
+        const char *name;
+        std::function<QCoro::Task<>()> work;
+        QStringList lines;
+    };
+    const QList<Case> cases{
+        {"completes",
+         []() -> QCoro::Task<> {
+             QTimer timer;
+             timer.start(1);
+             co_await timer;
+             co_return;
+         },
+         {}},
+        {"throws before its first wait", []() -> QCoro::Task<> { throw std::runtime_error("kaputt"); co_return; },
+         {"Fehler: kaputt"}},
+        {"throws after waiting on the worker's loop",
+         []() -> QCoro::Task<> {
+             QTimer timer;
+             timer.start(1);
+             co_await timer;
+             throw std::runtime_error("später kaputt");
+         },
+         {"Fehler: später kaputt"}},
+        {"throws something that is no exception", []() -> QCoro::Task<> { throw 42; co_return; },
+         {"Fehler: Der Selbsttest wurde unerwartet abgebrochen."}},
+        {"throws instead of making its coroutine",
+         []() -> QCoro::Task<> { throw std::logic_error("keine Aufgabe"); }, {"Fehler: keine Aufgabe"}},
+    };
+    QThread *const mainThread = QThread::currentThread();
+    for (const Case &c : cases) {
+        QStringList printed;
+        bool printedOffMainThread = true;
+        SelfTest::runBlocking(c.work, [&](const QString &line) {
+            printed.append(line);
+            printedOffMainThread = printedOffMainThread && QThread::currentThread() != mainThread;
+        });
+        EXPECT_EQ(printed, c.lines) << c.name;
+        EXPECT_TRUE(printedOffMainThread) << c.name;
+    }
+}
