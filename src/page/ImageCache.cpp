@@ -1,0 +1,153 @@
+#include "page/ImageCache.h"
+
+#include "catalog/StoreConfig.h"
+#include "catalog/WebAddress.h"
+
+#include <QCoreApplication>
+#include <QFuture>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QPromise>
+#include <QThread>
+#include <QThreadPool>
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroNetworkReply>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct DeleteLater {
+    void operator()(QObject *object) const { object->deleteLater(); }
+};
+
+// Decodes on the global thread pool; QImage (unlike QPixmap) may be made on
+// any thread, and a large JPEG would otherwise stall every page's drawing.
+QFuture<QImage> decodeInBackground(QByteArray bytes)
+{
+    auto promise = std::make_shared<QPromise<QImage>>();
+    QFuture<QImage> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, bytes = std::move(bytes)] {
+        QImage image;
+        image.loadFromData(bytes);
+        promise->addResult(image);
+        promise->finish();
+    });
+    return future;
+}
+
+} // namespace
+
+ImageCache::ImageCache(qsizetype byteBound, QObject *parent)
+    : QObject(parent), m_images(byteBound), m_network(new QNetworkAccessManager(this))
+{
+}
+
+ImageCache::~ImageCache() = default;
+
+ImageCache &ImageCache::shared()
+{
+    // A function-local static is made exactly once even when two threads ask
+    // at the same time. Never deleted: late image loads may still finish
+    // while the application shuts down.
+    static ImageCache *const instance = [] {
+        auto *cache = new ImageCache();
+        if (QCoreApplication *app = QCoreApplication::instance(); app && cache->thread() != app->thread())
+            cache->moveToThread(app->thread());
+        return cache;
+    }();
+    return *instance;
+}
+
+std::optional<QImage> ImageCache::image(const QUrl &address) const
+{
+    QMutexLocker locker(&m_storeLock);
+    if (const QImage *found = m_images.object(address))
+        return *found;
+    return std::nullopt;
+}
+
+void ImageCache::recordRequested(const QUrl &address)
+{
+    QMutexLocker locker(&m_requestedLock);
+    m_requested.insert(address);
+}
+
+QList<QUrl> ImageCache::requestedAddresses() const
+{
+    QMutexLocker locker(&m_requestedLock);
+    return m_requested.values();
+}
+
+qsizetype ImageCache::byteBound() const
+{
+    QMutexLocker locker(&m_storeLock);
+    return m_images.maxCost();
+}
+
+qsizetype ImageCache::bytesInUse() const
+{
+    QMutexLocker locker(&m_storeLock);
+    return m_images.totalCost();
+}
+
+bool ImageCache::isLoadable(const QUrl &address)
+{
+    return webAddress(address.toString(QUrl::FullyEncoded)).has_value();
+}
+
+void ImageCache::store(const QUrl &address, const QImage &image)
+{
+    QMutexLocker locker(&m_storeLock);
+    // An image larger than the whole bound is handed to its caller but not
+    // kept (QCache refuses it and evicts nothing for it).
+    m_images.insert(address, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes()));
+}
+
+QCoro::Task<std::optional<QImage>> ImageCache::load(QUrl address)
+{
+    if (std::optional<QImage> cached = image(address))
+        co_return cached;
+    if (!isLoadable(address))
+        co_return std::nullopt;
+
+    QNetworkRequest request(address);
+    request.setTransferTimeout(StoreConfig::transferTimeoutMs());
+    QPointer<ImageCache> self(this);
+    std::unique_ptr<QNetworkReply, DeleteLater> reply(m_network->get(request));
+    co_await reply.get();
+
+    // Statuses 4xx and 5xx are answers, not transport failures: read the
+    // status first. Anything outside 2xx, and any failure, stores nothing.
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < 200 || status > 299 || reply->error() != QNetworkReply::NoError)
+        co_return std::nullopt;
+    const QByteArray bytes = reply->readAll();
+    reply.reset();
+
+    const QImage decoded = co_await decodeInBackground(bytes);
+    if (decoded.isNull())
+        co_return std::nullopt;
+    if (self) {
+        self->store(address, decoded);
+        Q_EMIT self->imageArrived(address);
+    }
+    co_return decoded;
+}
+
+QCoro::Task<> ImageCache::loadRequested()
+{
+    const QList<QUrl> addresses = requestedAddresses();
+    // Every load starts at once (tasks run eagerly up to their first wait);
+    // then wait for each in turn, which ends when the slowest has ended.
+    std::vector<QCoro::Task<std::optional<QImage>>> loads;
+    loads.reserve(std::size_t(addresses.size()));
+    for (const QUrl &address : addresses)
+        loads.push_back(load(address));
+    for (auto &task : loads)
+        co_await std::move(task);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QCache>
+#include <QImage>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QUrl>
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+class QNetworkAccessManager;
+
+// The one in-memory store of downloaded page images, shared by every image
+// view, together with the set of addresses the views asked for.
+//
+// Live pages load their images one by one as tiles appear; still renders
+// cannot wait for that, so every view records its address here whenever it
+// is evaluated and the renderer calls loadRequested() between its passes.
+//
+// Deliberate differences from a plain download-and-decode cache:
+// - only an answer with a 2xx status is decoded and kept: an error page that
+//   happens to be an image must not stand in for the artwork;
+// - memory is bounded (see defaultByteBound), oldest use evicted first;
+// - only http and https addresses with a host are ever fetched: addresses
+//   come from catalog answers, and the network stack would also read file:,
+//   qrc: and data: addresses.
+//
+// The store and the requested set may be read and written from any thread.
+// Loads run as coroutines on the thread the cache lives on (the main thread
+// for the shared one), where its network manager lives; bytes are decoded
+// on the thread pool, never on the main thread.
+class ImageCache : public QObject {
+    Q_OBJECT
+public:
+    // A full-length page rendered at 3x holds a few dozen screenshots of up
+    // to 1290 x 2796 pixels, 4 bytes each (about 14 MB apiece), plus icons;
+    // the comparison modes show several such pages at once, though at their
+    // smaller tile widths. 256 MB keeps one or two full pages' worth of
+    // screenshots resident, so a still render's third pass finds everything
+    // the second pass loaded, while a long session that browses many apps
+    // stays within a fixed budget instead of growing without end.
+    static constexpr qsizetype defaultByteBound = qsizetype(256) * 1024 * 1024;
+
+    explicit ImageCache(qsizetype byteBound = defaultByteBound, QObject *parent = nullptr);
+    ~ImageCache() override;
+
+    // The process-wide cache, made on first use and never released. It lives
+    // on the application's main thread whichever thread asked first.
+    static ImageCache &shared();
+
+    // The stored image for an address, without loading; counts as a use.
+    std::optional<QImage> image(const QUrl &address) const;
+    // Adds the address to the set of requested addresses (never removed).
+    void recordRequested(const QUrl &address);
+    QList<QUrl> requestedAddresses() const;
+
+    // The stored image, else downloads and decodes it (plain GET, no headers
+    // of ours, no retry) and stores it. Nothing on any failure. Two loads of
+    // one address that both miss the store both download.
+    QCoro::Task<std::optional<QImage>> load(QUrl address);
+    // Loads every recorded address in parallel and returns when all loads
+    // have ended; failed addresses are tried again by the next call.
+    QCoro::Task<> loadRequested();
+
+    qsizetype byteBound() const;
+    qsizetype bytesInUse() const;
+
+    // Whether an address may be fetched at all (http or https with a host).
+    static bool isLoadable(const QUrl &address);
+
+Q_SIGNALS:
+    // A new image was stored under the address (emitted on the cache's
+    // thread), so tiles that show it can redraw.
+    void imageArrived(const QUrl &address);
+
+private:
+    void store(const QUrl &address, const QImage &image);
+
+    mutable QMutex m_storeLock; // guards m_images (every read relinks it)
+    QCache<QUrl, QImage> m_images;
+    mutable QMutex m_requestedLock; // guards m_requested
+    QSet<QUrl> m_requested;
+    QNetworkAccessManager *m_network;
+};

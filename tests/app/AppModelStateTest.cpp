@@ -1,0 +1,310 @@
+#include "AnySignal.h"
+#include "ModelFixture.h"
+
+#include "app/AppDefaults.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+QByteArray listBytes(const QList<AppRef> &refs)
+{
+    return AppRef::encodeList(refs);
+}
+
+AppRef fullRef(const QString &id)
+{
+    AppRef ref;
+    ref.id = id;
+    ref.name = QStringLiteral("Name ") + id;
+    ref.developer = QStringLiteral("Dev");
+    ref.developerID = QStringLiteral("900");
+    ref.iconURL = QStringLiteral("https://img.example/") + id + QStringLiteral(".png");
+    return ref;
+}
+
+} // namespace
+
+// --- Construction from the stored settings ---------------------------------
+
+struct RestoreCase {
+    const char *name;
+    QList<std::pair<QString, QVariant>> stored;
+    QLocale locale;
+    QString storefront;
+    std::optional<QString> language;
+    DeviceAppearance appearance;
+    IOSTextSize textSize;
+    QString developerID;
+    QStringList watchedIDs;
+    QStringList recentIDs;
+};
+
+class RestoreTest : public ModelTest, public ::testing::WithParamInterface<RestoreCase> {};
+
+TEST_P(RestoreTest, RestoresFieldsAndWritesNothing)
+{
+    const RestoreCase &c = GetParam();
+    for (const auto &[key, value] : c.stored)
+        settings->setValue(key, value);
+    const QStringList keysBefore = settings->allKeys();
+    const QMap<QString, QVariant> before = [&] {
+        QMap<QString, QVariant> values;
+        for (const QString &key : keysBefore)
+            values.insert(key, settings->value(key));
+        return values;
+    }();
+
+    auto model = makeModel(c.locale);
+    turn();
+
+    EXPECT_EQ(model->storefront(), c.storefront);
+    EXPECT_EQ(model->defaultStorefront(), c.storefront);
+    EXPECT_EQ(model->language(), c.language);
+    EXPECT_EQ(model->defaultLanguage(), c.language);
+    EXPECT_EQ(model->deviceAppearance(), c.appearance);
+    EXPECT_EQ(model->textSize(), c.textSize);
+    EXPECT_EQ(model->developerID(), c.developerID);
+    QStringList watched, recents;
+    for (const AppRef &ref : model->watched())
+        watched.append(ref.id);
+    for (const AppRef &ref : model->recents())
+        recents.append(ref.id);
+    EXPECT_EQ(watched, c.watchedIDs);
+    EXPECT_EQ(recents, c.recentIDs);
+
+    // Fields that never come from the settings.
+    EXPECT_FALSE(model->selectedApp().has_value());
+    EXPECT_EQ(model->family(), DeviceFamily::iPhone);
+    EXPECT_EQ(model->orientation(), DeviceOrientation::portrait);
+    EXPECT_FALSE(model->duoOpen());
+    EXPECT_EQ(model->compare(), CompareMode::off);
+    EXPECT_EQ(model->variantID(), QStringLiteral("default/default"));
+    EXPECT_TRUE(model->zoom().isFit());
+    EXPECT_TRUE(model->showBezel());
+    EXPECT_TRUE(model->showInspector());
+    EXPECT_EQ(model->lastFitScale(), 1.0);
+    EXPECT_FALSE(model->loading());
+    EXPECT_FALSE(model->error().has_value());
+
+    // Construction writes nothing (damaged values stay until the next save)
+    // and starts no load.
+    EXPECT_EQ(settings->allKeys(), keysBefore);
+    for (const QString &key : keysBefore)
+        EXPECT_EQ(settings->value(key), before.value(key)) << key.toStdString();
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, RestoreTest,
+    ::testing::Values(
+        RestoreCase{"EmptyGermanLocale", {}, QLocale(QLocale::German, QLocale::Germany), "de", std::nullopt,
+                    DeviceAppearance::system, IOSTextSize::large, "", {}, {}},
+        RestoreCase{"EmptyLocaleWithoutRegion", {}, QLocale::c(), "us", std::nullopt, DeviceAppearance::system,
+                    IOSTextSize::large, "", {}, {}},
+        RestoreCase{"ValidValues",
+                    {{"deviceAppearance", "dark"},
+                     {"textSize", "xxLarge"},
+                     {"developerID", "https://apps.example/developer/id123456"},
+                     {"defaultStorefront", "fr"},
+                     {"defaultLanguage", "en-GB"},
+                     {"watched", listBytes({fullRef("1"), fullRef("2")})},
+                     {"recents", listBytes({fullRef("3")})}},
+                    QLocale(QLocale::German, QLocale::Germany), "fr", QStringLiteral("en-GB"), DeviceAppearance::dark,
+                    IOSTextSize::xxLarge, "https://apps.example/developer/id123456", {"1", "2"}, {"3"}},
+        RestoreCase{"DamagedValues",
+                    {{"deviceAppearance", "Dark"},
+                     {"textSize", "huge"},
+                     {"watched", QByteArray("not json at all")},
+                     // One entry without "isMac", one with a number for a name,
+                     // one sound: only the sound one survives.
+                     {"recents",
+                      QByteArray(R"([{"id":"7","name":"Seven"},{"id":"8","name":8,"isMac":false},)"
+                                 R"({"id":"9","name":"Nine","isMac":true}])")}},
+                    QLocale(QLocale::English, QLocale::UnitedStates), "us", std::nullopt, DeviceAppearance::system,
+                    IOSTextSize::large, "", {}, {"9"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// --- Which assignment notifies, and which writes which key ------------------
+
+struct AssignCase {
+    const char *name;
+    std::function<void(AppModel &)> assign;
+    std::function<SignalCount(AppModel *)> signal;
+    // Emissions after the same value was assigned twice.
+    int emissions;
+    // The settings key written, with its stored text; none for fields that
+    // are not persisted.
+    const char *key;
+    QString stored;
+};
+
+class AssignTest : public ModelTest, public ::testing::WithParamInterface<AssignCase> {};
+
+TEST_P(AssignTest, NotifiesOnChangeAndPersistsEveryAssignment)
+{
+    const AssignCase &c = GetParam();
+    auto model = makeModel();
+    SignalCount count = c.signal(model.get());
+
+    c.assign(*model);
+    if (c.key) {
+        EXPECT_EQ(settings->value(QString::fromLatin1(c.key)).toString(), c.stored);
+        // Assigning the same value again writes again.
+        settings->remove(QString::fromLatin1(c.key));
+    }
+    c.assign(*model);
+    EXPECT_EQ(count.count(), c.emissions);
+
+    QStringList expectedKeys;
+    if (c.key) {
+        expectedKeys.append(QString::fromLatin1(c.key));
+        EXPECT_EQ(settings->value(QString::fromLatin1(c.key)).toString(), c.stored);
+    }
+    EXPECT_EQ(settings->allKeys(), expectedKeys);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, AssignTest,
+    ::testing::Values(
+        AssignCase{"DeviceAppearance", [](AppModel &m) { m.setDeviceAppearance(DeviceAppearance::dark); },
+                   [](AppModel *m) { return SignalCount(m, &AppModel::deviceAppearanceChanged); }, 1,
+                   "deviceAppearance", "dark"},
+        AssignCase{"TextSize", [](AppModel &m) { m.setTextSize(IOSTextSize::xxxLarge); },
+                   [](AppModel *m) { return SignalCount(m, &AppModel::textSizeChanged); }, 1, "textSize",
+                   "xxxLarge"},
+        AssignCase{"DeveloperID", [](AppModel &m) { m.setDeveloperID(QStringLiteral("4242")); },
+                   [](AppModel *m) { return SignalCount(m, &AppModel::developerIDChanged); }, 1, "developerID", "4242"},
+        AssignCase{"DefaultStorefront", [](AppModel &m) { m.setDefaultStorefront(QStringLiteral("fr")); },
+                   [](AppModel *m) { return SignalCount(m, &AppModel::defaultStorefrontChanged); }, 1,
+                   "defaultStorefront", "fr"},
+        AssignCase{"DefaultLanguage", [](AppModel &m) { m.setDefaultLanguage(QStringLiteral("en-GB")); },
+                   [](AppModel *m) { return SignalCount(m, &AppModel::defaultLanguageChanged); }, 1,
+                   "defaultLanguage", "en-GB"},
+        AssignCase{"Zoom", [](AppModel &m) { m.setZoom(ZoomMode::scale(2)); },
+                   [](AppModel *m) { return SignalCount(m, &AppModel::zoomChanged); }, 1, nullptr, {}},
+        AssignCase{"ShowBezel", [](AppModel &m) { m.setShowBezel(false); },
+                   [](AppModel *m) { return SignalCount(m, &AppModel::showBezelChanged); }, 1, nullptr, {}},
+        AssignCase{"SearchText", [](AppModel &m) { m.setSearchText(QStringLiteral("maps")); },
+                   [](AppModel *m) { return SignalCount(m, &AppModel::searchTextChanged); }, 1, nullptr, {}},
+        AssignCase{"SelectedApp", [](AppModel &m) { m.setSelectedApp(ModelTest::app(QStringLiteral("1"))); },
+                   [](AppModel *m) { return SignalCount(m, &AppModel::selectedAppChanged); }, 1, nullptr, {}},
+        AssignCase{"PlainStorefront", [](AppModel &m) { m.assignStorefront(QStringLiteral("fr")); },
+                   [](AppModel *m) { return SignalCount(m, &AppModel::storefrontChanged); }, 1, nullptr, {}},
+        AssignCase{"Watched", [](AppModel &m) { m.setWatched({ModelTest::app(QStringLiteral("1"))}); },
+                   [](AppModel *m) { return SignalCount(m, &AppModel::watchedChanged); }, 1, nullptr, {}},
+        AssignCase{"Product", [](AppModel &m) { m.setProduct(Product{}); },
+                   [](AppModel *m) { return SignalCount(m, &AppModel::productChanged); }, 2, nullptr, {}},
+        AssignCase{"LanguageProducts", [](AppModel &m) { m.setLanguageProducts({}); },
+                   [](AppModel *m) { return SignalCount(m, &AppModel::languageProductsChanged); }, 2, nullptr, {}},
+        AssignCase{"Compare", [](AppModel &m) { m.setCompare(CompareMode::models); },
+                   [](AppModel *m) { return SignalCount(m, &AppModel::compareChanged); }, 1, nullptr, {}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ModelTest, PlainStorefrontAndLanguageAssignmentsStartNoLoad)
+{
+    auto model = makeModel();
+    model->setSelectedApp(app(QStringLiteral("11")));
+    model->assignStorefront(QStringLiteral("fr"));
+    model->assignLanguage(QStringLiteral("en-GB"));
+    model->setCompare(CompareMode::models);
+    settle();
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST_F(ModelTest, SelectedAppNotifiesOnlyForADifferentReference)
+{
+    auto model = makeModel();
+    AppRef ref = app(QStringLiteral("1"));
+    model->setSelectedApp(ref);
+    SignalCount count(model.get(), &AppModel::selectedAppChanged);
+
+    model->setSelectedApp(ref);
+    EXPECT_EQ(count.count(), 0);
+    ref.iconURL = QStringLiteral("https://img.example/new.png");
+    model->setSelectedApp(ref);
+    EXPECT_EQ(count.count(), 1);
+}
+
+TEST_F(ModelTest, LastFitScaleNotifiesNobody)
+{
+    auto model = makeModel();
+    AnySignal any(model.get());
+    model->setLastFitScale(0.42);
+    EXPECT_EQ(model->lastFitScale(), 0.42);
+    EXPECT_TRUE(any.names.isEmpty()) << any.names.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(ModelTest, NoDefaultLanguageRemovesTheKeyAndTheNextLaunchStartsWithout)
+{
+    {
+        auto model = makeModel();
+        model->setDefaultLanguage(QStringLiteral("en-GB"));
+        model->setDefaultStorefront(QStringLiteral("us"));
+        EXPECT_TRUE(settings->contains(QStringLiteral("defaultLanguage")));
+        model->setDefaultLanguage(std::nullopt);
+        EXPECT_FALSE(settings->contains(QStringLiteral("defaultLanguage")));
+        // The defaults wait for the next launch.
+        EXPECT_EQ(model->storefront(), QStringLiteral("de"));
+    }
+    auto next = makeModel();
+    EXPECT_EQ(next->language(), std::nullopt);
+    EXPECT_EQ(next->storefront(), QStringLiteral("us"));
+}
+
+TEST_F(ModelTest, EveryAssignmentOfTheLanguageComparisonStartsOneLoad)
+{
+    auto model = makeModel();
+    ASSERT_TRUE(finish(model->loadStorefronts()));
+    model->setSelectedApp(app(QStringLiteral("11")));
+    // Twice in one turn: two runs, each asking for both languages of "de"
+    // since neither has a product when they start.
+    model->setCompare(CompareMode::languages);
+    model->setCompare(CompareMode::languages);
+    EXPECT_EQ(requestsOf(product).size(), 0) << "the loads start on a later turn";
+    ASSERT_TRUE(waitForKind(product, 4));
+    EXPECT_EQ(sortedProductLanguages(), (QStringList{"de-DE", "de-DE", "en-GB", "en-GB"}));
+}
+
+TEST_F(ModelTest, EveryAssignmentOfTheDeveloperReloadsTheOwnApps)
+{
+    auto model = makeModel();
+    model->setDeveloperID(QStringLiteral("123456"));
+    model->setDeveloperID(QStringLiteral("123456"));
+    EXPECT_EQ(requestsOf(lookup).size(), 0) << "the loads start on a later turn";
+    ASSERT_TRUE(waitForKind(lookup, 2));
+    ASSERT_TRUE(waitUntil([&] { return model->ownApps().size() == 2; }));
+    EXPECT_EQ(model->developerName(), QStringLiteral("Developer 123456"));
+}
+
+// --- The settings store itself ----------------------------------------------
+
+TEST_F(ModelTest, StoredListsSurviveALaunchAndKeepTheirRecordForm)
+{
+    AppDefaults defaults(settings.get());
+    AppRef bare = app(QStringLiteral("5"), QStringLiteral("Bare"));
+    defaults.setAppList(AppDefaults::watchedKey, {fullRef("4"), bare});
+
+    const QJsonArray array = QJsonDocument::fromJson(settings->value(QStringLiteral("watched")).toByteArray()).array();
+    ASSERT_EQ(array.size(), 2);
+    // Absent optional values are left out, never written as null.
+    EXPECT_EQ(array[1].toObject().keys(), (QStringList{"id", "isMac", "name"}));
+    EXPECT_EQ(defaults.appList(AppDefaults::watchedKey), (QList<AppRef>{fullRef("4"), bare}));
+}
+
+TEST(StorefrontForRegion, FollowsTheLocaleRegion)
+{
+    const struct {
+        QLocale locale;
+        const char *expected;
+    } cases[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "de"},
+        {QLocale(QLocale::German, QLocale::Austria), "at"},
+        {QLocale(QLocale::English, QLocale::UnitedKingdom), "gb"},
+        {QLocale::c(), "us"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(AppDefaults::storefrontForRegion(c.locale), QString::fromLatin1(c.expected)) << c.expected;
+}

@@ -1,0 +1,191 @@
+#include "page/ImageCache.h"
+
+#include "AwaitTask.h"
+#include "ImageFixture.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using ImageServer = ImageFixture;
+
+QByteArray encoded(const QSize &size, const char *format)
+{
+    return ImageFixture::encoded(size, format);
+}
+
+std::optional<QImage> loadNow(ImageCache &cache, const QUrl &address)
+{
+    std::optional<std::optional<QImage>> result = awaitTask(cache.load(address));
+    EXPECT_TRUE(result.has_value()) << "load did not finish: " << address.toString().toStdString();
+    return result ? *result : std::nullopt;
+}
+
+QCoro::Task<> loadAndMark(ImageCache *cache, bool *done)
+{
+    co_await cache->loadRequested();
+    *done = true;
+}
+
+} // namespace
+
+TEST(ImageCacheTest, LoadsDecodesAndStoresTwoHundredAnswersOnly)
+{
+    ImageServer images;
+    ImageCache cache;
+    QList<QUrl> arrived;
+    QObject::connect(&cache, &ImageCache::imageArrived, [&arrived](const QUrl &address) { arrived.append(address); });
+    struct Case {
+        QString path;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"/image/icon/128x128bb.png", true},
+        {"/image/shot/300x649bb.jpg", true},
+        {"/status/203/x/10x10bb.png", true},  // every 2xx status counts
+        {"/status/404/x/10x10bb.png", false}, // an image body does not make a 404 an image
+        {"/status/500/x/10x10bb.png", false},
+        {"/text/x/10x10bb.png", false},       // 200, but no image
+        {"/nothing-here", false},
+    };
+    for (const Case &c : cases) {
+        const QUrl address = images.url(c.path);
+        const std::optional<QImage> loaded = loadNow(cache, address);
+        EXPECT_EQ(loaded.has_value(), c.stored) << c.path.toStdString();
+        EXPECT_EQ(cache.image(address).has_value(), c.stored) << c.path.toStdString();
+        EXPECT_EQ(images.requestsFor(address), 1) << c.path.toStdString();
+    }
+    ASSERT_TRUE(cache.image(images.url("/image/shot/300x649bb.jpg")));
+    EXPECT_EQ(cache.image(images.url("/image/shot/300x649bb.jpg"))->size(), QSize(300, 649));
+    EXPECT_EQ(arrived.size(), 3);
+    EXPECT_EQ(arrived.first(), images.url("/image/icon/128x128bb.png"));
+
+    // A plain GET with nothing of ours added.
+    const FixtureServer::Request first = images.server.requests().first();
+    EXPECT_EQ(first.method, "GET");
+    EXPECT_FALSE(first.hasHeader("Authorization"));
+    EXPECT_FALSE(first.hasHeader("Cookie"));
+
+    // A stored image is answered from memory without a second download.
+    const QUrl icon = images.url("/image/icon/128x128bb.png");
+    EXPECT_TRUE(loadNow(cache, icon).has_value());
+    EXPECT_EQ(images.requestsFor(icon), 1);
+}
+
+TEST(ImageCacheTest, OnlyWebAddressesAreFetched)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath("local.png");
+    QImage(4, 4, QImage::Format_RGB32).save(file);
+    ImageCache cache;
+    const QUrl addresses[] = {
+        QUrl::fromLocalFile(file),
+        QUrl(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(encoded(QSize(2, 2), "PNG").toBase64())),
+        QUrl("qrc:/fonts/Inter-Regular.otf"),
+        QUrl("ftp://127.0.0.1/x.png"),
+        QUrl("http:///no-host.png"),
+    };
+    for (const QUrl &address : addresses) {
+        EXPECT_FALSE(ImageCache::isLoadable(address)) << address.toString().toStdString();
+        EXPECT_FALSE(loadNow(cache, address).has_value()) << address.toString().toStdString();
+        EXPECT_FALSE(cache.image(address).has_value());
+    }
+    EXPECT_TRUE(ImageCache::isLoadable(QUrl("https://is1-ssl.example/image/a/1x1bb.jpg")));
+}
+
+TEST(ImageCacheTest, LoadRequestedLoadsEveryRecordedAddressOnce)
+{
+    ImageServer images;
+    ImageCache cache;
+    ASSERT_TRUE(awaitTask(ended(cache.loadRequested())).has_value()); // nothing recorded: returns at once
+    EXPECT_EQ(images.server.requestCount(), 0);
+
+    const QList<QUrl> page = {
+        images.url("/image/icon/192x192bb.jpg"),
+        images.url("/image/shot/1206x2622bb.jpg"),
+        images.url("/image/banner/1320x600bb.jpg"),
+    };
+    const QUrl missing = images.url("/status/404/gone/10x10bb.jpg");
+    for (const QUrl &address : page)
+        cache.recordRequested(address);
+    cache.recordRequested(page.first()); // recorded again: still one entry
+    cache.recordRequested(missing);
+    EXPECT_EQ(cache.requestedAddresses().size(), 4);
+
+    // First pass of a still render: everything recorded gets fetched.
+    ASSERT_TRUE(awaitTask(ended(cache.loadRequested())).has_value());
+    for (const QUrl &address : page) {
+        EXPECT_TRUE(cache.image(address).has_value()) << address.toString().toStdString();
+        EXPECT_EQ(images.requestsFor(address), 1);
+    }
+    // Second pass: cached addresses are not fetched again, the failed one is.
+    const QUrl lateTile = images.url("/image/other/64x64bb.png");
+    cache.recordRequested(lateTile);
+    ASSERT_TRUE(awaitTask(ended(cache.loadRequested())).has_value());
+    for (const QUrl &address : page)
+        EXPECT_EQ(images.requestsFor(address), 1) << address.toString().toStdString();
+    EXPECT_TRUE(cache.image(lateTile).has_value());
+    EXPECT_EQ(images.requestsFor(lateTile), 1);
+    EXPECT_EQ(images.requestsFor(missing), 2);
+    EXPECT_FALSE(cache.image(missing).has_value());
+    EXPECT_EQ(cache.requestedAddresses().size(), 5); // the set never shrinks
+}
+
+TEST(ImageCacheTest, LoadRequestedRunsTheDownloadsInParallel)
+{
+    ImageServer images;
+    ImageCache cache;
+    const QUrl a = images.url("/image/a/10x10bb.png");
+    const QUrl b = images.url("/image/b/10x10bb.png");
+    // Hold both answers: a one-at-a-time loop would never send the second request.
+    images.server.setRoute(a.path(), FixtureServer::Reply{200, encoded(QSize(10, 10), "PNG"), {}, {}, true});
+    images.server.setRoute(b.path(), FixtureServer::Reply{200, encoded(QSize(10, 10), "PNG"), {}, {}, true});
+    images.server.setHandler({});
+    cache.recordRequested(a);
+    cache.recordRequested(b);
+    bool done = false;
+    QCoro::Task<> run = loadAndMark(&cache, &done);
+    ASSERT_TRUE(images.server.waitForRequests(2));
+    EXPECT_FALSE(done);
+    images.server.releaseAll();
+    ASSERT_TRUE(awaitTask(ended(std::move(run))).has_value());
+    EXPECT_TRUE(done);
+    EXPECT_TRUE(cache.image(a) && cache.image(b));
+}
+
+TEST(ImageCacheTest, MemoryBoundEvictsTheLeastRecentlyUsedImage)
+{
+    ImageServer images;
+    // 100 x 100 at 4 bytes is 40,000 bytes: the bound holds two of them.
+    ImageCache cache(100000);
+    const QUrl a = images.url("/image/a/100x100bb.png");
+    const QUrl b = images.url("/image/b/100x100bb.png");
+    const QUrl c = images.url("/image/c/100x100bb.png");
+    ASSERT_TRUE(loadNow(cache, a));
+    ASSERT_TRUE(loadNow(cache, b));
+    EXPECT_EQ(cache.bytesInUse(), 80000);
+    ASSERT_TRUE(cache.image(a)); // a is now the more recent one
+    ASSERT_TRUE(loadNow(cache, c));
+    EXPECT_TRUE(cache.image(a).has_value());
+    EXPECT_FALSE(cache.image(b).has_value());
+    EXPECT_TRUE(cache.image(c).has_value());
+    EXPECT_LE(cache.bytesInUse(), cache.byteBound());
+
+    // An image larger than the whole bound is returned but not kept.
+    const QUrl huge = images.url("/image/huge/200x200bb.png");
+    const std::optional<QImage> loaded = loadNow(cache, huge);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->size(), QSize(200, 200));
+    EXPECT_FALSE(cache.image(huge).has_value());
+    EXPECT_TRUE(cache.image(a) && cache.image(c));
+}
+
+TEST(ImageCacheTest, SharedCacheIsOneInstanceOnTheMainThread)
+{
+    ImageCache &first = ImageCache::shared();
+    EXPECT_EQ(&first, &ImageCache::shared());
+    EXPECT_EQ(first.thread(), QCoreApplication::instance()->thread());
+    EXPECT_EQ(first.byteBound(), ImageCache::defaultByteBound);
+}
