@@ -1,5 +1,9 @@
 #include "catalog/JsonReader.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
 #include <cmath>
 
 bool JsonContext::fail(QString message)
@@ -39,7 +43,7 @@ DecodeError JsonContext::error() const
 
 namespace JsonRead {
 
-bool value(const QJsonValue &v, QString &out, JsonContext &ctx)
+bool value(JsonValue v, QString &out, JsonContext &ctx)
 {
     if (!v.isString())
         return ctx.fail(QStringLiteral("expected string"));
@@ -47,36 +51,64 @@ bool value(const QJsonValue &v, QString &out, JsonContext &ctx)
     return true;
 }
 
-bool value(const QJsonValue &v, qint64 &out, JsonContext &ctx)
+bool value(JsonValue v, qint64 &out, JsonContext &ctx)
 {
-    if (!v.isDouble())
+    if (!v.isNumber())
         return ctx.fail(QStringLiteral("expected whole number"));
+    if (v.isInteger()) {
+        out = v.integer();
+        return true;
+    }
+    // A double counts when integral and inside [-2^63, 2^63): both bounds
+    // are exact doubles, so the comparison itself does not round.
     const double d = v.toDouble();
-    if (!std::isfinite(d) || d != std::trunc(d))
+    if (!std::isfinite(d) || d != std::trunc(d) || d < -0x1p63 || d >= 0x1p63)
         return ctx.fail(QStringLiteral("expected whole number"));
-    // toInteger() is exact for values the parser kept as integers and gives
-    // the default for anything beyond the 64-bit range.
-    const qint64 n = v.toInteger(0);
-    if (n == 0 && d != 0)
-        return ctx.fail(QStringLiteral("expected whole number"));
-    out = n;
+    out = qint64(d);
     return true;
 }
 
-bool value(const QJsonValue &v, double &out, JsonContext &ctx)
+bool value(JsonValue v, double &out, JsonContext &ctx)
 {
-    if (!v.isDouble())
+    if (!v.isNumber())
         return ctx.fail(QStringLiteral("expected number"));
     out = v.toDouble();
     return true;
 }
 
-bool value(const QJsonValue &v, bool &out, JsonContext &ctx)
+bool value(JsonValue v, bool &out, JsonContext &ctx)
 {
     if (!v.isBool())
         return ctx.fail(QStringLiteral("expected true or false"));
     out = v.toBool();
     return true;
+}
+
+std::vector<std::pair<QString, JsonValue>> entriesInKeyOrder(JsonValue object)
+{
+    std::vector<std::pair<QString, JsonValue>> entries;
+    for (auto cursor = object.children(); !cursor.atEnd(); cursor.next()) {
+        QString key = cursor.current().toString();
+        cursor.next();
+        entries.emplace_back(std::move(key), cursor.current());
+    }
+    // Stable, so among equal keys the last in the document stays last.
+    std::stable_sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<std::pair<QString, JsonValue>> unique;
+    for (auto &entry : entries) {
+        if (!unique.empty() && unique.back().first == entry.first)
+            unique.back() = std::move(entry);
+        else
+            unique.push_back(std::move(entry));
+    }
+    return unique;
+}
+
+QByteArray objectText(const QJsonValue &v)
+{
+    if (!v.isObject())
+        return QByteArray();
+    return QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact);
 }
 
 } // namespace JsonRead

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "catalog/JsonParser.h"
 #include "catalog/Result.h"
 #include "catalog/StoreError.h"
 
 #include <QByteArray>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QJsonValue>
 #include <QLatin1StringView>
 #include <QList>
@@ -22,18 +20,20 @@
 // type fails, also for an optional key; keys a record does not read are
 // ignored. The first failure stops decoding and fails the whole document.
 //
-// Whole numbers: Qt's parser keeps number literals without fraction and
+// Whole numbers: the parser keeps number literals without fraction and
 // exponent as exact 64-bit integers, so 9007199254740993 survives. A number
 // written with a fraction or exponent is accepted as a whole number when its
 // value is integral and inside the 64-bit range: 4.0 and 1e3 read as 4 and
 // 1000 (the value has no fraction), 12.5 and 1e19 fail. Such a literal beyond
-// 2^53 has already been rounded by the parser before it reaches this reader
-// (Qt keeps no trace of the original text); the store writes its counts and
-// identifiers without a fraction, so this only matters for odd input.
+// 2^53 has already been rounded to a double by the parser; the store writes
+// its counts and identifiers without a fraction, so this only matters for
+// odd input.
 //
-// Speed: the key path of an error is assembled only on failure. Each level
-// that sees a failure from below records its own segment on the way out, so
-// the success path never touches a string.
+// Speed: decoding reads our own flat tree (JsonParser.h) instead of Qt's, so
+// a key lookup compares raw bytes and a text becomes a QString only when a
+// record stores it. The key path of an error is assembled only on failure.
+// Each level that sees a failure from below records its own segment on the
+// way out, so the success path never touches a string.
 
 class JsonContext {
 public:
@@ -64,28 +64,39 @@ concept JsonRecord = requires(JsonObjectReader &in, T &out) {
 
 namespace JsonRead {
 
-bool value(const QJsonValue &v, QString &out, JsonContext &ctx);
-bool value(const QJsonValue &v, qint64 &out, JsonContext &ctx);
-bool value(const QJsonValue &v, double &out, JsonContext &ctx);
-bool value(const QJsonValue &v, bool &out, JsonContext &ctx);
+bool value(JsonValue v, QString &out, JsonContext &ctx);
+bool value(JsonValue v, qint64 &out, JsonContext &ctx);
+bool value(JsonValue v, double &out, JsonContext &ctx);
+bool value(JsonValue v, bool &out, JsonContext &ctx);
 template <typename T>
-bool value(const QJsonValue &v, QList<T> &out, JsonContext &ctx);
+bool value(JsonValue v, QList<T> &out, JsonContext &ctx);
 template <typename T>
-bool value(const QJsonValue &v, QMap<QString, T> &out, JsonContext &ctx);
+bool value(JsonValue v, QMap<QString, T> &out, JsonContext &ctx);
+template <JsonRecord T>
+bool value(JsonValue v, T &out, JsonContext &ctx);
+// A record from a value already in Qt's tree (stored settings): written out
+// and read back through the same strict rules. Not for hot paths.
 template <JsonRecord T>
 bool value(const QJsonValue &v, T &out, JsonContext &ctx);
+
+// The map entries of an object when the fast pass failed: entries in key
+// order, duplicates resolved to the last one, as Qt's tree iterates them,
+// so the first failure reported is the same one.
+std::vector<std::pair<QString, JsonValue>> entriesInKeyOrder(JsonValue object);
+// The object text of a value from Qt's tree; empty when it is no object.
+QByteArray objectText(const QJsonValue &v);
 
 } // namespace JsonRead
 
 // Reads the keys of one JSON object into the fields of a record.
 class JsonObjectReader {
 public:
-    JsonObjectReader(const QJsonObject &object, JsonContext &ctx) : m_object(object), m_ctx(ctx) {}
+    JsonObjectReader(JsonValue object, JsonContext &ctx) : m_object(object), m_ctx(ctx) {}
 
     template <typename T>
     bool required(QLatin1StringView key, T &out)
     {
-        const QJsonValue v = m_object.value(key);
+        const JsonValue v = m_object.find(key);
         if (v.isUndefined()) {
             m_ctx.fail(QStringLiteral("missing key"));
             return m_ctx.inKey(key);
@@ -102,7 +113,7 @@ public:
     template <typename T>
     bool optional(QLatin1StringView key, std::optional<T> &out)
     {
-        const QJsonValue v = m_object.value(key);
+        const JsonValue v = m_object.find(key);
         if (v.isUndefined() || v.isNull()) {
             out.reset();
             return true;
@@ -117,51 +128,75 @@ public:
     JsonContext &context() { return m_ctx; }
 
 private:
-    const QJsonObject &m_object;
+    JsonValue m_object;
     JsonContext &m_ctx;
 };
 
 namespace JsonRead {
 
 template <typename T>
-bool value(const QJsonValue &v, QList<T> &out, JsonContext &ctx)
+bool value(JsonValue v, QList<T> &out, JsonContext &ctx)
 {
     if (!v.isArray())
         return ctx.fail(QStringLiteral("expected array"));
-    const QJsonArray array = v.toArray();
     out.clear();
-    out.resize(array.size());
-    for (qsizetype i = 0; i < array.size(); ++i) {
-        if (!value(array.at(i), out[i], ctx))
+    out.resize(v.size());
+    qsizetype i = 0;
+    for (auto cursor = v.children(); !cursor.atEnd(); cursor.next(), ++i) {
+        if (!value(cursor.current(), out[i], ctx))
             return ctx.inIndex(i);
     }
     return true;
 }
 
 template <typename T>
-bool value(const QJsonValue &v, QMap<QString, T> &out, JsonContext &ctx)
+bool value(JsonValue v, QMap<QString, T> &out, JsonContext &ctx)
 {
     if (!v.isObject())
         return ctx.fail(QStringLiteral("expected object"));
-    const QJsonObject object = v.toObject();
     out.clear();
-    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+    // Fast pass in document order; a later duplicate replaces an earlier one.
+    for (auto cursor = v.children(); !cursor.atEnd(); cursor.next()) {
+        const JsonValue key = cursor.current();
+        cursor.next();
         T entry;
-        if (!value(it.value(), entry, ctx))
-            return ctx.inKey(it.key());
-        out.insert(it.key(), std::move(entry));
+        if (!value(cursor.current(), entry, ctx)) {
+            // A failing entry may be hidden by a later duplicate, and with
+            // several failures the first in key order is the one to report:
+            // decode again the way Qt's tree presents the object.
+            out.clear();
+            for (const auto &[name, member] : entriesInKeyOrder(v)) {
+                T again;
+                if (!value(member, again, ctx))
+                    return ctx.inKey(name);
+                out.insert(out.cend(), name, std::move(again));
+            }
+            return true;
+        }
+        out.insert(key.toString(), std::move(entry));
     }
     return true;
 }
 
 template <JsonRecord T>
-bool value(const QJsonValue &v, T &out, JsonContext &ctx)
+bool value(JsonValue v, T &out, JsonContext &ctx)
 {
     if (!v.isObject())
         return ctx.fail(QStringLiteral("expected object"));
-    const QJsonObject object = v.toObject();
-    JsonObjectReader reader(object, ctx);
+    JsonObjectReader reader(v, ctx);
     return T::decodeFields(reader, out);
+}
+
+template <JsonRecord T>
+bool value(const QJsonValue &v, T &out, JsonContext &ctx)
+{
+    const QByteArray text = objectText(v);
+    if (text.isEmpty())
+        return ctx.fail(QStringLiteral("expected object"));
+    const auto document = JsonDocument::parse(text);
+    if (!document)
+        return ctx.fail(QStringLiteral("not valid JSON: ") + document.error().reason);
+    return value(document->root(), out, ctx);
 }
 
 } // namespace JsonRead
@@ -171,17 +206,16 @@ bool value(const QJsonValue &v, T &out, JsonContext &ctx)
 template <JsonRecord T>
 Result<T, DecodeError> decodeJsonDocument(const QByteArray &json)
 {
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
-    if (parseError.error != QJsonParseError::NoError)
-        return DecodeError{QString(), QStringLiteral("not valid JSON: ") + parseError.errorString() + QStringLiteral(" at offset ")
-                                          + QString::number(parseError.offset)};
-    if (!document.isObject())
+    const auto document = JsonDocument::parse(json);
+    if (!document)
+        return DecodeError{QString(), QStringLiteral("not valid JSON: ") + document.error().reason + QStringLiteral(" at offset ")
+                                          + QString::number(document.error().offset)};
+    const JsonValue root = document->root();
+    if (!root.isObject())
         return DecodeError{QString(), QStringLiteral("expected object")};
     JsonContext ctx;
     T out;
-    const QJsonObject object = document.object();
-    JsonObjectReader reader(object, ctx);
+    JsonObjectReader reader(root, ctx);
     if (!T::decodeFields(reader, out))
         return ctx.error();
     return out;

@@ -37,8 +37,16 @@ void paintPlaced(PaintContext &context, const Placed &placed)
         painter.translate(shift);
         context.shifted += shift;
     }
-    if (transform)
+    const QRectF previousVisible = context.visible;
+    if (transform) {
         painter.setTransform(*transform, true);
+        // Frames below stay untransformed: cull them against the visible area
+        // as the subtree sees it, or a turned subtree loses its leaves.
+        bool invertible = false;
+        const QTransform inverse = transform->inverted(&invertible);
+        if (invertible)
+            context.visible = inverse.mapRect(context.visible);
+    }
     if (clip) {
         // Rectangular clips stay rectangles for the raster engine (a path clip
         // makes every later fill go through a mask).
@@ -53,6 +61,7 @@ void paintPlaced(PaintContext &context, const Placed &placed)
         painter.setOpacity(painter.opacity() * fade);
     node.paint(context, placed);
     context.shifted = previousShift;
+    context.visible = previousVisible;
     painter.restore();
 }
 

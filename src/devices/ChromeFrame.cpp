@@ -1,0 +1,48 @@
+#include "devices/ChromeFrame.h"
+
+#include "devices/ChromeLayout.h"
+#include "devices/DeviceImageView.h"
+#include "devices/NineSlice.h"
+
+namespace {
+
+// The drop shadow every drawn hull body casts.
+kit::View withBodyShadow(const kit::View &body)
+{
+    return body.shadow(QColor::fromRgbF(0, 0, 0, 0.25), 20, 0, 10);
+}
+
+kit::View placed(const kit::View &view, const QRectF &frame)
+{
+    return view.frame(frame.width(), frame.height()).offset(frame.x(), frame.y());
+}
+
+} // namespace
+
+kit::View ChromeFrame::housing(QSizeF size) const
+{
+    if (ChromeLayout::compositeFits(chrome.composite, size))
+        return deviceImage(*chrome.composite).frame(size.width(), size.height());
+    return NineSlice{chrome.pieces, size}.body();
+}
+
+kit::View ChromeFrame::body() const
+{
+    const ChromeLayout layout = ChromeLayout::make(chrome, screenSize);
+    auto button = [&](const ChromeLayout::Button &b) {
+        return placed(deviceImage(chrome.inputs.at(b.index).image), b.frame).tag(QStringLiteral("button%1").arg(b.index));
+    };
+    std::vector<kit::View> layers;
+    for (const ChromeLayout::Button &b : layout.buttons) {
+        if (!b.onTop)
+            layers.push_back(button(b));
+    }
+    layers.push_back(placed(withBodyShadow(housing(layout.body.size())), layout.body).tag(QStringLiteral("housing")));
+    layers.push_back(placed(screen, layout.screen).tag(QStringLiteral("screenPlace")));
+    for (const ChromeLayout::Button &b : layout.buttons) {
+        if (b.onTop)
+            layers.push_back(button(b));
+    }
+    return kit::zstack(kit::Alignment::topLeading(), std::move(layers))
+        .frame(layout.canvas.width(), layout.canvas.height(), kit::Alignment::topLeading());
+}
