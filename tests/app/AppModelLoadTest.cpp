@@ -398,8 +398,9 @@ TEST_P(LanguageOptionsTest, OptionsAndEffectiveLanguage)
 {
     const LanguageOptionsCase &c = GetParam();
     auto model = makeModel();
-    if (c.listLoaded)
+    if (c.listLoaded) {
         ASSERT_TRUE(finish(model->loadStorefronts()));
+    }
     model->assignStorefront(c.storefront);
     model->assignLanguage(c.language);
     if (c.answered) {

@@ -242,8 +242,9 @@ TEST(SensorShape, IslandAlwaysNotchOnlyWithoutMask)
         // The drawn view matches the geometry, at the top centre of a screen.
         const auto tags = frames(kit::zstack(kit::Alignment::top(), {kit::color(Qt::white), shape.body()}).frame(440, 956));
         EXPECT_EQ(tags.contains(QStringLiteral("sensor")), c.frame.has_value());
-        if (c.frame && tags.contains(QStringLiteral("sensor")))
+        if (c.frame && tags.contains(QStringLiteral("sensor"))) {
             EXPECT_TRUE(near(tags.value(QStringLiteral("sensor")), *c.frame)) << text(tags.value(QStringLiteral("sensor")));
+        }
     }
 }
 
@@ -284,9 +285,11 @@ TEST(ScreenMask, FirstMatchingRuleDecides)
     for (const Case &c : cases) {
         const ScreenMask::Choice choice = ScreenMask::choose(c.config, c.device);
         EXPECT_EQ(choice.kind, c.kind) << c.name;
-        if (c.kind == K::image && choice.image)
+        if (c.kind == K::image && choice.image) {
             EXPECT_EQ(choice.image->size, c.imageSize) << c.name;
-        if (c.kind == K::roundedRectangle)
+        }
+        if (c.kind == K::roundedRectangle) {
             EXPECT_DOUBLE_EQ(choice.radius, c.radius) << c.name;
+        }
     }
 }
