@@ -1,3 +1,4 @@
+#include "LanguageGuard.h"
 #include "catalog/AppLanguage.h"
 #include "devices/BuiltInDevices.h"
 #include "devices/DeviceCatalog.h"
@@ -7,15 +8,6 @@
 
 namespace {
 
-class LanguageGuard
-{
-public:
-    explicit LanguageGuard(bool german) : m_before(AppLanguage::isGerman()) { AppLanguage::setGermanForTesting(german); }
-    ~LanguageGuard() { AppLanguage::setGermanForTesting(m_before); }
-
-private:
-    bool m_before;
-};
 
 struct ExpectedModel {
     QString id;

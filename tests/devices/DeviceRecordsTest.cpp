@@ -1,3 +1,4 @@
+#include "LanguageGuard.h"
 #include "catalog/AppLanguage.h"
 #include "devices/DeviceCatalog.h"
 #include "devices/DeviceFamily.h"
@@ -19,15 +20,6 @@ QStringList keysOf(const QList<MediaPick> &chain)
     return keys;
 }
 
-class LanguageGuard
-{
-public:
-    explicit LanguageGuard(bool german) : m_before(AppLanguage::isGerman()) { AppLanguage::setGermanForTesting(german); }
-    ~LanguageGuard() { AppLanguage::setGermanForTesting(m_before); }
-
-private:
-    bool m_before;
-};
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "LanguageGuard.h"
 #include "catalog/AppLanguage.h"
 #include "catalog/Product.h"
 #include "devices/DeviceCatalog.h"
@@ -100,15 +101,6 @@ const QString kInnerNote =
 const QString kMacNote =
     QStringLiteral("Keine Mac-Daten im Katalog – gezeigt werden die iOS-Daten (iPhone-/iPad-App auf dem Mac).");
 
-class LanguageGuard
-{
-public:
-    explicit LanguageGuard(bool german) : m_before(AppLanguage::isGerman()) { AppLanguage::setGermanForTesting(german); }
-    ~LanguageGuard() { AppLanguage::setGermanForTesting(m_before); }
-
-private:
-    bool m_before;
-};
 
 struct Case {
     const char *name;
