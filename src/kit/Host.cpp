@@ -1,6 +1,7 @@
 #include "kit/Host.h"
 
 #include "kit/Dump.h"
+#include "kit/GlyphBlit.h"
 #include "kit/HitTest.h"
 #include "kit/InputNodes.h"
 #include "kit/Painting.h"
@@ -125,6 +126,7 @@ void Host::paint(QPainter &painter, const QRectF &visible)
         else
             frame = &*animation_;
     }
+    const DirectTextScope scope(painter);
     PaintContext context{painter, visible, frame, {}};
     paintPlaced(context, placed_);
 }

@@ -1,6 +1,9 @@
 #include "kit/Painting.h"
 
 #include "kit/Animation.h"
+#include "kit/GlyphBlit.h"
+
+#include <optional>
 
 namespace kit {
 namespace {
@@ -31,6 +34,8 @@ void paintPlaced(PaintContext &context, const Placed &placed)
         node.paint(context, placed);
         return;
     }
+    // Text blits straight into the image only under rectangular clips.
+    std::optional<PathClipNote> pathClip;
     painter.save();
     const QPointF previousShift = context.shifted;
     if (!shift.isNull()) {
@@ -54,8 +59,10 @@ void paintPlaced(PaintContext &context, const Placed &placed)
         box.addRect(clip->boundingRect());
         if (box == *clip)
             painter.setClipRect(clip->boundingRect(), Qt::IntersectClip);
-        else
+        else {
+            pathClip.emplace();
             painter.setClipPath(*clip, Qt::IntersectClip);
+        }
     }
     if (fade < 1)
         painter.setOpacity(painter.opacity() * fade);
@@ -89,6 +96,7 @@ Layer renderLayer(PaintContext &context, const Placed &placed, const QRectF &bou
     layer.image = QImage(deviceRect.size(), QImage::Format_ARGB32_Premultiplied);
     layer.image.fill(Qt::transparent);
     QPainter inner(&layer.image);
+    const DirectTextScope scope(inner);
     inner.setRenderHints(painter.renderHints());
     QTransform t = toDevice;
     t *= QTransform::fromTranslate(-deviceRect.left(), -deviceRect.top());

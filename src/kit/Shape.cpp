@@ -55,6 +55,22 @@ QPainterPath continuousRoundedRect(const QRectF &rect, double radius)
     return path;
 }
 
+double Shape::cornerReach(const QRectF &rect) const
+{
+    const double side = std::min(rect.width(), rect.height());
+    switch (kind) {
+    case Kind::Rectangle: return 0;
+    case Kind::RoundedRectangle:
+        if (style == CornerStyle::Continuous && radius > 0 && 2 * kReach * radius <= side)
+            return kReach * radius;
+        return std::clamp(radius, 0.0, side / 2);
+    case Kind::Capsule: return side / 2;
+    case Kind::Circle:
+    case Kind::Ellipse: return rect.height() / 2;
+    }
+    return rect.height() / 2;
+}
+
 QPainterPath Shape::path(const QRectF &rect) const
 {
     QPainterPath path;

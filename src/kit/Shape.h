@@ -25,6 +25,10 @@ struct Shape
     static Shape ellipse() { return {Kind::Ellipse, 0, CornerStyle::Circular}; }
 
     QPainterPath path(const QRectF &rect) const;
+    // How far the corners reach into the rectangle from its top and bottom
+    // edges: rows between are the full width (0 for shapes without corners
+    // of that kind: rectangles, circles, ellipses answer the half height).
+    double cornerReach(const QRectF &rect) const;
 };
 
 // Rounded rectangle whose corners blend into the edges (a squircle

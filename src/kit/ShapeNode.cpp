@@ -1,5 +1,6 @@
 #include "kit/LeafNodes.h"
 
+#include "kit/BandedFill.h"
 #include "kit/Painting.h"
 
 namespace kit {
@@ -28,6 +29,8 @@ QSizeF ShapeNode::sizeThatFits(const Proposal &proposal) const
 void ShapeNode::paint(PaintContext &context, const Placed &self) const
 {
     QPainter &painter = context.painter;
+    if (!stroke_ && !fill_.isGradient() && fillBanded(painter, shape_, self.frame, fill_.color()))
+        return;
     const QPainterPath path = shape_.path(self.frame);
     if (stroke_) {
         QPen pen(fill_.brush(self.frame), *stroke_);

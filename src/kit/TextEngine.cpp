@@ -1,6 +1,7 @@
 #include "kit/TextEngine.h"
 
 #include "kit/FontCache.h"
+#include "kit/GlyphBlit.h"
 
 #include <QGlyphRun>
 #include <QPainter>
@@ -127,13 +128,19 @@ public:
         QVector<double> advances;
         QVector<quint32> glyphs;
         tableFor(font.weight).lookUp(text, font.size, &advances, &glyphs);
-        QVector<QPointF> positions;
-        positions.reserve(glyphs.size());
+        QVector<double> xs;
+        xs.reserve(glyphs.size());
         double x = 0;
         for (double a : advances) {
-            positions.append(QPointF(x, 0));
+            xs.append(x);
             x += a + kerning;
         }
+        if (GlyphBlit::draw(painter, origin, font, glyphs, xs, brush))
+            return;
+        QVector<QPointF> positions;
+        positions.reserve(glyphs.size());
+        for (double px : xs)
+            positions.append(QPointF(px, 0));
         QGlyphRun run;
         run.setRawFont(FontCache::text(font));
         run.setGlyphIndexes(glyphs);

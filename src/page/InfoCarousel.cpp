@@ -1,0 +1,142 @@
+#include "page/InfoCarousel.h"
+
+#include "page/Stars.h"
+#include "page/RemoteImage.h"
+#include "page/HorizontalStrip.h"
+#include "page/PageEnvironment.h"
+#include "page/WidgetStyle.h"
+
+#include <unicode/uloc.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double cellSpacing = 5;
+constexpr double valueHeight = 26;
+constexpr double captionSize = 11;
+constexpr double captionKerning = 0.3;
+constexpr double dividerHeight = 32;
+constexpr double genreIconSize = 26;
+
+} // namespace
+
+QList<InfoCarousel::Cell> InfoCarousel::cells(const PageData &data)
+{
+    const StoreStrings &s = data.strings();
+    const AppAttributes &a = data.product().attributes;
+    QList<Cell> out;
+    if (a.userRating && a.userRating->value && a.userRating->ratingCount && *a.userRating->ratingCount >= 1) {
+        const double value = *a.userRating->value;
+        out.append({CellKind::ratings, s.ratings(*a.userRating->ratingCount).toUpper(), s.decimal(value), QString(), value});
+    }
+    if (a.ageRating && a.ageRating->name)
+        out.append({CellKind::age, s.text(QStringLiteral("ALTERSFREIGABE"), QStringLiteral("AGES")), *a.ageRating->name,
+                    s.text(QStringLiteral("Jahre"), QStringLiteral("Years"))});
+    if (a.genreDisplayName)
+        out.append({CellKind::category, s.text(QStringLiteral("KATEGORIE"), QStringLiteral("CATEGORY")), QString(),
+                    *a.genreDisplayName});
+    out.append({CellKind::developer, s.text(QStringLiteral("ENTWICKLUNGSTEAM"), QStringLiteral("DEVELOPER")), QString(),
+                a.artistName.value_or(QString())});
+    const QStringList languages = data.languages();
+    if (!languages.isEmpty()) {
+        const QString bottom = languages.size() >= 2 ? s.moreLanguages(languages.size() - 1) : languages.first();
+        out.append({CellKind::language, s.text(QStringLiteral("SPRACHE"), QStringLiteral("LANGUAGE")),
+                    languageCode(languages.first(), s.localeName()), bottom});
+    }
+    if (const auto size = data.sizeText()) {
+        const auto [value, unit] = splitSize(*size);
+        out.append({CellKind::size, s.text(QStringLiteral("GRÖSSE"), QStringLiteral("SIZE")), value, unit});
+    }
+    return out;
+}
+
+double InfoCarousel::cellWidth(double contentWidth)
+{
+    return std::max(minimumCellWidth, WidgetStyle::sane(contentWidth)) + 2 * cellPadding;
+}
+
+std::pair<QString, QString> InfoCarousel::splitSize(const QString &sizeText)
+{
+    // At most one split at a blank; empty pieces are dropped and do not
+    // use up the split, so leading blanks are skipped.
+    qsizetype start = 0;
+    while (start < sizeText.size() && sizeText[start] == QLatin1Char(' '))
+        ++start;
+    if (start == sizeText.size())
+        return {sizeText, QString()};
+    const qsizetype blank = sizeText.indexOf(QLatin1Char(' '), start);
+    if (blank < 0)
+        return {sizeText.mid(start), QString()};
+    const QString rest = sizeText.mid(blank + 1);
+    return {sizeText.mid(start, blank - start), rest};
+}
+
+QString InfoCarousel::languageCode(const QString &name, const QString &locale)
+{
+    const QByteArray display = locale.toUtf8();
+    for (const char *const *code = uloc_getISOLanguages(); code && *code; ++code) {
+        UChar buffer[128];
+        UErrorCode status = U_ZERO_ERROR;
+        const int32_t length = uloc_getDisplayLanguage(*code, display.constData(), buffer, 128, &status);
+        // ICU answers a code it has no name for with the code itself.
+        if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING || length <= 0)
+            continue;
+        const QString localized = QString::fromUtf16(reinterpret_cast<const char16_t *>(buffer), length);
+        if (localized.compare(name, Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(*code).toUpper();
+    }
+    return name.left(2).toUpper();
+}
+
+kit::View InfoCarousel::view() const
+{
+    const PageData page = data;
+    const double inset = margin - 8;
+    return kit::component(QStringLiteral("InfoCarousel"), [page, inset](kit::Context &context) {
+        const IOSPalette palette = WidgetStyle::palette(context.env());
+        const IOSTextSize t = PageEnvironment::iosTextSize(context.env());
+        const kit::Font valueFont = t.font(IOSTextStyle::title2, kit::Weight::Bold);
+
+        auto valueOf = [&](const Cell &cell) -> kit::View {
+            switch (cell.kind) {
+            case CellKind::category:
+                if (const auto icon = page.genreIcon())
+                    return kit::color(palette.secondaryText)
+                        .frame(genreIconSize, genreIconSize)
+                        .mask(RemoteImage(icon, genreIconSize, kit::ContentMode::Fit, QStringLiteral("png")).view());
+                return kit::symbol(QStringLiteral("square.grid.2x2")).font(valueFont);
+            case CellKind::developer:
+                return kit::symbol(QStringLiteral("person.crop.square"))
+                    .font(kit::Font::system(t.pointSize(IOSTextStyle::title2) * 1.1));
+            default:
+                return kit::text(cell.value).font(valueFont);
+            }
+        };
+        auto bottomOf = [&](const Cell &cell) -> kit::View {
+            if (cell.kind == CellKind::ratings)
+                return Stars{cell.rating, t.pointSize(IOSTextStyle::caption) * 0.9, palette.secondaryText}.view();
+            return kit::text(cell.bottom).font(t.font(IOSTextStyle::footnote)).lineLimit(1).fixedSize();
+        };
+
+        std::vector<kit::View> row;
+        const QList<Cell> list = cells(page);
+        for (const Cell &cell : list) {
+            if (!row.empty())
+                row.push_back(kit::color(palette.separator).frame(0.5, dividerHeight).tag(QStringLiteral("carousel.divider")));
+            const kit::View caption = kit::text(cell.caption)
+                                          .font(kit::Font::system(captionSize, kit::Weight::Semibold))
+                                          .kerning(captionKerning)
+                                          .lineLimit(1);
+            row.push_back(kit::vstack(kit::HAlign::Center, cellSpacing,
+                                      {caption, valueOf(cell).frame(std::nullopt, valueHeight), bottomOf(cell)})
+                              .frame(kit::FlexFrame{.minWidth = minimumCellWidth})
+                              .padding(kit::Edge::Horizontal, cellPadding)
+                              .tag(QStringLiteral("carousel.cell")));
+        }
+        return horizontalStrip(
+                   kit::hstack(kit::VAlign::Center, 0, std::move(row)).padding(kit::Edge::Horizontal, inset))
+            .foreground(palette.secondaryText)
+            .frame(std::nullopt, height);
+    });
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class QAudioOutput;
+class QMediaPlayer;
+class QVideoFrame;
+class QVideoSink;
+
+// One preview video decoded by Qt Multimedia into still frames that the
+// page draws over the video's poster. The pages keep it in their view
+// state, so it lives exactly as long as its tile and stops when the tile
+// leaves the page.
+//
+// The frames go through a video sink instead of a native video surface
+// because the pages are painted (into widgets and into images) by the kit,
+// not composed from platform views.
+class VideoPlayback : public QObject {
+    Q_OBJECT
+public:
+    enum class Mode {
+        // Muted, looping without end, started at once: the strip's tiles.
+        loopingMuted,
+        // With sound, played once, started and paused by the gallery.
+        player,
+    };
+
+    explicit VideoPlayback(Mode mode, QObject *parent = nullptr);
+    ~VideoPlayback() override;
+
+    // Whether this process has a working video backend; without one the
+    // pages show the posters alone. Checked once.
+    static bool backendAvailable();
+
+    // Starts the address from its beginning (after stopping the current
+    // one); the frame stays hidden until the new video's first frame.
+    void play(const QUrl &address);
+    void pause();
+    void resume();
+    void stop();
+
+    QUrl address() const { return m_address; }
+    bool isPlaying() const;
+    // The newest decoded frame; null until the first one arrived.
+    QImage frame() const { return m_frame; }
+
+    // Players alive in the process; still renders and unusable addresses
+    // must leave it unchanged.
+    static int liveCount();
+
+    // Called on the main thread when a new frame is worth drawing.
+    std::function<void()> onFrame;
+
+private:
+    void frameArrived(const QVideoFrame &frame);
+
+    Mode m_mode;
+    QMediaPlayer *m_player = nullptr;
+    QVideoSink *m_sink = nullptr;
+    QAudioOutput *m_audio = nullptr;
+    QUrl m_address;
+    QImage m_frame;
+    qint64 m_lastFrameMs = -1;
+};
+
+// The view state that holds a tile's playback, made on first need.
+struct VideoSlot {
+    std::unique_ptr<VideoPlayback> playback;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "kit/View.h"
+#include "page/IOSPalette.h"
+
+#include <QColor>
+#include <QSizeF>
+#include <QString>
+
+// What the page widgets share: the colour scheme read from the environment
+// and the media tile that the strip and the gallery both draw.
+namespace WidgetStyle {
+
+bool isDark(const kit::Environment &env);
+IOSPalette palette(const kit::Environment &env);
+// White or black: texts and symbols without a colour of their own.
+QColor primary(bool dark);
+
+// The platform grey at 25 % that outlines screenshot and video tiles.
+QColor tileBorder();
+// Media content framed to `size`, clipped to continuous corners of
+// `cornerFactor` × width and outlined by a 0.5 pt border.
+kit::View mediaTile(kit::View content, QSizeF size, double cornerFactor);
+
+// A length that reaches the layout: finite and not negative.
+double sane(double value);
+
+} // namespace WidgetStyle

@@ -1,0 +1,162 @@
+#include "kit/GlyphBlit.h"
+#include "kit/Fill.h"
+#include "kit/GlyphCache.h"
+#include "kit/TextEngine.h"
+
+#include "resources/Resources.h"
+
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace kit;
+
+namespace {
+
+struct Sample
+{
+    const char *name;
+    Font font;
+    QColor color;
+    double scale;
+    QColor background;
+    QRectF clip; // empty: none
+};
+
+// Draws two lines (one at a quarter-pixel-odd x) with the text engine; through
+// the glyph cache when `cached`, else through Qt's own glyph drawing.
+QImage draw(const Sample &s, bool cached)
+{
+    QImage image(int(220 * s.scale), int(60 * s.scale), QImage::Format_ARGB32_Premultiplied);
+    image.fill(s.background);
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    std::optional<DirectTextScope> scope;
+    if (cached)
+        scope.emplace(painter);
+    painter.scale(s.scale, s.scale);
+    if (!s.clip.isEmpty())
+        painter.setClipRect(s.clip);
+    const TextEngine &engine = interTextEngine();
+    engine.draw(painter, QPointF(4, 22), u"Größe 17 MB · Äpfel", s.font, 0, s.color);
+    engine.draw(painter, QPointF(7.37, 48), u"fiery waves, quick jumps", s.font, 0.13, s.color);
+    return image;
+}
+
+int maxDifference(const QImage &a, const QImage &b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return worst;
+}
+
+// Bounding box of the pixels that differ from the background.
+QRect inkBox(const QImage &image, QColor background)
+{
+    const QRgb bg = background.rgba();
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != bg)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+class GlyphCacheTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { Resources::registerFonts(); }
+};
+
+TEST_F(GlyphCacheTest, CachedTextMatchesQtDrawing)
+{
+    ASSERT_TRUE(GlyphBlit::available());
+    const Sample samples[] = {
+        {"black 15 at 2x on white", Font::system(15), QColor(0, 0, 0), 2, Qt::white, {}},
+        {"blue semibold 15 at 1x", Font::system(15, Weight::Semibold), QColor(0, 122, 255), 1, Qt::white, {}},
+        {"bold 22 at 2x on grey", Font::system(22, Weight::Bold), QColor(20, 20, 20), 2, QColor(242, 242, 247), {}},
+        {"white 11 at 3x on blue", Font::system(11), Qt::white, 3, QColor(0, 122, 255), {}},
+        {"see-through grey 15 at 2x", Font::system(15), rgb(60, 60, 67, 0.6), 2, Qt::white, {}},
+        {"black 15 at 2x on a transparent layer", Font::system(15), QColor(0, 0, 0), 2, Qt::transparent, {}},
+        {"clipped to a fractional rectangle", Font::system(17), QColor(200, 30, 30), 2, Qt::white,
+         QRectF(10.3, 12.75, 120.4, 30.2)},
+    };
+    for (const Sample &s : samples) {
+        SCOPED_TRACE(s.name);
+        const QImage qt = draw(s, false);
+        const QImage own = draw(s, true);
+        // Edge pixels within one level (fixed-point rounding in linear space).
+        EXPECT_LE(maxDifference(qt, own), 1);
+        const QRect a = inkBox(qt, s.background), b = inkBox(own, s.background);
+        ASSERT_FALSE(a.isEmpty());
+        EXPECT_EQ(a, b);
+    }
+}
+
+TEST_F(GlyphCacheTest, ColoursAndSizesKeepTheirOwnGlyphs)
+{
+    // One image through a warm cache: the same word in other colours and sizes
+    // must not pick up masks or colours of the ones drawn before it.
+    auto page = [](bool cached) {
+        QImage image(400, 160, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        std::optional<DirectTextScope> scope;
+        if (cached)
+            scope.emplace(painter);
+        painter.scale(2, 2);
+        const TextEngine &engine = interTextEngine();
+        engine.draw(painter, QPointF(4, 20), u"Laden", Font::system(15), 0, QColor(255, 0, 0));
+        engine.draw(painter, QPointF(4, 40), u"Laden", Font::system(15), 0, QColor(0, 0, 255));
+        engine.draw(painter, QPointF(4, 64), u"Laden", Font::system(19), 0, QColor(255, 0, 0));
+        engine.draw(painter, QPointF(90, 20), u"Laden", Font::system(15, Weight::Bold), 0, QColor(0, 0, 255));
+        return image;
+    };
+    const QImage qt = page(false);
+    GlyphCache::instance().clear();
+    const QImage cold = page(true);
+    const QImage warm = page(true);
+    EXPECT_LE(maxDifference(qt, cold), 1);
+    EXPECT_LE(maxDifference(qt, warm), 1);
+    // Three sizes or weights of five letters (one repeated), each at up to four phases.
+    EXPECT_GT(GlyphCache::instance().entries(), 3 * 4);
+    EXPECT_LE(GlyphCache::instance().bytes(), GlyphCache::kByteBound);
+}
+
+TEST_F(GlyphCacheTest, LeavesToQtWhatItCannotReproduce)
+{
+    QImage image(200, 60, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const Font font = Font::system(15);
+    const QVector<quint32> glyphs{40, 41};
+    const QVector<double> xs{0, 9};
+    // A painter nobody vouched for (its clips are unknown).
+    EXPECT_FALSE(GlyphBlit::draw(painter, QPointF(4, 20), font, glyphs, xs, QColor(Qt::black)));
+    const DirectTextScope scope(painter);
+    EXPECT_TRUE(GlyphBlit::draw(painter, QPointF(4, 20), font, glyphs, xs, QColor(Qt::black)));
+    EXPECT_FALSE(GlyphBlit::draw(painter, QPointF(4, 20), font, glyphs, xs, QBrush(QLinearGradient(0, 0, 10, 0))));
+    {
+        const PathClipNote rounded;
+        EXPECT_FALSE(GlyphBlit::draw(painter, QPointF(4, 20), font, glyphs, xs, QColor(Qt::black)));
+    }
+    painter.setOpacity(0.5);
+    EXPECT_FALSE(GlyphBlit::draw(painter, QPointF(4, 20), font, glyphs, xs, QColor(Qt::black)));
+    painter.setOpacity(1);
+    painter.rotate(10);
+    EXPECT_FALSE(GlyphBlit::draw(painter, QPointF(4, 20), font, glyphs, xs, QColor(Qt::black)));
+    painter.resetTransform();
+    // Glyphs Qt fills as paths (above 64 device pixels).
+    EXPECT_FALSE(GlyphBlit::draw(painter, QPointF(4, 20), Font::system(70), glyphs, xs, QColor(Qt::black)));
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+#include "page/AppIconView.h"
+#include "page/ImageCache.h"
+#include "page/OtherAppRow.h"
+
+#include "WidgetFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Offer offer(const char *type, std::optional<double> price, std::optional<QString> formatted = std::nullopt)
+{
+    return Offer{QString::fromLatin1(type), price, formatted};
+}
+
+RelatedItem app(const QMap<QString, RelatedItem::Attributes::Platform> &platforms, std::optional<QString> name = QStringLiteral("Other"))
+{
+    RelatedItem item;
+    item.id = QStringLiteral("2");
+    item.attributes = RelatedItem::Attributes{name, std::nullopt, std::nullopt, platforms};
+    return item;
+}
+
+RelatedItem::Attributes::Platform platform(QList<Offer> offers, std::optional<QString> subtitle = std::nullopt)
+{
+    RelatedItem::Attributes::Platform p;
+    p.artwork = WidgetFixture::artwork(1024, 1024, QStringLiteral("other-icon"));
+    p.subtitle = subtitle;
+    p.offers = offers;
+    return p;
+}
+
+} // namespace
+
+TEST(AppIconRowTest, IconCornersAndRequestedWidth)
+{
+    EXPECT_NEAR(AppIconView::cornerRadius(64), 14.3168, 1e-9);
+    EXPECT_NEAR(AppIconView::cornerRadius(118), 26.3966, 1e-9);
+
+    // Asked at three times the point size, never wider than the artwork.
+    const struct {
+        qint64 artworkWidth;
+        double size;
+        const char *asked;
+    } cases[] = {{1024, 64, "/192x192"}, {1024, 118, "/354x354"}, {100, 118, "/100x100"}};
+    for (const auto &c : cases) {
+        const Artwork art = WidgetFixture::artwork(c.artworkWidth, c.artworkWidth, QStringLiteral("icon-%1").arg(c.artworkWidth));
+        const auto laid = WidgetFixture::layOut([art, c] { return AppIconView{art, c.size}.view().tag("icon"); }, QSizeF(200, 200));
+        EXPECT_EQ(laid.frame("icon"), QRectF(0, 0, c.size, c.size));
+        bool found = false;
+        for (const QUrl &url : ImageCache::shared().requestedAddresses())
+            found = found || (url.path().contains(art.url.section('/', 4, 4)) && url.path().contains(c.asked));
+        EXPECT_TRUE(found) << c.asked;
+    }
+}
+
+TEST(AppIconRowTest, PriceLabel)
+{
+    const struct {
+        const char *name;
+        RelatedItem item;
+        bool german;
+        QString label;
+    } cases[] = {
+        {"no attributes", RelatedItem{}, true, "Laden"},
+        {"no attributes, English", RelatedItem{}, false, "Get"},
+        {"paid", app({{"ios", platform({offer("buy", 2.99, "2,99 €")})}}), false, "2,99 €"},
+        {"free first buy offer wins", app({{"ios", platform({offer("buy", 0, "0 €"), offer("buy", 5, "5 €")})}}), true, "Laden"},
+        {"paid without formatted price", app({{"ios", platform({offer("buy", 1.99)})}}), false, "Get"},
+        {"other offers before the buy offer", app({{"ios", platform({offer("get", 3, "3 €"), offer("buy", 4, "4 €")})}}), true, "4 €"},
+        {"only osx", app({{"osx", platform({offer("buy", 9.99, "9,99 €")})}}), true, "9,99 €"},
+        {"ios preferred", app({{"appletv", platform({offer("buy", 1, "1 €")})}, {"ios", platform({})}}), false, "Get"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(OtherAppRow::priceLabel(c.item, StoreStrings(c.german)), c.label) << c.name;
+
+    EXPECT_EQ(OtherAppRow::platform(app({{"osx", platform({}, QStringLiteral("Mac tool"))}}))->subtitle, "Mac tool");
+    EXPECT_FALSE(OtherAppRow::platform(RelatedItem{}));
+}
+
+TEST(AppIconRowTest, RowGeometryAndSeparator)
+{
+    for (const bool last : {false, true}) {
+        for (const bool subtitle : {false, true}) {
+            const RelatedItem item = app({{"ios", platform({}, subtitle ? std::optional<QString>("Sub") : std::nullopt)}});
+            const auto laid = WidgetFixture::layOut(
+                [item, last] { return OtherAppRow{item, StoreStrings(true), last}.view(); }, QSizeF(393, 300));
+            const QRectF row = laid.frame("otherapp.row");
+            EXPECT_DOUBLE_EQ(row.height(), 84);
+            EXPECT_DOUBLE_EQ(row.width(), 393);
+            const QRectF icon = laid.frame("otherapp.icon");
+            EXPECT_DOUBLE_EQ(icon.width(), 64);
+            EXPECT_DOUBLE_EQ(icon.center().y(), 42);
+            const QRectF button = laid.frame("otherapp.button");
+            EXPECT_DOUBLE_EQ(button.right(), 393);
+            EXPECT_GE(button.width(), 74);
+            EXPECT_GE(button.height(), 30);
+            EXPECT_EQ(laid.tagged("otherapp.subtitle").isEmpty(), !subtitle);
+            if (!subtitle)
+                EXPECT_DOUBLE_EQ(laid.frame("otherapp.name").center().y(), 42);
+            const QList<QRectF> separators = laid.tagged("otherapp.separator");
+            if (last) {
+                EXPECT_TRUE(separators.isEmpty());
+            } else {
+                ASSERT_EQ(separators.size(), 1);
+                EXPECT_DOUBLE_EQ(separators[0].left(), 76);
+                EXPECT_DOUBLE_EQ(separators[0].right(), 393);
+                EXPECT_DOUBLE_EQ(separators[0].bottom(), 84);
+                EXPECT_DOUBLE_EQ(separators[0].height(), 0.5);
+            }
+        }
+    }
+}

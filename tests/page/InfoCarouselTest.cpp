@@ -1,0 +1,157 @@
+#include "page/InfoCarousel.h"
+
+#include "WidgetFixture.h"
+
+#include <gtest/gtest.h>
+
+using Kind = InfoCarousel::CellKind;
+
+namespace {
+
+Product product(bool full)
+{
+    Product p;
+    p.id = QStringLiteral("1");
+    p.storefront = QStringLiteral("de");
+    p.attributes.name = QStringLiteral("App");
+    if (!full)
+        return p;
+    p.attributes.artistName = QStringLiteral("Dev GmbH");
+    p.attributes.userRating = UserRating{4.66, 12345, std::nullopt};
+    p.attributes.ageRating = AgeRating{QStringLiteral("12+")};
+    p.attributes.genreDisplayName = QStringLiteral("Spiele");
+    PlatformAttributes ios;
+    ios.languageList = QStringList{QStringLiteral("Deutsch"), QStringLiteral("Englisch"), QStringLiteral("Französisch"),
+                                   QStringLiteral("Spanisch")};
+    ios.installSizeByDeviceInBytes = QMap<QString, qint64>{{QStringLiteral("universal"), 123456789}};
+    p.attributes.platformAttributes.insert(QStringLiteral("ios"), ios);
+    return p;
+}
+
+PageData page(const Product &p, bool german)
+{
+    return PageData(p, WidgetFixture::choice(DeviceFamily::iPhone), StoreStrings(german));
+}
+
+QList<Kind> kinds(const QList<InfoCarousel::Cell> &cells)
+{
+    QList<Kind> out;
+    for (const auto &c : cells)
+        out.append(c.kind);
+    return out;
+}
+
+} // namespace
+
+TEST(InfoCarouselTest, CellsOfAFullProductInBothLanguages)
+{
+    const struct {
+        bool german;
+        QStringList captions;
+        QString rating, years, language, moreLanguages;
+    } cases[] = {
+        {true, {"12.345 BEWERTUNGEN", "ALTERSFREIGABE", "KATEGORIE", "ENTWICKLUNGSTEAM", "SPRACHE", "GRÖSSE"}, "4,7", "Jahre",
+         "DE", "+ 3 weitere"},
+        {false, {"12,345 RATINGS", "AGES", "CATEGORY", "DEVELOPER", "LANGUAGE", "SIZE"}, "4.7", "Years", "DE", "+ 3 More"},
+    };
+    for (const auto &c : cases) {
+        const PageData data = page(product(true), c.german);
+        const QList<InfoCarousel::Cell> cells = InfoCarousel::cells(data);
+        ASSERT_EQ(kinds(cells), (QList<Kind>{Kind::ratings, Kind::age, Kind::category, Kind::developer, Kind::language, Kind::size}));
+        for (int i = 0; i < cells.size(); ++i)
+            EXPECT_EQ(cells[i].caption, c.captions[i]);
+        EXPECT_EQ(cells[0].value, c.rating);
+        EXPECT_DOUBLE_EQ(cells[0].rating, 4.66);
+        EXPECT_EQ(cells[1].value, "12+");
+        EXPECT_EQ(cells[1].bottom, c.years);
+        EXPECT_EQ(cells[2].bottom, "Spiele");
+        EXPECT_EQ(cells[3].bottom, "Dev GmbH");
+        // "Deutsch" is de in German; on the English page no English name
+        // matches, so its first two letters stand in.
+        EXPECT_EQ(cells[4].value, c.language);
+        EXPECT_EQ(cells[4].bottom, c.moreLanguages);
+        // Number and unit of the size text, split at its first blank.
+        ASSERT_TRUE(data.sizeText());
+        EXPECT_EQ(cells[5].value + " " + cells[5].bottom, *data.sizeText());
+        EXPECT_FALSE(cells[5].value.contains(' '));
+    }
+}
+
+TEST(InfoCarouselTest, CellsThatAreLeftOut)
+{
+    Product bare = product(false);
+    EXPECT_EQ(kinds(InfoCarousel::cells(page(bare, true))), QList<Kind>{Kind::developer});
+    EXPECT_EQ(InfoCarousel::cells(page(bare, true)).first().bottom, "");
+
+    const struct {
+        const char *name;
+        UserRating rating;
+    } noRatings[] = {
+        {"count 0", UserRating{4.5, 0, std::nullopt}},
+        {"no value", UserRating{std::nullopt, 10, std::nullopt}},
+        {"no count", UserRating{4.5, std::nullopt, std::nullopt}},
+    };
+    for (const auto &c : noRatings) {
+        Product p = product(true);
+        p.attributes.userRating = c.rating;
+        EXPECT_EQ(InfoCarousel::cells(page(p, true)).first().kind, Kind::age) << c.name;
+    }
+
+    Product one = product(true);
+    one.attributes.platformAttributes[QStringLiteral("ios")].languageList = QStringList{QStringLiteral("English")};
+    const auto cells = InfoCarousel::cells(page(one, false));
+    EXPECT_EQ(cells[4].value, "EN");
+    EXPECT_EQ(cells[4].bottom, "English");
+}
+
+TEST(InfoCarouselTest, LanguageCodesThroughTheStoreLocale)
+{
+    const struct {
+        QString name, locale, code;
+    } cases[] = {
+        {"Deutsch", "de_DE", "DE"},   {"deutsch", "de_DE", "DE"},     {"German", "en_US", "DE"},
+        {"English", "en_US", "EN"},   {"Französisch", "de_DE", "FR"}, {"Japanese", "en_US", "JA"},
+        {"Xyzzisch", "de_DE", "XY"}, {"q", "en_US", "Q"},             {"", "en_US", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(InfoCarousel::languageCode(c.name, c.locale), c.code) << qPrintable(c.name);
+}
+
+TEST(InfoCarouselTest, SizeSplitAndCellWidth)
+{
+    const struct {
+        QString text, value, bottom;
+    } cases[] = {
+        {"12,3 MB", "12,3", "MB"}, {"123", "123", ""}, {"1 2 3", "1", "2 3"},
+        {" 12 MB", "12", "MB"},    {"12 ", "12", ""},  {"", "", ""},
+    };
+    for (const auto &c : cases) {
+        const auto [value, bottom] = InfoCarousel::splitSize(c.text);
+        EXPECT_EQ(value, c.value) << qPrintable(c.text);
+        EXPECT_EQ(bottom, c.bottom) << qPrintable(c.text);
+    }
+    EXPECT_DOUBLE_EQ(InfoCarousel::cellWidth(50), 110);
+    EXPECT_DOUBLE_EQ(InfoCarousel::cellWidth(120), 124);
+}
+
+TEST(InfoCarouselTest, StripLayoutHasOneSeparatorBetweenNeighbours)
+{
+    for (const bool full : {false, true}) {
+        const PageData data = page(product(full), true);
+        const auto laid = WidgetFixture::layOut([data] { return InfoCarousel{data, 20}.view().tag("carousel"); }, QSizeF(393, 300));
+        const QList<QRectF> cells = laid.tagged("carousel.cell");
+        const QList<QRectF> dividers = laid.tagged("carousel.divider");
+        ASSERT_EQ(cells.size(), full ? 6 : 1);
+        EXPECT_EQ(dividers.size(), cells.size() - 1);
+        // Row inset by margin − 8; every cell at least 106 + 2 × 2 wide.
+        EXPECT_DOUBLE_EQ(cells.first().left(), 12);
+        for (const QRectF &cell : cells)
+            EXPECT_GE(cell.width(), 110);
+        for (int i = 0; i < dividers.size(); ++i) {
+            EXPECT_DOUBLE_EQ(dividers[i].left(), cells[i].right());
+            EXPECT_DOUBLE_EQ(dividers[i].width(), 0.5);
+            EXPECT_DOUBLE_EQ(dividers[i].height(), 32);
+        }
+        EXPECT_DOUBLE_EQ(laid.frame("carousel").height(), InfoCarousel::height);
+    }
+}

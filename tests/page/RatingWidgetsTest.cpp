@@ -1,0 +1,91 @@
+#include "page/RatingHistogram.h"
+#include "page/Stars.h"
+
+#include "WidgetFixture.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+TEST(RatingWidgetsTest, StarThresholds)
+{
+    // F full, H half, E empty, left to right.
+    const struct {
+        double value;
+        const char *stars;
+    } cases[] = {
+        {0, "EEEEE"},    {0.24, "EEEEE"}, {0.25, "HEEEE"}, {2.5, "FFHEE"},  {2.74, "FFHEE"},
+        {2.75, "FFFEE"}, {3.24, "FFFEE"}, {3.25, "FFFHE"}, {3.7, "FFFHE"},  {3.75, "FFFFE"},
+        {4.75, "FFFFF"}, {5, "FFFFF"},
+    };
+    for (const auto &c : cases) {
+        QString shown;
+        for (int i = 0; i < 5; ++i) {
+            const QString symbol = Stars::symbol(c.value, i);
+            shown += symbol == "star.fill" ? 'F' : symbol == "star.leadinghalf.filled" ? 'H' : symbol == "star" ? 'E' : '?';
+        }
+        EXPECT_EQ(shown, QString::fromLatin1(c.stars)) << c.value;
+    }
+}
+
+TEST(RatingWidgetsTest, StarGapsGrowWithTheSize)
+{
+    const auto laid = WidgetFixture::layOut([] { return Stars{3.7, 10, Qt::black}.view(); }, QSizeF(300, 100));
+    const QList<QRectF> stars = laid.tagged("stars.star");
+    ASSERT_EQ(stars.size(), 5);
+    for (int i = 1; i < 5; ++i)
+        EXPECT_NEAR(stars[i].left() - stars[i - 1].right(), 1.8, 1e-9);
+}
+
+TEST(RatingWidgetsTest, StarsWithoutUsableNumbersStayFinite)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(Stars::symbol(nan, 0), "star");
+    const auto laid = WidgetFixture::layOut([nan] { return Stars{nan, nan, Qt::black}.view(); }, QSizeF(300, 100));
+    const QList<QRectF> stars = laid.tagged("stars.star");
+    ASSERT_EQ(stars.size(), 5);
+    for (const QRectF &star : stars) {
+        EXPECT_TRUE(std::isfinite(star.left()) && std::isfinite(star.width()));
+        EXPECT_TRUE(std::isfinite(star.top()) && std::isfinite(star.height()));
+    }
+}
+
+TEST(RatingWidgetsTest, HistogramShares)
+{
+    using Lengths = std::array<double, 5>; // top row (five stars) first
+    const struct {
+        const char *name;
+        QList<qint64> counts; // one star first
+        Lengths expected;
+    } cases[] = {
+        {"no ratings", {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
+        {"a single three-star rating", {0, 0, 1, 0, 0}, {0, 0, 150, 0, 0}},
+        {"ten ones, thirty fives", {10, 0, 0, 0, 30}, {112.5, 0, 0, 0, 37.5}},
+        // Broken catalog data never draws outside the track.
+        {"negative entry", {-5, 0, 0, 0, 10}, {150, 0, 0, 0, 0}},
+        {"short list", {1, 1}, {0, 0, 0, 75, 75}},
+    };
+    for (const auto &c : cases) {
+        const Lengths got = RatingHistogram::filledLengths(c.counts);
+        for (size_t i = 0; i < 5; ++i)
+            EXPECT_DOUBLE_EQ(got[i], c.expected[i]) << c.name << " row " << i;
+    }
+}
+
+TEST(RatingWidgetsTest, HistogramRows)
+{
+    const auto laid = WidgetFixture::layOut([] { return RatingHistogram{{10, 0, 0, 0, 30}}.view(); }, QSizeF(400, 200));
+    const QList<QRectF> rows = laid.tagged("histogram.row");
+    const QList<QRectF> fills = laid.tagged("histogram.fill");
+    ASSERT_EQ(rows.size(), 5);
+    ASSERT_EQ(fills.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        // 44 pt of stars, 6 pt gap, 150 pt of bar; bars start together.
+        EXPECT_DOUBLE_EQ(rows[i].width(), 200);
+        EXPECT_DOUBLE_EQ(fills[i].left(), rows[i].left() + 50);
+        if (i > 0)
+            EXPECT_NEAR(rows[i].top() - rows[i - 1].bottom(), 3, 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(fills[0].width(), 112.5);
+    EXPECT_DOUBLE_EQ(fills[4].width(), 37.5);
+}
