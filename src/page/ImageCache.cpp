@@ -16,6 +16,7 @@
 #include <QCoro/QCoroNetworkReply>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -49,6 +50,16 @@ ImageCache::ImageCache(qsizetype byteBound, QObject *parent)
 
 ImageCache::~ImageCache() = default;
 
+namespace {
+ImageCache *sharedInstance = nullptr;
+
+void shutDownShared()
+{
+    if (sharedInstance)
+        sharedInstance->shutDown();
+}
+} // namespace
+
 ImageCache &ImageCache::shared()
 {
     // A function-local static is made exactly once even when two threads ask
@@ -58,6 +69,11 @@ ImageCache &ImageCache::shared()
         auto *cache = new ImageCache();
         if (QCoreApplication *app = QCoreApplication::instance(); app && cache->thread() != app->thread())
             cache->moveToThread(app->thread());
+        // Loads still running when the application goes away are ended with
+        // it; left alone, the network thread would still be connecting while
+        // the process runs its exit handlers.
+        sharedInstance = cache;
+        qAddPostRoutine(shutDownShared);
         return cache;
     }();
     return *instance;
@@ -112,14 +128,17 @@ QCoro::Task<std::optional<QImage>> ImageCache::load(QUrl address)
 {
     if (std::optional<QImage> cached = image(address))
         co_return cached;
-    if (!isLoadable(address))
+    if (!isLoadable(address) || !m_network)
         co_return std::nullopt;
 
     QNetworkRequest request(address);
     request.setTransferTimeout(StoreConfig::transferTimeoutMs());
     QPointer<ImageCache> self(this);
     std::unique_ptr<QNetworkReply, DeleteLater> reply(m_network->get(request));
+    m_inFlight.insert(reply.get());
     co_await reply.get();
+    if (self)
+        self->m_inFlight.remove(reply.get());
 
     // Statuses 4xx and 5xx are answers, not transport failures: read the
     // status first. Anything outside 2xx, and any failure, stores nothing.
@@ -137,6 +156,17 @@ QCoro::Task<std::optional<QImage>> ImageCache::load(QUrl address)
         Q_EMIT self->imageArrived(address);
     }
     co_return decoded;
+}
+
+void ImageCache::shutDown()
+{
+    // Aborting finishes each reply at once, so every waiting load resumes
+    // (and stores nothing) before the manager and its thread go.
+    const QSet<QNetworkReply *> running = std::exchange(m_inFlight, {});
+    for (QNetworkReply *reply : running)
+        reply->abort();
+    delete m_network;
+    m_network = nullptr;
 }
 
 QCoro::Task<> ImageCache::loadRequested()

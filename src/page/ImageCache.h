@@ -7,11 +7,13 @@
 #include <QObject>
 #include <QSet>
 #include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
 #include <QCoro/QCoroTask>
 
 #include <optional>
 
-class QNetworkAccessManager;
 
 // The one in-memory store of downloaded page images, shared by every image
 // view, together with the set of addresses the views asked for.
@@ -64,6 +66,10 @@ public:
     // Loads every recorded address in parallel and returns when all loads
     // have ended; failed addresses are tried again by the next call.
     QCoro::Task<> loadRequested();
+    // Ends every running load (they store nothing) and releases the network;
+    // later loads give nothing. Runs for the shared cache when the
+    // application object is destroyed.
+    void shutDown();
 
     qsizetype byteBound() const;
     qsizetype bytesInUse() const;
@@ -84,4 +90,5 @@ private:
     mutable QMutex m_requestedLock; // guards m_requested
     QSet<QUrl> m_requested;
     QNetworkAccessManager *m_network;
+    QSet<QNetworkReply *> m_inFlight; // main thread only
 };

@@ -189,3 +189,26 @@ TEST(ImageCacheTest, SharedCacheIsOneInstanceOnTheMainThread)
     EXPECT_EQ(first.thread(), QCoreApplication::instance()->thread());
     EXPECT_EQ(first.byteBound(), ImageCache::defaultByteBound);
 }
+
+// A load still waiting for its answer when the application goes away must end
+// (storing nothing) instead of leaving the network thread connecting while the
+// process runs its exit handlers.
+TEST(ImageCacheTest, ShutDownEndsRunningLoadsAndRefusesNewOnes)
+{
+    ImageServer images;
+    ImageCache cache;
+    const QUrl a = images.url("/image/a/10x10bb.png");
+    images.server.setRoute(a.path(), FixtureServer::Reply{200, encoded(QSize(10, 10), "PNG"), {}, {}, true});
+    images.server.setHandler({});
+    cache.recordRequested(a);
+    bool done = false;
+    QCoro::Task<> run = loadAndMark(&cache, &done);
+    ASSERT_TRUE(images.server.waitForRequests(1));
+    EXPECT_FALSE(done);
+    cache.shutDown();
+    ASSERT_TRUE(awaitTask(ended(std::move(run))).has_value());
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(cache.image(a).has_value());
+    EXPECT_FALSE(loadNow(cache, a).has_value());
+    images.server.releaseAll();
+}

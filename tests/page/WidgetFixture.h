@@ -18,13 +18,13 @@ namespace WidgetFixture {
 inline Artwork artwork(qint64 w, qint64 h, const QString &name = QStringLiteral("shot"))
 {
     Artwork a;
-    a.url = QStringLiteral("https://is1.example/image/") + name + QStringLiteral("/{w}x{h}{c}.{f}");
+    a.url = QStringLiteral("http://127.0.0.1:9/image/") + name + QStringLiteral("/{w}x{h}{c}.{f}");
     a.width = w;
     a.height = h;
     return a;
 }
 
-inline VideoPreview video(qint64 w, qint64 h, std::optional<QString> address = QStringLiteral("https://video.example/v.m3u8"))
+inline VideoPreview video(qint64 w, qint64 h, std::optional<QString> address = QStringLiteral("http://127.0.0.1:9/v.m3u8"))
 {
     VideoPreview v;
     v.previewFrame = artwork(w, h, QStringLiteral("poster"));
