@@ -27,6 +27,13 @@ export VITROLAN_CATALOG_URL="$base" VITROLAN_SEARCH_URL="$base"
 # delivers for every device configuration.
 (unset VITROLAN_XCODE_ROOT; ./build/src/vitrolan --selftest)
 
+# The demo app's product page from the German storefront, full length at
+# three times its point size, on the largest iPhone in dark mode (an unknown
+# model identifier would fall back to the catalog's first model).
+render=build/demo-render.png
+./build/src/vitrolan --render 1663500001 "$render" de - 'phone-1320x2868@3-r620-i-EB31C0E2'
+echo "Gerenderte Produktseite: $(pwd)/$render"
+
 if [ "${1:-}" = "--serve" ]; then
   echo "Serving until Ctrl+C."
   wait $store_pid

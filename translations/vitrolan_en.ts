@@ -127,4 +127,18 @@
         <translation>9:41</translation>
     </message>
 </context>
+<context>
+    <name>PageContent</name>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>RenderTool</name>
+    <message>
+        <source>Die Datei „%1“ konnte nicht geschrieben werden: %2</source>
+        <translation>The file “%1” could not be written: %2</translation>
+    </message>
+</context>
 </TS>

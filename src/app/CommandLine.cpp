@@ -1,9 +1,11 @@
 #include "app/CommandLine.h"
 
+#include "app/RenderTool.h"
 #include "app/SelfTest.h"
 #include "catalog/AppLanguage.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 
 namespace CommandLine {
@@ -26,6 +28,17 @@ int run(int argc, char **argv)
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const Dispatch d = dispatch(arguments);
+    if (d.face == Face::render) {
+        // Drawing needs a GUI application (fonts, images) but never a
+        // display: without a chosen platform the offscreen one serves.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        AppLanguage::installTranslator();
+        RenderTool::run(d.toolArguments);
+        // The render task ends the loop with the run's exit status.
+        return app.exec();
+    }
     if (d.face == Face::selfTest) {
         // A core application is enough and needs no display: the store client
         // uses only Core and Network, and the device library rasterises

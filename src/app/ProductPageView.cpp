@@ -1,0 +1,200 @@
+#include "app/ProductPageView.h"
+
+#include "ipad/IPadPageContent.h"
+#include "ipad/PadBuyBar.h"
+#include "kit/Transition.h"
+#include "mac/MacStorePage.h"
+#include "page/CompactBar.h"
+#include "page/PageContent.h"
+#include "page/PageEnvironment.h"
+#include "page/ProductPageChrome.h"
+#include "page/ScreenshotGallery.h"
+#include "page/StatusBar.h"
+#include "page/TabBar.h"
+#include "page/TopButtons.h"
+#include "page/WidgetStyle.h"
+#include "subpages/SubpageView.h"
+
+#include <optional>
+
+namespace {
+
+using namespace ProductPageChrome;
+
+void run(const ProductPageView::Animate &animate, kit::Animation animation, const std::function<void()> &change)
+{
+    if (animate)
+        animate(animation, change);
+    else
+        change();
+}
+
+QColor withOpacity(QColor color, double opacity)
+{
+    color.setAlphaF(float(opacity));
+    return color;
+}
+
+} // namespace
+
+ProductPageView::ProductPageView(Product product, MediaChoice choice, bool fullLength, Animate animate)
+    : product(std::move(product)), choice(std::move(choice)), fullLength(fullLength), animate(std::move(animate))
+{
+}
+
+PageData ProductPageView::data() const
+{
+    return PageData(product, choice, StoreStrings::forProduct(product));
+}
+
+PageMetrics ProductPageView::metrics() const
+{
+    return PageMetrics(choice.config, data().banner().has_value());
+}
+
+kit::View ProductPageView::body() const
+{
+    // The Mac page is handed over whole, also in its full-length form.
+    if (choice.config.model.family == DeviceFamily::mac)
+        return MacStorePage{product, choice, fullLength}.view().tag(QStringLiteral("page.mac"));
+    return fullLength ? stillPage() : scrollingPage();
+}
+
+kit::View ProductPageView::content(std::function<void(int)> openGallery, std::function<void(Subpage)> openSubpage) const
+{
+    const PageData d = data();
+    const PageMetrics m = metrics();
+    if (m.family() == DeviceFamily::iPad)
+        return IPadPageContent{d, m, std::move(openGallery), std::move(openSubpage)}.view().tag(QStringLiteral("page.content"));
+    return PageContent{d, m, std::move(openGallery), std::move(openSubpage)}.body().tag(QStringLiteral("page.content"));
+}
+
+kit::View ProductPageView::chrome(bool scrolled) const
+{
+    const ProductPageView self = *this;
+    return kit::component(QStringLiteral("ProductPageChrome"), [self, scrolled](kit::Context &ctx) {
+        const PageData d = self.data();
+        const PageMetrics m = self.metrics();
+        const bool light = lightContent(scrolled, WidgetStyle::isDark(ctx.env()), d.banner());
+        const QColor barColor = statusBarColor(light);
+        const QSizeF screen = m.screen();
+        const kit::View topButtons = TopButtons(m, light).view().tag(QStringLiteral("page.topButtons"));
+
+        if (m.family() == DeviceFamily::iPad) {
+            const kit::View buyBar = PadBuyBar{d}
+                                         .view()
+                                         .padding(kit::Edge::Bottom, buyBarBottomSpace)
+                                         .frame(kit::FlexFrame{.maxHeight = kit::infinity, .alignment = kit::Alignment::bottom()})
+                                         .transition(kit::Transition::move(kit::Edge::Bottom))
+                                         .tag(QStringLiteral("page.buyBar"));
+            return kit::zstack(kit::Alignment::top(),
+                               {topButtons,
+                                StatusBar(m, barColor, fixedDate(d.strings().german())).view().tag(QStringLiteral("page.statusBar")),
+                                kit::when(scrolled, buyBar)})
+                .frame(screen.width(), screen.height(), kit::Alignment::top())
+                .tag(QStringLiteral("page.chrome"));
+        }
+        const kit::View top = scrolled ? CompactBar(d, m).view().tag(QStringLiteral("page.compactBar")) : topButtons;
+        return kit::zstack(kit::Alignment::top(),
+                           {top, StatusBar(m, barColor, QString()).view().tag(QStringLiteral("page.statusBar"))})
+            .frame(screen.width(), std::nullopt, kit::Alignment::top())
+            .tag(QStringLiteral("page.chrome"));
+    });
+}
+
+kit::View ProductPageView::stillPage() const
+{
+    const ProductPageView self = *this;
+    return kit::component(QStringLiteral("ProductPageStill"), [self](kit::Context &ctx) {
+        const double width = self.metrics().screen().width();
+        const kit::View page = kit::zstack(kit::Alignment::top(), {self.content({}, {}), self.chrome(false)})
+                                   .frame(width, std::nullopt, kit::Alignment::top())
+                                   .background(kit::color(baseColor(WidgetStyle::isDark(ctx.env()))))
+                                   .tag(QStringLiteral("page.still"));
+        return PageEnvironment::withStaticRendering(page, true);
+    });
+}
+
+kit::View ProductPageView::scrollingPage() const
+{
+    const ProductPageView self = *this;
+    return kit::component(QStringLiteral("ProductPage"), [self](kit::Context &ctx) {
+        auto offset = ctx.state<double>(QStringLiteral("offset"), 0.0);
+        auto gallery = ctx.state<std::optional<int>>(QStringLiteral("gallery"), std::nullopt);
+        auto subpage = ctx.state<std::optional<Subpage>>(QStringLiteral("subpage"), std::nullopt);
+
+        const PageData d = self.data();
+        const PageMetrics m = self.metrics();
+        const DeviceFamily family = m.family();
+        const double threshold = m.compactBarThreshold();
+        const QSizeF screen = m.screen();
+        const QColor base = baseColor(WidgetStyle::isDark(ctx.env()));
+        const Animate animate = self.animate;
+
+        const auto openGallery = [gallery, animate](int index) {
+            run(animate, animation(Action::openGallery), [gallery, index]() mutable { gallery.set(index); });
+        };
+        const auto closeGallery = [gallery, animate]() {
+            run(animate, animation(Action::closeGallery), [gallery]() mutable { gallery.set(std::nullopt); });
+        };
+        const auto openSubpage = [subpage, animate](Subpage page) {
+            run(animate, animation(Action::openSubpage), [subpage, page]() mutable { subpage.set(page); });
+        };
+        const auto back = [subpage, animate]() {
+            run(animate, animation(Action::closeSubpage), [subpage]() mutable { subpage.set(std::nullopt); });
+        };
+
+        kit::ScrollOptions options;
+        options.onOffset = [offset, animate, family, threshold](double value) mutable {
+            if (value == offset.get())
+                return;
+            // The iPad's buy bar eases in and out; the phone's bar switch is instant.
+            const bool switches = isScrolled(value, threshold) != isScrolled(offset.get(), threshold);
+            if (family == DeviceFamily::iPad && switches && animate)
+                animate(padChromeAnimation(), [offset, value]() mutable { offset.set(value); });
+            else
+                offset.set(value);
+        };
+
+        const double off = offset.get();
+        const kit::View fade = kit::color(kit::Fill::linear({{0, withOpacity(base, fadeTopOpacity)}, {1, withOpacity(base, 0)}},
+                                                            kit::UnitPoint::top(), kit::UnitPoint::bottom()))
+                                   .frame(screen.width(), fadeHeight(m.topInset()))
+                                   .allowsHitTesting(false)
+                                   .tag(QStringLiteral("page.fade"));
+
+        std::vector<kit::View> layers;
+        layers.push_back(kit::color(base));
+        layers.push_back(kit::scrollView(kit::Axis::Vertical, self.content(openGallery, openSubpage), options)
+                             .tag(QStringLiteral("page.scroll")));
+        layers.push_back(kit::when(showsFade(family, off, threshold), fade));
+        layers.push_back(self.chrome(isScrolled(off, threshold)));
+        if (const std::optional<Subpage> page = subpage.get())
+            layers.push_back(SubpageView{*page, d, m, back}
+                                 .view()
+                                 .transition(kit::Transition::move(kit::Edge::Trailing))
+                                 .zIndex(5)
+                                 .tag(QStringLiteral("page.subpage")));
+        else
+            layers.push_back(kit::empty());
+        const kit::VAlign tabAlignment = tabBarAlignment(family, m.geometry().duoOpen);
+        TabBar tabBar(d.strings(), m);
+        tabBar.symbols = tabSymbols();
+        layers.push_back(tabBar.view()
+                             .frame(kit::FlexFrame{.maxHeight = kit::infinity,
+                                                   .alignment = {kit::HAlign::Center, tabAlignment}})
+                             .zIndex(6)
+                             .tag(QStringLiteral("page.tabBar")));
+        if (const std::optional<int> index = gallery.get())
+            layers.push_back(ScreenshotGallery(self.choice, *index, m, fixedDate(d.strings().german()), closeGallery)
+                                 .view()
+                                 .transition(kit::Transition::opacity())
+                                 .zIndex(10)
+                                 .tag(QStringLiteral("page.gallery")));
+        else
+            layers.push_back(kit::empty());
+        return kit::zstack(kit::Alignment::top(), std::move(layers))
+            .frame(screen.width(), screen.height())
+            .tag(QStringLiteral("page"));
+    });
+}

@@ -1,0 +1,217 @@
+#include "app/RenderTool.h"
+
+#include "app/ProductPageView.h"
+#include "catalog/StoreAPI.h"
+#include "devices/DeviceCatalog.h"
+#include "devices/MediaResolver.h"
+#include "kit/Host.h"
+#include "kit/Render.h"
+#include "page/ImageCache.h"
+#include "page/PageEnvironment.h"
+#include "page/ProductPageChrome.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImageWriter>
+#include <QSaveFile>
+#include <QTimer>
+#include <cstdio>
+#include <memory>
+
+namespace RenderTool {
+
+namespace {
+
+QString usageText()
+{
+    return QStringLiteral("Aufruf: --render <App-ID> <ausgabe.png> [Land] [Sprache] [Modell-ID] [hell|dunkel]");
+}
+
+void printToStandardOutput(const QString &line)
+{
+    const QByteArray bytes = line.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+kit::Environment environmentFor(kit::ColorScheme scheme, IOSTextSize textSize)
+{
+    kit::Environment env;
+    env.colorScheme = scheme;
+    PageEnvironment::setIOSTextSize(env, textSize);
+    return env;
+}
+
+// Full length: the screen width, the content's natural height.
+kit::Proposal fullLengthProposal(const ProductPageView &page)
+{
+    return {kit::ProposedLength::definite(page.choice.config.screen().width()), kit::ProposedLength::unspecified()};
+}
+
+ProductPageView pageFor(const Product &product, const MediaChoice &choice)
+{
+    return ProductPageView(product, choice, true);
+}
+
+} // namespace
+
+std::optional<Options> Options::fromArguments(const QStringList &arguments)
+{
+    if (arguments.size() < 2)
+        return std::nullopt;
+    const auto argument = [&arguments](qsizetype i) -> std::optional<QString> {
+        return i < arguments.size() ? std::optional<QString>(arguments.at(i)) : std::nullopt;
+    };
+    Options o;
+    o.appID = arguments.at(0);
+    o.output = arguments.at(1);
+    if (const auto country = argument(2))
+        o.country = *country;
+    if (const auto language = argument(3); language && *language != QLatin1String("-"))
+        o.language = language;
+    o.model = DeviceCatalog::model(argument(4).value_or(QString()));
+    o.scheme = argument(5) == QStringLiteral("hell") ? kit::ColorScheme::Light : kit::ColorScheme::Dark;
+    if (const auto size = argument(6))
+        o.textSize = IOSTextSize::fromRawValue(*size).value_or(IOSTextSize());
+    return o;
+}
+
+int exitStatus(Outcome outcome)
+{
+    switch (outcome) {
+    case Outcome::written: return 0;
+    case Outcome::usage: return 2;
+    case Outcome::renderFailed: break;
+    }
+    return 1;
+}
+
+void evaluatePage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize)
+{
+    // Laying out evaluates every remote image, which is all the first passes
+    // are for; painting them at scale 1 would only be thrown away.
+    const kit::View view = page.body();
+    kit::Host host([view] { return view; });
+    kit::Environment env = environmentFor(scheme, textSize);
+    env.stillRendering = true;
+    host.setEnvironment(env);
+    host.layout(fullLengthProposal(page));
+}
+
+QImage drawPage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize, double scale)
+{
+    const QColor base = ProductPageChrome::baseColor(scheme == kit::ColorScheme::Dark);
+    return kit::renderView(page.body(), fullLengthProposal(page), scale, environmentFor(scheme, textSize), base);
+}
+
+std::optional<QByteArray> encodePng(const QImage &picture)
+{
+    if (picture.isNull())
+        return std::nullopt;
+    // The page lies on an opaque base colour, so every pixel is opaque: the
+    // same bytes read as RGB32 spare the encoder an alpha channel. A view on
+    // the pixels, not a converted copy of a picture of many megabytes.
+    const QImage image = picture.format() == QImage::Format_ARGB32_Premultiplied
+        ? QImage(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(), QImage::Format_RGB32)
+        : picture;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image) || bytes.isEmpty())
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes)
+{
+    const auto failure = [&path](const QString &reason) {
+        return QCoreApplication::translate("RenderTool", "Die Datei „%1“ konnte nicht geschrieben werden: %2")
+            .arg(path, reason);
+    };
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return failure(reason);
+    }
+    if (!file.commit())
+        return failure(file.errorString());
+    return std::nullopt;
+}
+
+QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print)
+{
+    const std::optional<Options> options = Options::fromArguments(arguments);
+    if (!options) {
+        print(usageText());
+        co_return Outcome::usage;
+    }
+    const Options o = *options;
+
+    const auto storefronts = co_await StoreAPI::fetchStorefronts();
+    if (!storefronts)
+        co_return storefronts.error().localizedDescription();
+    std::optional<QString> defaultLanguage;
+    for (const Storefront &storefront : storefronts.value()) {
+        if (storefront.id == o.country) {
+            defaultLanguage = storefront.attributes.defaultLanguageTag;
+            break;
+        }
+    }
+
+    const auto product = co_await StoreAPI::fetchProduct(o.appID, o.country, o.language, defaultLanguage);
+    if (!product)
+        co_return product.error().localizedDescription();
+
+    const DeviceConfiguration config{o.model, DeviceOrientation::portrait, false};
+    const MediaChoice choice = MediaResolver::resolve(product.value(), config, QStringLiteral("default/default"));
+
+    // Two passes find the images (the second sees what the first pass's
+    // images made appear); each batch loads in parallel before the next pass.
+    for (int pass = 0; pass < 2; ++pass) {
+        evaluatePage(pageFor(product.value(), choice), o.scheme, o.textSize);
+        co_await ImageCache::shared().loadRequested();
+    }
+    const QImage image = drawPage(pageFor(product.value(), choice), o.scheme, o.textSize, outputScale);
+    const std::optional<QByteArray> png = encodePng(image);
+    if (!png) {
+        print(QStringLiteral("Rendern fehlgeschlagen"));
+        co_return Outcome::renderFailed;
+    }
+    if (const std::optional<QString> error = writeAtomically(o.output, *png))
+        co_return *error;
+    print(o.output + QStringLiteral(": ") + QString::number(image.width()) + QStringLiteral("×")
+          + QString::number(image.height()) + QStringLiteral(" px"));
+    co_return Outcome::written;
+}
+
+namespace {
+
+QCoro::Task<> runAndExit(QStringList arguments)
+{
+    const Result<Outcome, QString> result = co_await render(std::move(arguments), printToStandardOutput);
+    if (!result.ok()) {
+        printToStandardOutput(QStringLiteral("Fehler: ") + result.error());
+        QCoreApplication::exit(1);
+        co_return;
+    }
+    QCoreApplication::exit(exitStatus(result.value()));
+}
+
+} // namespace
+
+void run(const QStringList &arguments)
+{
+    // From the event loop, so the run (which may end before its first
+    // request) always finds a running loop to end. The task is kept until
+    // the process ends.
+    QTimer::singleShot(0, [arguments] {
+        static std::optional<QCoro::Task<>> running;
+        running.emplace(runAndExit(arguments));
+    });
+}
+
+} // namespace RenderTool

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "catalog/Result.h"
+#include "devices/DeviceModel.h"
+#include "kit/Environment.h"
+#include "page/IOSTextSize.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <QCoro/QCoroTask>
+
+#include <functional>
+#include <optional>
+
+struct ProductPageView;
+
+// "--render": draws one app's product page on one device model at full
+// length, three times its point size, and writes it as a PNG file; no window.
+//
+// Exit status: 0 after the picture's line, 1 after "Fehler: …" and after
+// "Rendern fehlgeschlagen", 2 after the usage text. The PNG is written
+// through a temporary file and renamed into place, so a failed write leaves
+// an existing file as it was and never a half-written picture.
+namespace RenderTool {
+
+using Print = std::function<void(const QString &line)>;
+
+// What the arguments after "--render" ask for. Comparisons are exact.
+struct Options {
+    QString appID;
+    QString output;
+    QString country = QStringLiteral("de");
+    std::optional<QString> language; // absent, or "-": none
+    DeviceModel model;               // unknown or missing: the catalog's first
+    kit::ColorScheme scheme = kit::ColorScheme::Dark; // only "hell" is light
+    IOSTextSize textSize;            // a case name, else large
+
+    // Nothing with fewer than two arguments; arguments past the seventh are ignored.
+    static std::optional<Options> fromArguments(const QStringList &arguments);
+};
+
+enum class Outcome { written, usage, renderFailed };
+int exitStatus(Outcome outcome);
+
+inline constexpr double outputScale = 3;
+
+// The whole run up to the printed line. The error is the description that
+// follows "Fehler: " (store failures and the file write).
+QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print);
+
+// Starts the run from the event loop and ends the application with its exit
+// status once it is done; the caller runs the event loop.
+void run(const QStringList &arguments);
+
+// The full-length page at `scale` pixels per point; a null image when it
+// cannot be made.
+QImage drawPage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize, double scale);
+// Evaluates and lays the page out at its default scale without painting:
+// every image of the page records its address in the image cache.
+void evaluatePage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize);
+
+// The PNG bytes of a picture; nothing when encoding fails.
+std::optional<QByteArray> encodePng(const QImage &picture);
+// Replaces `path` with `bytes` atomically; the error's description otherwise.
+std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes);
+
+} // namespace RenderTool

@@ -1,0 +1,289 @@
+#include "app/ProductPageView.h"
+#include "devices/DeviceCatalog.h"
+#include "kit/Dump.h"
+#include "kit/Host.h"
+#include "kit/Render.h"
+#include "page/ChromeGeometry.h"
+#include "page/StatusBar.h"
+
+#include <QKeySequence>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// An app with a name, an "ios" platform, three screenshots for every device
+// and a version (so the What's New title opens the version history).
+Product product(bool german, std::optional<QString> bannerColor = std::nullopt, bool banner = false)
+{
+    Product p;
+    p.id = QStringLiteral("1");
+    p.storefront = german ? QStringLiteral("de") : QStringLiteral("us");
+    p.storefrontLanguage = german ? QStringLiteral("de-DE") : QStringLiteral("en-US");
+    p.attributes.name = QStringLiteral("App");
+    p.attributes.artistName = QStringLiteral("Studio");
+    PlatformAttributes ios;
+    if (banner) {
+        MediaSet set;
+        Artwork art;
+        art.url = QStringLiteral("http://127.0.0.1:9/image/banner/{w}x{h}{c}.{f}");
+        art.width = 1600;
+        art.height = 600;
+        art.bgColor = bannerColor;
+        set.customCreativeArtworks = QMap<QString, Artwork>{{QStringLiteral("ppUber"), art}};
+        ios.customAttributes = QMap<QString, QMap<QString, MediaSet>>{
+            {QStringLiteral("default"), QMap<QString, MediaSet>{{QStringLiteral("default"), set}}}};
+    }
+    p.attributes.platformAttributes.insert(QStringLiteral("ios"), ios);
+    return p;
+}
+
+QString modelWithPixels(DeviceFamily family, QSizeF pixels)
+{
+    for (const DeviceModel &m : DeviceCatalog::models(family))
+        if (m.fallback.pixels == pixels)
+            return m.id;
+    return {};
+}
+
+// 393 × 852 points, T = 59.
+DeviceConfiguration phone()
+{
+    return {DeviceCatalog::model(modelWithPixels(DeviceFamily::iPhone, {1179, 2556})), DeviceOrientation::portrait, false};
+}
+DeviceConfiguration pad()
+{
+    return {DeviceCatalog::models(DeviceFamily::iPad).first(), DeviceOrientation::portrait, false};
+}
+DeviceConfiguration duo(bool open)
+{
+    return {DeviceCatalog::duoModel(), DeviceOrientation::portrait, open};
+}
+DeviceConfiguration mac()
+{
+    return {DeviceCatalog::macModel(), DeviceOrientation::portrait, false};
+}
+
+MediaChoice choiceFor(const DeviceConfiguration &config, int screenshots = 3)
+{
+    MediaChoice c;
+    c.config = config;
+    c.platformKey = QStringLiteral("ios");
+    for (int i = 0; i < screenshots; ++i) {
+        Artwork a;
+        a.url = QStringLiteral("http://127.0.0.1:9/image/shot%1/{w}x{h}{c}.{f}").arg(i);
+        a.width = 1290;
+        a.height = 2796;
+        c.screenshots << a;
+    }
+    return c;
+}
+
+// One page in a host: the scrolling page at the screen size, the still page
+// at the screen width and its natural height.
+struct Shell {
+    std::unique_ptr<kit::Host> host;
+    QSizeF screen;
+    bool still = false;
+
+    Shell(ProductPageView page, kit::ColorScheme scheme = kit::ColorScheme::Light)
+        : screen(page.choice.config.screen()), still(page.fullLength)
+    {
+        host = std::make_unique<kit::Host>([page] { return page.body(); });
+        kit::Environment env;
+        env.colorScheme = scheme;
+        env.stillRendering = page.fullLength;
+        host->setEnvironment(env);
+        relayout();
+    }
+    void relayout()
+    {
+        if (still)
+            host->layout(kit::Proposal{kit::ProposedLength::definite(screen.width()), kit::ProposedLength::unspecified()});
+        else
+            host->layout(screen);
+    }
+    bool has(const QString &tag) const { return !kit::framesTagged(host->placed(), tag).isEmpty(); }
+    QRectF frame(const QString &tag) const { return host->frames().value(tag); }
+    void scrollBy(double points)
+    {
+        host->scroll(QPointF(screen.width() / 2, screen.height() / 2), QPointF(0, points));
+        relayout();
+    }
+    void tap(const QString &tag)
+    {
+        host->tap(frame(tag).center());
+        relayout();
+    }
+};
+
+} // namespace
+
+TEST(ProductPageView, MacConfigurationShowsTheMacPageInBothForms)
+{
+    for (const bool fullLength : {false, true}) {
+        const Shell shell(ProductPageView(product(false), choiceFor(mac()), fullLength));
+        EXPECT_TRUE(shell.has(QStringLiteral("page.mac"))) << fullLength;
+        for (const char *tag : {"page.still", "page", "page.tabBar", "page.chrome"})
+            EXPECT_FALSE(shell.has(QString::fromLatin1(tag))) << tag << " " << fullLength;
+    }
+}
+
+TEST(ProductPageView, StillPageIsTheUnscrolledContentAtNaturalHeight)
+{
+    Shell shell(ProductPageView(product(false), choiceFor(phone()), true), kit::ColorScheme::Dark);
+    for (const char *tag : {"page.tabBar", "page.fade", "page.scroll", "page.subpage", "page.gallery", "page.compactBar"})
+        EXPECT_FALSE(shell.has(QString::fromLatin1(tag))) << tag;
+    EXPECT_TRUE(shell.has(QStringLiteral("page.topButtons")));
+    const QRectF still = shell.frame(QStringLiteral("page.still"));
+    const QRectF content = shell.frame(QStringLiteral("page.content"));
+    EXPECT_DOUBLE_EQ(still.width(), 393);
+    EXPECT_DOUBLE_EQ(still.height(), content.height());
+    EXPECT_GT(still.height(), 852) << "the whole page, not one screen";
+    // Taps on the sections do nothing: no overlay appears.
+    shell.host->tap(shell.frame(QStringLiteral("strip.tile")).center());
+    shell.relayout();
+    EXPECT_FALSE(shell.has(QStringLiteral("page.gallery")));
+    // The base colour reaches the bottom edge.
+    const QImage image = kit::renderHost(*shell.host, 1, Qt::magenta);
+    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() - 3), QColor(Qt::black));
+}
+
+TEST(ProductPageView, ScrollingSwitchesFadeAndCompactBar)
+{
+    Shell shell(ProductPageView(product(false), choiceFor(phone()), false));
+    ASSERT_DOUBLE_EQ(PageMetrics(phone(), false).compactBarThreshold(), 120);
+    const struct {
+        double by;
+        bool fade;
+        bool compact;
+    } steps[] = {{0, false, false}, {4, false, false}, {1, true, false}, {115, true, false}, {0.5, false, true}, {-0.5, true, false}};
+    double offset = 0;
+    for (const auto &s : steps) {
+        shell.scrollBy(s.by);
+        offset += s.by;
+        EXPECT_EQ(shell.has(QStringLiteral("page.fade")), s.fade) << "offset " << offset;
+        EXPECT_EQ(shell.has(QStringLiteral("page.compactBar")), s.compact) << "offset " << offset;
+        EXPECT_EQ(shell.has(QStringLiteral("page.topButtons")), !s.compact) << "offset " << offset;
+    }
+    // T + 30 high, across the screen, from the top.
+    EXPECT_EQ(shell.frame(QStringLiteral("page.fade")), QRectF(0, 0, 393, 89));
+}
+
+TEST(ProductPageView, PadChromeKeepsTopButtonsAndAddsTheBuyBarWhenScrolled)
+{
+    const ProductPageView page(product(true), choiceFor(pad()), false);
+    const QSizeF screen = pad().screen();
+    for (const bool scrolled : {false, true}) {
+        kit::Host host([page, scrolled] { return page.chrome(scrolled); });
+        host.layout(screen);
+        const auto has = [&host](const char *tag) { return !kit::framesTagged(host.placed(), QString::fromLatin1(tag)).isEmpty(); };
+        EXPECT_TRUE(has("page.topButtons")) << scrolled;
+        EXPECT_FALSE(has("page.compactBar")) << scrolled;
+        EXPECT_EQ(has("ipad.buyBar"), scrolled);
+        EXPECT_EQ(host.frames().value(QStringLiteral("page.chrome")), QRectF(QPointF(), screen)) << scrolled;
+        if (scrolled) // 27 points above the bottom edge
+            EXPECT_NEAR(host.frames().value(QStringLiteral("ipad.buyBar")).bottom(), screen.height() - 27, 1e-6);
+    }
+}
+
+TEST(ProductPageView, TabBarPlacementAndStatusDatePerFamily)
+{
+    const struct {
+        const char *name;
+        DeviceConfiguration config;
+        bool german;
+        bool atTop;
+        QString date; // empty: the status bar shows none
+    } cases[] = {
+        {"iPhone", phone(), true, false, {}},
+        {"folded Duo", duo(false), false, false, {}},
+        {"unfolded Duo", duo(true), false, true, {}},
+        {"iPad, German", pad(), true, true, QStringLiteral("Di. 9. Jan.")},
+        {"iPad, English", pad(), false, true, QStringLiteral("Tue Jan 9")},
+    };
+    for (const auto &c : cases) {
+        const Shell shell(ProductPageView(product(c.german), choiceFor(c.config), false));
+        const QRectF bar = shell.frame(QStringLiteral("tabbar.bar"));
+        ASSERT_FALSE(bar.isNull()) << c.name;
+        EXPECT_EQ(bar.center().y() < shell.screen.height() / 2, c.atTop) << c.name;
+        EXPECT_EQ(shell.has(QStringLiteral("statusbar.date")), !c.date.isEmpty()) << c.name;
+        if (c.date.isEmpty())
+            continue;
+        // The date's width is that of the expected text in the same bar.
+        const ChromeGeometry geometry = ChromeGeometry::of(PageMetrics(c.config, false));
+        kit::Host expected([geometry, c] { return StatusBar(geometry, Qt::black, c.date).view(); });
+        expected.layout(shell.screen);
+        EXPECT_DOUBLE_EQ(shell.frame(QStringLiteral("statusbar.date")).width(),
+                         expected.frames().value(QStringLiteral("statusbar.date")).width())
+            << c.name;
+    }
+}
+
+TEST(ProductPageView, StatusBarColourFollowsBannerUntilScrolled)
+{
+    const struct {
+        const char *name;
+        QString bannerColor;
+        kit::ColorScheme scheme;
+        bool whiteUnscrolled;
+        bool whiteScrolled;
+    } cases[] = {
+        {"dark banner, light scheme", QStringLiteral("1C1C1E"), kit::ColorScheme::Light, true, false},
+        {"bright banner, dark scheme", QStringLiteral("F2F2F7"), kit::ColorScheme::Dark, false, true},
+    };
+    for (const auto &c : cases) {
+        Shell shell(ProductPageView(product(false, c.bannerColor, true), choiceFor(phone()), false), c.scheme);
+        const auto statusBarIsWhite = [&shell] {
+            // The time's glyphs: the pixel that differs most from the
+            // region's commonest colour (what lies behind the bar).
+            const QImage image = kit::renderHost(*shell.host, 2, Qt::magenta);
+            const QRect time = QRectF(shell.frame(QStringLiteral("statusbar.time")).topLeft() * 2,
+                                      shell.frame(QStringLiteral("statusbar.time")).size() * 2).toRect();
+            QHash<QRgb, int> counts;
+            for (int y = time.top(); y <= time.bottom(); ++y)
+                for (int x = time.left(); x <= time.right(); ++x)
+                    ++counts[image.pixel(x, y)];
+            QRgb background = 0;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                if (it.value() > counts.value(background))
+                    background = it.key();
+            const auto distance = [](QRgb a, QRgb b) {
+                return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            };
+            QRgb glyph = background;
+            for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+                if (distance(it.key(), background) > distance(glyph, background))
+                    glyph = it.key();
+            return qGray(glyph) > 128;
+        };
+        EXPECT_EQ(statusBarIsWhite(), c.whiteUnscrolled) << c.name;
+        shell.scrollBy(PageMetrics(phone(), true).compactBarThreshold() + 1);
+        ASSERT_TRUE(shell.has(QStringLiteral("page.compactBar"))) << c.name << " content "
+            << shell.frame(QStringLiteral("page.content")).height() << " threshold " << PageMetrics(phone(), true).compactBarThreshold();
+        EXPECT_EQ(statusBarIsWhite(), c.whiteScrolled) << c.name;
+    }
+}
+
+TEST(ProductPageView, OverlaysOpenAndCloseThroughTheSections)
+{
+    Shell shell(ProductPageView(product(true), choiceFor(phone()), false));
+    shell.tap(QStringLiteral("strip.tile"));
+    ASSERT_TRUE(shell.has(QStringLiteral("page.gallery")));
+    EXPECT_EQ(shell.frame(QStringLiteral("page.gallery")), QRectF(0, 0, 393, 852));
+    shell.tap(QStringLiteral("gallery.close"));
+    EXPECT_FALSE(shell.has(QStringLiteral("page.gallery")));
+
+    ASSERT_TRUE(shell.has(QStringLiteral("developerRow")));
+    // Bring the developer row under the middle of the screen and tap it.
+    shell.scrollBy(shell.frame(QStringLiteral("developerRow")).center().y() - shell.screen.height() / 2);
+    shell.tap(QStringLiteral("developerRow"));
+    ASSERT_TRUE(shell.has(QStringLiteral("page.subpage")));
+    EXPECT_EQ(shell.frame(QStringLiteral("page.subpage")), QRectF(0, 0, 393, 852));
+    // The tab bar stays above the sub-page.
+    EXPECT_TRUE(shell.has(QStringLiteral("tabbar.bar")));
+    // Escape goes back from the sub-page.
+    EXPECT_TRUE(shell.host->key(Qt::Key_Escape));
+    shell.relayout();
+    EXPECT_FALSE(shell.has(QStringLiteral("page.subpage")));
+}

@@ -1,0 +1,209 @@
+#include "app/RenderTool.h"
+#include "devices/DeviceCatalog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The bundled demo store in a child process, on a free loopback port.
+class RenderStore
+{
+public:
+    RenderStore()
+    {
+        m_process.start(QStringLiteral(VITROLAN_DEMO_STORE_BINARY), {});
+        while (m_base.isEmpty() && m_process.waitForReadyRead(10000)) {
+            const QString line = QString::fromUtf8(m_process.readAllStandardOutput()).trimmed();
+            if (line.startsWith(QStringLiteral("listening on ")))
+                m_base = line.mid(13);
+        }
+    }
+    ~RenderStore()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    QString base() const { return m_base; }
+
+private:
+    QProcess m_process;
+    QString m_base;
+};
+
+struct RenderRun {
+    int exitCode = -1;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    QString output;
+};
+
+// The built program as a user starts it: German interface, no display, no
+// platform chosen (the tool picks the offscreen one itself).
+RenderRun runRender(const QString &storeBase, const QStringList &arguments, const QString &workingDirectory = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("VITROLAN_CATALOG_URL"), storeBase);
+    environment.insert(QStringLiteral("VITROLAN_SEARCH_URL"), storeBase);
+    environment.insert(QStringLiteral("VITROLAN_XCODE_ROOT"), QStringLiteral("/nonexistent-xcode-root"));
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
+    process.start(QStringLiteral(VITROLAN_BINARY), QStringList{QStringLiteral("--render")} + arguments);
+    RenderRun run;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.exitStatus = process.exitStatus();
+    run.output = QString::fromUtf8(process.readAllStandardOutput());
+    return run;
+}
+
+const QString kDemoApp = QStringLiteral("1663500001");
+
+QString phone393()
+{
+    for (const DeviceModel &model : DeviceCatalog::models(DeviceFamily::iPhone))
+        if (model.fallback.pixels == QSizeF(1179, 2556))
+            return model.id;
+    return {};
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+} // namespace
+
+TEST(RenderTool, ArgumentsFollowTheTable)
+{
+    using RenderTool::Options;
+    EXPECT_FALSE(Options::fromArguments({}));
+    EXPECT_FALSE(Options::fromArguments({kDemoApp}));
+
+    const std::optional<Options> defaults = Options::fromArguments({kDemoApp, QStringLiteral("a.png")});
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->country, QStringLiteral("de"));
+    EXPECT_FALSE(defaults->language);
+    EXPECT_EQ(defaults->model.id, DeviceCatalog::models().first().id);
+    EXPECT_EQ(defaults->scheme, kit::ColorScheme::Dark);
+    EXPECT_EQ(defaults->textSize, IOSTextSize(IOSTextSize::large));
+
+    const struct {
+        const char *name;
+        QStringList rest; // after app and path
+        std::optional<QString> language;
+        QString model;
+        kit::ColorScheme scheme;
+        IOSTextSize::Case size;
+    } cases[] = {
+        {"dash is no language, model still read", {"us", "-", "duo"}, std::nullopt, "duo", kit::ColorScheme::Dark, IOSTextSize::large},
+        {"language kept as typed", {"us", "en-GB", "mac", "hell"}, QString("en-GB"), "mac", kit::ColorScheme::Light, IOSTextSize::large},
+        {"Hell with a capital is dark", {"de", "-", "duo", "Hell"}, std::nullopt, "duo", kit::ColorScheme::Dark, IOSTextSize::large},
+        {"unknown model: the first", {"de", "-", "nokia"}, std::nullopt, DeviceCatalog::models().first().id, kit::ColorScheme::Dark, IOSTextSize::large},
+        {"case name of a text size", {"de", "-", "duo", "hell", "xxxLarge"}, std::nullopt, "duo", kit::ColorScheme::Light, IOSTextSize::xxxLarge},
+        {"a label is no case name", {"de", "-", "duo", "hell", "XXXL"}, std::nullopt, "duo", kit::ColorScheme::Light, IOSTextSize::large},
+        {"past the seventh ignored", {"de", "-", "duo", "hell", "small", "extra"}, std::nullopt, "duo", kit::ColorScheme::Light, IOSTextSize::small},
+    };
+    for (const auto &c : cases) {
+        const std::optional<Options> o = Options::fromArguments(QStringList{kDemoApp, QStringLiteral("a.png")} + c.rest);
+        ASSERT_TRUE(o) << c.name;
+        EXPECT_EQ(o->language, c.language) << c.name;
+        EXPECT_EQ(o->model.id, c.model) << c.name;
+        EXPECT_EQ(o->scheme, c.scheme) << c.name;
+        EXPECT_EQ(o->textSize, IOSTextSize(c.size)) << c.name;
+    }
+}
+
+TEST(RenderTool, WritesThePageAtThreeTimesItsPointSize)
+{
+    RenderStore store;
+    ASSERT_FALSE(store.base().isEmpty()) << "demo store did not start";
+    const QString model = phone393();
+    ASSERT_FALSE(model.isEmpty());
+    QTemporaryDir dir;
+
+    // A relative path is resolved in the working directory and printed as typed.
+    const RenderRun run = runRender(store.base(), {kDemoApp, QStringLiteral("seite.png"), QStringLiteral("de"),
+                                                   QStringLiteral("-"), model, QStringLiteral("hell")},
+                                    dir.path());
+    EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    const QImage image(dir.filePath(QStringLiteral("seite.png")));
+    ASSERT_FALSE(image.isNull()) << run.output.toStdString();
+    // 393 points wide; the height is the page's natural height, in whole points here.
+    EXPECT_EQ(image.width(), 3 * 393);
+    EXPECT_GT(image.height(), 3 * 852);
+    EXPECT_EQ(run.output, QStringLiteral("seite.png: %1×%2 px\n").arg(image.width()).arg(image.height()));
+    // The light scheme on a white base: the bottom of the page is white.
+    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() - 2), QColor(Qt::white));
+}
+
+TEST(RenderTool, FailuresEndWithTheirStatusAndWriteNothing)
+{
+    RenderStore store;
+    ASSERT_FALSE(store.base().isEmpty()) << "demo store did not start";
+    QTemporaryDir dir;
+    const QString missingFolder = dir.filePath(QStringLiteral("fehlt/seite.png"));
+
+    const RenderRun usage = runRender(store.base(), {kDemoApp});
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_EQ(usage.output,
+              QStringLiteral("Aufruf: --render <App-ID> <ausgabe.png> [Land] [Sprache] [Modell-ID] [hell|dunkel]\n"));
+    const RenderRun none = runRender(store.base(), {});
+    EXPECT_EQ(none.exitCode, 2);
+    EXPECT_EQ(none.output, usage.output);
+
+    // Fernweh is not offered in Japan.
+    const QString out = dir.filePath(QStringLiteral("jp.png"));
+    const RenderRun unavailable = runRender(store.base(), {QStringLiteral("1663500003"), out, QStringLiteral("jp")});
+    EXPECT_EQ(unavailable.exitCode, 1);
+    EXPECT_EQ(unavailable.output, QStringLiteral("Fehler: Die App ist im Land „jp“ nicht erhältlich.\n"));
+    EXPECT_FALSE(QFile::exists(out));
+
+    const RenderRun noFolder = runRender(store.base(), {kDemoApp, missingFolder, QStringLiteral("de"),
+                                                        QStringLiteral("-"), QStringLiteral("duo")});
+    EXPECT_EQ(noFolder.exitCode, 1);
+    EXPECT_TRUE(noFolder.output.startsWith(QStringLiteral("Fehler: "))) << noFolder.output.toStdString();
+    EXPECT_TRUE(noFolder.output.contains(missingFolder)) << noFolder.output.toStdString();
+    EXPECT_FALSE(QFile::exists(missingFolder));
+}
+
+TEST(RenderTool, FailedWriteLeavesTheExistingFileUntouched)
+{
+    RenderStore store;
+    ASSERT_FALSE(store.base().isEmpty()) << "demo store did not start";
+    QTemporaryDir dir;
+    // A name of the longest length a folder allows: the file itself can be
+    // opened for writing, but no temporary file beside it can be named, so
+    // only a writer that overwrites in place would get through. (Folder
+    // permissions would not stop a test run as root.)
+    const QString existing = dir.filePath(QString(251, QLatin1Char('a')) + QStringLiteral(".png"));
+    {
+        QFile file(existing);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the old picture");
+    }
+    const RenderRun run = runRender(store.base(), {kDemoApp, existing, QStringLiteral("de"), QStringLiteral("-"),
+                                                   QStringLiteral("duo")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.output.startsWith(QStringLiteral("Fehler: "))) << run.output.toStdString();
+    EXPECT_EQ(contentsOf(existing), QByteArray("the old picture"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file left behind";
+}

@@ -1,0 +1,223 @@
+#pragma once
+
+#include "catalog/CatalogResponse.h"
+#include "catalog/Product.h"
+#include "devices/AppleDeviceLibrary.h"
+#include "kit/Dump.h"
+#include "kit/Host.h"
+#include "kit/LeafNodes.h"
+#include "kit/Render.h"
+#include "kit/TextEngine.h"
+#include "page/PageContent.h"
+#include "page/PageEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <memory>
+
+// Builders for the product page tests: small products, device
+// configurations measured without Xcode data, and a host that lays the
+// page content out at its natural height with a fixed-advance text engine.
+namespace PageFixture {
+
+// A library that finds no simulator data: every model is measured from its
+// built-in geometry.
+inline AppleDeviceLibrary &library()
+{
+    static AppleDeviceLibrary lib(QStringLiteral("/nonexistent-xcode-root"));
+    return lib;
+}
+
+inline DeviceModel model(const QString &id, DeviceFamily family, QSizeF pixels, double scale)
+{
+    DeviceModel m;
+    m.id = id;
+    m.family = family;
+    m.fallback.pixels = pixels;
+    m.fallback.scale = scale;
+    m.fallback.sensor = SensorHousing::dynamicIsland;
+    return m;
+}
+
+// 440 × 956 points, top inset 59.
+inline DeviceConfiguration phone440()
+{
+    return {model(QStringLiteral("iphone-440"), DeviceFamily::iPhone, {1320, 2868}, 3), DeviceOrientation::portrait,
+            false};
+}
+// 393 points wide, top inset 59.
+inline DeviceConfiguration phone393()
+{
+    return {model(QStringLiteral("iphone-393"), DeviceFamily::iPhone, {1179, 2556}, 3), DeviceOrientation::portrait,
+            false};
+}
+// Folded: 466 wide, T 59; unfolded: 669 wide, T 32.
+inline DeviceConfiguration duo(bool open)
+{
+    return {model(QStringLiteral("duo"), DeviceFamily::duo, {1398, 2034}, 3), DeviceOrientation::portrait, open};
+}
+
+// Image addresses point at a closed loopback port: pictures the tests
+// record in the shared image cache fail at once when some other test loads
+// every recorded address, instead of waiting for a name lookup.
+inline const char *imageBase = "http://127.0.0.1:9";
+
+inline Artwork artwork(qint64 w, qint64 h, const QString &name)
+{
+    Artwork a;
+    a.url = QString::fromLatin1(imageBase) + QStringLiteral("/image/") + name + QStringLiteral("/{w}x{h}{c}.{f}");
+    a.width = w;
+    a.height = h;
+    return a;
+}
+
+// An app with a name, an "ios" platform and nothing else.
+inline Product bareProduct(bool german = false)
+{
+    Product p;
+    p.id = QStringLiteral("1");
+    p.storefront = german ? QStringLiteral("de") : QStringLiteral("us");
+    p.storefrontLanguage = german ? QStringLiteral("de-DE") : QStringLiteral("en-US");
+    p.attributes.name = QStringLiteral("App");
+    p.attributes.platformAttributes.insert(QStringLiteral("ios"), PlatformAttributes{});
+    return p;
+}
+
+inline PlatformAttributes &ios(Product &p)
+{
+    return p.attributes.platformAttributes[QStringLiteral("ios")];
+}
+
+// Adds the standard variant's banner artwork.
+inline void addBanner(Product &p, qint64 w, qint64 h, std::optional<QString> bgColor = QStringLiteral("1C1C1E"))
+{
+    MediaSet set;
+    Artwork banner = artwork(w, h, QStringLiteral("banner"));
+    banner.bgColor = bgColor;
+    set.customCreativeArtworks = QMap<QString, Artwork>{{QStringLiteral("ppUber"), banner}};
+    ios(p).customAttributes = QMap<QString, QMap<QString, MediaSet>>{
+        {QStringLiteral("default"), QMap<QString, MediaSet>{{QStringLiteral("default"), set}}}};
+}
+
+inline PageData pageData(const Product &p, const DeviceConfiguration &config)
+{
+    MediaChoice choice;
+    choice.config = config;
+    choice.platformKey = QStringLiteral("ios");
+    return PageData(p, choice);
+}
+
+inline PageContent content(const Product &p, const DeviceConfiguration &config, std::function<void(int)> gallery = {},
+                           std::function<void(Subpage)> subpage = {})
+{
+    const PageData data = pageData(p, config);
+    return PageContent{data, PageMetrics(config, data.banner().has_value(), library()), std::move(gallery),
+                       std::move(subpage)};
+}
+
+// A laid-out page: natural height at the page width, top-left at (0, 0).
+struct Laid {
+    std::unique_ptr<kit::Host> host;
+    QMap<QString, QRectF> frames() const { return host->frames(); }
+    QRectF frame(const QString &tag) const { return host->frames().value(tag); }
+    bool has(const QString &tag) const { return host->frames().contains(tag); }
+    QList<QRectF> all(const QString &tag) const { return kit::framesTagged(host->placed(), tag); }
+    void relayout() { host->layout(kit::Proposal{kit::ProposedLength::definite(width), kit::ProposedLength::unspecified()}); }
+    double width = 0;
+
+    // The texts drawn inside the first node carrying `tag`, in drawing order.
+    QStringList texts(const QString &tag) const
+    {
+        const std::function<const kit::Placed *(const kit::Placed &)> find =
+            [&](const kit::Placed &p) -> const kit::Placed * {
+            if (p.node->tag == tag)
+                return &p;
+            for (const kit::Placed &child : p.children)
+                if (const kit::Placed *hit = find(child))
+                    return hit;
+            return nullptr;
+        };
+        QStringList out;
+        const std::function<void(const kit::Placed &)> collect = [&](const kit::Placed &p) {
+            if (auto *t = dynamic_cast<const kit::TextNode *>(p.node))
+                out.append(t->plainText());
+            for (const kit::Placed &child : p.children)
+                collect(child);
+        };
+        if (const kit::Placed *root = find(host->placed()))
+            collect(*root);
+        return out;
+    }
+    // Taps the centre of a tagged frame; whether anything took the tap.
+    bool tap(const QString &tag)
+    {
+        const bool taken = host->tap(frame(tag).center());
+        relayout();
+        return taken;
+    }
+    Qt::CursorShape cursorOver(const QString &tag)
+    {
+        host->hover(frame(tag).center());
+        return host->cursor();
+    }
+};
+
+inline const kit::TextEngine &fixedEngine()
+{
+    static kit::FixedAdvanceTextEngine engine;
+    return engine;
+}
+
+inline Laid layOut(const PageContent &page, std::function<void(kit::Environment &)> setup = {})
+{
+    Laid laid{std::make_unique<kit::Host>([page] { return page.body(); }), page.metrics.width()};
+    kit::Environment env;
+    env.textEngine = &fixedEngine();
+    // No view tasks: the page's pictures would otherwise start downloads
+    // that outlive the test. Taps and layout are the same either way.
+    env.stillRendering = true;
+    if (setup)
+        setup(env);
+    laid.host->setEnvironment(env);
+    laid.relayout();
+    return laid;
+}
+
+// The demo store's first app, decoded as the store client decodes it, with
+// the demo server's address placeholders filled in.
+inline Product demoProduct()
+{
+    const QString path = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(
+        QStringLiteral("../../tools/demo-store/data/apps/1663500001.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray text = file.readAll();
+    text.replace("{{base}}", imageBase);
+    text.replace("{{storefront}}", "us");
+    // The file holds one item; the catalog wraps items in a "data" list.
+    const QJsonObject item = QJsonDocument::fromJson(text).object().value(QStringLiteral("item")).toObject();
+    const QByteArray envelope =
+        QJsonDocument(QJsonObject{{QStringLiteral("data"), QJsonArray{item}}}).toJson(QJsonDocument::Compact);
+    auto decoded = CatalogResponse::decode(envelope);
+    if (!decoded || decoded->data.isEmpty())
+        return {};
+    const CatalogResponse::Item decodedItem = decoded->data.first();
+    Product p;
+    p.id = decodedItem.id;
+    p.storefront = QStringLiteral("us");
+    p.storefrontLanguage = QStringLiteral("en-US");
+    p.attributes = decodedItem.attributes;
+    if (decodedItem.relationships)
+        p.relationships = *decodedItem.relationships;
+    if (decodedItem.views && decodedItem.views->contains(QStringLiteral("top-in-app-purchasables")))
+        p.inAppPurchases =
+            decodedItem.views->value(QStringLiteral("top-in-app-purchasables")).data.value_or(QList<InAppPurchase>{});
+    return p;
+}
+
+} // namespace PageFixture
