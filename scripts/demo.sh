@@ -28,7 +28,7 @@ export VITROLAN_CATALOG_URL="$base" VITROLAN_SEARCH_URL="$base"
 (unset VITROLAN_XCODE_ROOT; ./build/src/vitrolan --selftest)
 
 # The demo app's product page from the German storefront, full length at
-# three times its point size, on the largest iPhone in dark mode (an unknown
+# three times its point size, on the largest iPhone (an unknown
 # model identifier would fall back to the catalog's first model).
 render=build/demo-render.png
 ./build/src/vitrolan --render 1663500001 "$render" de - 'phone-1320x2868@3-r620-i-EB31C0E2'
