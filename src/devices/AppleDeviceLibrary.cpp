@@ -319,7 +319,7 @@ std::optional<QList<DeviceSpec>> AppleDeviceLibrary::supportedSpecs() const
         if (!name.startsWith(QLatin1String("iPhone")) && !name.startsWith(QLatin1String("iPad")))
             continue;
 
-        // 3. The spec, with defaults for what the device type leaves out.
+        // 3. The device record, with defaults for what the device type leaves out.
         DeviceSpec spec;
         spec.name = name;
         spec.pad = name.startsWith(QLatin1String("iPad"));
