@@ -1,12 +1,14 @@
 #include "kit/TextEngine.h"
 
 #include "kit/FontCache.h"
+#include "kit/FontFallback.h"
 #include "kit/GlyphBlit.h"
 
 #include <QGlyphRun>
 #include <QPainter>
 #include <QHash>
 #include <QMutex>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <atomic>
 #include <memory>
@@ -40,6 +42,27 @@ public:
                 glyphs->append(e.glyph);
         }
     }
+    // Whether the font draws every code point of `text` (control characters
+    // draw nothing in any font, so they count as drawn).
+    bool coversAll(QStringView text)
+    {
+        QMutexLocker lock(&mutex_);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            char32_t c = text[i].unicode();
+            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+                ++i;
+            }
+            if (!coveredLocked(c))
+                return false;
+        }
+        return true;
+    }
+    bool covers(char32_t c)
+    {
+        QMutexLocker lock(&mutex_);
+        return coveredLocked(c);
+    }
     LineMetrics metrics(double size) const
     {
         const double k = size / unitsPerEm_;
@@ -52,6 +75,7 @@ private:
         double advance = 0;
         quint32 glyph = 0;
     };
+    bool coveredLocked(char32_t c) { return entry(c).glyph != 0 || QChar::category(c) == QChar::Other_Control; }
     const Entry &entry(char32_t c)
     {
         auto it = entries_.constFind(c);
@@ -89,19 +113,69 @@ DesignTable &tableFor(Weight weight)
     return *table;
 }
 
+using FontFallback::Kind;
+
+struct Segment
+{
+    qsizetype start = 0;
+    qsizetype end = 0;
+    Kind kind = Kind::Text;
+};
+
+// Splits `text` where the text font lacks characters. Whole grapheme clusters
+// move to a fallback font, so a flag's two regional indicators or an emoji
+// ZWJ sequence are shaped together.
+std::vector<Segment> segmentsOf(QStringView text, DesignTable &table)
+{
+    if (table.coversAll(text))
+        return {{0, text.size(), Kind::Text}};
+    std::vector<Segment> segments;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    for (qsizetype end = finder.toNextBoundary(); end > 0; end = finder.toNextBoundary()) {
+        const QList<uint> points = text.mid(start, end - start).toUcs4();
+        Kind kind = Kind::Text;
+        for (uint c : points) {
+            if (!table.covers(c)) {
+                kind = FontFallback::emojiHas(points.first()) ? Kind::Emoji : Kind::System;
+                break;
+            }
+        }
+        if (!segments.empty() && segments.back().kind == kind)
+            segments.back().end = end;
+        else
+            segments.push_back({start, end, kind});
+        start = end;
+    }
+    return segments;
+}
+
 class InterEngine : public TextEngine
 {
 public:
     void unitAdvances(QStringView text, const Font &font, double kerning, double *out) const override
     {
-        QVector<double> advances;
-        advances.reserve(text.size());
-        tableFor(font.weight).lookUp(text, font.size, &advances, nullptr);
-        qsizetype unit = 0;
-        for (double a : advances) {
-            out[unit++] = a + kerning;
-            if (unit < text.size() && text[unit].isLowSurrogate() && text[unit - 1].isHighSurrogate())
-                out[unit++] = 0;
+        DesignTable &table = tableFor(font.weight);
+        for (const Segment &seg : segmentsOf(text, table)) {
+            const QStringView part = text.mid(seg.start, seg.end - seg.start);
+            double *o = out + seg.start;
+            if (seg.kind != Kind::Text) {
+                // A cluster's whole advance sits on its first unit.
+                std::fill(o, o + part.size(), 0.0);
+                const auto shaped = FontFallback::shape(part, seg.kind, font.weight);
+                for (size_t i = 0; i < shaped->clusterStarts.size(); ++i)
+                    o[shaped->clusterStarts[i]] = shaped->clusterAdvances[i] * font.size + kerning;
+                continue;
+            }
+            QVector<double> advances;
+            advances.reserve(part.size());
+            table.lookUp(part, font.size, &advances, nullptr);
+            qsizetype unit = 0;
+            for (double a : advances) {
+                o[unit++] = a + kerning;
+                if (unit < part.size() && part[unit].isLowSurrogate() && part[unit - 1].isHighSurrogate())
+                    o[unit++] = 0;
+            }
         }
     }
 
@@ -111,12 +185,11 @@ public:
     {
         if (text.isEmpty())
             return 0;
-        QVector<double> advances;
-        advances.reserve(text.size());
-        tableFor(font.weight).lookUp(text, font.size, &advances, nullptr);
+        std::vector<double> units(size_t(text.size()), 0.0);
+        unitAdvances(text, font, kerning, units.data());
         double sum = 0;
-        for (double a : advances)
-            sum += a + kerning;
+        for (double a : units)
+            sum += a;
         return sum;
     }
 
@@ -125,17 +198,24 @@ public:
     {
         if (text.isEmpty())
             return;
-        QVector<double> advances;
-        QVector<quint32> glyphs;
-        tableFor(font.weight).lookUp(text, font.size, &advances, &glyphs);
+        DesignTable &table = tableFor(font.weight);
+        QVector<quint32> glyphs; // of the text font, all segments
         QVector<double> xs;
-        xs.reserve(glyphs.size());
         double x = 0;
-        for (double a : advances) {
-            xs.append(x);
-            x += a + kerning;
+        for (const Segment &seg : segmentsOf(text, table)) {
+            const QStringView part = text.mid(seg.start, seg.end - seg.start);
+            if (seg.kind != Kind::Text) {
+                x += drawFallback(painter, origin + QPointF(x, 0), part, seg.kind, font, kerning, brush);
+                continue;
+            }
+            QVector<double> advances;
+            table.lookUp(part, font.size, &advances, &glyphs);
+            for (double a : advances) {
+                xs.append(x);
+                x += a + kerning;
+            }
         }
-        if (GlyphBlit::draw(painter, origin, font, glyphs, xs, brush))
+        if (glyphs.isEmpty() || GlyphBlit::draw(painter, origin, font, glyphs, xs, brush))
             return;
         QVector<QPointF> positions;
         positions.reserve(glyphs.size());
@@ -148,6 +228,37 @@ public:
         // Every drawing call of the kit sets its own pen or brush, so no save/restore.
         painter.setPen(QPen(brush, 0));
         painter.drawGlyphRun(origin, run);
+    }
+
+private:
+    // Draws a fallback segment through Qt's own glyph drawing (the glyph cache
+    // holds alpha masks of the text font only; colour emoji are bitmaps) and
+    // answers its advance, the same sum its unit advances give.
+    static double drawFallback(QPainter &painter, QPointF origin, QStringView part, Kind kind, const Font &font,
+                               double kerning, const QBrush &brush)
+    {
+        const auto shaped = FontFallback::shape(part, kind, font.weight);
+        const std::vector<double> &starts = shaped->clusterXs;
+        painter.setPen(QPen(brush, 0));
+        for (const FontFallback::GlyphRun &g : shaped->runs) {
+            QVector<QPointF> positions;
+            positions.reserve(g.positions.size());
+            for (const QPointF &p : g.positions) {
+                // Kerning follows every cluster before the glyph's own.
+                const auto after = std::upper_bound(starts.begin(), starts.end(), p.x() + 1e-9);
+                const double before = double(std::max<qsizetype>(0, (after - starts.begin()) - 1));
+                positions.append(QPointF(p.x() * font.size + before * kerning, p.y() * font.size));
+            }
+            QGlyphRun run;
+            run.setRawFont(FontFallback::atSize(g.font, font.size));
+            run.setGlyphIndexes(g.glyphs);
+            run.setPositions(positions);
+            painter.drawGlyphRun(origin, run);
+        }
+        double width = 0;
+        for (double a : shaped->clusterAdvances)
+            width += a * font.size + kerning;
+        return width;
     }
 };
 

@@ -41,6 +41,7 @@ struct PreparedRuns
         return b;
     }
 
+    std::vector<bool> clusterStart; // per unit and the end: a grapheme cluster starts here
     std::vector<std::pair<int, bool>> breaks; // position, mandatory
     std::vector<LineMetrics> runMetrics;
     double ellipsisAdvance(int run) const { return engine->advance(QStringLiteral("…"), fonts[size_t(run)], kerning); }
@@ -70,9 +71,22 @@ struct Range
     bool ellipsis = false;
 };
 
-int nextGrapheme(const QString &s, int i)
+// A line never splits a grapheme cluster: a flag or an emoji sequence has its
+// whole advance on its first unit.
+void findClusters(Source &src)
 {
-    return (i + 1 < s.size() && s[i].isHighSurrogate() && s[i + 1].isLowSurrogate()) ? i + 2 : i + 1;
+    src.clusterStart.assign(size_t(src.text.size()) + 1, false);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, src.text);
+    for (qsizetype p = 0; p >= 0; p = finder.toNextBoundary())
+        src.clusterStart[size_t(p)] = true;
+}
+
+int nextGrapheme(const Source &src, int i)
+{
+    int j = i + 1;
+    while (j < src.text.size() && !src.clusterStart[size_t(j)])
+        ++j;
+    return j;
 }
 
 std::vector<Range> breakLines(const Source &src, double maxWidth)
@@ -103,7 +117,7 @@ std::vector<Range> breakLines(const Source &src, double maxWidth)
             int i = segStart;
             double w = 0;
             while (i < p) {
-                const int next = nextGrapheme(s, i);
+                const int next = nextGrapheme(src, i);
                 const double a = src.measure(i, next);
                 if (w + a > maxWidth + kFitEpsilon && i > lineStart) {
                     lines.push_back({lineStart, i});
@@ -157,7 +171,7 @@ Range ellipsize(const Source &src, int start, double maxWidth)
     int i = start;
     double w = 0;
     while (i < s.size() && s[i] != QLatin1Char('\n')) {
-        const int next = nextGrapheme(s, i);
+        const int next = nextGrapheme(src, i);
         const double a = src.measure(i, next);
         if (w + a + dots > maxWidth + kFitEpsilon)
             break;
@@ -184,6 +198,7 @@ std::shared_ptr<const Source> prepare(const TextEngine &engine, const std::vecto
         src.fonts.push_back(params.font.scaled(scale));
     src.measureAll();
     findBreaks(src);
+    findClusters(src);
     for (const Font &f : src.fonts)
         src.runMetrics.push_back(engine.metrics(f));
     return prepared;
