@@ -41,36 +41,101 @@ double curveValue(Curve curve, double t)
     return t;
 }
 
-double AnimationFrame::progress() const
+namespace {
+
+thread_local const Animation *transaction = nullptr;
+
+// Where a node with a move transition sits while fully outside.
+QPointF awayShift(const Node &node, const QRectF &frame)
+{
+    switch (node.transition.edge) {
+    case Edge::Top: return QPointF(0, -frame.bottom());
+    case Edge::Leading: return QPointF(-frame.right(), 0);
+    case Edge::Trailing: return QPointF(frame.width(), 0);
+    default: return QPointF(0, frame.height());
+    }
+}
+
+} // namespace
+
+void withAnimation(Animation animation, const std::function<void()> &change)
+{
+    const Animation *outer = transaction;
+    transaction = &animation;
+    change();
+    transaction = outer;
+}
+
+const Animation *currentAnimation()
+{
+    return transaction;
+}
+
+double AnimationFrame::progressAt(double now) const
 {
     if (animation_.duration <= 0)
         return 1;
-    return curveValue(animation_.curve, (now_ - start_) / animation_.duration);
+    return curveValue(animation_.curve, (now - start_) / animation_.duration);
 }
 
-AnimatedPlacement AnimationFrame::placementOf(const Node &node, const QRectF &finalFrame) const
+AnimatedPlacement AnimationFrame::placementOf(const Node &node, const QRectF &finalFrame, QPointF inherited) const
 {
     const double p = progress();
     if (p >= 1)
         return {};
-    auto it = before_.constFind(node.identity);
-    if (it != before_.constEnd())
+    auto it = before_.frames.constFind(node.identity);
+    if (it != before_.frames.constEnd())
         return {(it->topLeft() - finalFrame.topLeft()) * (1 - p), 1};
     switch (node.transition.kind) {
-    case Transition::Kind::None: return {};
-    case Transition::Kind::Opacity: return {QPointF(), p};
-    case Transition::Kind::Move: {
-        QPointF away;
-        switch (node.transition.edge) {
-        case Edge::Top: away = QPointF(0, -finalFrame.bottom()); break;
-        case Edge::Leading: away = QPointF(-finalFrame.right(), 0); break;
-        case Edge::Trailing: away = QPointF(finalFrame.width(), 0); break;
-        default: away = QPointF(0, finalFrame.height()); break;
-        }
-        return {away * (1 - p), 1};
+    case Transition::Kind::None: return {inherited, 1};
+    case Transition::Kind::Opacity: return {inherited, p};
+    case Transition::Kind::Move: return {awayShift(node, finalFrame) * (1 - p), 1};
     }
+    return {inherited, 1};
+}
+
+AnimatedPlacement AnimationFrame::exitPlacementOf(const Node &node, const QRectF &frame) const
+{
+    const double p = progress();
+    if (p >= 1)
+        return {QPointF(), 0};
+    switch (node.transition.kind) {
+    case Transition::Kind::None: return {};
+    case Transition::Kind::Opacity: return {QPointF(), 1 - p};
+    case Transition::Kind::Move: return {awayShift(node, frame) * p, 1};
     }
     return {};
+}
+
+double AnimationFrame::opacityOf(const Node &node, double finalOpacity) const
+{
+    const double p = progress();
+    auto it = before_.opacities.constFind(node.identity);
+    if (p >= 1 || it == before_.opacities.constEnd())
+        return finalOpacity;
+    return *it + (finalOpacity - *it) * p;
+}
+
+void AnimationFrame::setDepartures(std::vector<Departure> departures, std::vector<NodePtr> keepAlive)
+{
+    departures_ = std::move(departures);
+    keepAlive_ = std::move(keepAlive);
+    departureIndex_.clear();
+    for (size_t i = 0; i < departures_.size(); ++i)
+        departureIndex_.insert(departures_[i].anchor, i);
+}
+
+std::vector<const Placed *> AnimationFrame::departuresAt(quint64 anchor) const
+{
+    std::vector<const Placed *> out;
+    if (departureIndex_.isEmpty())
+        return out;
+    // In the order they were found (QMultiHash yields the latest first).
+    QList<size_t> indices = departureIndex_.values(anchor);
+    std::sort(indices.begin(), indices.end());
+    for (size_t i : indices)
+        out.push_back(&departures_[i].placed);
+    return out;
 }
 
 } // namespace kit

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "kit/Node.h"
+
 #include <QElapsedTimer>
 #include <QHash>
 #include <QPointF>
 #include <QRectF>
+#include <functional>
+#include <vector>
 
 namespace kit {
-
-class Node;
 
 // Time source in seconds; tests inject a manual one.
 class Clock
@@ -53,31 +55,66 @@ struct Animation
 // are the cubic Béziers (0,0,0.58,1) and (0.42,0,0.58,1).
 double curveValue(Curve curve, double t);
 
+// Runs `change` inside an animated transaction: state set during it asks the
+// page that owns the state to animate the result (like a host's withAnimation).
+// Usable in tap, key and drag handlers and in tasks; nests (the inner one wins).
+void withAnimation(Animation animation, const std::function<void()> &change);
+// The transaction's animation while `withAnimation` runs, else null.
+const Animation *currentAnimation();
+
 struct AnimatedPlacement
 {
     QPointF shift;     // to add to the final frame's position
     double opacity = 1;
 };
 
+// What an animation starts from: the frames and opacities shown before the change.
+struct AnimationSnapshot
+{
+    QHash<quint64, QRectF> frames;
+    QHash<quint64, double> opacities;
+};
+
+// A subtree that left the tree and leaves by its transition. `anchor` is the
+// nearest ancestor still present: the subtree is painted after it.
+struct Departure
+{
+    quint64 anchor = 0;
+    Placed placed;
+};
+
 // One running animation: frames before the change, interpolated towards the
-// frames after it. Nodes without a frame before enter by their transition.
+// frames after it. Nodes without a frame before enter by their transition,
+// departed ones leave by theirs.
 class AnimationFrame
 {
 public:
-    AnimationFrame(QHash<quint64, QRectF> before, Animation animation, double start)
+    AnimationFrame(AnimationSnapshot before, Animation animation, double start)
         : before_(std::move(before)), animation_(animation), start_(start)
     {
     }
     void setNow(double now) { now_ = now; }
-    double progress() const;
+    double progress() const { return progressAt(now_); }
+    double progressAt(double now) const;
     bool finished() const { return progress() >= 1; }
-    AnimatedPlacement placementOf(const Node &node, const QRectF &finalFrame) const;
+    // `inherited` is the absolute shift of the nearest painted ancestor: nodes
+    // with no frame before and no transition move with it.
+    AnimatedPlacement placementOf(const Node &node, const QRectF &finalFrame, QPointF inherited = {}) const;
+    AnimatedPlacement exitPlacementOf(const Node &node, const QRectF &frame) const;
+    double opacityOf(const Node &node, double finalOpacity) const;
+
+    // `keepAlive` owns the departed nodes (the placed trees point into them).
+    void setDepartures(std::vector<Departure> departures, std::vector<NodePtr> keepAlive);
+    std::vector<const Placed *> departuresAt(quint64 anchor) const;
 
 private:
-    QHash<quint64, QRectF> before_;
+    AnimationSnapshot before_;
     Animation animation_;
     double start_;
     double now_ = 0;
+    std::vector<Departure> departures_;
+    QMultiHash<quint64, size_t> departureIndex_;
+    std::vector<NodePtr> keepAlive_;
 };
 
 } // namespace kit

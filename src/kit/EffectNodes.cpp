@@ -1,5 +1,6 @@
 #include "kit/EffectNodes.h"
 
+#include "kit/Animation.h"
 #include "kit/Blur.h"
 #include "kit/FrameLayout.h"
 #include "kit/Painting.h"
@@ -114,9 +115,11 @@ void OpacityNode::place(Placed &self) const { Node::place(self); }
 
 void OpacityNode::paint(PaintContext &context, const Placed &self) const
 {
-    if (opacity_ <= 0 || self.children.empty())
+    // While an animation runs the value moves from the one shown before the change.
+    const double opacity = context.animation ? context.animation->opacityOf(*this, opacity_) : opacity_;
+    if (opacity <= 0 || self.children.empty())
         return;
-    if (opacity_ >= 1) {
+    if (opacity >= 1) {
         Node::paint(context, self);
         return;
     }
@@ -124,12 +127,12 @@ void OpacityNode::paint(PaintContext &context, const Placed &self) const
     const Placed &child = self.children.front();
     if (child.children.empty()) {
         context.painter.save();
-        context.painter.setOpacity(context.painter.opacity() * opacity_);
+        context.painter.setOpacity(context.painter.opacity() * opacity);
         paintPlaced(context, child);
         context.painter.restore();
         return;
     }
-    drawLayer(context.painter, renderLayer(context, child, paintBounds(child)), opacity_);
+    drawLayer(context.painter, renderLayer(context, child, paintBounds(child)), opacity);
 }
 
 void ShadowNode::place(Placed &self) const { Node::place(self); }

@@ -74,6 +74,7 @@ class OpacityNode : public SingleChildNode
 public:
     explicit OpacityNode(double opacity) : opacity_(opacity) {}
     QString kindName() const override { return QStringLiteral("Opacity"); }
+    double value() const { return opacity_; }
     void place(Placed &self) const override;
     void paint(PaintContext &context, const Placed &self) const override;
 

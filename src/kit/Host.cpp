@@ -1,6 +1,7 @@
 #include "kit/Host.h"
 
 #include "kit/Dump.h"
+#include "kit/EffectNodes.h"
 #include "kit/GlyphBlit.h"
 #include "kit/HitTest.h"
 #include "kit/InputNodes.h"
@@ -8,6 +9,7 @@
 #include "kit/Resolver.h"
 
 #include <QPainter>
+#include <QSet>
 #include <QTimer>
 #include <cmath>
 
@@ -24,11 +26,46 @@ void cancelTasks(std::any &value)
 } // namespace
 namespace {
 
-void collectFrames(const Placed &p, QHash<quint64, QRectF> &out)
+// Frames and opacities as shown now; `running` adds the shift and fade of an
+// animation still under way. `inherited` is the parent's absolute shift.
+void snapshot(const Placed &p, const AnimationFrame *running, QPointF inherited, AnimationSnapshot &out)
 {
-    out.insert(p.node->identity, p.frame);
+    const QPointF shift = running ? running->placementOf(*p.node, p.frame, inherited).shift : QPointF();
+    out.frames.insert(p.node->identity, p.frame.translated(shift));
+    if (auto *o = dynamic_cast<const OpacityNode *>(p.node))
+        out.opacities.insert(o->identity, running ? running->opacityOf(*o, o->value()) : o->value());
     for (const Placed &c : p.children)
-        collectFrames(c, out);
+        snapshot(c, running, shift, out);
+}
+
+// Shares ownership of a whole tree, so placed records of it stay valid after
+// a new evaluation has replaced it (components rebuild their children).
+void keepTree(const NodePtr &node, std::vector<NodePtr> &out)
+{
+    out.push_back(node);
+    for (const NodePtr &child : node->children) {
+        if (child)
+            keepTree(child, out);
+    }
+}
+
+void collectIdentities(const Placed &p, QSet<quint64> &out)
+{
+    out.insert(p.node->identity);
+    for (const Placed &c : p.children)
+        collectIdentities(c, out);
+}
+
+// Subtrees of `previous` that are gone from the new tree and have a transition
+// to leave by; a gone subtree without one goes at once with all it holds.
+void collectDepartures(const Placed &previous, const QSet<quint64> &present, std::vector<Departure> &out)
+{
+    for (const Placed &c : previous.children) {
+        if (present.contains(c.node->identity))
+            collectDepartures(c, present, out);
+        else if (c.node->transition.kind != Transition::Kind::None)
+            out.push_back({previous.node->identity, c});
+    }
 }
 
 const InteractionNode *interactionOf(const Placed *p)
@@ -53,6 +90,7 @@ bool sendKey(const Placed &p, int key)
 Host::Host(std::function<View()> build) : build_(std::move(build))
 {
     store_.onChange = [this] { invalidate(); };
+    store_.onAnimatedChange = [this](const Animation &animation) { beginAnimatedChange(animation); };
 }
 
 void Host::setEnvironment(Environment env)
@@ -94,6 +132,13 @@ const Placed &Host::layout(const Proposal &proposal)
 {
     if (!dirty_ && laidOutFor_ && *laidOutFor_ == proposal)
         return placed_;
+    // A starting animation needs the tree shown so far: what left it may leave by a transition.
+    std::vector<NodePtr> previousTree;
+    Placed previous;
+    if (pendingAnimation_ && root_.node() && placed_.node) {
+        keepTree(root_.node(), previousTree);
+        previous = placed_;
+    }
     // State changed by handlers during evaluation asks for one more pass; two is the bound.
     for (int pass = 0; pass < 2 && dirty_; ++pass)
         evaluate();
@@ -106,9 +151,18 @@ const Placed &Host::layout(const Proposal &proposal)
     placed_ = placeNode(*root_.node(), QRectF(origin, size));
     laidOutFor_ = proposal;
     if (pendingAnimation_) {
-        animation_.emplace(framesBefore_, *pendingAnimation_, clock_->now());
+        AnimationFrame frame(std::move(before_), *pendingAnimation_, clock_->now());
         pendingAnimation_.reset();
-        framesBefore_.clear();
+        before_ = {};
+        std::vector<Departure> departures;
+        if (previous.node) {
+            QSet<quint64> present;
+            collectIdentities(placed_, present);
+            collectDepartures(previous, present, departures);
+        }
+        if (!departures.empty())
+            frame.setDepartures(std::move(departures), std::move(previousTree));
+        animation_.emplace(std::move(frame));
     }
     updateHover();
     return placed_;
@@ -133,26 +187,29 @@ void Host::paint(QPainter &painter, const QRectF &visible)
 
 bool Host::isAnimating() const
 {
-    if (!animation_ && !pendingAnimation_)
-        return false;
     if (pendingAnimation_)
         return true;
-    AnimationFrame copy = *animation_;
-    copy.setNow(clock_->now());
-    return !copy.finished();
+    return animation_ && animation_->progressAt(clock_->now()) < 1;
+}
+
+void Host::beginAnimatedChange(Animation animation)
+{
+    if (env_.stillRendering || !placed_.node)
+        return;
+    // Several changes before the next layout animate together from the first one's picture.
+    if (!pendingAnimation_) {
+        if (animation_)
+            animation_->setNow(clock_->now());
+        before_ = {};
+        snapshot(placed_, animation_ ? &*animation_ : nullptr, QPointF(), before_);
+    }
+    pendingAnimation_ = animation;
 }
 
 void Host::withAnimation(Animation animation, const std::function<void()> &change)
 {
-    if (env_.stillRendering || !placed_.node) {
-        change();
-        invalidate();
-        return;
-    }
-    framesBefore_.clear();
-    collectFrames(placed_, framesBefore_);
-    change();
-    pendingAnimation_ = animation;
+    beginAnimatedChange(animation);
+    kit::withAnimation(animation, change);
     invalidate();
 }
 

@@ -55,7 +55,9 @@ public:
     void settleScrolls();
     bool drag(DragPhase phase, QPointF point, QPointF translation);
 
-    // Runs `change` so that the frames it moves animate with `animation`.
+    // Runs `change` so that the frames it moves animate with `animation`. State
+    // set inside `kit::withAnimation` (or with `State::set(value, animation)`)
+    // comes here by itself. Still renders show the result at once.
     void withAnimation(Animation animation, const std::function<void()> &change);
     bool isAnimating() const;
 
@@ -69,6 +71,9 @@ public:
 private:
     void evaluate();
     void updateHover();
+    // Notes what is shown now (mid-animation: the interpolated values) as the
+    // start of the next animation.
+    void beginAnimatedChange(Animation animation);
 
     std::function<View()> build_;
     Environment env_;
@@ -83,7 +88,7 @@ private:
     const Clock *clock_ = &systemClock_;
     std::optional<AnimationFrame> animation_;
     std::optional<Animation> pendingAnimation_;
-    QHash<quint64, QRectF> framesBefore_;
+    AnimationSnapshot before_;
 
     std::optional<QPointF> pointer_;
     struct Hovered

@@ -9,9 +9,27 @@ namespace kit {
 namespace {
 // Strokes and antialiasing reach a little beyond a leaf's frame.
 constexpr double kCullMargin = 4;
-} // namespace
 
-void paintPlaced(PaintContext &context, const Placed &placed)
+void paintWith(PaintContext &context, const Placed &placed, const AnimatedPlacement *exit);
+
+// The node, then the departed subtrees anchored at it (they keep their place in
+// the page while they leave, on top of what replaced them).
+void paintNode(PaintContext &context, const Placed &placed)
+{
+    placed.node->paint(context, placed);
+    if (!context.animation)
+        return;
+    for (const Placed *gone : context.animation->departuresAt(placed.node->identity)) {
+        const AnimatedPlacement exit = context.animation->exitPlacementOf(*gone->node, gone->frame);
+        const bool wasLeaving = context.leaving;
+        context.leaving = true;
+        paintWith(context, *gone, &exit);
+        context.leaving = wasLeaving;
+    }
+}
+
+// `exit` is the placement of a departed subtree's root; null for present nodes.
+void paintWith(PaintContext &context, const Placed &placed, const AnimatedPlacement *exit)
 {
     const Node &node = *placed.node;
     if (placed.children.empty() && !placed.frame.adjusted(-kCullMargin, -kCullMargin, kCullMargin, kCullMargin)
@@ -21,7 +39,11 @@ void paintPlaced(PaintContext &context, const Placed &placed)
     QPointF shift;
     double fade = 1;
     if (context.animation) {
-        const AnimatedPlacement a = context.animation->placementOf(node, placed.frame);
+        // Below a departed root every node still has its frame from before: it
+        // would cancel the root's exit move, so the subtree moves as one.
+        const AnimatedPlacement a = exit ? *exit
+            : context.leaving            ? AnimatedPlacement{context.shifted, 1}
+                                         : context.animation->placementOf(node, placed.frame, context.shifted);
         shift = a.shift - context.shifted;
         fade = a.opacity;
         if (fade <= 0)
@@ -31,7 +53,7 @@ void paintPlaced(PaintContext &context, const Placed &placed)
     const std::optional<QPainterPath> clip = node.clip(placed);
     const bool needsState = !shift.isNull() || transform || clip || fade < 1;
     if (!needsState) {
-        node.paint(context, placed);
+        paintNode(context, placed);
         return;
     }
     // Text blits straight into the image only under rectangular clips.
@@ -66,10 +88,17 @@ void paintPlaced(PaintContext &context, const Placed &placed)
     }
     if (fade < 1)
         painter.setOpacity(painter.opacity() * fade);
-    node.paint(context, placed);
+    paintNode(context, placed);
     context.shifted = previousShift;
     context.visible = previousVisible;
     painter.restore();
+}
+
+} // namespace
+
+void paintPlaced(PaintContext &context, const Placed &placed)
+{
+    paintWith(context, placed, nullptr);
 }
 
 QRectF paintBounds(const Placed &placed)
@@ -102,6 +131,7 @@ Layer renderLayer(PaintContext &context, const Placed &placed, const QRectF &bou
     t *= QTransform::fromTranslate(-deviceRect.left(), -deviceRect.top());
     inner.setTransform(t);
     PaintContext sub{inner, context.visible, context.animation, context.shifted};
+    sub.leaving = context.leaving;
     paintPlaced(sub, placed);
     return layer;
 }

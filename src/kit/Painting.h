@@ -16,6 +16,7 @@ struct PaintContext
     const AnimationFrame *animation = nullptr; // interpolated frames while animating
     QPointF shifted;                          // animation shift already applied by ancestors
     double opacity = 1;                       // not used by QPainter itself: for layers
+    bool leaving = false;                     // inside a departed subtree: moves as one with its root
 };
 
 // Paints a placed subtree: culling, animation shift, transform, clip, node.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/Animation.h"
+
 #include <QHash>
 #include <QString>
 #include <any>
@@ -39,8 +41,13 @@ public:
 
     // Called after a state value changed (the host re-evaluates).
     std::function<void()> onChange;
+    // Called first when the change happens inside `withAnimation`: the host
+    // notes what is shown now so the result can animate from it.
+    std::function<void(const Animation &)> onAnimatedChange;
     void changed()
     {
+        if (const Animation *animation = currentAnimation(); animation && onAnimatedChange)
+            onAnimatedChange(*animation);
         if (onChange)
             onChange();
     }
@@ -70,6 +77,11 @@ public:
     {
         store_->slot<T>(identity_, key_, value) = value;
         store_->changed();
+    }
+    // Sets the value and animates the frames and opacities it changes.
+    void set(const T &value, Animation animation)
+    {
+        withAnimation(animation, [&] { set(value); });
     }
 
 private:
