@@ -98,7 +98,7 @@ kit::View ClampedText::view() const
         const QColor background = backgroundOf(env);
         QColor clear = background;
         clear.setAlphaF(0);
-        auto unfold = [expanded]() mutable { expanded.set(true); };
+        auto unfold = [expanded]() mutable { expanded.set(true, kit::Animation::easeInOut(0.2)); };
         // The fade spans one line, the label's own height.
         const double fadeHeight = env.engine().metrics(font).height();
         const kit::View fade =

@@ -115,7 +115,7 @@ kit::View ScreenshotGallery::view() const
                         return;
                     const int target = pageAfterDrag(current, translation, count);
                     if (target != current)
-                        position.set(target);
+                        position.set(target, kit::Animation::easeOut(0.25));
                 })
                 .padding(kit::Edge::Top, m.top)
                 .tag(QStringLiteral("gallery.pager"));
