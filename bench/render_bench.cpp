@@ -7,6 +7,7 @@
 // Binaries are found beside this one in the build tree: src/vitrolan and
 // tools/demo-store/vitrolan-demo-store.
 
+#include "DemoStoreProcess.h"
 #include "app/RenderTool.h"
 #include "devices/DeviceCatalog.h"
 
@@ -29,34 +30,8 @@ QString buildTree()
     return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath();
 }
 
-class Store
-{
-public:
-    Store()
-    {
-        m_process.start(buildTree() + QStringLiteral("/tools/demo-store/vitrolan-demo-store"), {});
-        while (m_base.isEmpty() && m_process.waitForReadyRead(10000)) {
-            const QString line = QString::fromUtf8(m_process.readAllStandardOutput()).trimmed();
-            if (line.startsWith(QStringLiteral("listening on ")))
-                m_base = line.mid(13);
-        }
-    }
-    ~Store()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    QString base() const { return m_base; }
-
-private:
-    QProcess m_process;
-    QString m_base;
-};
-
 struct Shared {
-    std::unique_ptr<Store> store;
+    std::unique_ptr<DemoStoreProcess> store;
     QTemporaryDir dir;
     QString output;
     double renderSeconds = 0; // mean of the render benchmark
@@ -67,7 +42,7 @@ Shared &shared()
 {
     static Shared s;
     if (!s.store) {
-        s.store = std::make_unique<Store>();
+        s.store = std::make_unique<DemoStoreProcess>(buildTree() + QStringLiteral("/tools/demo-store/vitrolan-demo-store"));
         s.output = s.dir.filePath(QStringLiteral("demo.png"));
         // The largest iPhone: the longest phone page at the most pixels.
         s.model = DeviceCatalog::models(DeviceFamily::iPhone).first().id;

@@ -182,8 +182,9 @@ TEST(ProductPageView, PadChromeKeepsTopButtonsAndAddsTheBuyBarWhenScrolled)
         EXPECT_FALSE(has("page.compactBar")) << scrolled;
         EXPECT_EQ(has("ipad.buyBar"), scrolled);
         EXPECT_EQ(host.frames().value(QStringLiteral("page.chrome")), QRectF(QPointF(), screen)) << scrolled;
-        if (scrolled) // 27 points above the bottom edge
+        if (scrolled) { // 27 points above the bottom edge
             EXPECT_NEAR(host.frames().value(QStringLiteral("ipad.buyBar")).bottom(), screen.height() - 27, 1e-6);
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/RenderTool.h"
+#include "DemoStoreProcess.h"
 #include "devices/DeviceCatalog.h"
 
 #include <QDir>
@@ -9,33 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// The bundled demo store in a child process, on a free loopback port.
-class RenderStore
-{
-public:
-    RenderStore()
-    {
-        m_process.start(QStringLiteral(VITROLAN_DEMO_STORE_BINARY), {});
-        while (m_base.isEmpty() && m_process.waitForReadyRead(10000)) {
-            const QString line = QString::fromUtf8(m_process.readAllStandardOutput()).trimmed();
-            if (line.startsWith(QStringLiteral("listening on ")))
-                m_base = line.mid(13);
-        }
-    }
-    ~RenderStore()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    QString base() const { return m_base; }
-
-private:
-    QProcess m_process;
-    QString m_base;
-};
 
 struct RenderRun {
     int exitCode = -1;
@@ -133,7 +107,7 @@ TEST(RenderTool, ArgumentsFollowTheTable)
 
 TEST(RenderTool, WritesThePageAtThreeTimesItsPointSize)
 {
-    RenderStore store;
+    DemoStoreProcess store(QStringLiteral(VITROLAN_DEMO_STORE_BINARY));
     ASSERT_FALSE(store.base().isEmpty()) << "demo store did not start";
     const QString model = phone393();
     ASSERT_FALSE(model.isEmpty());
@@ -157,7 +131,7 @@ TEST(RenderTool, WritesThePageAtThreeTimesItsPointSize)
 
 TEST(RenderTool, FailuresEndWithTheirStatusAndWriteNothing)
 {
-    RenderStore store;
+    DemoStoreProcess store(QStringLiteral(VITROLAN_DEMO_STORE_BINARY));
     ASSERT_FALSE(store.base().isEmpty()) << "demo store did not start";
     QTemporaryDir dir;
     const QString missingFolder = dir.filePath(QStringLiteral("fehlt/seite.png"));
@@ -187,7 +161,7 @@ TEST(RenderTool, FailuresEndWithTheirStatusAndWriteNothing)
 
 TEST(RenderTool, FailedWriteLeavesTheExistingFileUntouched)
 {
-    RenderStore store;
+    DemoStoreProcess store(QStringLiteral(VITROLAN_DEMO_STORE_BINARY));
     ASSERT_FALSE(store.base().isEmpty()) << "demo store did not start";
     QTemporaryDir dir;
     // A name of the longest length a folder allows: the file itself can be

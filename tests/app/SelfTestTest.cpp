@@ -1,4 +1,5 @@
 #include "app/SelfTest.h"
+#include "DemoStoreProcess.h"
 #include "app/SelfTestReport.h"
 #include "devices/DeviceCatalog.h"
 #include "devices/MediaResolver.h"
@@ -27,46 +28,6 @@ QStringList linesOf(const QByteArray &output)
         lines.removeLast();
     return lines;
 }
-
-// The bundled demo store in a child process, on a free loopback port.
-class DemoStore
-{
-public:
-    DemoStore()
-    {
-        m_process.start(QStringLiteral(VITROLAN_DEMO_STORE_BINARY), {QStringLiteral("--verbose")});
-        // It prints its address once it accepts requests.
-        while (m_base.isEmpty() && m_process.waitForReadyRead(10000)) {
-            const QString line = QString::fromUtf8(m_process.readAllStandardOutput()).trimmed();
-            if (line.startsWith(QStringLiteral("listening on ")))
-                m_base = line.mid(13);
-        }
-    }
-    ~DemoStore()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
-    QString base() const { return m_base; }
-    // The requests answered so far ("<status> <path and query>", one a line).
-    // The store logs a request before it answers, so the log of a finished
-    // run is in the pipe already; read until it stays quiet.
-    QString requestLog()
-    {
-        m_process.setReadChannel(QProcess::StandardError);
-        while (m_process.waitForReadyRead(200))
-            m_log += QString::fromUtf8(m_process.readAllStandardError());
-        m_log += QString::fromUtf8(m_process.readAllStandardError());
-        return m_log;
-    }
-
-private:
-    QProcess m_process;
-    QString m_base;
-    QString m_log;
-};
 
 // A loopback address where nothing listens: a port that was free a moment ago.
 QString closedPortBase()
@@ -125,7 +86,7 @@ QStringList goldenReport()
 
 TEST(SelfTest, ReportOfTheDemoAppMatchesTheGoldenFile)
 {
-    DemoStore store;
+    DemoStoreProcess store(QStringLiteral(VITROLAN_DEMO_STORE_BINARY), {QStringLiteral("--verbose")});
     ASSERT_FALSE(store.base().isEmpty()) << "demo store did not start";
     const QStringList golden = goldenReport();
     ASSERT_EQ(golden.size(), kDevicePartLines + 1 + 28) << "golden file missing or cut";
@@ -145,7 +106,7 @@ TEST(SelfTest, ReportOfTheDemoAppMatchesTheGoldenFile)
 
 TEST(SelfTest, ArgumentsChooseAppCountryAndLanguage)
 {
-    DemoStore store;
+    DemoStoreProcess store(QStringLiteral(VITROLAN_DEMO_STORE_BINARY), {QStringLiteral("--verbose")});
     ASSERT_FALSE(store.base().isEmpty()) << "demo store did not start";
     const QStringList golden = goldenReport();
     ASSERT_GT(golden.size(), kDevicePartLines);
@@ -197,7 +158,7 @@ TEST(SelfTest, ArgumentsChooseAppCountryAndLanguage)
 
 TEST(SelfTest, StoreFailuresEndTheReportWithAnErrorLine)
 {
-    DemoStore store;
+    DemoStoreProcess store(QStringLiteral(VITROLAN_DEMO_STORE_BINARY), {QStringLiteral("--verbose")});
     ASSERT_FALSE(store.base().isEmpty()) << "demo store did not start";
     const QStringList golden = goldenReport();
     ASSERT_GT(golden.size(), kDevicePartLines);
