@@ -2,13 +2,9 @@
 
 #include "page/PageMetrics.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
-
-// The Mac store window's sidebar takes this much of the screen width.
-constexpr double macSidebarWidth = 220;
 
 double finiteOrZero(double value)
 {
@@ -24,8 +20,7 @@ ChromeGeometry ChromeGeometry::of(const PageMetrics &metrics)
 
 double ChromeGeometry::width() const
 {
-    const double w = finiteOrZero(screen.width());
-    return isMac() ? std::max(0.0, w - macSidebarWidth) : w;
+    return PageMetrics::contentWidth(family, finiteOrZero(screen.width()));
 }
 
 bool ChromeGeometry::isWideLayout(DeviceFamily family, bool duoOpen)

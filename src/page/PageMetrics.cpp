@@ -42,12 +42,16 @@ PageMetrics::PageMetrics(const DeviceConfiguration &config, bool hasBanner, Appl
 {
 }
 
-double PageMetrics::width() const
+double PageMetrics::contentWidth(DeviceFamily family, double screenWidth)
 {
-    const double screenWidth = m_geometry.screen.width();
-    if (m_geometry.family == DeviceFamily::mac)
+    if (family == DeviceFamily::mac)
         return std::max(0.0, screenWidth - macSidebarWidth);
     return screenWidth;
+}
+
+double PageMetrics::width() const
+{
+    return contentWidth(m_geometry.family, m_geometry.screen.width());
 }
 
 double PageMetrics::margin() const

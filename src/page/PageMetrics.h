@@ -36,6 +36,8 @@ public:
 
     // Content width: the screen less the Mac page's 220-point sidebar.
     double width() const;
+    // The same rule for any family and screen width (never negative).
+    static double contentWidth(DeviceFamily family, double screenWidth);
     double margin() const;
     // Height of the banner artwork, whether or not the page has one.
     double bannerImageHeight() const;
