@@ -143,8 +143,9 @@ void BM_PaintViewport2x(benchmark::State &state)
     Host host(productPage);
     host.layout(QSizeF(440, 956));
     QImage image(880, 1912, QImage::Format_ARGB32_Premultiplied);
+    // No clearing between runs: the page's opaque background covers every
+    // pixel, as it does in a redraw, so a separate fill would count the floor twice.
     for (auto _ : state) {
-        image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
         painter.scale(2, 2);

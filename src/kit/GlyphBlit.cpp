@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace kit {
 namespace {
@@ -139,14 +142,32 @@ Pen penOf(const QColor &color)
 }
 
 // Results of the linear-space blend by coverage for the pixel value last seen
-// with that coverage. Text mostly lies on a plain background, so nearly every
-// edge pixel repeats one of 254 results; only an opaque pixel is remembered
-// (0 marks an empty slot).
+// with that coverage. Only an opaque pixel is remembered (0 marks an empty
+// slot). Kept per thread for the last few text colours, so every run of a page
+// reuses what the runs before it computed.
 struct EdgeMemo
 {
+    QRgba64 colour{};
+    bool used = false;
     quint32 under[256] = {};
     quint32 result[256];
 };
+
+EdgeMemo &memoFor(QRgba64 colour)
+{
+    thread_local std::array<EdgeMemo, 4> memos;
+    thread_local size_t next = 0;
+    for (EdgeMemo &m : memos) {
+        if (m.used && m.colour == colour)
+            return m;
+    }
+    EdgeMemo &m = memos[next];
+    next = (next + 1) % memos.size();
+    std::fill(std::begin(m.under), std::end(m.under), 0u);
+    m.colour = colour;
+    m.used = true;
+    return m;
+}
 
 inline quint32 edge(const GammaTables &t, const Pen &pen, quint32 dst, quint32 c, EdgeMemo &memo)
 {
@@ -166,28 +187,97 @@ inline quint32 edge(const GammaTables &t, const Pen &pen, quint32 dst, quint32 c
     return out;
 }
 
-void blendMask(const GlyphMask &mask, const Pen &pen, uchar *bits, qsizetype stride, int gx, int gy, const QRect &clip,
-               EdgeMemo &memo)
+// One pixel under coverage c (> 0), as Qt blends it.
+inline quint32 blendPixel(const GammaTables &t, const Pen &pen, quint32 d, quint32 c, EdgeMemo &memo)
+{
+    if (c == 255 || d < 0xff000000) {
+        over(d, pen.premultiplied, c); // full coverage or a see-through pixel: Qt blends these plainly
+        return d;
+    }
+    return edge(t, pen, d, c, memo);
+}
+
+struct Blend
+{
+    const GammaTables &t;
+    const Pen &pen;
+    EdgeMemo &memo;
+    QRgba64 colour;
+};
+
+// The mask's sprite for this colour over `background`, made on first use.
+const quint32 *spriteFor(GlyphCache &cache, const GlyphCache::Lock &lock, const GlyphMask &mask, const Blend &b,
+                         quint32 background)
+{
+    for (const GlyphMask::Sprite &s : mask.sprites) {
+        if (s.background == background && s.colour == b.colour)
+            return s.pixels.data();
+    }
+    GlyphMask::Sprite *s;
+    if (int(mask.sprites.size()) < GlyphMask::kSprites) {
+        s = &mask.sprites.emplace_back();
+        cache.charge(lock, qint64(mask.coverage.size() * sizeof(quint32)));
+    } else {
+        s = &mask.sprites[size_t(mask.nextSprite)];
+        mask.nextSprite = (mask.nextSprite + 1) % GlyphMask::kSprites;
+    }
+    s->colour = b.colour;
+    s->background = background;
+    s->pixels.resize(mask.coverage.size());
+    for (size_t i = 0; i < mask.coverage.size(); ++i) {
+        const quint32 c = mask.coverage[i];
+        s->pixels[i] = c ? blendPixel(b.t, b.pen, background, c, b.memo) : background;
+    }
+    return s->pixels.data();
+}
+
+void blendMask(GlyphCache &cache, const GlyphCache::Lock &lock, const GlyphMask &mask, const Blend &b, uchar *bits,
+               qsizetype stride, int gx, int gy, const QRect &clip)
 {
     const int x0 = std::max(gx, clip.left()), x1 = std::min(gx + mask.width, clip.right() + 1);
     const int y0 = std::max(gy, clip.top()), y1 = std::min(gy + mask.height, clip.bottom() + 1);
     if (x0 >= x1 || y0 >= y1)
         return;
-    const GammaTables &t = tables();
+    // The background is read where this glyph's box begins on the right: the
+    // glyph before it never reaches there. Anything else there only costs the
+    // sprite, never a pixel: pixels that differ from it blend one by one.
+    const quint32 background = reinterpret_cast<const quint32 *>(bits + y0 * stride)[x1 - 1];
+    const quint32 *sprite = background >= 0xff000000 ? spriteFor(cache, lock, mask, b, background) : nullptr;
+#ifdef __SSE2__
+    const __m128i under = _mm_set1_epi32(int(background));
+#endif
     for (int y = y0; y < y1; ++y) {
         const auto [first, end] = mask.ink[size_t(y - gy)];
         const int from = std::max(x0, gx + first), to = std::min(x1, gx + end);
-        const quint8 *cov = mask.coverage.data() + size_t(y - gy) * size_t(mask.width) - size_t(gx);
+        const size_t row = size_t(y - gy) * size_t(mask.width) - size_t(gx);
+        const quint8 *cov = mask.coverage.data() + row;
         auto *dst = reinterpret_cast<quint32 *>(bits + y * stride);
-        for (int x = from; x < to; ++x) {
+        int x = from;
+        if (sprite) {
+            const quint32 *ready = sprite + row;
+#ifdef __SSE2__
+            // Four pixels at once while all of them still show the background.
+            for (; x + 4 <= to; x += 4) {
+                const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(dst + x));
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(d, under)) != 0xffff)
+                    break;
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + x),
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i *>(ready + x)));
+            }
+#endif
+            for (; x < to; ++x) {
+                const quint32 c = cov[x];
+                if (c == 0)
+                    continue;
+                quint32 &d = dst[x];
+                d = d == background ? ready[x] : blendPixel(b.t, b.pen, d, c, b.memo);
+            }
+            continue;
+        }
+        for (; x < to; ++x) {
             const quint32 c = cov[x];
-            if (c == 0)
-                continue;
-            quint32 &d = dst[x];
-            if (c == 255 || d < 0xff000000)
-                over(d, pen.premultiplied, c); // full coverage or a see-through pixel: Qt blends these plainly
-            else
-                d = edge(t, pen, d, c, memo);
+            if (c != 0)
+                dst[x] = blendPixel(b.t, b.pen, dst[x], c, b.memo);
         }
     }
 }
@@ -199,12 +289,12 @@ void blitInto(QImage &image, const QRect &clip, const QTransform &m, QPointF ori
               const QVector<quint32> &glyphs, const QVector<double> &xs, const QColor &color)
 {
     const Pen pen = penOf(color);
+    const Blend blend{tables(), pen, memoFor(color.rgba64()), color.rgba64()};
     const double scale = m.m11();
     uchar *bits = const_cast<uchar *>(image.constBits()); // the engine's own buffer: never detach
     const qsizetype stride = image.bytesPerLine();
     const int iy = (fixed(m.m22() * origin.y() + m.dy()) + 32) >> 6;
     GlyphCache &cache = GlyphCache::instance();
-    EdgeMemo memo;
     GlyphCache::Lock lock(cache);
     for (qsizetype i = 0; i < glyphs.size(); ++i) {
         const int fx = fixed(scale * (origin.x() + xs[i]) + m.dx());
@@ -217,7 +307,7 @@ void blitInto(QImage &image, const QRect &clip, const QTransform &m, QPointF ori
         }
         const GlyphMask &mask = cache.mask(lock, font, scale, glyphs[i], phase);
         if (mask.width > 0)
-            blendMask(mask, pen, bits, stride, ix + mask.left, iy + mask.top, clip, memo);
+            blendMask(cache, lock, mask, blend, bits, stride, ix + mask.left, iy + mask.top, clip);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QRawFont>
 #include <cmath>
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 namespace kit {
@@ -105,6 +106,29 @@ struct GlyphCache::Private
     mutable QMutex mutex;
     std::unordered_map<Key, std::unique_ptr<GlyphMask>, KeyHash> masks;
     qint64 bytes = 0;
+    // Direct-mapped memo in front of the map: a page repeats a few hundred
+    // keys, and hashing doubles for every glyph showed in profiles.
+    struct Slot
+    {
+        Key key{};
+        const GlyphMask *mask = nullptr;
+    };
+    static constexpr int kSlotBits = 11;
+    std::array<Slot, size_t(1) << kSlotBits> recent{};
+
+    static size_t slotOf(const Key &k)
+    {
+        // Every field into one word, then the high bits of a multiplicative hash.
+        const quint64 word = quint64(k.glyph) ^ (quint64(k.phase) << 20) ^ (quint64(k.weight) << 24)
+            ^ (quint64(k.size * 16) << 32) ^ (quint64(k.scale * 16) << 48);
+        return size_t((word * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits));
+    }
+    void forget()
+    {
+        masks.clear();
+        recent.fill(Slot{});
+        bytes = 0;
+    }
 };
 
 GlyphCache::GlyphCache() : d(std::make_unique<Private>()) {}
@@ -122,18 +146,24 @@ GlyphCache::Lock::~Lock() { cache_.d->mutex.unlock(); }
 const GlyphMask &GlyphCache::mask(const Lock &, const Font &font, double scale, quint32 glyph, int phase)
 {
     const Key key{int(font.weight), font.size, scale, glyph, phase};
+    Private::Slot &slot = d->recent[Private::slotOf(key)];
+    if (slot.mask && slot.key == key)
+        return *slot.mask;
     auto it = d->masks.find(key);
-    if (it != d->masks.end())
+    if (it != d->masks.end()) {
+        slot = {key, it->second.get()};
         return *it->second;
+    }
     auto mask = std::make_unique<GlyphMask>(render(font, scale, glyph, phase));
     const qint64 cost = qint64(mask->coverage.size()) + kEntryCharge;
-    if (d->bytes + cost > kByteBound) {
-        d->masks.clear();
-        d->bytes = 0;
-    }
+    if (d->bytes + cost > kByteBound)
+        d->forget();
     d->bytes += cost;
+    slot = {key, mask.get()};
     return *d->masks.emplace(key, std::move(mask)).first->second;
 }
+
+void GlyphCache::charge(const Lock &, qint64 bytes) { d->bytes += bytes; }
 
 qint64 GlyphCache::bytes() const
 {
@@ -150,8 +180,7 @@ int GlyphCache::entries() const
 void GlyphCache::clear()
 {
     QMutexLocker lock(&d->mutex);
-    d->masks.clear();
-    d->bytes = 0;
+    d->forget();
 }
 
 } // namespace kit

@@ -2,6 +2,7 @@
 
 #include "kit/Font.h"
 
+#include <QRgba64>
 #include <QtGlobal>
 #include <memory>
 #include <vector>
@@ -20,6 +21,20 @@ struct GlyphMask
     std::vector<quint8> coverage; // width x height, rows packed
     // Per row, the columns [first, end) that hold ink: blending skips the rest.
     std::vector<std::pair<quint16, quint16>> ink;
+
+    // The glyph already blended in one colour over one opaque background
+    // (width x height; the background where there is no ink). Text mostly lies
+    // on a plain background, so most rows copy these instead of blending.
+    // Made by the blit while it holds the cache's lock; a few per mask.
+    struct Sprite
+    {
+        QRgba64 colour;
+        quint32 background = 0;
+        std::vector<quint32> pixels;
+    };
+    static constexpr int kSprites = 2;
+    mutable std::vector<Sprite> sprites;
+    mutable int nextSprite = 0;
 };
 
 // Pre-rasterised glyph masks of the text fonts, so painting a page blends
@@ -44,6 +59,8 @@ public:
     // Phases are quarter pixels (0..3) to the right of the whole pixel.
     class Lock;
     const GlyphMask &mask(const Lock &, const Font &font, double scale, quint32 glyph, int phase);
+    // Counts bytes a caller added to a mask (its sprites) against the bound.
+    void charge(const Lock &, qint64 bytes);
 
     qint64 bytes() const;
     int entries() const;

@@ -20,6 +20,7 @@ struct Sample
     double scale;
     QColor background;
     QRectF clip; // empty: none
+    QColor stripes = {}; // when valid: stripes of it across the background, cutting through glyphs
 };
 
 // Draws two lines (one at a quarter-pixel-odd x) with the text engine; through
@@ -29,6 +30,11 @@ QImage draw(const Sample &s, bool cached)
     QImage image(int(220 * s.scale), int(60 * s.scale), QImage::Format_ARGB32_Premultiplied);
     image.fill(s.background);
     QPainter painter(&image);
+    if (s.stripes.isValid()) {
+        for (int x = 0; x < image.width(); x += 7)
+            painter.fillRect(QRect(x, 0, 3, image.height()), s.stripes);
+        painter.fillRect(QRect(0, image.height() / 3, image.width(), 5), s.stripes);
+    }
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     std::optional<DirectTextScope> scope;
     if (cached)
@@ -87,6 +93,9 @@ TEST_F(GlyphCacheTest, CachedTextMatchesQtDrawing)
         {"black 15 at 2x on a transparent layer", Font::system(15), QColor(0, 0, 0), 2, Qt::transparent, {}},
         {"clipped to a fractional rectangle", Font::system(17), QColor(200, 30, 30), 2, Qt::white,
          QRectF(10.3, 12.75, 120.4, 30.2)},
+        {"stripes through the glyphs", Font::system(15), QColor(0, 0, 0), 2, Qt::white, {}, QColor(242, 242, 247)},
+        {"see-through grey over stripes", Font::system(17), rgb(60, 60, 67, 0.6), 3, Qt::white, {}, QColor(242, 242, 247)},
+        {"white over blue stripes", Font::system(13), Qt::white, 2, QColor(0, 0, 0), {}, QColor(0, 122, 255)},
     };
     for (const Sample &s : samples) {
         SCOPED_TRACE(s.name);
@@ -94,6 +103,8 @@ TEST_F(GlyphCacheTest, CachedTextMatchesQtDrawing)
         const QImage own = draw(s, true);
         // Edge pixels within one level (fixed-point rounding in linear space).
         EXPECT_LE(maxDifference(qt, own), 1);
+        if (s.stripes.isValid())
+            continue; // the stripes themselves differ from the background
         const QRect a = inkBox(qt, s.background), b = inkBox(own, s.background);
         ASSERT_FALSE(a.isEmpty());
         EXPECT_EQ(a, b);
