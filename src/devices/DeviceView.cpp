@@ -48,7 +48,8 @@ kit::View DeviceView::body(const AppleDevice &geometry) const
         .tag(QStringLiteral("deviceBody"))
         .rotation(DeviceMetrics::rotationDegrees(config))
         .frame(outer.width(), outer.height())
-        .tag(QStringLiteral("device"));
+        .tag(QStringLiteral("device"))
+        .accessibilityElement(accessibilityLabel());
 }
 
 kit::View DeviceView::device(const AppleDevice &geometry) const

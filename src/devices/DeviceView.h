@@ -19,8 +19,9 @@ struct DeviceView {
     bool bezel = true; // draw the hull; false draws the bare screen
     kit::View content;
 
-    // The whole drawing, sized to the outer size. The first form asks the
-    // shared device library, like every evaluation.
+    // The whole drawing, sized to the outer size, as one accessibility element
+    // named accessibilityLabel() that contains the content's own elements. The
+    // first form asks the shared device library, like every evaluation.
     kit::View body() const;
     kit::View body(const AppleDevice &geometry) const;
 

@@ -2,7 +2,9 @@
 
 // Everything a page needs: builders and modifiers (View.h), the host that
 // evaluates, lays out, paints and routes input (Host.h), still renders
-// (Render.h), the widget shell (KitWidget.h) and the test hooks (Dump.h).
+// (Render.h), the widget shell (KitWidget.h), the test hooks (Dump.h) and the
+// accessibility tree (Accessibility.h).
+#include "kit/Accessibility.h"
 #include "kit/Dump.h"
 #include "kit/Host.h"
 #include "kit/KitWidget.h"

@@ -1,5 +1,8 @@
 #include "kit/KitWidget.h"
 
+#include "kit/KitAccessible.h"
+
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,13 +18,31 @@ constexpr double kDragThreshold = 4;
 constexpr int kFrameInterval = 16;
 // Wheel pause after which a paged scroller snaps.
 constexpr int kSettleDelay = 150;
+
+void scaleFrames(std::vector<AccessibleElement> &elements, double factor)
+{
+    for (AccessibleElement &e : elements) {
+        e.frame = QRectF(e.frame.topLeft() * factor, e.frame.size() * factor);
+        scaleFrames(e.children, factor);
+    }
+}
 } // namespace
 
 KitWidget::KitWidget(std::function<View()> build, QWidget *parent) : QWidget(parent), host_(std::move(build))
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    host_.onInvalidate = [this] { update(); };
+    host_.onInvalidate = [this] {
+        update();
+        if (accessible_) {
+            accessible_.reset();
+            if (QAccessible::isActive()) {
+                QAccessibleEvent changed(this, QAccessible::ObjectReorder);
+                QAccessible::updateAccessibility(&changed);
+            }
+        }
+    };
+    installKitAccessibility();
     frameTimer_.setInterval(kFrameInterval);
     connect(&frameTimer_, &QTimer::timeout, this, [this] {
         update();
@@ -37,6 +58,20 @@ void KitWidget::setZoom(double zoom)
 {
     zoom_ = zoom > 0 ? zoom : 1;
     update();
+}
+
+const std::vector<AccessibleElement> &KitWidget::accessibleElements()
+{
+    const QSizeF size = this->size();
+    if (!accessible_ || accessibleFor_ != size || accessibleZoom_ != zoom_) {
+        // Laying out first also evaluates a page that changed since the last paint.
+        relayout();
+        accessible_ = accessibilityTree(host_.placed());
+        scaleFrames(*accessible_, zoom_);
+        accessibleFor_ = size;
+        accessibleZoom_ = zoom_;
+    }
+    return *accessible_;
 }
 
 void KitWidget::relayout()

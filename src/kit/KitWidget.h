@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/Accessibility.h"
 #include "kit/Host.h"
 
 #include <QTimer>
@@ -18,6 +19,9 @@ public:
     Host &host() { return host_; }
     void setZoom(double zoom);
     double zoom() const { return zoom_; }
+    // The page's accessibility elements at the widget's current size, frames
+    // in widget coordinates; kept until the page or its size changes.
+    const std::vector<AccessibleElement> &accessibleElements();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -40,6 +44,9 @@ private:
     QTimer settleTimer_;  // paged scrollers snap once the wheel rests
     std::optional<QPointF> pressedAt_;
     bool dragging_ = false;
+    std::optional<std::vector<AccessibleElement>> accessible_;
+    QSizeF accessibleFor_; // widget size and zoom the elements were made for
+    double accessibleZoom_ = 1;
 };
 
 } // namespace kit

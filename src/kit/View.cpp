@@ -1,5 +1,6 @@
 #include "kit/View.h"
 
+#include "kit/Accessibility.h"
 #include "kit/Containers.h"
 #include "kit/EffectNodes.h"
 #include "kit/FrameNodes.h"
@@ -150,6 +151,8 @@ View View::id(const QString &identifier) const
     node_->explicitId = identifier;
     return *this;
 }
+
+View View::accessibilityElement(const QString &label) const { return wrap<AccessibilityNode>(*this, label); }
 
 View View::onTap(std::function<void()> action) const
 {

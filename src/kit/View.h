@@ -91,6 +91,10 @@ public:
     View tag(const QString &name) const;
     View id(const QString &identifier) const;
 
+    // Accessibility: the subtree becomes one element named `label` that
+    // contains the elements inside it.
+    View accessibilityElement(const QString &label) const;
+
     // Interaction.
     View onTap(std::function<void()> action) const;
     View onHover(std::function<void(bool)> action) const;
