@@ -2,6 +2,7 @@
 
 #include <QAudioOutput>
 #include <QDateTime>
+#include <QMediaFormat>
 #include <QMediaPlayer>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -29,11 +30,18 @@ VideoPlayback::VideoPlayback(Mode mode, QObject *parent) : QObject(parent), m_mo
         m_player->setAudioOutput(m_audio);
     }
     connect(m_sink, &QVideoSink::videoFrameChanged, this, &VideoPlayback::frameArrived);
+    connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this] {
+        if (onPlayingChanged)
+            onPlayingChanged();
+    });
     ++liveInstances;
 }
 
 VideoPlayback::~VideoPlayback()
 {
+    // The callbacks reach into the page's state, which is going with us.
+    onFrame = nullptr;
+    onPlayingChanged = nullptr;
     stop();
     --liveInstances;
 }
@@ -46,6 +54,12 @@ int VideoPlayback::liveCount()
 bool VideoPlayback::backendAvailable()
 {
     static const bool available = [] {
+        // Asked first, because it only reads the backend's list of decoders:
+        // the GStreamer backend of Qt 6.4 crashes while making a player when
+        // the base plugins (decodebin, videoconvert, ...) are missing, and
+        // without them it lists no format it could decode either.
+        if (QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty())
+            return false;
         QMediaPlayer probe;
         return probe.isAvailable();
     }();

@@ -55,6 +55,9 @@ public:
 
     // Called on the main thread when a new frame is worth drawing.
     std::function<void()> onFrame;
+    // Called on the main thread when playing starts or stops (a pause, the
+    // end of the video, a failed load), so a play/pause control can follow.
+    std::function<void()> onPlayingChanged;
 
 private:
     void frameArrived(const QVideoFrame &frame);

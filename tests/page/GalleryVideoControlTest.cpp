@@ -1,0 +1,132 @@
+#include "page/GalleryVideo.h"
+#include "page/VideoPlayback.h"
+
+#include "WidgetFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString controlTag = QStringLiteral("gallery.video.control");
+const QString playTag = QStringLiteral("gallery.video.play");
+const QString pauseTag = QStringLiteral("gallery.video.pause");
+
+} // namespace
+
+TEST(GalleryVideoControlTest, SymbolAndVisibilityFollowPlaybackAndPointer)
+{
+    const struct {
+        bool playing, hovered;
+        const char *symbol;
+        bool shown;
+    } cases[] = {
+        {false, false, "play.fill", true},   // paused: always offered
+        {false, true, "play.fill", true},
+        {true, false, "pause.fill", false},  // playing: out of the picture
+        {true, true, "pause.fill", true},    // until the pointer comes over the video
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(GalleryVideo::controlSymbol(c.playing), QString::fromLatin1(c.symbol)) << c.playing;
+        EXPECT_EQ(GalleryVideo::controlShown(c.playing, c.hovered), c.shown) << c.playing << c.hovered;
+    }
+}
+
+TEST(GalleryVideoControlTest, ButtonSitsAtTheBottomCentreAndToggles)
+{
+    // A phone gallery page: 315 x 682 pt.
+    for (const bool playing : {false, true}) {
+        SCOPED_TRACE(playing ? "playing" : "paused");
+        int toggled = 0;
+        const auto laid = WidgetFixture::layOut(
+            [playing, &toggled] { return GalleryVideo::control(playing, [&toggled] { ++toggled; }).frame(315, 682); },
+            QSizeF(400, 800));
+        // 44 pt circle, centred across, 16 pt above the bottom edge.
+        const QRectF button = laid.frame(controlTag);
+        EXPECT_EQ(button, QRectF((315 - 44) / 2.0, 682 - 16 - 44, 44, 44));
+        // The glyph tells the state and sits in the middle of the circle.
+        const QRectF glyph = laid.frame(playing ? pauseTag : playTag);
+        ASSERT_FALSE(glyph.isEmpty());
+        EXPECT_TRUE(laid.frame(playing ? playTag : pauseTag).isEmpty());
+        EXPECT_NEAR(glyph.center().x(), button.center().x(), 1e-9);
+        EXPECT_NEAR(glyph.center().y(), button.center().y(), 1e-9);
+
+        laid.host->hover(button.center());
+        EXPECT_EQ(laid.host->cursor(), Qt::PointingHandCursor);
+        EXPECT_TRUE(laid.host->tap(button.center()));
+        EXPECT_EQ(toggled, 1);
+        // Only the circle takes taps: its square corners and the picture do not.
+        EXPECT_FALSE(laid.host->tap(button.topLeft() + QPointF(2, 2)));
+        EXPECT_FALSE(laid.host->tap(QPointF(150, 300)));
+        EXPECT_EQ(toggled, 1);
+    }
+}
+
+TEST(GalleryVideoControlTest, PosterAloneInStillRendersAndWithoutAPlayer)
+{
+    const int before = VideoPlayback::liveCount();
+    const VideoPreview playable = WidgetFixture::video(1290, 2796);
+    const VideoPreview silent = WidgetFixture::video(1290, 2796, std::nullopt);
+    const struct {
+        const char *name;
+        VideoPreview video;
+        bool still;
+    } cases[] = {
+        {"still render", playable, true},
+        {"no address", silent, false},
+    };
+    for (const auto &c : cases) {
+        const VideoPreview video = c.video;
+        kit::Host host([video] { return GalleryVideo{video, 315, true}.view().frame(315, 682).tag("page"); });
+        kit::Environment env;
+        env.stillRendering = c.still;
+        host.setEnvironment(env);
+        host.layout(QSizeF(315, 682));
+        EXPECT_FALSE(host.frames().contains(controlTag)) << c.name;
+        EXPECT_EQ(host.frames().value(QStringLiteral("page")), QRectF(0, 0, 315, 682)) << c.name;
+        EXPECT_EQ(VideoPlayback::liveCount(), before) << c.name;
+    }
+}
+
+// The GStreamer backend crashed the process while making a player when its
+// base plugins were missing; asking for the backend must answer instead.
+TEST(GalleryVideoControlTest, LiveVideoWithoutAWorkingBackendShowsThePosterInsteadOfCrashing)
+{
+    const bool available = VideoPlayback::backendAvailable();
+    if (available)
+        GTEST_SKIP() << "this process has a video backend";
+    const int before = VideoPlayback::liveCount();
+    const VideoPreview video = WidgetFixture::video(1290, 2796, QStringLiteral("http://127.0.0.1:9/preview.mp4"));
+    const auto laid = WidgetFixture::layOut(
+        [video] { return GalleryVideo{video, 315, true}.view().frame(315, 682).tag(QStringLiteral("page")); },
+        QSizeF(315, 682));
+    EXPECT_EQ(laid.frame(QStringLiteral("page")), QRectF(0, 0, 315, 682));
+    EXPECT_TRUE(laid.frame(controlTag).isEmpty());
+    EXPECT_EQ(VideoPlayback::liveCount(), before);
+}
+
+TEST(GalleryVideoControlTest, PausedPageOffersPlayAndTheButtonStartsIt)
+{
+    if (!VideoPlayback::backendAvailable())
+        GTEST_SKIP() << "no video backend in this process: the gallery shows posters alone";
+    const int before = VideoPlayback::liveCount();
+    // Nothing listens on port 9: the player never gets a frame, which leaves
+    // the poster and the control in place.
+    const VideoPreview video = WidgetFixture::video(1290, 2796, QStringLiteral("http://127.0.0.1:9/preview.mp4"));
+    {
+        const auto laid = WidgetFixture::layOut(
+            [video] { return GalleryVideo{video, 315, false}.view().frame(315, 682); }, QSizeF(315, 682));
+        EXPECT_EQ(VideoPlayback::liveCount(), before + 1);
+        // Another page's video waits paused, offering play.
+        EXPECT_EQ(laid.frame(controlTag), QRectF((315 - 44) / 2.0, 682 - 16 - 44, 44, 44));
+        EXPECT_FALSE(laid.frame(playTag).isEmpty());
+        // The pointer over the picture keeps it; a redraw does not make a second player.
+        laid.host->hover(QPointF(150, 300));
+        laid.host->invalidate();
+        laid.host->layout(QSizeF(315, 682));
+        EXPECT_FALSE(laid.frame(playTag).isEmpty());
+        EXPECT_EQ(VideoPlayback::liveCount(), before + 1);
+        EXPECT_TRUE(laid.host->tap(laid.frame(controlTag).center()));
+    }
+    // The page went: its player with it.
+    EXPECT_EQ(VideoPlayback::liveCount(), before);
+}
