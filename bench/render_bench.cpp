@@ -8,7 +8,7 @@
 // tools/demo-store/vitrolan-demo-store.
 
 #include "DemoStoreProcess.h"
-#include "app/RenderTool.h"
+#include "app/PngStream.h"
 #include "devices/DeviceCatalog.h"
 
 #include <QCoreApplication>
@@ -108,7 +108,7 @@ void BM_EncodeAlone(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        const std::optional<QByteArray> png = RenderTool::encodePng(image);
+        const std::optional<QByteArray> png = PngStream::encode(image);
         benchmark::DoNotOptimize(png);
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);

@@ -10,9 +10,7 @@
 #include "page/PageEnvironment.h"
 #include "page/ProductPageChrome.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QImageWriter>
 #include <QSaveFile>
 #include <QTimer>
 #include <cstdio>
@@ -92,35 +90,16 @@ void evaluatePage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextS
     // are for; painting them at scale 1 would only be thrown away.
     const kit::View view = page.body();
     kit::Host host([view] { return view; });
-    kit::Environment env = environmentFor(scheme, textSize);
-    env.stillRendering = true;
-    host.setEnvironment(env);
-    host.layout(fullLengthProposal(page));
+    kit::layoutStill(host, fullLengthProposal(page), environmentFor(scheme, textSize));
 }
 
-QImage drawPage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize, double scale)
+std::optional<BandedRender::Picture> drawPng(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize,
+                                             double scale)
 {
-    const QColor base = ProductPageChrome::baseColor(scheme == kit::ColorScheme::Dark);
-    return kit::renderView(page.body(), fullLengthProposal(page), scale, environmentFor(scheme, textSize), base);
-}
-
-std::optional<QByteArray> encodePng(const QImage &picture)
-{
-    if (picture.isNull())
-        return std::nullopt;
-    // The page lies on an opaque base colour, so every pixel is opaque: the
-    // same bytes read as RGB32 spare the encoder an alpha channel. A view on
-    // the pixels, not a converted copy of a picture of many megabytes.
-    const QImage image = picture.format() == QImage::Format_ARGB32_Premultiplied
-        ? QImage(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(), QImage::Format_RGB32)
-        : picture;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(image) || bytes.isEmpty())
-        return std::nullopt;
-    return bytes;
+    const kit::View view = page.body();
+    kit::Host host([view] { return view; });
+    kit::layoutStill(host, fullLengthProposal(page), environmentFor(scheme, textSize));
+    return BandedRender::renderPng(host, scale, ProductPageChrome::baseColor(scheme == kit::ColorScheme::Dark));
 }
 
 std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes)
@@ -175,16 +154,16 @@ QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print)
         evaluatePage(pageFor(product.value(), choice), o.scheme, o.textSize);
         co_await ImageCache::shared().loadRequested();
     }
-    const QImage image = drawPage(pageFor(product.value(), choice), o.scheme, o.textSize, outputScale);
-    const std::optional<QByteArray> png = encodePng(image);
-    if (!png) {
+    const std::optional<BandedRender::Picture> picture =
+        drawPng(pageFor(product.value(), choice), o.scheme, o.textSize, outputScale);
+    if (!picture) {
         print(QStringLiteral("Rendern fehlgeschlagen"));
         co_return Outcome::renderFailed;
     }
-    if (const std::optional<QString> error = writeAtomically(o.output, *png))
+    if (const std::optional<QString> error = writeAtomically(o.output, picture->png))
         co_return *error;
-    print(o.output + QStringLiteral(": ") + QString::number(image.width()) + QStringLiteral("×")
-          + QString::number(image.height()) + QStringLiteral(" px"));
+    print(o.output + QStringLiteral(": ") + QString::number(picture->size.width()) + QStringLiteral("×")
+          + QString::number(picture->size.height()) + QStringLiteral(" px"));
     co_return Outcome::written;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "app/BandedRender.h"
 #include "catalog/Result.h"
 #include "devices/DeviceModel.h"
 #include "kit/Environment.h"
 #include "page/IOSTextSize.h"
 
 #include <QByteArray>
-#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QCoro/QCoroTask>
@@ -54,15 +54,14 @@ QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print)
 // status once it is done; the caller runs the event loop.
 void run(const QStringList &arguments);
 
-// The full-length page at `scale` pixels per point; a null image when it
-// cannot be made.
-QImage drawPage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize, double scale);
+// The full-length page at `scale` pixels per point as PNG bytes, painted and
+// encoded band by band; none when it cannot be made or encoded.
+std::optional<BandedRender::Picture> drawPng(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize,
+                                             double scale);
 // Evaluates and lays the page out at its default scale without painting:
 // every image of the page records its address in the image cache.
 void evaluatePage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize);
 
-// The PNG bytes of a picture; nothing when encoding fails.
-std::optional<QByteArray> encodePng(const QImage &picture);
 // Replaces `path` with `bytes` atomically; the error's description otherwise.
 std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes);
 

@@ -145,18 +145,21 @@ void ShadowNode::paint(PaintContext &context, const Placed &self) const
     const QRectF bounds = paintBounds(child);
     const double spread = 1.5 * radius_ + 1; // 3 sigma at sigma = radius / 2
     QPainter &painter = context.painter;
-    // Render the silhouette shifted by the offset, with room for the blur.
+    const double deviceScale = std::sqrt(std::abs(painter.transform().determinant()));
+    const double sigma = radius_ / 2 * deviceScale;
+    // Render the silhouette shifted by the offset, with room for the blur,
+    // and the blur's reach beyond the visible part so no edge shows in it.
     painter.save();
     painter.translate(offset_);
-    Layer layer = renderLayer(context, child, bounds.adjusted(-spread, -spread, spread, spread));
+    Layer layer = renderLayer(context, child, bounds.adjusted(-spread, -spread, spread, spread),
+                              int(std::ceil(3 * sigma)) + 3);
     painter.restore();
     if (!layer.image.isNull()) {
         QPainter tint(&layer.image);
         tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
         tint.fillRect(layer.image.rect(), QColor(color_.red(), color_.green(), color_.blue()));
         tint.end();
-        const double deviceScale = std::sqrt(std::abs(painter.transform().determinant()));
-        gaussianBlur(layer.image, radius_ / 2 * deviceScale);
+        gaussianBlur(layer.image, sigma);
         drawLayer(painter, layer, color_.alphaF());
     }
     paintPlaced(context, child);

@@ -109,15 +109,17 @@ QRectF paintBounds(const Placed &placed)
     return r;
 }
 
-Layer renderLayer(PaintContext &context, const Placed &placed, const QRectF &bounds)
+Layer renderLayer(PaintContext &context, const Placed &placed, const QRectF &bounds, int margin)
 {
     QPainter &painter = context.painter;
     const QTransform toDevice = painter.transform();
     QRect deviceRect = toDevice.mapRect(bounds).toAlignedRect();
+    QRect limit = deviceRect;
     if (painter.device())
-        deviceRect &= QRect(0, 0, painter.device()->width(), painter.device()->height());
+        limit &= QRect(0, 0, painter.device()->width(), painter.device()->height());
     if (painter.hasClipping())
-        deviceRect &= toDevice.mapRect(painter.clipBoundingRect()).toAlignedRect();
+        limit &= toDevice.mapRect(painter.clipBoundingRect()).toAlignedRect();
+    deviceRect &= limit.adjusted(-margin, -margin, margin, margin);
     Layer layer;
     if (deviceRect.isEmpty())
         return layer;
@@ -131,6 +133,13 @@ Layer renderLayer(PaintContext &context, const Placed &placed, const QRectF &bou
     t *= QTransform::fromTranslate(-deviceRect.left(), -deviceRect.top());
     inner.setTransform(t);
     PaintContext sub{inner, context.visible, context.animation, context.shifted};
+    if (margin > 0) {
+        // Content in the margin is drawn too: the area seen widens to the layer.
+        bool invertible = false;
+        const QTransform toLogical = toDevice.inverted(&invertible);
+        if (invertible)
+            sub.visible = sub.visible.united(toLogical.mapRect(QRectF(deviceRect)));
+    }
     sub.leaving = context.leaving;
     paintPlaced(sub, placed);
     return layer;

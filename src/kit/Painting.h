@@ -29,7 +29,10 @@ struct Layer
     QImage image;
     QPoint origin;
 };
-Layer renderLayer(PaintContext &context, const Placed &placed, const QRectF &bounds);
+// The layer covers `bounds` as far as the device and the clip show it, and
+// `margin` device pixels beyond: an effect that spreads pixels (a blur) needs
+// the content next to what is seen, or a band or clip edge shows in it.
+Layer renderLayer(PaintContext &context, const Placed &placed, const QRectF &bounds, int margin = 0);
 // Draws a layer back at its device position.
 void drawLayer(QPainter &painter, const Layer &layer, double opacity = 1);
 

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QSize>
 
 namespace kit {
 
@@ -15,13 +16,26 @@ class View;
 // coordinates beyond 32767 pixels, so taller images are painted in bands.
 inline constexpr int kBandHeight = 8192;
 
+// The pixel size of the host's last layout at `scale` device pixels per point.
+QSize pictureSize(const Host &host, double scale);
+
+// Paints the rows [top, top + band.height()) of that picture into `band`
+// (ARGB32 premultiplied, the picture's width, at most kBandHeight rows); the
+// background fills first (transparent allowed). Bands painted one after the
+// other give the same pixels as one picture: each sees the same whole-pixel
+// grid, moved up by `top`.
+void paintBand(Host &host, QImage &band, int top, double scale, QColor background);
+
 // Paints the host's last layout into an image of its root size at `scale`
 // device pixels per point; the background fills first (transparent allowed).
 QImage renderHost(Host &host, double scale, QColor background);
 
-// One-shot still render of a view: a fresh state store, `stillRendering` set
-// (no animation, no tasks). `proposal` may leave the height unspecified for a
-// full-length page.
+// Lays out a view for a still render: a fresh state store, `stillRendering`
+// set (no animation, no tasks). `proposal` may leave the height unspecified
+// for a full-length page.
+void layoutStill(Host &host, const Proposal &proposal, Environment env);
+
+// One-shot still render of a view (see layoutStill).
 QImage renderView(const View &view, const Proposal &proposal, double scale, Environment env, QColor background);
 
 } // namespace kit
