@@ -72,6 +72,13 @@ void BM_RenderWhole(benchmark::State &state)
         state.SkipWithError("demo store did not start");
         return;
     }
+    // One untimed render first: the demo store draws and encodes each artwork
+    // on its first request and serves it from memory after that, as the real
+    // store's image servers serve finished files. Its drawing is not ours.
+    if (!renderOnce(s)) {
+        state.SkipWithError("render failed");
+        return;
+    }
     double total = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
