@@ -21,14 +21,6 @@ namespace {
 
 using namespace ProductPageChrome;
 
-void run(const ProductPageView::Animate &animate, kit::Animation animation, const std::function<void()> &change)
-{
-    if (animate)
-        animate(animation, change);
-    else
-        change();
-}
-
 QColor withOpacity(QColor color, double opacity)
 {
     color.setAlphaF(float(opacity));
@@ -37,8 +29,8 @@ QColor withOpacity(QColor color, double opacity)
 
 } // namespace
 
-ProductPageView::ProductPageView(Product product, MediaChoice choice, bool fullLength, Animate animate)
-    : product(std::move(product)), choice(std::move(choice)), fullLength(fullLength), animate(std::move(animate))
+ProductPageView::ProductPageView(Product product, MediaChoice choice, bool fullLength)
+    : product(std::move(product)), choice(std::move(choice)), fullLength(fullLength)
 {
 }
 
@@ -129,29 +121,21 @@ kit::View ProductPageView::scrollingPage() const
         const double threshold = m.compactBarThreshold();
         const QSizeF screen = m.screen();
         const QColor base = baseColor(WidgetStyle::isDark(ctx.env()));
-        const Animate animate = self.animate;
-
-        const auto openGallery = [gallery, animate](int index) {
-            run(animate, animation(Action::openGallery), [gallery, index]() mutable { gallery.set(index); });
+        const auto openGallery = [gallery](int index) mutable { gallery.set(index, animation(Action::openGallery)); };
+        const auto closeGallery = [gallery]() mutable {
+            gallery.set(std::nullopt, animation(Action::closeGallery));
         };
-        const auto closeGallery = [gallery, animate]() {
-            run(animate, animation(Action::closeGallery), [gallery]() mutable { gallery.set(std::nullopt); });
-        };
-        const auto openSubpage = [subpage, animate](Subpage page) {
-            run(animate, animation(Action::openSubpage), [subpage, page]() mutable { subpage.set(page); });
-        };
-        const auto back = [subpage, animate]() {
-            run(animate, animation(Action::closeSubpage), [subpage]() mutable { subpage.set(std::nullopt); });
-        };
+        const auto openSubpage = [subpage](Subpage page) mutable { subpage.set(page, animation(Action::openSubpage)); };
+        const auto back = [subpage]() mutable { subpage.set(std::nullopt, animation(Action::closeSubpage)); };
 
         kit::ScrollOptions options;
-        options.onOffset = [offset, animate, family, threshold](double value) mutable {
+        options.onOffset = [offset, family, threshold](double value) mutable {
             if (value == offset.get())
                 return;
             // The iPad's buy bar eases in and out; the phone's bar switch is instant.
             const bool switches = isScrolled(value, threshold) != isScrolled(offset.get(), threshold);
-            if (family == DeviceFamily::iPad && switches && animate)
-                animate(padChromeAnimation(), [offset, value]() mutable { offset.set(value); });
+            if (family == DeviceFamily::iPad && switches)
+                offset.set(value, padChromeAnimation());
             else
                 offset.set(value);
         };

@@ -23,16 +23,11 @@
 // The offset, the open gallery index and the open sub-page are view state of
 // the page's place in the tree.
 struct ProductPageView {
-    // Runs a state change so that what it moves eases along; the canvas hands
-    // in its host's withAnimation. Without it changes show at once.
-    using Animate = std::function<void(kit::Animation, std::function<void()>)>;
-
     Product product;
     MediaChoice choice;
     bool fullLength = false;
-    Animate animate;
 
-    ProductPageView(Product product, MediaChoice choice, bool fullLength, Animate animate = {});
+    ProductPageView(Product product, MediaChoice choice, bool fullLength);
 
     // Rebuilt wherever needed; both are a few look-ups.
     PageData data() const;

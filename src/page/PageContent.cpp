@@ -49,16 +49,11 @@ void PageContent::Scope::toggle(const QString &title) const
 {
     if (!expanded)
         return;
-    auto change = [state = *expanded, title]() mutable {
-        QSet<QString> titles = state.get();
-        if (!titles.remove(title))
-            titles.insert(title);
-        state.set(titles);
-    };
-    if (animate)
-        animate(kit::Animation::easeInOut(rowAnimationSeconds), change);
-    else
-        change();
+    kit::State<QSet<QString>> state = *expanded;
+    QSet<QString> titles = state.get();
+    if (!titles.remove(title))
+        titles.insert(title);
+    state.set(titles, kit::Animation::easeInOut(rowAnimationSeconds));
 }
 
 kit::View PageContent::body() const
@@ -71,7 +66,6 @@ kit::View PageContent::body() const
         s.colors = WidgetStyle::palette(env);
         s.openUrl = env.openUrl;
         s.expanded = context.state<QSet<QString>>(QStringLiteral("expanded"), QSet<QString>());
-        s.animate = self.animate;
 
         // Each child carries the space above it as its own top padding, so
         // absent sections leave no gap and the spaces simply add up.

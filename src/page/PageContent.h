@@ -31,9 +31,6 @@ struct PageContent {
     PageMetrics metrics;
     std::function<void(int)> openGallery;
     std::function<void(Subpage)> openSubpage;
-    // Runs a state change inside an animation (the window's host does it);
-    // without it information rows open and close at once.
-    std::function<void(kit::Animation, std::function<void()>)> animate;
 
     kit::View body() const;
 
@@ -50,7 +47,6 @@ struct PageContent {
         std::function<void(const QUrl &)> openUrl;
         // Titles of the opened information rows; absent outside an evaluation.
         std::optional<kit::State<QSet<QString>>> expanded;
-        std::function<void(kit::Animation, std::function<void()>)> animate;
 
         double P(IOSTextStyle style) const { return t.pointSize(style); }
         kit::Font font(IOSTextStyle style, kit::Weight weight = kit::Weight::Regular) const

@@ -285,11 +285,13 @@ TEST(PageInformationTest, RowsOpenInsideTheirAnimation)
     Product p = bareProduct();
     QList<kit::Animation> animations;
     PageContent page = content(p, phone440());
-    page.animate = [&](kit::Animation animation, std::function<void()> change) {
-        animations.append(animation);
-        change();
-    };
     Laid laid = layOut(page);
+    auto startAnimation = laid.host->stateStore().onAnimatedChange;
+    laid.host->stateStore().onAnimatedChange = [&](const kit::Animation &animation) {
+        animations.append(animation);
+        if (startAnimation)
+            startAnimation(animation);
+    };
     EXPECT_TRUE(laid.tap("info.Compatibility"));
     EXPECT_TRUE(laid.has("info.Compatibility.detail"));
     ASSERT_EQ(animations.size(), 1);
