@@ -96,8 +96,9 @@ TEST(AppIconRowTest, RowGeometryAndSeparator)
             EXPECT_GE(button.width(), 74);
             EXPECT_GE(button.height(), 30);
             EXPECT_EQ(laid.tagged("otherapp.subtitle").isEmpty(), !subtitle);
-            if (!subtitle)
+            if (!subtitle) {
                 EXPECT_DOUBLE_EQ(laid.frame("otherapp.name").center().y(), 42);
+            }
             const QList<QRectF> separators = laid.tagged("otherapp.separator");
             if (last) {
                 EXPECT_TRUE(separators.isEmpty());

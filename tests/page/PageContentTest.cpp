@@ -72,11 +72,13 @@ TEST(PageContentTest, HeroAndBannerGeometry)
         EXPECT_EQ(laid.frame("heroColumn").height(), c.icon) << c.name;
         EXPECT_EQ(laid.frame("heroColumn").left(), c.margin + c.icon + 16) << c.name;
         ASSERT_EQ(laid.has("banner"), c.bannerBox.has_value()) << c.name;
-        if (c.bannerBox)
+        if (c.bannerBox) {
             EXPECT_EQ(laid.frame("banner"), *c.bannerBox) << c.name;
+        }
         ASSERT_EQ(laid.has("bannerImage"), c.bannerImage.has_value()) << c.name;
-        if (c.bannerImage)
+        if (c.bannerImage) {
             EXPECT_EQ(laid.frame("bannerImage"), *c.bannerImage) << c.name;
+        }
     }
 }
 
@@ -303,8 +305,9 @@ TEST(PageContentTest, PrivacyCards)
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(cards[i].left(), 20) << i;
         EXPECT_EQ(cards[i].width(), 400) << i;
-        if (i > 0)
+        if (i > 0) {
             EXPECT_DOUBLE_EQ(cards[i].top() - cards[i - 1].bottom(), 16) << i;
+        }
     }
     EXPECT_DOUBLE_EQ(laid.frame("privacy.footnote").top() - cards[2].bottom(), 16);
     EXPECT_EQ(laid.all("privacy.description").size(), 2);

@@ -179,10 +179,11 @@ TEST(PageInformationTest, LinkRowsOpenOnlyWebAddresses)
         EXPECT_EQ(rows.last(), (PageContent::LinkRow{QStringLiteral("Report a Problem"),
                                                       QStringLiteral("exclamationmark.triangle"), report, true}))
             << c.name;
-        if (c.policyRow)
+        if (c.policyRow) {
             EXPECT_EQ(rows.first(), (PageContent::LinkRow{QStringLiteral("Privacy Policy"), QStringLiteral("hand.raised.fill"),
                                                            QUrl(*c.policy), false}))
                 << c.name;
+        }
 
         QList<QUrl> opened;
         Laid laid = layOut(content(p, phone440()), [&](kit::Environment &env) {
@@ -190,8 +191,9 @@ TEST(PageInformationTest, LinkRowsOpenOnlyWebAddresses)
         });
         EXPECT_TRUE(laid.tap("link.Report a Problem")) << c.name;
         EXPECT_EQ(laid.cursorOver("link.Report a Problem"), Qt::PointingHandCursor) << c.name;
-        if (c.policyRow)
+        if (c.policyRow) {
             EXPECT_TRUE(laid.tap("link.Privacy Policy")) << c.name;
+        }
         EXPECT_FALSE(laid.has("link.Privacy Policy") && !c.policyRow) << c.name;
         QList<QUrl> expected{*report};
         if (c.policyRow)
@@ -243,8 +245,9 @@ TEST(PageInformationTest, TappingARowOpensAndClosesIt)
         EXPECT_TRUE(laid.tap(tag)) << step.row;
         EXPECT_EQ(laid.has(tag + ".value"), !step.open) << step.row;
         EXPECT_EQ(laid.has(tag + ".detail"), step.open) << step.row;
-        if (step.detailHeight >= 0)
+        if (step.detailHeight >= 0) {
             EXPECT_DOUBLE_EQ(laid.frame(tag + ".detail").height(), step.detailHeight) << step.row;
+        }
     }
     // Languages stayed open: one line of text, and 16 below it.
     EXPECT_TRUE(laid.has("info.Languages.detail"));

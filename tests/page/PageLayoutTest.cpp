@@ -119,8 +119,9 @@ TEST(PageLayoutTest, BannerGeometry)
         // 200 + 59 + 1.
         EXPECT_DOUBLE_EQ(g.boxHeight, 260) << c.name;
         ASSERT_EQ(g.imageWidth.has_value(), c.imageWidth.has_value()) << c.name;
-        if (c.imageWidth)
+        if (c.imageWidth) {
             EXPECT_DOUBLE_EQ(*g.imageWidth, *c.imageWidth) << c.name;
+        }
         // Box and gap fill exactly the space above the hero.
         EXPECT_DOUBLE_EQ(g.boxHeight + PageLayout::BannerGeometry::gapBelow, metrics.heroTop()) << c.name;
     }

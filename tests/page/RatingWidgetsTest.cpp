@@ -83,8 +83,9 @@ TEST(RatingWidgetsTest, HistogramRows)
         // 44 pt of stars, 6 pt gap, 150 pt of bar; bars start together.
         EXPECT_DOUBLE_EQ(rows[i].width(), 200);
         EXPECT_DOUBLE_EQ(fills[i].left(), rows[i].left() + 50);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_NEAR(rows[i].top() - rows[i - 1].bottom(), 3, 1e-9);
+        }
     }
     EXPECT_DOUBLE_EQ(fills[0].width(), 112.5);
     EXPECT_DOUBLE_EQ(fills[4].width(), 37.5);

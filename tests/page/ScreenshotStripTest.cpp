@@ -67,8 +67,9 @@ TEST(ScreenshotStripTest, TapsReportMediaIndicesVideosFirst)
     for (int i = 0; i < tiles.size(); ++i) {
         // Tiles sit side by side 12 apart, aligned at their tops.
         EXPECT_DOUBLE_EQ(tiles[i].top(), tiles[0].top());
-        if (i > 0)
+        if (i > 0) {
             EXPECT_NEAR(tiles[i].left() - tiles[i - 1].right(), 12, 1e-9);
+        }
         // A cut-off corner still belongs to the tile.
         EXPECT_TRUE(laid.host->tap(tiles[i].topLeft() + QPointF(0.5, 0.5)));
     }
