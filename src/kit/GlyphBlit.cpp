@@ -130,6 +130,7 @@ struct Pen
     quint32 premultiplied;
     bool opaque;
     Linear linear; // of the colour, when opaque
+    bool plain = false; // edges blend without gamma
 };
 
 Pen penOf(const QColor &color)
@@ -190,7 +191,7 @@ inline quint32 edge(const GammaTables &t, const Pen &pen, quint32 dst, quint32 c
 // One pixel under coverage c (> 0), as Qt blends it.
 inline quint32 blendPixel(const GammaTables &t, const Pen &pen, quint32 d, quint32 c, EdgeMemo &memo)
 {
-    if (c == 255 || d < 0xff000000) {
+    if (c == 255 || d < 0xff000000 || pen.plain) {
         over(d, pen.premultiplied, c); // full coverage or a see-through pixel: Qt blends these plainly
         return d;
     }
@@ -286,9 +287,11 @@ void blendMask(GlyphCache &cache, const GlyphCache::Lock &lock, const GlyphMask 
 inline int fixed(double v) { return int(v * 64); }
 
 void blitInto(QImage &image, const QRect &clip, const QTransform &m, QPointF origin, const Font &font,
-              const QVector<quint32> &glyphs, const QVector<double> &xs, const QColor &color)
+              const QVector<quint32> &glyphs, const QVector<double> &xs, const QColor &color,
+              GlyphSource source = GlyphSource::Text)
 {
-    const Pen pen = penOf(color);
+    Pen pen = penOf(color);
+    pen.plain = source == GlyphSource::Symbols;
     const Blend blend{tables(), pen, memoFor(color.rgba64()), color.rgba64()};
     const double scale = m.m11();
     uchar *bits = const_cast<uchar *>(image.constBits()); // the engine's own buffer: never detach
@@ -305,7 +308,7 @@ void blitInto(QImage &image, const QRect &clip, const QTransform &m, QPointF ori
             ++ix;
             phase = 0;
         }
-        const GlyphMask &mask = cache.mask(lock, font, scale, glyphs[i], phase);
+        const GlyphMask &mask = cache.mask(lock, font, scale, glyphs[i], phase, source);
         if (mask.width > 0)
             blendMask(cache, lock, mask, blend, bits, stride, ix + mask.left, iy + mask.top, clip);
     }
@@ -329,19 +332,22 @@ int maxChannelDifference(const QImage &a, const QImage &b)
     return worst;
 }
 
-bool calibrate()
+bool calibrate(GlyphSource source)
 {
-    // One glyph in two colours, drawn by Qt and by the blit over white; any
-    // difference means this platform blends text otherwise: leave text to Qt.
+    // Glyphs in two colours, drawn by Qt and by the blit over white; any
+    // difference means this platform blends them otherwise: leave them to Qt.
+    // (Qt blends the text font's edges with gamma and the icon font's plainly.)
     const Font font = Font::system(15);
-    const QRawFont raw = FontCache::text(font);
-    const QVector<quint32> glyphs = raw.glyphIndexesForString(QStringLiteral("ae"));
-    if (glyphs.size() != 2)
+    const bool symbols = source == GlyphSource::Symbols;
+    const QRawFont raw = symbols ? FontCache::symbols(font.size) : FontCache::text(font);
+    const QVector<quint32> glyphs = raw.glyphIndexesForString(symbols ? QStringLiteral("\ue838\ue5cc")
+                                                                      : QStringLiteral("ae"));
+    if (glyphs.size() != 2 || glyphs.contains(0))
         return false;
-    const QVector<double> xs{0, 8.3};
+    const QVector<double> xs{0, 17.3};
     const QTransform m = QTransform::fromScale(2, 2);
     for (const QColor &color : {QColor(0, 0, 0), QColor(60, 60, 67, 153)}) {
-        QImage qt(64, 48, QImage::Format_ARGB32_Premultiplied);
+        QImage qt(96, 48, QImage::Format_ARGB32_Premultiplied);
         qt.fill(Qt::white);
         QImage own = qt.copy();
         {
@@ -355,7 +361,7 @@ bool calibrate()
             painter.setPen(QPen(color, 0));
             painter.drawGlyphRun(QPointF(3.1, 16), run);
         }
-        blitInto(own, own.rect(), m, QPointF(3.1, 16), font, glyphs, xs, color);
+        blitInto(own, own.rect(), m, QPointF(3.1, 16), font, glyphs, xs, color, source);
         if (maxChannelDifference(own, qt) > kTolerance)
             return false;
     }
@@ -366,14 +372,15 @@ bool calibrate()
 
 namespace GlyphBlit {
 
-bool available()
+bool available(GlyphSource source)
 {
-    static const bool ok = calibrate();
-    return ok;
+    static const bool text = calibrate(GlyphSource::Text);
+    static const bool symbols = calibrate(GlyphSource::Symbols);
+    return source == GlyphSource::Symbols ? symbols : text;
 }
 
 bool draw(QPainter &painter, QPointF origin, const Font &font, const QVector<quint32> &glyphs,
-          const QVector<double> &xs, const QBrush &brush)
+          const QVector<double> &xs, const QBrush &brush, GlyphSource source)
 {
     if (vouched != &painter || pathClips > 0 || brush.style() != Qt::SolidPattern)
         return false;
@@ -391,7 +398,7 @@ bool draw(QPainter &painter, QPointF origin, const Font &font, const QVector<qui
     const QTransform m = painter.transform();
     if (m.type() > QTransform::TxScale || m.m11() != m.m22() || m.m11() <= 0)
         return false;
-    if (font.size * m.m11() > kMaxCachedGlyphPixels || !available())
+    if (font.size * m.m11() > kMaxCachedGlyphPixels || !available(source))
         return false;
     QRect clip = image->rect();
     if (painter.hasClipping()) {
@@ -401,7 +408,7 @@ bool draw(QPainter &painter, QPointF origin, const Font &font, const QVector<qui
         clip &= QRect(QPoint(qRound(c.left()), qRound(c.top())), QPoint(qRound(c.right()) - 1, qRound(c.bottom()) - 1));
     }
     if (!clip.isEmpty())
-        blitInto(*image, clip, m, origin, font, glyphs, xs, brush.color());
+        blitInto(*image, clip, m, origin, font, glyphs, xs, brush.color(), source);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Font.h"
+#include "kit/GlyphCache.h"
 
 #include <QBrush>
 #include <QPointF>
@@ -23,12 +24,13 @@ namespace kit {
 namespace GlyphBlit {
 
 // `xs`: glyph x positions relative to `origin` (points); one per glyph.
+// Symbols pass the icon font's glyphs with `font.size` the symbol's size.
 bool draw(QPainter &painter, QPointF origin, const Font &font, const QVector<quint32> &glyphs,
-          const QVector<double> &xs, const QBrush &brush);
+          const QVector<double> &xs, const QBrush &brush, GlyphSource source = GlyphSource::Text);
 
-// False where the platform blends text differently from what the blit
-// reproduces (checked once against Qt's own drawing).
-bool available();
+// False where the platform blends these glyphs differently from what the
+// blit reproduces (checked once per source against Qt's own drawing).
+bool available(GlyphSource source = GlyphSource::Text);
 
 } // namespace GlyphBlit
 

@@ -17,7 +17,7 @@ namespace {
 
 struct Key
 {
-    int weight;
+    int weight; // -1 for symbols
     double size;
     double scale;
     quint32 glyph;
@@ -37,10 +37,10 @@ struct KeyHash
 // Room around the outline's bounds: antialiasing and the phase shift reach past them.
 constexpr int kMargin = 3;
 
-GlyphMask render(const Font &font, double scale, quint32 glyph, int phase)
+GlyphMask render(const Font &font, double scale, quint32 glyph, int phase, GlyphSource source)
 {
     GlyphMask mask;
-    const QRawFont raw = FontCache::text(font);
+    const QRawFont raw = source == GlyphSource::Symbols ? FontCache::symbols(font.size) : FontCache::text(font);
     const QRectF bounds = raw.boundingRect(glyph);
     if (bounds.isEmpty())
         return mask;
@@ -143,9 +143,10 @@ GlyphCache &GlyphCache::instance()
 GlyphCache::Lock::Lock(GlyphCache &cache) : cache_(cache) { cache_.d->mutex.lock(); }
 GlyphCache::Lock::~Lock() { cache_.d->mutex.unlock(); }
 
-const GlyphMask &GlyphCache::mask(const Lock &, const Font &font, double scale, quint32 glyph, int phase)
+const GlyphMask &GlyphCache::mask(const Lock &, const Font &font, double scale, quint32 glyph, int phase,
+                                  GlyphSource source)
 {
-    const Key key{int(font.weight), font.size, scale, glyph, phase};
+    const Key key{source == GlyphSource::Symbols ? -1 : int(font.weight), font.size, scale, glyph, phase};
     Private::Slot &slot = d->recent[Private::slotOf(key)];
     if (slot.mask && slot.key == key)
         return *slot.mask;
@@ -154,7 +155,7 @@ const GlyphMask &GlyphCache::mask(const Lock &, const Font &font, double scale, 
         slot = {key, it->second.get()};
         return *it->second;
     }
-    auto mask = std::make_unique<GlyphMask>(render(font, scale, glyph, phase));
+    auto mask = std::make_unique<GlyphMask>(render(font, scale, glyph, phase, source));
     const qint64 cost = qint64(mask->coverage.size()) + kEntryCharge;
     if (d->bytes + cost > kByteBound)
         d->forget();

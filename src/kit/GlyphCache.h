@@ -32,10 +32,14 @@ struct GlyphMask
         quint32 background = 0;
         std::vector<quint32> pixels;
     };
-    static constexpr int kSprites = 2;
+    static constexpr int kSprites = 4;
     mutable std::vector<Sprite> sprites;
     mutable int nextSprite = 0;
 };
+
+// Which font a glyph index belongs to: the text font of the weight, or the
+// icon font of symbols.
+enum class GlyphSource { Text, Symbols };
 
 // Pre-rasterised glyph masks of the text fonts, so painting a page blends
 // cached coverage instead of asking the font engine for every glyph.
@@ -58,7 +62,8 @@ public:
 
     // Phases are quarter pixels (0..3) to the right of the whole pixel.
     class Lock;
-    const GlyphMask &mask(const Lock &, const Font &font, double scale, quint32 glyph, int phase);
+    const GlyphMask &mask(const Lock &, const Font &font, double scale, quint32 glyph, int phase,
+                          GlyphSource source = GlyphSource::Text);
     // Counts bytes a caller added to a mask (its sprites) against the bound.
     void charge(const Lock &, qint64 bytes);
 

@@ -1,6 +1,7 @@
 #include "kit/LeafNodes.h"
 
 #include "kit/FontCache.h"
+#include "kit/GlyphBlit.h"
 #include "kit/Painting.h"
 #include "kit/SymbolTable.h"
 
@@ -56,6 +57,12 @@ void SymbolNode::paint(PaintContext &context, const Placed &self) const
     const double size = font.size * glyph->scale;
     const QRawFont raw = FontCache::symbols(size);
     const QVector<quint32> indexes = raw.glyphIndexesForString(QString::fromUcs4(&glyph->codepoint, 1));
+    // Upright symbols come from the glyph cache like text; the origin is the
+    // one the glyph run below gets through the painter's translation.
+    const QPointF origin = centre + QPointF(0, glyph->baseline * font.size) + QPointF(-size / 2, size / 2);
+    if (glyph->rotation == 0 && !glyph->mirrored
+        && GlyphBlit::draw(painter, origin, Font::system(size), indexes, {0.0}, brush, GlyphSource::Symbols))
+        return;
     QGlyphRun run;
     run.setRawFont(raw);
     run.setGlyphIndexes(indexes);

@@ -1,4 +1,5 @@
 #include "kit/GlyphBlit.h"
+#include "kit/Kit.h"
 #include "kit/Fill.h"
 #include "kit/GlyphCache.h"
 #include "kit/TextEngine.h"
@@ -140,6 +141,39 @@ TEST_F(GlyphCacheTest, ColoursAndSizesKeepTheirOwnGlyphs)
     // Three sizes or weights of five letters (one repeated), each at up to four phases.
     EXPECT_GT(GlyphCache::instance().entries(), 3 * 4);
     EXPECT_LE(GlyphCache::instance().bytes(), GlyphCache::kByteBound);
+}
+
+TEST_F(GlyphCacheTest, CachedSymbolsMatchQtDrawing)
+{
+    ASSERT_TRUE(GlyphBlit::available(GlyphSource::Symbols));
+    // A row of symbols at fractional places; painted by the kit through the
+    // glyph cache, and through Qt when the painter arrives with a clip.
+    const auto row = [] {
+        std::vector<View> symbols;
+        int i = 0;
+        for (const char *name : {"star.fill", "star", "chevron.right", "play.fill", "square.and.arrow.up", "hand.raised.fill"})
+            symbols.push_back(symbol(QString::fromLatin1(name)).font(Font::system(11 + 3.3 * i++)));
+        return hstack(5.7, symbols).foreground(rgb(60, 60, 67, 0.6)).padding(3.3).background(QColor(242, 242, 247));
+    };
+    for (const double scale : {1.0, 2.0, 3.0}) {
+        SCOPED_TRACE(scale);
+        Host host(row);
+        host.layout(QSizeF(300, 40));
+        const auto paint = [&](bool cached) {
+            QImage image(int(300 * scale), int(40 * scale), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+            if (!cached)
+                painter.setClipRect(image.rect());
+            painter.scale(scale, scale);
+            host.paint(painter, QRectF(0, 0, 300, 40));
+            return image;
+        };
+        const QImage qt = paint(false), own = paint(true);
+        EXPECT_LE(maxDifference(qt, own), 1);
+        EXPECT_EQ(inkBox(qt, QColor(242, 242, 247)), inkBox(own, QColor(242, 242, 247)));
+    }
 }
 
 TEST_F(GlyphCacheTest, LeavesToQtWhatItCannotReproduce)
