@@ -31,20 +31,26 @@ QMutex mutex;
 // dropped whole rather than growing with every animated size.
 QRawFont cached(const QString &file, double size)
 {
-    static QHash<QString, QByteArray> data;
+    // One font read from its file; other sizes are clones of it, which share
+    // the parsed face instead of reading the file again.
+    static QHash<QString, QRawFont> loaded;
     static QHash<QPair<QString, double>, QRawFont> fonts;
     QMutexLocker lock(&mutex);
     const auto key = qMakePair(file, size);
     auto it = fonts.constFind(key);
     if (it != fonts.constEnd())
         return *it;
-    if (!data.contains(file)) {
+    auto base = loaded.constFind(file);
+    if (base == loaded.constEnd()) {
         QFile f(file);
-        data.insert(file, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+        const QByteArray data = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        base = loaded.insert(file, QRawFont(data, size, QFont::PreferNoHinting));
     }
     if (fonts.size() > 512)
         fonts.clear();
-    QRawFont font(data.value(file), size, QFont::PreferNoHinting);
+    QRawFont font = *base;
+    if (font.isValid() && font.pixelSize() != size)
+        font.setPixelSize(size);
     fonts.insert(key, font);
     return font;
 }
