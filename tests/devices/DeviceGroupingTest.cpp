@@ -1,4 +1,5 @@
 #include "LanguageGuard.h"
+#include "MediaKeysOf.h"
 #include "catalog/AppLanguage.h"
 #include "devices/BuiltInDevices.h"
 #include "devices/DeviceCatalog.h"
@@ -7,7 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
 
 struct ExpectedModel {
     QString id;
@@ -60,14 +60,6 @@ const QList<ExpectedModel> kBuiltInModels{
     {"phone-750x1334@2-r0-n-s0", "iPhone SE (2./3. Gen.)", "4,7″", "iPhone SE (2nd/3rd gen.)", "4.7″",
      "iPhone SE (3rd generation)"},
 };
-
-QStringList keysOf(const QList<MediaPick> &chain)
-{
-    QStringList keys;
-    for (const MediaPick &pick : chain)
-        keys.append(pick.key);
-    return keys;
-}
 
 } // namespace
 

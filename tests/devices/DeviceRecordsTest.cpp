@@ -1,4 +1,5 @@
 #include "LanguageGuard.h"
+#include "MediaKeysOf.h"
 #include "catalog/AppLanguage.h"
 #include "devices/DeviceCatalog.h"
 #include "devices/DeviceFamily.h"
@@ -9,19 +10,6 @@
 
 #include <QSet>
 #include <gtest/gtest.h>
-
-namespace {
-
-QStringList keysOf(const QList<MediaPick> &chain)
-{
-    QStringList keys;
-    for (const MediaPick &pick : chain)
-        keys.append(pick.key);
-    return keys;
-}
-
-
-} // namespace
 
 TEST(DeviceRecords, FamilyAndOrientationReadOnlyTheirExactRawValues)
 {

@@ -1,6 +1,8 @@
 #include "kit/BandedFill.h"
 #include "kit/CapCache.h"
 
+#include "PixelCompare.h"
+
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -39,18 +41,6 @@ QImage fillShape(const Shape &shape, const QRectF &rect, double scale, bool band
     return image;
 }
 
-int maxDifference(const QImage &a, const QImage &b)
-{
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q))});
-        }
-    }
-    return worst;
-}
 
 TEST(BandedFill, TallRoundedShapesFillAsTheirWholePath)
 {

@@ -6,6 +6,8 @@
 
 #include "resources/Resources.h"
 
+#include "PixelCompare.h"
+
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -49,18 +51,6 @@ QImage draw(const Sample &s, bool cached)
     return image;
 }
 
-int maxDifference(const QImage &a, const QImage &b)
-{
-    int worst = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    }
-    return worst;
-}
 
 // Bounding box of the pixels that differ from the background.
 QRect inkBox(const QImage &image, QColor background)
