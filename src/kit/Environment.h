@@ -38,6 +38,8 @@ struct Environment
     double lineSpacing = 0;
     double kerning = 0;
     bool uppercase = false;
+    // Texts can be selected with the pointer and copied.
+    bool textSelection = false;
 
     // Services; absent ones fall back to the Inter engine and "no image".
     const TextEngine *textEngine = nullptr;

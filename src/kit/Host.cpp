@@ -5,6 +5,7 @@
 #include "kit/GlyphBlit.h"
 #include "kit/HitTest.h"
 #include "kit/InputNodes.h"
+#include "kit/LeafNodes.h"
 #include "kit/Painting.h"
 #include "kit/Resolver.h"
 
@@ -71,6 +72,23 @@ void collectDepartures(const Placed &previous, const QSet<quint64> &present, std
 const InteractionNode *interactionOf(const Placed *p)
 {
     return dynamic_cast<const InteractionNode *>(p->node);
+}
+
+const Placed *findPlaced(const Placed &p, quint64 identity)
+{
+    if (p.node->identity == identity)
+        return &p;
+    for (const Placed &c : p.children) {
+        if (const Placed *found = findPlaced(c, identity))
+            return found;
+    }
+    return nullptr;
+}
+
+const TextNode *selectableTextOf(const Placed *p)
+{
+    auto *t = p ? dynamic_cast<const TextNode *>(p->node) : nullptr;
+    return t && t->isSelectable() ? t : nullptr;
 }
 
 // Depth-first, topmost first: the order in which keys reach handlers.
@@ -164,6 +182,7 @@ const Placed &Host::layout(const Proposal &proposal)
             frame.setDepartures(std::move(departures), std::move(previousTree));
         animation_.emplace(std::move(frame));
     }
+    dropStaleSelection();
     updateHover();
     return placed_;
 }
@@ -182,6 +201,8 @@ void Host::paint(QPainter &painter, const QRectF &visible)
     }
     const DirectTextScope scope(painter);
     PaintContext context{painter, visible, frame, {}};
+    if (selection_ && !env_.stillRendering)
+        context.selection = &*selection_;
     paintPlaced(context, placed_);
 }
 
@@ -215,6 +236,7 @@ void Host::withAnimation(Animation animation, const std::function<void()> &chang
 
 bool Host::tap(QPointF point)
 {
+    clearSelection();
     for (const Placed *p : hitChain(placed_, point)) {
         if (auto *i = interactionOf(p); i && i->tap) {
             auto action = i->tap; // the handler may rebuild the tree
@@ -309,12 +331,30 @@ bool Host::drag(DragPhase phase, QPointF point, QPointF translation)
 {
     if (phase == DragPhase::Began) {
         dragHandler_ = nullptr;
+        selecting_ = false;
+        clearSelection();
         for (const Placed *p : hitChain(placed_, point)) {
+            if (const TextNode *t = selectableTextOf(p)) {
+                const SelectableText where = t->selectable(*p);
+                const int at = textIndexAt(where, point - p->frame.topLeft());
+                selection_ = TextSelection{t->identity, where.text, at, at};
+                selecting_ = true;
+                return true;
+            }
             if (auto *i = interactionOf(p); i && i->drag) {
                 dragHandler_ = i->drag;
                 break;
             }
         }
+    }
+    if (selecting_) {
+        selectTo(point);
+        if (phase == DragPhase::Ended) {
+            selecting_ = false;
+            if (selection_ && selection_->isEmpty())
+                clearSelection();
+        }
+        return true;
     }
     if (!dragHandler_)
         return false;
@@ -323,6 +363,69 @@ bool Host::drag(DragPhase phase, QPointF point, QPointF translation)
         dragHandler_ = nullptr;
     handler(phase, translation);
     return true;
+}
+
+void Host::clearSelection()
+{
+    selecting_ = false;
+    if (!selection_)
+        return;
+    selection_.reset();
+    repaint();
+}
+
+bool Host::selectWord(QPointF point)
+{
+    clearSelection();
+    const std::vector<const Placed *> chain = hitChain(placed_, point);
+    const TextNode *t = chain.empty() ? nullptr : selectableTextOf(chain.front());
+    if (!t)
+        return false;
+    const SelectableText where = t->selectable(*chain.front());
+    const auto [from, to] = wordAt(where, point - chain.front()->frame.topLeft());
+    if (from < to) {
+        selection_ = TextSelection{t->identity, where.text, from, to};
+        repaint();
+    }
+    return true;
+}
+
+void Host::selectTo(QPointF point)
+{
+    if (!selection_ || !placed_.node)
+        return;
+    const Placed *p = findPlaced(placed_, selection_->identity);
+    const TextNode *t = selectableTextOf(p);
+    if (!t) {
+        clearSelection();
+        return;
+    }
+    const int focus = textIndexAt(t->selectable(*p), point - p->frame.topLeft());
+    if (focus != selection_->focus) {
+        selection_->focus = focus;
+        repaint();
+    }
+}
+
+void Host::dropStaleSelection()
+{
+    // The selection belongs to one text as it was: gone, no longer selectable
+    // or with other characters, nothing of it is left to show or copy.
+    if (!selection_)
+        return;
+    const Placed *p = findPlaced(placed_, selection_->identity);
+    const TextNode *t = selectableTextOf(p);
+    if (!t || t->selectable(*p).text != selection_->text) {
+        // Called while laying out for a paint: that paint already shows it gone.
+        selection_.reset();
+        selecting_ = false;
+    }
+}
+
+void Host::repaint()
+{
+    if (onRepaint)
+        onRepaint();
 }
 
 QString Host::treeDump() const

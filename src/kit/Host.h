@@ -4,6 +4,7 @@
 #include "kit/Environment.h"
 #include "kit/Node.h"
 #include "kit/StateStore.h"
+#include "kit/TextSelection.h"
 #include "kit/View.h"
 
 #include <QMap>
@@ -54,6 +55,14 @@ public:
     bool scroll(QPointF point, QPointF delta);
     void settleScrolls();
     bool drag(DragPhase phase, QPointF point, QPointF translation);
+    // A drag that begins on a selectable text selects from where it began to
+    // the pointer instead; any tap or other drag clears the selection.
+    const std::optional<TextSelection> &textSelection() const { return selection_; }
+    QString selectedText() const { return selection_ ? selection_->selected() : QString(); }
+    void clearSelection();
+    // A double click on a selectable text selects the word under it; answers
+    // whether there was one.
+    bool selectWord(QPointF point);
 
     // Runs `change` so that the frames it moves animate with `animation`. State
     // set inside `kit::withAnimation` (or with `State::set(value, animation)`)
@@ -64,6 +73,8 @@ public:
     StateStore &stateStore() { return store_; }
     // Called when a state change needs a new evaluation (the widget repaints).
     std::function<void()> onInvalidate;
+    // Called when only the picture changed (the selection), not the tree.
+    std::function<void()> onRepaint;
 
     QString treeDump() const;
     QMap<QString, QRectF> frames() const;
@@ -101,6 +112,12 @@ private:
     QString help_;
     quint64 dragging_ = 0;
     std::function<void(DragPhase, QPointF)> dragHandler_;
+
+    void selectTo(QPointF point);
+    void dropStaleSelection();
+    void repaint();
+    std::optional<TextSelection> selection_;
+    bool selecting_ = false;
 };
 
 } // namespace kit

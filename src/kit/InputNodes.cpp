@@ -1,11 +1,45 @@
 #include "kit/InputNodes.h"
 
 #include "kit/Resolver.h"
+#include "kit/ScrollSnap.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace kit {
+namespace {
+
+const QString kOffsetKey = QStringLiteral("scroll.offset");
+const QString kBoundKey = QStringLiteral("scroll.bound");
+
+// The bound position as last shown, and the geometry it was shown in: a
+// resize moves the view back onto its item, a wheel scroll alone does not.
+struct Bound
+{
+    std::optional<int> position;
+    QSizeF viewport;
+    QSizeF content;
+};
+
+double along(QPointF p, Axis axis)
+{
+    return axis == Axis::Horizontal ? p.x() : p.y();
+}
+
+// The items a view-aligned scroller rests on: the children of the first stack
+// down the content's chain of single children (padding, frames and the like).
+const Placed *stackOf(const Placed &content)
+{
+    const Placed *p = &content;
+    while (!dynamic_cast<const StackNode *>(p->node)) {
+        if (p->children.size() != 1)
+            return nullptr;
+        p = &p->children.front();
+    }
+    return p;
+}
+
+} // namespace
 
 bool InteractionNode::hitsSelf(const Placed &self, QPointF point) const
 {
@@ -41,7 +75,8 @@ void TaskNode::resolveChildren(Resolver &resolver)
 void ScrollNode::resolveChildren(Resolver &resolver)
 {
     store_ = &resolver.store();
-    store_->slot<double>(identity, QStringLiteral("scroll.offset"), 0.0);
+    store_->slot<double>(identity, kOffsetKey, 0.0);
+    store_->slot<Bound>(identity, kBoundKey, Bound{});
     SingleChildNode::resolveChildren(resolver);
 }
 
@@ -68,12 +103,12 @@ QSizeF ScrollNode::sizeThatFits(const Proposal &proposal) const
 
 double ScrollNode::offset() const
 {
-    return store_ ? store_->slot<double>(identity, QStringLiteral("scroll.offset"), 0.0) : 0.0;
+    return store_ ? store_->slot<double>(identity, kOffsetKey, 0.0) : 0.0;
 }
 
 void ScrollNode::setOffset(double value) const
 {
-    double &stored = store_->slot<double>(identity, QStringLiteral("scroll.offset"), 0.0);
+    double &stored = store_->slot<double>(identity, kOffsetKey, 0.0);
     if (stored == value)
         return;
     stored = value;
@@ -89,9 +124,55 @@ void ScrollNode::place(Placed &self) const
     const QSizeF content = child()->measure(contentProposal(Proposal::of(self.frame.size())));
     // The content may have shrunk since the offset was stored.
     const double limit = std::max(0.0, along(content, axis_) - along(self.frame.size(), axis_));
-    const double off = std::clamp(offset(), 0.0, limit);
+    double off = std::clamp(offset(), 0.0, limit);
+    if (boundMoved(self.frame.size(), content)) {
+        // The items' places are known only once the content is placed.
+        const Placed unshifted = placeNode(*child(), QRectF(self.frame.topLeft(), content));
+        if (const std::optional<double> bound = boundOffset(unshifted, self.frame.size())) {
+            // Written without a change notice: this placement already shows it.
+            off = *bound;
+            double &stored = store_->slot<double>(identity, kOffsetKey, 0.0);
+            if (stored != off) {
+                stored = off;
+                if (options_.onOffset)
+                    options_.onOffset(off);
+            }
+        }
+    }
     const QPointF shift = axis_ == Axis::Vertical ? QPointF(0, -off) : QPointF(-off, 0);
     self.children.push_back(placeNode(*child(), QRectF(self.frame.topLeft() + shift, content)));
+}
+
+bool ScrollNode::boundMoved(QSizeF viewport, QSizeF content) const
+{
+    if (!options_.position || !store_)
+        return false;
+    const Bound &bound = store_->slot<Bound>(identity, kBoundKey, Bound{});
+    return bound.position != options_.position || bound.viewport != viewport || bound.content != content;
+}
+
+std::vector<double> ScrollNode::snapOffsets(const Placed &content, double viewport) const
+{
+    const double limit = std::max(0.0, along(content.frame.size(), axis_) - viewport);
+    if (options_.paged)
+        return ScrollSnap::pageOffsets(viewport, limit);
+    std::vector<double> starts;
+    if (const Placed *stack = stackOf(content)) {
+        for (const Placed &item : stack->children)
+            starts.push_back(along(item.frame.topLeft() - content.frame.topLeft(), axis_));
+    }
+    return ScrollSnap::alignedOffsets(starts, options_.contentMargin, limit);
+}
+
+std::optional<double> ScrollNode::boundOffset(const Placed &content, QSizeF viewport) const
+{
+    if (!options_.position || !store_)
+        return std::nullopt;
+    store_->slot<Bound>(identity, kBoundKey, Bound{}) = Bound{options_.position, viewport, content.frame.size()};
+    const std::vector<double> offsets = snapOffsets(content, along(viewport, axis_));
+    if (offsets.empty())
+        return std::nullopt;
+    return offsets[size_t(std::clamp(*options_.position, 0, int(offsets.size()) - 1))];
 }
 
 std::optional<QPainterPath> ScrollNode::clip(const Placed &self) const
@@ -115,12 +196,25 @@ void ScrollNode::scrollBy(const Placed &self, double delta) const
 
 void ScrollNode::settle(const Placed &self) const
 {
-    if (!options_.paged)
+    if ((!options_.paged && !options_.viewAligned) || self.children.empty() || !store_)
         return;
-    const double page = along(self.frame.size(), axis_);
-    if (page <= 0)
+    const std::vector<double> offsets = snapOffsets(self.children.front(), along(self.frame.size(), axis_));
+    const std::optional<size_t> nearest = ScrollSnap::nearest(offsets, offset());
+    if (!nearest)
         return;
-    setOffset(std::clamp(std::round(offset() / page) * page, 0.0, maxOffset(self)));
+    int item = int(*nearest);
+    // Several items may rest at the same clamped offset near the end: the
+    // bound one among them stays, rather than being rewritten as the first.
+    if (options_.position) {
+        const int bound = std::clamp(*options_.position, 0, int(offsets.size()) - 1);
+        if (offsets[size_t(bound)] == offsets[*nearest])
+            item = bound;
+        // Noted before the owner hears of it, so its write-back moves nothing.
+        store_->slot<Bound>(identity, kBoundKey, Bound{}).position = item;
+    }
+    setOffset(offsets[*nearest]);
+    if (options_.onPosition && options_.position != item)
+        options_.onPosition(item);
 }
 
 } // namespace kit

@@ -74,7 +74,8 @@ public:
     double offset() const;
     // Scrolls by `delta` points, clamped to the content; reports the new offset.
     void scrollBy(const Placed &self, double delta) const;
-    // Paged scrollers snap to the nearest page.
+    // Paged and view-aligned scrollers snap to the nearest page or item and
+    // report it to the owner of a bound position.
     void settle(const Placed &self) const;
     double maxOffset(const Placed &self) const;
 
@@ -84,6 +85,13 @@ protected:
 private:
     Proposal contentProposal(const Proposal &proposal) const;
     void setOffset(double offset) const;
+    // Where the placed content may rest: its pages, or its stack's items.
+    std::vector<double> snapOffsets(const Placed &content, double viewport) const;
+    // Whether the bound position, or the geometry it was shown in, changed
+    // since the last placement; then boundOffset notes it and answers the
+    // offset that shows it.
+    bool boundMoved(QSizeF viewport, QSizeF content) const;
+    std::optional<double> boundOffset(const Placed &content, QSizeF viewport) const;
     Axis axis_;
     ScrollOptions options_;
     StateStore *store_ = nullptr;

@@ -3,6 +3,8 @@
 #include "kit/KitAccessible.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -42,6 +44,7 @@ KitWidget::KitWidget(std::function<View()> build, QWidget *parent) : QWidget(par
             }
         }
     };
+    host_.onRepaint = [this] { update(); };
     installKitAccessibility();
     frameTimer_.setInterval(kFrameInterval);
     connect(&frameTimer_, &QTimer::timeout, this, [this] {
@@ -132,6 +135,18 @@ void KitWidget::mouseReleaseEvent(QMouseEvent *event)
     dragging_ = false;
 }
 
+void KitWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // On a selectable text the second click selects a word and is no tap;
+    // elsewhere it is a press like the first.
+    if (event->button() == Qt::LeftButton && host_.selectWord(toRoot(event->position()))) {
+        pressedAt_.reset();
+        dragging_ = false;
+        return;
+    }
+    QWidget::mouseDoubleClickEvent(event);
+}
+
 void KitWidget::leaveEvent(QEvent *)
 {
     host_.hover(std::nullopt);
@@ -149,6 +164,11 @@ void KitWidget::wheelEvent(QWheelEvent *event)
 
 void KitWidget::keyPressEvent(QKeyEvent *event)
 {
+    if (event->matches(QKeySequence::Copy) && host_.textSelection()) {
+        QGuiApplication::clipboard()->setText(host_.selectedText());
+        event->accept();
+        return;
+    }
     if (!host_.key(event->key()))
         QWidget::keyPressEvent(event);
 }

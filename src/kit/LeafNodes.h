@@ -4,6 +4,7 @@
 #include "kit/Node.h"
 #include "kit/Shape.h"
 #include "kit/TextLayout.h"
+#include "kit/TextSelection.h"
 
 #include <QImage>
 #include <deque>
@@ -40,6 +41,9 @@ public:
     bool hitsSelf(const Placed &self, QPointF point) const override { return self.frame.contains(point); }
     const TextLayoutResult &layoutFor(const Proposal &proposal) const;
     QString plainText() const;
+    // Where its characters sit in `self`'s frame, as drawn.
+    SelectableText selectable(const Placed &self) const;
+    bool isSelectable() const { return env && env->textSelection; }
     void resetCache() const override
     {
         Node::resetCache();

@@ -141,6 +141,7 @@ Layer renderLayer(PaintContext &context, const Placed &placed, const QRectF &bou
             sub.visible = sub.visible.united(toLogical.mapRect(QRectF(deviceRect)));
     }
     sub.leaving = context.leaving;
+    sub.selection = context.selection;
     paintPlaced(sub, placed);
     return layer;
 }

@@ -8,6 +8,7 @@
 namespace kit {
 
 class AnimationFrame;
+struct TextSelection;
 
 struct PaintContext
 {
@@ -17,6 +18,7 @@ struct PaintContext
     QPointF shifted;                          // animation shift already applied by ancestors
     double opacity = 1;                       // not used by QPainter itself: for layers
     bool leaving = false;                     // inside a departed subtree: moves as one with its root
+    const TextSelection *selection = nullptr; // highlighted behind its text's glyphs
 };
 
 // Paints a placed subtree: culling, animation shift, transform, clip, node.

@@ -230,6 +230,7 @@ TextLayoutResult layoutAtScale(const TextEngine &engine, const std::vector<TextR
     TextLayoutResult result;
     result.size = QSizeF(0, 0);
     result.scale = scale;
+    result.text = src.text;
     if (src.text.isEmpty())
         return result;
     const double maxWidth = width.isDefinite() ? width.valueOr(0) : infinity;
@@ -278,6 +279,8 @@ TextLayoutResult layoutAtScale(const TextEngine &engine, const std::vector<TextR
         TextLine line;
         line.top = y;
         line.baseline = y + m.leading / 2 + m.ascent;
+        line.start = r.start;
+        line.end = r.end;
         double x = 0;
         int p = r.start;
         while (p < r.end) {

@@ -45,6 +45,9 @@ struct TextLine
     double width = 0;    // without trailing white space
     double top = 0;      // from the text's top
     double baseline = 0; // from the text's top
+    // The shown characters as a range of the laid-out text (trailing white
+    // space and line feed excluded; a cut line ends before its "…").
+    int start = 0, end = 0;
     QString text() const;
 };
 
@@ -54,6 +57,7 @@ struct TextLayoutResult
     QSizeF size;
     bool truncated = false;
     double scale = 1; // the font scale used (minimum scale factor)
+    QString text;     // the runs' text as laid out (upper-cased if asked); lines index into it
     double firstBaseline() const { return lines.empty() ? 0 : lines.front().baseline; }
 };
 

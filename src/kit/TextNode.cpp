@@ -45,8 +45,20 @@ std::optional<double> TextNode::baseline(QSizeF size, bool last) const
     return last ? layout.lines.back().baseline : layout.lines.front().baseline;
 }
 
+SelectableText TextNode::selectable(const Placed &self) const
+{
+    const TextLayoutResult &layout = layoutFor(Proposal::of(self.frame.size()));
+    return selectableText(env->engine(), runs_, params(), layout, self.frame.width());
+}
+
 void TextNode::paint(PaintContext &context, const Placed &self) const
 {
+    if (context.selection && context.selection->identity == identity && !context.selection->isEmpty()) {
+        const QColor highlight = selectionColor(env->colorScheme);
+        const SelectableText where = selectable(self);
+        for (const QRectF &r : selectionRects(where, context.selection->from(), context.selection->to()))
+            context.painter.fillRect(r.translated(self.frame.topLeft()), highlight);
+    }
     // The placed size was the answer to some proposal; laying out again at that
     // size gives the same lines (a line that fitted still fits).
     const TextLayoutResult &layout = layoutFor(Proposal::of(self.frame.size()));

@@ -132,6 +132,10 @@ View View::minimumScaleFactor(double f) const { return environment([f](Environme
 View View::lineSpacing(double s) const { return environment([s](Environment &e) { e.lineSpacing = s; }); }
 View View::kerning(double k) const { return environment([k](Environment &e) { e.kerning = k; }); }
 View View::uppercased() const { return environment([](Environment &e) { e.uppercase = true; }); }
+View View::textSelection(bool enabled) const
+{
+    return environment([enabled](Environment &e) { e.textSelection = enabled; });
+}
 View View::colorScheme(ColorScheme s) const { return environment([s](Environment &e) { e.colorScheme = s; }); }
 
 View View::tag(const QString &name) const
@@ -283,7 +287,11 @@ View component(const QString &name, std::function<View(Context &)> build)
 
 View scrollView(Axis axis, View content, ScrollOptions options)
 {
-    return wrap<ScrollNode>(content, axis, std::move(options));
+    // The margin is part of the content, so it scrolls away with it.
+    const View padded = options.contentMargin > 0
+        ? content.padding(axis == Axis::Horizontal ? Edge::Horizontal : Edge::Vertical, options.contentMargin)
+        : content;
+    return wrap<ScrollNode>(padded, axis, std::move(options));
 }
 
 } // namespace kit

@@ -84,6 +84,8 @@ public:
     View lineSpacing(double spacing) const;
     View kerning(double kerning) const;
     View uppercased() const;
+    // Texts below can be selected with the pointer and copied (still renders show no selection).
+    View textSelection(bool enabled) const;
     View colorScheme(ColorScheme scheme) const;
     View environment(std::function<void(Environment &)> change) const;
 
@@ -157,6 +159,17 @@ struct ScrollOptions
 {
     bool paged = false;                         // snaps to multiples of the viewport
     std::function<void(double offset)> onOffset; // every change of the content offset
+    // Settles on the nearest item of the content's stack: its leading edge
+    // comes to rest `contentMargin` after the scroller's leading edge.
+    bool viewAligned = false;
+    // Room before the first and after the last item, along the axis.
+    double contentMargin = 0;
+    // The item (page of a paged scroller) shown at the leading edge. The
+    // scroller moves there whenever it changes, animated when the change came
+    // with an animation, and reports the item a scroll settled on through
+    // `onPosition`, so the owner can write it back.
+    std::optional<int> position;
+    std::function<void(int item)> onPosition;
 };
 View scrollView(Axis axis, View content, ScrollOptions options = {});
 

@@ -73,10 +73,11 @@ kit::View ClampedText::view() const
         const kit::FlexFrame fullWidth{.maxWidth = kit::infinity, .alignment = kit::Alignment::leading()};
 
         if (expanded.get()) {
-            // As delivered, blank lines included. (Selection and copy are
-            // the window's business; the page draws the text only.)
+            // As delivered, blank lines included; now that it is read in
+            // full it can be selected and copied.
             return kit::text(self.text)
                 .font(font)
+                .textSelection(true)
                 .lineSpacing(spacing)
                 .lineLimit(std::nullopt)
                 .fixedSize(kit::Axis::Vertical)

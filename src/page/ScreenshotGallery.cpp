@@ -67,14 +67,6 @@ int ScreenshotGallery::pageAfterDrag(int current, QPointF translation, int count
     return clampIndex(current + step, count);
 }
 
-double ScreenshotGallery::rowOffset(const QList<double> &pageWidths, int index)
-{
-    double offset = 0;
-    for (int i = 0; i < index && i < pageWidths.size(); ++i)
-        offset += pageWidths[i] + pageSpacing;
-    return offset;
-}
-
 kit::View ScreenshotGallery::view() const
 {
     const ScreenshotGallery self = *this;
@@ -92,23 +84,26 @@ kit::View ScreenshotGallery::view() const
         const int current = clampIndex(position.get(), count);
 
         std::vector<kit::View> pages;
-        QList<double> widths;
         for (int i = 0; i < count; ++i) {
             const QSizeF size = pageSize(items[i].width, items[i].height, m);
-            widths.append(size.width());
             kit::View content = i < self.choice.videos.size()
                 ? GalleryVideo{self.choice.videos[i], size.width(), i == current}.view()
                 : RemoteImage(items[i], size.width(), kit::ContentMode::Fill, QStringLiteral("jpg")).view();
             pages.push_back(WidgetStyle::mediaTile(content, size, factor).id(QString::number(i)).tag(QStringLiteral("gallery.page")));
         }
         const double pagerHeight = std::max(0.0, m.height - m.top);
+        // The scroller shows `current` (moving there, animated when paging
+        // animates) and hands back the page a wheel or trackpad scroll came
+        // to rest on, so the video of that page plays.
+        kit::ScrollOptions scrolling;
+        scrolling.viewAligned = true;
+        scrolling.contentMargin = m.sideInset;
+        scrolling.position = current;
+        scrolling.onPosition = [position](int page) mutable { position.set(page); };
         const kit::View pager =
-            kit::hstack(kit::VAlign::Top, pageSpacing, std::move(pages))
-                .padding(kit::Edge::Horizontal, m.sideInset)
-                .fixedSize(kit::Axis::Horizontal)
-                .offset(-rowOffset(widths, current), 0)
+            kit::scrollView(kit::Axis::Horizontal, kit::hstack(kit::VAlign::Top, pageSpacing, std::move(pages)),
+                            std::move(scrolling))
                 .frame(m.width, pagerHeight, kit::Alignment::topLeading())
-                .clipped()
                 .contentShape(kit::Shape::rectangle())
                 .onDrag([position, current, count](kit::DragPhase phase, QPointF translation) mutable {
                     if (phase != kit::DragPhase::Ended)

@@ -12,8 +12,9 @@
 class PageMetrics;
 
 // The full-screen media viewer: preview videos, then screenshots, one per
-// page, paged sideways by drags, with a close button and the status bar.
-// Keeps its current page as view state, starting at `start`.
+// page, paged sideways by drags and by scrolling (each scroll comes to rest on
+// a page), with a close button and the status bar. Keeps its current page as
+// view state, starting at `start`.
 struct ScreenshotGallery {
     MediaChoice choice;
     int start = 0;
@@ -48,9 +49,6 @@ struct ScreenshotGallery {
     // The page a drag ends on: a drag of 24 pt or more moves one page,
     // forward when it went left, back otherwise; shorter drags stay.
     static int pageAfterDrag(int current, QPointF translation, int count);
-    // How far the row is moved so that the page at `index` starts at the
-    // side inset: the widths before it plus the gaps between them.
-    static double rowOffset(const QList<double> &pageWidths, int index);
 
     static constexpr double pageSpacing = 17;
     static constexpr double minimumDrag = 24;

@@ -108,6 +108,24 @@ TEST(ClampedTextTest, TapUnfoldsTruncatedTextWithItsBlankLines)
     }
 }
 
+TEST(ClampedTextTest, OnlyTheUnfoldedTextCanBeSelected)
+{
+    // Lines of 11.5 pt: "eins" 0..10, "zwei" from 11.5, "drei" from 23 (x 0..20).
+    Hosted h = hosted(clamped("eins\nzwei\ndrei\n\nvier"));
+    auto dragOver = [&](QPointF from, QPointF to) {
+        h.host->drag(kit::DragPhase::Began, from, {});
+        h.host->drag(kit::DragPhase::Moved, to, to - from);
+        h.host->drag(kit::DragPhase::Ended, to, to - from);
+    };
+    dragOver({3, 5}, {12, 28});
+    EXPECT_FALSE(h.host->textSelection());
+
+    ASSERT_TRUE(h.host->tap(QPointF(5, 5)));
+    h.relayout();
+    dragOver({3, 5}, {12, 28});
+    EXPECT_EQ(h.host->selectedText(), QStringLiteral("ins\nzwei\ndr"));
+}
+
 TEST(ClampedTextTest, FittingTextShowsNoLabelAndIgnoresTaps)
 {
     Hosted h = hosted(clamped("a\n\nb\n\nc"));

@@ -3,6 +3,7 @@
 #include "WidgetFixture.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 using WidgetFixture::artwork;
 
@@ -76,8 +77,6 @@ TEST(ScreenshotGalleryTest, PagingBounds)
     };
     for (const auto &c : drags)
         EXPECT_EQ(ScreenshotGallery::pageAfterDrag(c.current, c.drag, 5), c.expected) << c.name;
-
-    EXPECT_DOUBLE_EQ(ScreenshotGallery::rowOffset({315, 315, 200}, 2), 315 + 17 + 315 + 17);
 }
 
 TEST(ScreenshotGalleryTest, OpensAtStartPagesByDragAndClampsTheIndex)
@@ -164,4 +163,57 @@ TEST(ScreenshotGalleryTest, CloseButtonAndEscapeClose)
     const auto onMac = WidgetFixture::layOut(
         [c] { return ScreenshotGallery(c, 0, WidgetFixture::mac(), QString(), {}).view(); }, QSizeF(1280, 800));
     EXPECT_EQ(onMac.frame("gallery").size(), QSizeF(1060, 800));
+}
+
+TEST(ScreenshotGalleryTest, WheelScrollRestsOnTheNearestPageAndBecomesThePosition)
+{
+    // Phone: pages 315 pt wide and 17 apart behind 39 pt of margin, so page i
+    // rests at offset 332 i (the last one, 1328, is where the row ends).
+    const MediaChoice c = media();
+    const struct {
+        const char *name;
+        int start;
+        double delta;
+        int shown;
+    } cases[] = {
+        {"stops nearer the next page", 0, 200, 1},
+        {"stops nearer the page it left", 0, 150, 0},
+        {"back by more than half a page", 3, -170, 2},
+        {"a long scroll past the end rests on the last page", 1, 5000, 4},
+        {"past the start rests on the first page", 2, -5000, 0},
+    };
+    for (const auto &k : cases) {
+        const auto laid = WidgetFixture::layOut(
+            [c, k] { return ScreenshotGallery(c, k.start, WidgetFixture::phone(), QString(), {}).view(); }, QSizeF(393, 852));
+        const QPointF at(200, 400);
+        ASSERT_TRUE(laid.host->scroll(at, {k.delta, 0})) << k.name;
+        laid.host->layout(QSizeF(393, 852));
+        // While the wheel moves, the row follows it point for point.
+        const double moved = std::clamp(332.0 * k.start + k.delta, 0.0, 1328.0) - 332.0 * k.start;
+        EXPECT_NEAR(laid.tagged("gallery.page")[k.start].left(), 39 - moved, 1e-9) << k.name;
+
+        laid.host->settleScrolls();
+        laid.host->layout(QSizeF(393, 852));
+        EXPECT_NEAR(laid.tagged("gallery.page")[k.shown].left(), 39, 1e-9) << k.name;
+        EXPECT_NEAR(laid.tagged("gallery.page")[k.shown].top(), 125, 1e-9) << k.name;
+
+        // The settled page is the gallery's position now: a drag to the left
+        // pages on from it, not from where the gallery opened.
+        laid.host->drag(kit::DragPhase::Began, at, QPointF());
+        laid.host->drag(kit::DragPhase::Ended, at - QPointF(40, 0), QPointF(-40, 0));
+        laid.host->layout(QSizeF(393, 852));
+        const int next = std::min(k.shown + 1, 4);
+        EXPECT_NEAR(laid.tagged("gallery.page")[next].left(), 39, 1e-9) << k.name;
+    }
+}
+
+TEST(ScreenshotGalleryTest, UpAndDownWheelLeavesThePagerAlone)
+{
+    const MediaChoice c = media();
+    const auto laid = WidgetFixture::layOut(
+        [c] { return ScreenshotGallery(c, 2, WidgetFixture::phone(), QString(), {}).view(); }, QSizeF(393, 852));
+    EXPECT_FALSE(laid.host->scroll({200, 400}, {0, 300}));
+    laid.host->settleScrolls();
+    laid.host->layout(QSizeF(393, 852));
+    EXPECT_NEAR(laid.tagged("gallery.page")[2].left(), 39, 1e-9);
 }
