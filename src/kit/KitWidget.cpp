@@ -18,7 +18,7 @@ namespace {
 constexpr double kDragThreshold = 4;
 // About 60 frames a second while animating.
 constexpr int kFrameInterval = 16;
-// Wheel pause after which a paged scroller snaps.
+// Wheel pause after which a paged or view-aligned scroller settles.
 constexpr int kSettleDelay = 150;
 
 void scaleFrames(std::vector<AccessibleElement> &elements, double factor)
