@@ -77,7 +77,7 @@ kit::View ProductPageView::chrome(bool scrolled) const
                                          .view()
                                          .padding(kit::Edge::Bottom, buyBarBottomSpace)
                                          .frame(kit::FlexFrame{.maxHeight = kit::infinity, .alignment = kit::Alignment::bottom()})
-                                         .transition(kit::Transition::move(kit::Edge::Bottom))
+                                         .transition(kit::Transition::moveAndFade(kit::Edge::Bottom))
                                          .tag(QStringLiteral("page.buyBar"));
             return kit::zstack(kit::Alignment::top(),
                                {topButtons,

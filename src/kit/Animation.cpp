@@ -89,7 +89,7 @@ AnimatedPlacement AnimationFrame::placementOf(const Node &node, const QRectF &fi
     switch (node.transition.kind) {
     case Transition::Kind::None: return {inherited, 1};
     case Transition::Kind::Opacity: return {inherited, p};
-    case Transition::Kind::Move: return {awayShift(node, finalFrame) * (1 - p), 1};
+    case Transition::Kind::Move: return {awayShift(node, finalFrame) * (1 - p), node.transition.fades ? p : 1};
     }
     return {inherited, 1};
 }
@@ -102,7 +102,7 @@ AnimatedPlacement AnimationFrame::exitPlacementOf(const Node &node, const QRectF
     switch (node.transition.kind) {
     case Transition::Kind::None: return {};
     case Transition::Kind::Opacity: return {QPointF(), 1 - p};
-    case Transition::Kind::Move: return {awayShift(node, frame) * p, 1};
+    case Transition::Kind::Move: return {awayShift(node, frame) * p, node.transition.fades ? 1 - p : 1};
     }
     return {};
 }

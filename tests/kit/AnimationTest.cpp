@@ -121,6 +121,9 @@ TEST(StateAnimation, LeavingNodeExitsByItsTransition)
         // Moving out to the leading edge by its right end (20 points): half way it covers x 0..10.
         {"move, covered part", Transition::move(Edge::Leading), {5, 10}, 0},
         {"move, uncovered part", Transition::move(Edge::Leading), {15, 10}, 255},
+        // Both: half way out and half faded.
+        {"move and fade, covered part", Transition::moveAndFade(Edge::Leading), {5, 10}, 128},
+        {"move and fade, uncovered part", Transition::moveAndFade(Edge::Leading), {15, 10}, 255},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
