@@ -34,6 +34,22 @@ bool hit(const Placed &placed, QPointF point, std::vector<const Placed *> &chain
 
 } // namespace
 
+std::optional<QPointF> pointIn(const Placed &root, const Placed &target, QPointF point)
+{
+    if (!root.node)
+        return std::nullopt;
+    QPointF local = point;
+    if (auto t = root.node->transform(root))
+        local = t->inverted().map(point);
+    if (&root == &target)
+        return local;
+    for (const Placed &child : root.children) {
+        if (auto found = pointIn(child, target, local))
+            return found;
+    }
+    return std::nullopt;
+}
+
 std::vector<const Placed *> hitChain(const Placed &root, QPointF point)
 {
     std::vector<const Placed *> chain;

@@ -336,7 +336,7 @@ bool Host::drag(DragPhase phase, QPointF point, QPointF translation)
         for (const Placed *p : hitChain(placed_, point)) {
             if (const TextNode *t = selectableTextOf(p)) {
                 const SelectableText where = t->selectable(*p);
-                const int at = textIndexAt(where, point - p->frame.topLeft());
+                const int at = textIndexAt(where, pointIn(placed_, *p, point).value_or(point) - p->frame.topLeft());
                 selection_ = TextSelection{t->identity, where.text, at, at};
                 selecting_ = true;
                 return true;
@@ -381,8 +381,9 @@ bool Host::selectWord(QPointF point)
     const TextNode *t = chain.empty() ? nullptr : selectableTextOf(chain.front());
     if (!t)
         return false;
-    const SelectableText where = t->selectable(*chain.front());
-    const auto [from, to] = wordAt(where, point - chain.front()->frame.topLeft());
+    const Placed &text = *chain.front();
+    const SelectableText where = t->selectable(text);
+    const auto [from, to] = wordAt(where, pointIn(placed_, text, point).value_or(point) - text.frame.topLeft());
     if (from < to) {
         selection_ = TextSelection{t->identity, where.text, from, to};
         repaint();
@@ -400,7 +401,7 @@ void Host::selectTo(QPointF point)
         clearSelection();
         return;
     }
-    const int focus = textIndexAt(t->selectable(*p), point - p->frame.topLeft());
+    const int focus = textIndexAt(t->selectable(*p), pointIn(placed_, *p, point).value_or(point) - p->frame.topLeft());
     if (focus != selection_->focus) {
         selection_->focus = focus;
         repaint();

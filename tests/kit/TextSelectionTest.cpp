@@ -260,3 +260,46 @@ TEST(TextSelection, WidgetDragSelectsAndCopyFillsClipboard)
     EXPECT_EQ(taps, 3);
     EXPECT_FALSE(widget.host().textSelection());
 }
+
+TEST(TextSelection, PointsAreReadInTheTextsOwnPlaceUnderMovesAndTurns)
+{
+    // "hello world" (5 pt per character) moved by an offset, turned upside
+    // down, or scrolled: a drag over its pixels selects the characters drawn there.
+    struct Case
+    {
+        const char *name;
+        std::function<View(View)> around;
+        QPointF from, to; // root coordinates of the drag
+        double scrollBy;
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {"offset", [](View v) { return v.offset(30, 20); }, {33, 25}, {63, 25}, 0, QStringLiteral("ello w")},
+        // Half a turn about the text's centre (27.5, 5): x runs from 55 down to 0.
+        {"half turn", [](View v) { return v.rotation(180); }, {52, 5}, {22, 5}, 0, QStringLiteral("ello w")},
+        {"scrolled", [](View v) { return scrollView(Axis::Vertical, vstack(0, {color(Qt::white).frame(55, 40), v})).frame(55, 30); },
+         // Scrolled to its end (20): the text, at 40 in the content, shows at 20.
+         {3, 25}, {33, 25}, 20, QStringLiteral("ello w")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto around = c.around;
+        Host host([around] {
+            return around(text(QStringLiteral("hello world")).textSelection(true).fixedSize())
+                .frame(100, 100, Alignment::topLeading())
+                .font(Font::system(10));
+        });
+        Environment env;
+        env.textEngine = &KitFixture::fixedEngine();
+        host.setEnvironment(env);
+        host.layout(QSizeF(100, 100));
+        if (c.scrollBy > 0) {
+            ASSERT_TRUE(host.scroll({10, 10}, {0, c.scrollBy}));
+            host.layout(QSizeF(100, 100));
+        }
+        host.drag(DragPhase::Began, c.from, {});
+        host.drag(DragPhase::Moved, c.to, c.to - c.from);
+        host.drag(DragPhase::Ended, c.to, c.to - c.from);
+        EXPECT_EQ(host.selectedText(), c.expected);
+    }
+}
