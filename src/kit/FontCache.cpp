@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QHash>
 #include <QMutex>
+#include <QResource>
 
 namespace kit {
 namespace {
@@ -27,6 +28,17 @@ QString fileFor(Weight weight)
 
 QMutex mutex;
 
+// The bytes of an embedded font: in place when stored uncompressed (the
+// program's own read-only memory, kept for its whole run), else read out.
+QByteArray fontData(const QString &file)
+{
+    const QResource resource(file);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 // Bounded: a page uses a few dozen (file, size) pairs; past 512 the cache is
 // dropped whole rather than growing with every animated size.
 QRawFont cached(const QString &file, double size)
@@ -42,9 +54,7 @@ QRawFont cached(const QString &file, double size)
         return *it;
     auto base = loaded.constFind(file);
     if (base == loaded.constEnd()) {
-        QFile f(file);
-        const QByteArray data = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-        base = loaded.insert(file, QRawFont(data, size, QFont::PreferNoHinting));
+        base = loaded.insert(file, QRawFont(fontData(file), size, QFont::PreferNoHinting));
     }
     if (fonts.size() > 512)
         fonts.clear();
