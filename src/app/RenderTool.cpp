@@ -84,22 +84,31 @@ int exitStatus(Outcome outcome)
     return 1;
 }
 
+namespace {
+
+// The page laid out full length for a still picture, in a host of its own.
+std::unique_ptr<kit::Host> laidOut(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize)
+{
+    const kit::View view = page.body();
+    auto host = std::make_unique<kit::Host>([view] { return view; });
+    kit::layoutStill(*host, fullLengthProposal(page), environmentFor(scheme, textSize));
+    return host;
+}
+
+} // namespace
+
 void evaluatePage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize)
 {
     // Laying out evaluates every remote image, which is all the first passes
     // are for; painting them at scale 1 would only be thrown away.
-    const kit::View view = page.body();
-    kit::Host host([view] { return view; });
-    kit::layoutStill(host, fullLengthProposal(page), environmentFor(scheme, textSize));
+    laidOut(page, scheme, textSize);
 }
 
 std::optional<BandedRender::Picture> drawPng(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize,
                                              double scale)
 {
-    const kit::View view = page.body();
-    kit::Host host([view] { return view; });
-    kit::layoutStill(host, fullLengthProposal(page), environmentFor(scheme, textSize));
-    return BandedRender::renderPng(host, scale, ProductPageChrome::baseColor(scheme == kit::ColorScheme::Dark));
+    const std::unique_ptr<kit::Host> host = laidOut(page, scheme, textSize);
+    return BandedRender::renderPng(*host, scale, ProductPageChrome::baseColor(scheme == kit::ColorScheme::Dark));
 }
 
 std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes)

@@ -416,7 +416,7 @@ void Host::dropStaleSelection()
         return;
     const Placed *p = findPlaced(placed_, selection_->identity);
     const TextNode *t = selectableTextOf(p);
-    if (!t || t->selectable(*p).text != selection_->text) {
+    if (!t || t->layoutFor(Proposal::of(p->frame.size())).text != selection_->text) {
         // Called while laying out for a paint: that paint already shows it gone.
         selection_.reset();
         selecting_ = false;
