@@ -11,6 +11,7 @@ packages=(
   qcoro-qt6-dev libplist-dev libpoppler-qt6-dev libicu-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-inter fonts-material-design-icons-iconfont fonts-noto-color-emoji
+  fonts-wqy-microhei
   xvfb
 )
 
