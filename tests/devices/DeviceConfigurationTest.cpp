@@ -4,7 +4,6 @@
 #include "devices/DeviceCatalog.h"
 #include "devices/DeviceConfiguration.h"
 #include "devices/DeviceGrouping.h"
-#include "devices/DuoOpenBody.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -177,8 +176,6 @@ TEST(DeviceCatalog, FixedModelsLookUpAndComparisons)
     const QList<DeviceConfiguration> macs = DeviceCatalog::comparisonConfigurations(DeviceFamily::mac);
     ASSERT_EQ(macs.size(), 1);
     EXPECT_EQ(macs.first().id(), "mac-portrait-false");
-
-    EXPECT_EQ(DuoOpenBody::color(), QColor::fromRgbF(232 / 255.0, 229 / 255.0, 222 / 255.0, 1));
 }
 
 TEST(DeviceCatalog, BuiltInComparisonListsEveryModelOfTheFamilyInPortrait)
