@@ -111,7 +111,7 @@ QCoro::Task<> write(Options options, Print print)
     // every model.
     AppleDeviceLibrary &library = AppleDeviceLibrary::shared();
     const QList<DeviceModel> &models = DeviceCatalog::models();
-    print(sourceLine(QFileInfo::exists(library.profilesURL()), library.xcodeModelCount(), int(models.size())));
+    print(sourceLine(QFileInfo::exists(library.profilesURL()), library.xcodeModelCount(models), int(models.size())));
 
     // 2. Every model with its geometry.
     for (const DeviceModel &model : models)

@@ -1,6 +1,5 @@
 #include "devices/AppleDeviceLibrary.h"
 
-#include "devices/DeviceCatalog.h"
 #include "devices/PropertyList.h"
 #include "devices/XcodeValue.h"
 
@@ -41,7 +40,7 @@ std::optional<int> positiveWholeNumber(const QVariant &value)
 {
     if (!XcodeValue::isNumber(value))
         return std::nullopt;
-    const auto number = positive(AppleDeviceLibrary::number(value));
+    const auto number = positive(XcodeValue::number(value));
     if (!number || *number != std::trunc(*number) || *number > std::numeric_limits<int>::max())
         return std::nullopt;
     return int(*number);
@@ -109,48 +108,9 @@ AppleDeviceLibrary &AppleDeviceLibrary::shared()
     return library;
 }
 
-std::optional<double> AppleDeviceLibrary::number(const QVariant &value)
-{
-    double result = 0;
-    if (XcodeValue::isBool(value)) {
-        result = value.toBool() ? 1 : 0;
-    } else if (XcodeValue::isNumber(value)) {
-        result = value.toDouble();
-    } else if (XcodeValue::isText(value)) {
-        const QString text = value.toString();
-        bool ok = false;
-        result = QLocale::c().toDouble(text, &ok);
-        // The whole text must be the number: no padding around it.
-        if (!ok || text.trimmed() != text)
-            return std::nullopt;
-    } else {
-        return std::nullopt;
-    }
-    if (!std::isfinite(result))
-        return std::nullopt;
-    return result;
-}
-
-std::optional<double> AppleDeviceLibrary::version(const QVariant &value)
-{
-    const auto text = XcodeValue::text(value);
-    if (!text)
-        return std::nullopt;
-    const QStringList parts = text->split(QLatin1Char('.'), Qt::SkipEmptyParts);
-    return number(QStringList(parts.mid(0, 2)).join(QLatin1Char('.')));
-}
-
-std::optional<QString> AppleDeviceLibrary::fileIn(const QString &folder, const QString &name)
-{
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || name.contains(QLatin1Char('/'))
-        || name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
-        return std::nullopt;
-    return folder + QLatin1Char('/') + name;
-}
-
 QString AppleDeviceLibrary::hullFolder(const QString &hullName) const
 {
-    const auto folder = fileIn(m_chromeURL, hullName + QStringLiteral(".devicechrome"));
+    const auto folder = XcodeValue::fileIn(m_chromeURL, hullName + QStringLiteral(".devicechrome"));
     return folder ? *folder + QStringLiteral("/Contents/Resources") : QString();
 }
 
@@ -163,11 +123,6 @@ AppleDevice AppleDeviceLibrary::device(const DeviceModel &model)
     AppleDevice device = loadFromXcode(model).value_or(AppleDevice::fromFallback(model));
     m_cache.insert(model.id, device);
     return device;
-}
-
-int AppleDeviceLibrary::xcodeModelCount()
-{
-    return xcodeModelCount(DeviceCatalog::models());
 }
 
 int AppleDeviceLibrary::xcodeModelCount(const QList<DeviceModel> &models)
@@ -185,7 +140,7 @@ std::optional<AppleDevice> AppleDeviceLibrary::loadFromXcode(const DeviceModel &
     // 1. The device type's resource folder.
     if (!model.simulatorName)
         return std::nullopt;
-    const auto typeFolder = fileIn(m_profilesURL, *model.simulatorName + kSimDeviceTypeSuffix);
+    const auto typeFolder = XcodeValue::fileIn(m_profilesURL, *model.simulatorName + kSimDeviceTypeSuffix);
     if (!typeFolder)
         return std::nullopt;
     const QString resources = *typeFolder + QStringLiteral("/Contents/Resources");
@@ -197,9 +152,9 @@ std::optional<AppleDevice> AppleDeviceLibrary::loadFromXcode(const DeviceModel &
     const auto screen = XcodeValue::map(files->capabilities.value(QStringLiteral("ScreenDimensionsCapability")));
     if (!screen)
         return std::nullopt;
-    const auto width = positive(number(screen->value(QStringLiteral("main-screen-width"))));
-    const auto height = positive(number(screen->value(QStringLiteral("main-screen-height"))));
-    const auto scale = positive(number(screen->value(QStringLiteral("main-screen-scale"))));
+    const auto width = positive(XcodeValue::number(screen->value(QStringLiteral("main-screen-width"))));
+    const auto height = positive(XcodeValue::number(screen->value(QStringLiteral("main-screen-height"))));
+    const auto scale = positive(XcodeValue::number(screen->value(QStringLiteral("main-screen-scale"))));
     if (!width || !height || !scale)
         return std::nullopt;
 
@@ -219,7 +174,7 @@ std::optional<AppleDevice> AppleDeviceLibrary::loadFromXcode(const DeviceModel &
     auto image = [&](const std::optional<QString> &name) -> std::optional<DeviceImage> {
         if (!name)
             return std::nullopt;
-        const auto path = fileIn(resources, *name + QStringLiteral(".pdf"));
+        const auto path = XcodeValue::fileIn(resources, *name + QStringLiteral(".pdf"));
         return path ? DeviceImage::fromPdf(*path) : std::nullopt;
     };
 
@@ -228,11 +183,11 @@ std::optional<AppleDevice> AppleDeviceLibrary::loadFromXcode(const DeviceModel &
     device.scale = *scale;
     // 8. Density truncated toward zero; a value that truncates to nothing or
     // overflows an int counts as missing.
-    if (const auto pitch = positive(number(screen->value(QStringLiteral("main-screen-pitch"))));
+    if (const auto pitch = positive(XcodeValue::number(screen->value(QStringLiteral("main-screen-pitch"))));
         pitch && *pitch >= 1 && *pitch <= std::numeric_limits<int>::max())
         device.ppi = int(std::trunc(*pitch));
     // 9.-10.
-    device.cornerRadius = positive(number(files->capabilities.value(QStringLiteral("DeviceCornerRadius"))))
+    device.cornerRadius = positive(XcodeValue::number(files->capabilities.value(QStringLiteral("DeviceCornerRadius"))))
                               .value_or(model.fallback.cornerRadius);
     device.modelIdentifier = XcodeValue::text(files->profile.value(QStringLiteral("modelIdentifier")));
     // 11. Images.
@@ -312,7 +267,7 @@ std::optional<QList<DeviceSpec>> AppleDeviceLibrary::supportedSpecs() const
         const auto width = positiveWholeNumber(screen->value(QStringLiteral("main-screen-width")));
         const auto height = positiveWholeNumber(screen->value(QStringLiteral("main-screen-height")));
         const QVariant scaleValue = screen->value(QStringLiteral("main-screen-scale"));
-        const auto scale = XcodeValue::isNumber(scaleValue) ? positive(number(scaleValue)) : std::nullopt;
+        const auto scale = XcodeValue::isNumber(scaleValue) ? positive(XcodeValue::number(scaleValue)) : std::nullopt;
         if (!width || !height || !scale)
             continue;
         const QString name = entry.chopped(kSimDeviceTypeSuffix.size());
@@ -328,18 +283,18 @@ std::optional<QList<DeviceSpec>> AppleDeviceLibrary::supportedSpecs() const
         spec.scale = *scale;
         spec.ppi = positiveWholeNumber(screen->value(QStringLiteral("main-screen-pitch"))).value_or(kDefaultPpi);
         const QVariant radius = files->capabilities.value(QStringLiteral("DeviceCornerRadius"));
-        spec.radius = XcodeValue::isNumber(radius) ? positive(number(radius)).value_or(0) : 0;
+        spec.radius = XcodeValue::isNumber(radius) ? positive(XcodeValue::number(radius)).value_or(0) : 0;
         const QVariant island = files->capabilities.value(QStringLiteral("DeviceSupportsDynamicIsland"));
         spec.island = XcodeValue::isBool(island) && island.toBool();
         const auto sensorPart = lastPart(files->profile.value(QStringLiteral("sensorBarImage")), QLatin1Char('_'));
         spec.sensorClass = sensorPart ? decimalInteger(*sensorPart).value_or(0) : 0;
         spec.mask = XcodeValue::text(files->profile.value(QStringLiteral("framebufferMask"))).value_or(QString());
-        spec.minRuntime = version(files->profile.value(QStringLiteral("minRuntimeVersion"))).value_or(0);
+        spec.minRuntime = XcodeValue::version(files->profile.value(QStringLiteral("minRuntimeVersion"))).value_or(0);
         const ChromeBorder border = chromeBorder(
             lastPart(files->profile.value(QStringLiteral("chromeIdentifier")), QLatin1Char('.')).value_or(QString()));
         spec.bezel = border.bezel;
         spec.outerRadius = border.radius;
-        listed.append(ListedSpec{spec, version(files->profile.value(QStringLiteral("maxRuntimeVersion")))});
+        listed.append(ListedSpec{spec, XcodeValue::version(files->profile.value(QStringLiteral("maxRuntimeVersion")))});
     }
 
     // 4. No usable device type: no simulator data.

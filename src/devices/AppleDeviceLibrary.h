@@ -9,7 +9,6 @@
 #include <QList>
 #include <QMutex>
 #include <QString>
-#include <QVariant>
 #include <optional>
 
 // The one reader and cache of Xcode's simulator device types and device hulls.
@@ -45,9 +44,8 @@ public:
     // cache); every later call is one look-up.
     AppleDevice device(const DeviceModel &model);
 
-    // How many catalog models take their geometry from Xcode. Measures (and so
-    // caches) every model.
-    int xcodeModelCount();
+    // How many of the models take their geometry from Xcode. Measures (and so
+    // caches) every one of them.
     int xcodeModelCount(const QList<DeviceModel> &models);
 
     // Every iPhone and iPad device type that the newest runtime still runs;
@@ -57,16 +55,6 @@ public:
 
     // The bezel and outer radius of a hull, with defaults; keeps nothing.
     ChromeBorder chromeBorder(const QString &hullName) const;
-
-    // A number (a Boolean counting as 0 or 1), or a text that reads wholly as
-    // a number; anything else, and any non-finite value, gives nothing.
-    static std::optional<double> number(const QVariant &value);
-    // A version text to major.minor as one number: "17.0.1" -> 17.0,
-    // "17.10" -> 17.1, "18" -> 18. Only texts count.
-    static std::optional<double> version(const QVariant &value);
-    // The path of a file named by device data inside `folder`; nothing for an
-    // empty name or one that would leave the folder.
-    static std::optional<QString> fileIn(const QString &folder, const QString &name);
 
 private:
     std::optional<AppleDevice> loadFromXcode(const DeviceModel &model);

@@ -1,6 +1,5 @@
 #include "devices/ChromeSpec.h"
 
-#include "devices/AppleDeviceLibrary.h"
 #include "devices/XcodeValue.h"
 
 #include <QFile>
@@ -47,7 +46,7 @@ std::optional<DeviceImage> imageNamed(const QString &folder, const QVariant &nam
     const auto text = XcodeValue::text(name);
     if (!text)
         return std::nullopt;
-    const auto path = AppleDeviceLibrary::fileIn(folder, *text + QStringLiteral(".pdf"));
+    const auto path = XcodeValue::fileIn(folder, *text + QStringLiteral(".pdf"));
     return path ? DeviceImage::fromPdf(*path) : std::nullopt;
 }
 
@@ -56,7 +55,7 @@ EdgeInsetsF insets(const QVariant &value, const char *top, const char *left, con
 {
     const QVariantMap object = XcodeValue::map(value).value_or(QVariantMap());
     auto side = [&](const char *key) {
-        return AppleDeviceLibrary::number(object.value(QString::fromLatin1(key))).value_or(0);
+        return XcodeValue::number(object.value(QString::fromLatin1(key))).value_or(0);
     };
     return EdgeInsetsF{side(top), side(left), side(bottom), side(right)};
 }
@@ -73,8 +72,8 @@ std::optional<ChromeSpec::Input> readInput(const QString &folder, const QVariant
     ChromeSpec::Input input;
     input.anchor = XcodeValue::text(object.value(QStringLiteral("anchor"))).value_or(QStringLiteral("left"));
     input.align = XcodeValue::text(object.value(QStringLiteral("align"))).value_or(QStringLiteral("leading"));
-    input.offset = QPointF(AppleDeviceLibrary::number(normal->value(QStringLiteral("x"))).value_or(0),
-                           AppleDeviceLibrary::number(normal->value(QStringLiteral("y"))).value_or(0));
+    input.offset = QPointF(XcodeValue::number(normal->value(QStringLiteral("x"))).value_or(0),
+                           XcodeValue::number(normal->value(QStringLiteral("y"))).value_or(0));
     input.image = *image;
     const QVariant onTop = object.value(QStringLiteral("onTop"));
     input.onTop = XcodeValue::isBool(onTop) && onTop.toBool();
@@ -121,7 +120,7 @@ std::optional<ChromeSpec> ChromeSpec::read(const QString &resourceFolder)
                 spec.inputs.append(*input);
         }
     }
-    spec.outerRadius = AppleDeviceLibrary::number(outsideCornerRadius(description->root)).value_or(0);
+    spec.outerRadius = XcodeValue::number(outsideCornerRadius(description->root)).value_or(0);
     spec.bezel = insets(description->sizing, "topHeight", "leftWidth", "bottomHeight", "rightWidth");
     spec.devicePadding =
         insets(description->images.value(QStringLiteral("devicePadding")), "top", "left", "bottom", "right");
@@ -139,7 +138,7 @@ ChromeBorder ChromeBorder::read(const QString &resourceFolder)
     auto strictNumber = [](const QVariant &value) -> std::optional<double> {
         if (!XcodeValue::isNumber(value))
             return std::nullopt;
-        return AppleDeviceLibrary::number(value);
+        return XcodeValue::number(value);
     };
     auto side = [&](const char *key) {
         return strictNumber(description->sizing.value(QString::fromLatin1(key))).value_or(0);

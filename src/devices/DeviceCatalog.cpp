@@ -1,6 +1,7 @@
 #include "devices/DeviceCatalog.h"
 
 #include "devices/DeviceGrouping.h"
+#include "devices/MediaChains.h"
 
 namespace DeviceCatalog {
 
@@ -14,8 +15,8 @@ DeviceModel duoModel()
     model.simulatorName = QStringLiteral("iPhone Duo");
     model.fallback = DeviceModel::Fallback{QSizeF(1398, 2034), 3, 59, EdgeInsetsF{14, 26, 14, 22}, 80,
                                            SensorHousing::dynamicIsland};
-    // The folded chain; the unfolded Duo walks duoInnerChain() instead.
-    model.chain = duoOuterChain();
+    // The folded chain; the unfolded Duo walks MediaChains::duoInnerChain() instead.
+    model.chain = MediaChains::duoOuterChain();
     return model;
 }
 
@@ -27,7 +28,7 @@ DeviceModel macModel()
     model.name = QStringLiteral("Mac App Store");
     model.size = QStringLiteral("Mac");
     model.fallback = DeviceModel::Fallback{QSizeF(1280, 800), 1, 10, EdgeInsetsF{}, 10, SensorHousing::none};
-    model.chain = picks({QStringLiteral("mac")}) + iPadLarge() + iPhoneLarge();
+    model.chain = MediaChains::picks({QStringLiteral("mac")}) + MediaChains::iPadLarge() + MediaChains::iPhoneLarge();
     return model;
 }
 

@@ -3,34 +3,16 @@
 #include "devices/DeviceConfiguration.h"
 #include "devices/DeviceFamily.h"
 #include "devices/DeviceModel.h"
-#include "devices/MediaPick.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// The one list of selectable models and the static chains of store media
-// keys. Every list is made once, at first use, by a thread-safe one-time
+// The one list of selectable models (the media chains they walk are in
+// MediaChains). Every list is made once, at first use, by a thread-safe one-time
 // construction (function-local statics), and never changes afterwards; the
 // generated model texts therefore keep the interface language of that moment.
 namespace DeviceCatalog {
-
-// --- Media chains (keys in order of preference) ---
-
-// One pick per key, same order, none with a required size.
-QList<MediaPick> picks(const QStringList &keys);
-
-const QList<MediaPick> &iPhoneLarge();
-const QList<MediaPick> &iPhoneMedium();
-const QList<MediaPick> &iPhoneSmall();
-const QList<MediaPick> &iPadLarge();
-const QList<MediaPick> &iPadMedium();
-// "cassatt" at 1398 × 2034, then iPhoneMedium (the folded Duo).
-const QList<MediaPick> &duoOuterChain();
-// "cassatt" at 2007 × 2853, then iPadLarge, then iPhoneLarge (the unfolded Duo).
-const QList<MediaPick> &duoInnerChain();
-
-// --- Models ---
 
 // The grouped models (largest screen first), then the Duo, then the Mac.
 const QList<DeviceModel> &models();

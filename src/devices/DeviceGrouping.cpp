@@ -3,7 +3,7 @@
 #include "catalog/AppLanguage.h"
 #include "devices/AppleDeviceLibrary.h"
 #include "devices/BuiltInDevices.h"
-#include "devices/DeviceCatalog.h"
+#include "devices/MediaChains.h"
 
 #include <QCollator>
 #include <QHash>
@@ -245,7 +245,7 @@ QString diagonalText(double inches)
 
 QList<MediaPick> chain(bool pad, int w, int h)
 {
-    using namespace DeviceCatalog;
+    using namespace MediaChains;
     auto is = [&](int width, int height) { return w == width && h == height; };
     if (pad) {
         if (h >= 2732)

@@ -1,8 +1,6 @@
-// The static media chains of DeviceCatalog: which store media keys a device
-// accepts, most fitting first.
-#include "devices/DeviceCatalog.h"
+#include "devices/MediaChains.h"
 
-namespace DeviceCatalog {
+namespace MediaChains {
 
 namespace {
 
@@ -79,4 +77,4 @@ const QList<MediaPick> &duoInnerChain()
     return chain;
 }
 
-} // namespace DeviceCatalog
+} // namespace MediaChains

@@ -1,6 +1,6 @@
 #include "devices/MediaResolver.h"
 
-#include "devices/DeviceCatalog.h"
+#include "devices/MediaChains.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -50,7 +50,7 @@ std::optional<MediaSet> chooseMedia(const Product &product, const QString &platf
 const QList<MediaPick> &chainFor(const DeviceConfiguration &config)
 {
     if (config.model.family == DeviceFamily::duo)
-        return config.duoOpen ? DeviceCatalog::duoInnerChain() : DeviceCatalog::duoOuterChain();
+        return config.duoOpen ? MediaChains::duoInnerChain() : MediaChains::duoOuterChain();
     return config.model.chain;
 }
 

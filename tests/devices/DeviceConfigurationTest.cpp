@@ -4,7 +4,7 @@
 #include "devices/DeviceCatalog.h"
 #include "devices/DeviceConfiguration.h"
 #include "devices/DeviceGrouping.h"
-#include "devices/DuoOpenBody.h"
+#include "devices/MediaChains.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -145,7 +145,7 @@ TEST(DeviceCatalog, FixedModelsLookUpAndComparisons)
     EXPECT_EQ(duo.fallback.bezel, (EdgeInsetsF{14, 26, 14, 22}));
     EXPECT_EQ(duo.fallback.outerRadius, 80);
     EXPECT_EQ(duo.fallback.sensor, SensorHousing::dynamicIsland);
-    EXPECT_EQ(duo.chain, DeviceCatalog::duoOuterChain());
+    EXPECT_EQ(duo.chain, MediaChains::duoOuterChain());
     EXPECT_FALSE(duo.shortName.has_value());
     EXPECT_TRUE(duo.members.isEmpty());
 
@@ -160,7 +160,7 @@ TEST(DeviceCatalog, FixedModelsLookUpAndComparisons)
     EXPECT_EQ(mac.fallback.bezel, EdgeInsetsF());
     EXPECT_EQ(mac.fallback.outerRadius, 10);
     EXPECT_EQ(mac.fallback.sensor, SensorHousing::none);
-    EXPECT_EQ(mac.chain, DeviceCatalog::picks({"mac"}) + DeviceCatalog::iPadLarge() + DeviceCatalog::iPhoneLarge());
+    EXPECT_EQ(mac.chain, MediaChains::picks({"mac"}) + MediaChains::iPadLarge() + MediaChains::iPhoneLarge());
 
     // Unknown identifiers give the first model; "duo" gives the Duo.
     EXPECT_EQ(DeviceCatalog::model("iPhone 16 Pro Max").id, models.first().id);
@@ -177,8 +177,6 @@ TEST(DeviceCatalog, FixedModelsLookUpAndComparisons)
     const QList<DeviceConfiguration> macs = DeviceCatalog::comparisonConfigurations(DeviceFamily::mac);
     ASSERT_EQ(macs.size(), 1);
     EXPECT_EQ(macs.first().id(), "mac-portrait-false");
-
-    EXPECT_EQ(DuoOpenBody::color(), QColor::fromRgbF(232 / 255.0, 229 / 255.0, 222 / 255.0, 1));
 }
 
 TEST(DeviceCatalog, BuiltInComparisonListsEveryModelOfTheFamilyInPortrait)

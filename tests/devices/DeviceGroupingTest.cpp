@@ -2,7 +2,7 @@
 #include "MediaKeysOf.h"
 #include "catalog/AppLanguage.h"
 #include "devices/BuiltInDevices.h"
-#include "devices/DeviceCatalog.h"
+#include "devices/MediaChains.h"
 #include "devices/DeviceGrouping.h"
 
 #include <gtest/gtest.h>
@@ -123,7 +123,7 @@ TEST(DeviceGrouping, ModelsCarryTheNewestDevicesGeometryShortNameAndMembers)
 
 TEST(DeviceGrouping, ChainsFollowFamilyAndPixelSize)
 {
-    using namespace DeviceCatalog;
+    using namespace MediaChains;
     const QList<MediaPick> pad1620 =
         picks({"ipad_10_5", "ipad", "ipad_11", "ipadPro_2018", "ipadPro"}) + iPhoneLarge();
     const QList<MediaPick> phone58 =

@@ -1,10 +1,10 @@
 #include "LanguageGuard.h"
 #include "MediaKeysOf.h"
 #include "catalog/AppLanguage.h"
-#include "devices/DeviceCatalog.h"
 #include "devices/DeviceFamily.h"
 #include "devices/DeviceModel.h"
 #include "devices/DeviceOrientation.h"
+#include "devices/MediaChains.h"
 #include "devices/MediaKeys.h"
 #include "devices/MediaPick.h"
 
@@ -63,7 +63,7 @@ TEST(DeviceRecords, PickWithoutSizeDiffersFromPickWithSize)
 
 TEST(DeviceRecords, ChainsHoldTheirKeysInOrder)
 {
-    using namespace DeviceCatalog;
+    using namespace MediaChains;
     const QStringList large{"iphone_d74", "iphone_6_5", "iphone_d73", "iphone_5_8",
                             "iphone6+",   "iphone6",    "iphone5",    "iphone"};
     const QStringList medium{"iphone_d73", "iphone_d74", "iphone_6_5", "iphone_5_8",

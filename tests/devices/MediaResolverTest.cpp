@@ -2,6 +2,7 @@
 #include "catalog/AppLanguage.h"
 #include "catalog/Product.h"
 #include "devices/DeviceCatalog.h"
+#include "devices/MediaChains.h"
 #include "devices/MediaKeys.h"
 #include "devices/MediaResolver.h"
 
@@ -80,7 +81,7 @@ DeviceModel phone()
     model.id = QStringLiteral("phone");
     model.family = DeviceFamily::iPhone;
     model.name = QStringLiteral("Test Phone");
-    model.chain = DeviceCatalog::picks({"iphone_d74", "iphone_6_5", "iphone_d73"});
+    model.chain = MediaChains::picks({"iphone_d74", "iphone_6_5", "iphone_d73"});
     return model;
 }
 
@@ -165,14 +166,14 @@ TEST(MediaResolver, WalksTheChainOverThePlatformMedia)
     const DeviceConfiguration unfolded{DeviceCatalog::duoModel(), DeviceOrientation::portrait, true};
     // A Duo whose own chain would deliver the Mac set: its fold state decides.
     DeviceModel oddDuo = DeviceCatalog::duoModel();
-    oddDuo.chain = DeviceCatalog::picks({"mac"});
+    oddDuo.chain = MediaChains::picks({"mac"});
     const DeviceConfiguration oddFolded{oddDuo, DeviceOrientation::landscapeLeft, false};
     const DeviceConfiguration oddUnfolded{oddDuo, DeviceOrientation::landscapeLeft, true};
     DeviceModel bare = phone();
     bare.chain.clear();
     const DeviceConfiguration mac{DeviceCatalog::macModel()};
-    const auto &outer = DeviceCatalog::duoOuterChain();
-    const auto &inner = DeviceCatalog::duoInnerChain();
+    const auto &outer = MediaChains::duoOuterChain();
+    const auto &inner = MediaChains::duoInnerChain();
     const auto &macChain = mac.model.chain;
 
     const Product phoneApp = product(

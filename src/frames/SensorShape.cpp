@@ -1,4 +1,4 @@
-#include "devices/SensorShape.h"
+#include "frames/SensorShape.h"
 
 #include "kit/Shape.h"
 

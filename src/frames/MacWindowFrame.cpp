@@ -1,4 +1,4 @@
-#include "devices/MacWindowFrame.h"
+#include "frames/MacWindowFrame.h"
 
 #include "kit/Shape.h"
 

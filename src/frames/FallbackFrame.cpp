@@ -1,4 +1,4 @@
-#include "devices/FallbackFrame.h"
+#include "frames/FallbackFrame.h"
 
 #include "kit/Shape.h"
 

@@ -1,8 +1,8 @@
-#include "devices/ChromeFrame.h"
+#include "frames/ChromeFrame.h"
 
-#include "devices/ChromeLayout.h"
-#include "devices/DeviceImageView.h"
-#include "devices/NineSlice.h"
+#include "frames/ChromeLayout.h"
+#include "frames/DeviceImageView.h"
+#include "frames/NineSlice.h"
 
 namespace {
 

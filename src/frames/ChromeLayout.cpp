@@ -1,4 +1,4 @@
-#include "devices/ChromeLayout.h"
+#include "frames/ChromeLayout.h"
 
 #include <cmath>
 

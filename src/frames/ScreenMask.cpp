@@ -1,7 +1,7 @@
-#include "devices/ScreenMask.h"
+#include "frames/ScreenMask.h"
 
-#include "devices/DeviceImageView.h"
 #include "devices/DeviceMetrics.h"
+#include "frames/DeviceImageView.h"
 #include "kit/Shape.h"
 
 ScreenMask::Choice ScreenMask::choose(const DeviceConfiguration &config, const AppleDevice &device)

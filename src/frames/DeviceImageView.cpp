@@ -1,4 +1,4 @@
-#include "devices/DeviceImageView.h"
+#include "frames/DeviceImageView.h"
 
 #include "kit/Painting.h"
 

@@ -2,8 +2,8 @@
 
 #include "devices/DeviceCatalog.h"
 #include "devices/DeviceMetrics.h"
-#include "devices/DeviceView.h"
-#include "devices/DuoOpenBody.h"
+#include "frames/DeviceView.h"
+#include "frames/DuoOpenBody.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -353,4 +353,9 @@ TEST(DeviceView, SharedLibraryFormsMatchTheFixedModels)
     EXPECT_TRUE(near(openTags.value(kDevice), {0, 0, 979.5657071339173, 701.0500625782228}));
     const auto macTags = frames(DeviceView{macConfig, false, white()}.body());
     EXPECT_EQ(macTags.value(kDevice), QRectF(0, 0, 1280, 800));
+}
+
+TEST(DuoOpenBody, IsTheFixedWarmGrey)
+{
+    EXPECT_EQ(DuoOpenBody::color(), QColor::fromRgbF(232 / 255.0, 229 / 255.0, 222 / 255.0, 1));
 }

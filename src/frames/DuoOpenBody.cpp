@@ -1,4 +1,4 @@
-#include "devices/DuoOpenBody.h"
+#include "frames/DuoOpenBody.h"
 
 namespace DuoOpenBody {
 

@@ -1,7 +1,7 @@
-#include "devices/DuoOpenFrame.h"
+#include "frames/DuoOpenFrame.h"
 
 #include "devices/DeviceMetrics.h"
-#include "devices/DuoOpenBody.h"
+#include "frames/DuoOpenBody.h"
 #include "kit/Shape.h"
 
 namespace {

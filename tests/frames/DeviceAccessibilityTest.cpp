@@ -1,7 +1,7 @@
 #include "DeviceDrawingFixture.h"
 
 #include "catalog/AppLanguage.h"
-#include "devices/DeviceView.h"
+#include "frames/DeviceView.h"
 #include "kit/Accessibility.h"
 #include "kit/TextEngine.h"
 

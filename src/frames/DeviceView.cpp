@@ -1,13 +1,13 @@
-#include "devices/DeviceView.h"
+#include "frames/DeviceView.h"
 
 #include "devices/AppleDeviceLibrary.h"
-#include "devices/ChromeFrame.h"
 #include "devices/DeviceMetrics.h"
-#include "devices/DuoOpenFrame.h"
-#include "devices/FallbackFrame.h"
-#include "devices/MacWindowFrame.h"
-#include "devices/ScreenMask.h"
-#include "devices/SensorShape.h"
+#include "frames/ChromeFrame.h"
+#include "frames/DuoOpenFrame.h"
+#include "frames/FallbackFrame.h"
+#include "frames/MacWindowFrame.h"
+#include "frames/ScreenMask.h"
+#include "frames/SensorShape.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "devices/NineSlice.h"
+#include "frames/NineSlice.h"
 
-#include "devices/DeviceImageView.h"
+#include "frames/DeviceImageView.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "DeviceDrawingFixture.h"
 
-#include "devices/ChromeLayout.h"
 #include "devices/DeviceMetrics.h"
-#include "devices/DuoOpenFrame.h"
-#include "devices/FallbackFrame.h"
-#include "devices/NineSlice.h"
-#include "devices/ScreenMask.h"
-#include "devices/SensorShape.h"
+#include "frames/ChromeLayout.h"
+#include "frames/DuoOpenFrame.h"
+#include "frames/FallbackFrame.h"
+#include "frames/NineSlice.h"
+#include "frames/ScreenMask.h"
+#include "frames/SensorShape.h"
 
 #include <gtest/gtest.h>
 
