@@ -44,8 +44,10 @@ class QSettings;
 // change them.
 //
 // Every member belongs to the main thread. The loads run as coroutines on the
-// main thread; the model keeps no handle to them and never cancels them.
-// Instead a result that arrives after what it was asked for changed is
+// main thread; the model keeps no handle to them and cancels them only when it
+// is destroyed (each store request names the model as its owner, so its
+// requests are aborted and the waiting coroutines end and free their frames).
+// Otherwise a result that arrives after what it was asked for changed is
 // dropped: a load counter for the product, storefront and app for the
 // language comparison, the developer identifier for the own apps, the search
 // text and storefront for a search.

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QSaveFile>
 #include <QTimer>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -97,6 +98,11 @@ std::unique_ptr<kit::Host> laidOut(const ProductPageView &page, kit::ColorScheme
 
 } // namespace
 
+bool fitsOnePicture(const QSizeF &points)
+{
+    return std::isfinite(points.width()) && std::isfinite(points.height()) && points.height() <= maxPageHeight;
+}
+
 void evaluatePage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize)
 {
     // Laying out evaluates every remote image, which is all the first passes
@@ -108,6 +114,8 @@ std::optional<BandedRender::Picture> drawPng(const ProductPageView &page, kit::C
                                              double scale)
 {
     const std::unique_ptr<kit::Host> host = laidOut(page, scheme, textSize);
+    if (!fitsOnePicture(host->rootSize()))
+        return std::nullopt;
     return BandedRender::renderPng(*host, scale, ProductPageChrome::baseColor(scheme == kit::ColorScheme::Dark));
 }
 

@@ -7,6 +7,7 @@
 #include "page/IOSTextSize.h"
 
 #include <QByteArray>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QCoro/QCoroTask>
@@ -45,6 +46,14 @@ enum class Outcome { written, usage, renderFailed };
 int exitStatus(Outcome outcome);
 
 inline constexpr double outputScale = 3;
+// The tallest page drawn: a real product page is a few thousand points long,
+// so anything taller comes from absurd store data and fails instead of
+// ending as a picture that is mostly empty (or, past the pixel range of the
+// image size, one pixel tall).
+inline constexpr double maxPageHeight = 100'000;
+// Whether a laid-out page becomes a picture: a finite size, at most
+// maxPageHeight points tall.
+bool fitsOnePicture(const QSizeF &points);
 
 // The whole run up to the printed line. The error is the description that
 // follows "Fehler: " (store failures and the file write).
@@ -55,7 +64,8 @@ QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print)
 void run(const QStringList &arguments);
 
 // The full-length page at `scale` pixels per point as PNG bytes, painted and
-// encoded band by band; none when it cannot be made or encoded.
+// encoded band by band; none when it cannot be made or encoded, or when it
+// does not fit one picture.
 std::optional<BandedRender::Picture> drawPng(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize,
                                              double scale);
 // Evaluates and lays the page out at its default scale without painting:

@@ -91,18 +91,39 @@ Product makeProduct(CatalogResponse::Item item, const QString &storefront, const
     return product;
 }
 
-// GET and decode a lookup or search answer; any status but 200 is http.
-QCoro::Task<StoreResult<SearchResponse>> fetchSearch(QString path, QueryItems items)
+// One request as the client sends it.
+struct Ask {
+    QUrl address;
+    const QObject *owner = nullptr;
+    // Where a 404 means "not available in this storefront" (an app's own
+    // address); elsewhere it is an HTTP status like any other.
+    std::optional<QString> unavailableIn;
+};
+
+// The one path of every store request: GET, status, decode. 200 decodes the
+// body; any other status is http (404 notAvailable where the ask says so).
+// Transport and decoding failures pass unchanged.
+template <typename Decoded>
+QCoro::Task<StoreResult<Decoded>> fetchDecoded(Ask ask, Result<Decoded, DecodeError> (*decode)(const QByteArray &))
 {
-    auto answer = co_await StoreRequest::get(StoreRequest::address(StoreConfig::searchBase(), path, items));
+    auto answer = co_await StoreRequest::get(ask.address, ask.owner);
     if (!answer)
         co_return StoreError(answer.error());
+    if (answer->status == 404 && ask.unavailableIn)
+        co_return StoreError(APIError::notAvailable(*ask.unavailableIn));
     if (answer->status != 200)
         co_return httpStatus(answer->status);
-    auto decoded = SearchResponse::decode(answer->body);
+    auto decoded = decode(answer->body);
     if (!decoded)
         co_return StoreError(decoded.error());
     co_return std::move(decoded).value();
+}
+
+// A lookup or search answer.
+QCoro::Task<StoreResult<SearchResponse>> fetchSearch(QString path, QueryItems items, const QObject *owner)
+{
+    const Ask ask{StoreRequest::address(StoreConfig::searchBase(), path, items), owner, std::nullopt};
+    co_return co_await fetchDecoded(ask, &SearchResponse::decode);
 }
 
 bool isNumeral(char32_t c)
@@ -112,25 +133,19 @@ bool isNumeral(char32_t c)
 
 } // namespace
 
-QCoro::Task<StoreResult<CatalogResponse::Item>> fetchItem(QUrl address, QString storefront)
+QCoro::Task<StoreResult<CatalogResponse::Item>> fetchItem(QUrl address, QString storefront, const QObject *owner)
 {
-    auto answer = co_await StoreRequest::get(address);
-    if (!answer)
-        co_return StoreError(answer.error());
-    if (answer->status == 404)
-        co_return StoreError(APIError::notAvailable(storefront));
-    if (answer->status != 200)
-        co_return httpStatus(answer->status);
-    auto decoded = CatalogResponse::decode(answer->body);
+    const Ask ask{std::move(address), owner, storefront};
+    auto decoded = co_await fetchDecoded(ask, &CatalogResponse::decode);
     if (!decoded)
-        co_return StoreError(decoded.error());
+        co_return decoded.error();
     if (decoded->data.isEmpty())
         co_return StoreError(APIError::empty());
     co_return std::move(decoded->data.first());
 }
 
 QCoro::Task<StoreResult<Product>> fetchProduct(QString id, QString storefront, std::optional<QString> language,
-                                               std::optional<QString> defaultLanguage)
+                                               std::optional<QString> defaultLanguage, const QObject *owner)
 {
     if (!StoreRequest::isStorefrontID(storefront))
         co_return invalid(storefront);
@@ -138,7 +153,7 @@ QCoro::Task<StoreResult<Product>> fetchProduct(QString id, QString storefront, s
         co_return invalid(id);
 
     QUrl address = productAddress(id, storefront, QStringLiteral("iphone"), language);
-    auto item = co_await fetchItem(address, storefront);
+    auto item = co_await fetchItem(address, storefront, owner);
     if (!item)
         co_return item.error();
 
@@ -147,31 +162,27 @@ QCoro::Task<StoreResult<Product>> fetchProduct(QString id, QString storefront, s
     const auto &platforms = item->attributes.platformAttributes;
     if (!platforms.contains(QStringLiteral("ios")) && platforms.contains(QStringLiteral("osx"))) {
         address = productAddress(id, storefront, QStringLiteral("mac"), language);
-        item = co_await fetchItem(address, storefront);
+        item = co_await fetchItem(address, storefront, owner);
         if (!item)
             co_return item.error();
     }
     co_return makeProduct(std::move(item).value(), storefront, language, defaultLanguage, address);
 }
 
-QCoro::Task<StoreResult<QList<Storefront>>> fetchStorefronts()
+QCoro::Task<StoreResult<QList<Storefront>>> fetchStorefronts(const QObject *owner)
 {
     const QueryItems items{{QStringLiteral("platform"), QStringLiteral("web")}, {QStringLiteral("limit"), QStringLiteral("200")}};
-    const QUrl address = StoreRequest::address(StoreConfig::catalogBase(), catalogPath(QStringLiteral("storefronts")), items);
-    auto answer = co_await StoreRequest::get(address);
-    if (!answer)
-        co_return StoreError(answer.error());
-    if (answer->status != 200)
-        co_return httpStatus(answer->status);
-    auto decoded = StorefrontResponse::decode(answer->body);
+    const Ask ask{StoreRequest::address(StoreConfig::catalogBase(), catalogPath(QStringLiteral("storefronts")), items),
+                  owner, std::nullopt};
+    auto decoded = co_await fetchDecoded(ask, &StorefrontResponse::decode);
     if (!decoded)
-        co_return StoreError(decoded.error());
+        co_return decoded.error();
     QList<Storefront> storefronts = std::move(decoded->data);
     DisplayOrder::sortStorefronts(storefronts);
     co_return storefronts;
 }
 
-QCoro::Task<StoreResult<QList<AppRef>>> search(QString term, QString storefront)
+QCoro::Task<StoreResult<QList<AppRef>>> search(QString term, QString storefront, const QObject *owner)
 {
     if (!StoreRequest::isStorefrontID(storefront))
         co_return invalid(storefront);
@@ -180,13 +191,13 @@ QCoro::Task<StoreResult<QList<AppRef>>> search(QString term, QString storefront)
                            {QStringLiteral("country"), storefront},
                            {QStringLiteral("entity"), QStringLiteral("software,macSoftware")},
                            {QStringLiteral("limit"), QStringLiteral("30")}};
-    auto answer = co_await fetchSearch(QStringLiteral("/search"), items);
+    auto answer = co_await fetchSearch(QStringLiteral("/search"), items, owner);
     if (!answer)
         co_return answer.error();
     co_return appRefs(answer->results);
 }
 
-QCoro::Task<StoreResult<DeveloperApps>> developerApps(QString developerID, QString storefront)
+QCoro::Task<StoreResult<DeveloperApps>> developerApps(QString developerID, QString storefront, const QObject *owner)
 {
     if (!StoreRequest::isNumericID(developerID))
         co_return invalid(developerID);
@@ -196,7 +207,7 @@ QCoro::Task<StoreResult<DeveloperApps>> developerApps(QString developerID, QStri
                            {QStringLiteral("country"), storefront},
                            {QStringLiteral("entity"), QStringLiteral("software,macSoftware")},
                            {QStringLiteral("limit"), QStringLiteral("200")}};
-    auto answer = co_await fetchSearch(QStringLiteral("/lookup"), items);
+    auto answer = co_await fetchSearch(QStringLiteral("/lookup"), items, owner);
     if (!answer)
         co_return answer.error();
     DeveloperApps result;
@@ -212,7 +223,7 @@ QCoro::Task<StoreResult<DeveloperApps>> developerApps(QString developerID, QStri
 }
 
 QCoro::Task<StoreResult<QList<CatalogResponse::Item>>> fetchApps(QStringList ids, QString storefront,
-                                                                  std::optional<QString> language)
+                                                                  std::optional<QString> language, const QObject *owner)
 {
     if (ids.isEmpty())
         co_return QList<CatalogResponse::Item>{};
@@ -231,16 +242,12 @@ QCoro::Task<StoreResult<QList<CatalogResponse::Item>>> fetchApps(QStringList ids
                          {QStringLiteral("additionalPlatforms"), QStringLiteral("ipad,mac")}};
         if (language)
             items.append({QStringLiteral("l"), *language});
-        const QUrl address = StoreRequest::address(
-            StoreConfig::catalogBase(), catalogPath(QStringLiteral("catalog/") + storefront + QStringLiteral("/apps")), items);
-        auto answer = co_await StoreRequest::get(address);
-        if (!answer)
-            co_return StoreError(answer.error());
-        if (answer->status != 200)
-            co_return httpStatus(answer->status);
-        auto decoded = CatalogResponse::decode(answer->body);
+        const Ask ask{StoreRequest::address(StoreConfig::catalogBase(),
+                                            catalogPath(QStringLiteral("catalog/") + storefront + QStringLiteral("/apps")), items),
+                      owner, std::nullopt};
+        auto decoded = co_await fetchDecoded(ask, &CatalogResponse::decode);
         if (!decoded)
-            co_return StoreError(decoded.error());
+            co_return decoded.error();
         collected.append(std::move(decoded->data));
     }
 
@@ -268,7 +275,7 @@ QCoro::Task<StoreResult<QList<CatalogResponse::Item>>> fetchApps(QStringList ids
 }
 
 QCoro::Task<StoreResult<ReviewsPage>> reviews(QString appID, QString storefront, std::optional<QString> language,
-                                              qint64 offset)
+                                              qint64 offset, const QObject *owner)
 {
     if (!StoreRequest::isStorefrontID(storefront))
         co_return invalid(storefront);
@@ -280,18 +287,14 @@ QCoro::Task<StoreResult<ReviewsPage>> reviews(QString appID, QString storefront,
                      {QStringLiteral("additionalPlatforms"), QStringLiteral("appletv,ipad,iphone,mac,realityDevice")}};
     if (language)
         items.append({QStringLiteral("l"), *language});
-    const QUrl address = StoreRequest::address(
-        StoreConfig::catalogBase(),
-        catalogPath(QStringLiteral("catalog/") + storefront + QStringLiteral("/apps/") + appID + QStringLiteral("/reviews")),
-        items);
-    auto answer = co_await StoreRequest::get(address);
-    if (!answer)
-        co_return StoreError(answer.error());
-    if (answer->status != 200)
-        co_return httpStatus(answer->status);
-    auto decoded = ReviewPage::decode(answer->body);
+    const Ask ask{StoreRequest::address(StoreConfig::catalogBase(),
+                                        catalogPath(QStringLiteral("catalog/") + storefront + QStringLiteral("/apps/") + appID
+                                                    + QStringLiteral("/reviews")),
+                                        items),
+                  owner, std::nullopt};
+    auto decoded = co_await fetchDecoded(ask, &ReviewPage::decode);
     if (!decoded)
-        co_return StoreError(decoded.error());
+        co_return decoded.error();
     ReviewsPage page;
     page.reviews = std::move(decoded->data);
     if (decoded->next) {

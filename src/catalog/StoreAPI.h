@@ -15,6 +15,8 @@
 #include <QCoro/QCoroTask>
 #include <optional>
 
+class QObject;
+
 // The one component that talks to the store: stateless operations, each
 // building its addresses, sending its requests one after another through the
 // common GET and mapping the status to its result or an APIError. Decoding
@@ -40,26 +42,28 @@ struct ReviewsPage {
 // `defaultLanguage` only fills Product::storefrontLanguage when the answer
 // does not name its language. A Mac-only answer is asked again for the Mac.
 QCoro::Task<StoreResult<Product>> fetchProduct(QString id, QString storefront, std::optional<QString> language,
-                                               std::optional<QString> defaultLanguage);
+                                               std::optional<QString> defaultLanguage, const QObject *owner = nullptr);
 
 // Every storefront, sorted by its region name in the interface language.
-QCoro::Task<StoreResult<QList<Storefront>>> fetchStorefronts();
+QCoro::Task<StoreResult<QList<Storefront>>> fetchStorefronts(const QObject *owner = nullptr);
 
 // The store's search, in the store's order.
-QCoro::Task<StoreResult<QList<AppRef>>> search(QString term, QString storefront);
+QCoro::Task<StoreResult<QList<AppRef>>> search(QString term, QString storefront, const QObject *owner = nullptr);
 
 // The developer's name and apps.
-QCoro::Task<StoreResult<DeveloperApps>> developerApps(QString developerID, QString storefront);
+QCoro::Task<StoreResult<DeveloperApps>> developerApps(QString developerID, QString storefront,
+                                                      const QObject *owner = nullptr);
 
 // Catalog items of many apps, in batches of 50, in the order of `ids`. Apps
 // the store does not answer are missing; an app listed twice comes once, at
 // its first position.
 QCoro::Task<StoreResult<QList<CatalogResponse::Item>>> fetchApps(QStringList ids, QString storefront,
-                                                                  std::optional<QString> language);
+                                                                  std::optional<QString> language,
+                                                                  const QObject *owner = nullptr);
 
 // One page of reviews from `offset` on.
 QCoro::Task<StoreResult<ReviewsPage>> reviews(QString appID, QString storefront, std::optional<QString> language,
-                                              qint64 offset);
+                                              qint64 offset, const QObject *owner = nullptr);
 
 // The identifier in typed or pasted text: the text itself when it is all
 // numerals, else the digits after the first "id" with six or more digits (a
@@ -72,6 +76,7 @@ QList<AppRef> appRefs(const QList<SearchResponse::Item> &items);
 
 // The catalog request for one app: the first item of a 200 answer; 404 is
 // notAvailable(storefront), an empty list empty, any other status http.
-QCoro::Task<StoreResult<CatalogResponse::Item>> fetchItem(QUrl address, QString storefront);
+QCoro::Task<StoreResult<CatalogResponse::Item>> fetchItem(QUrl address, QString storefront,
+                                                          const QObject *owner = nullptr);
 
 } // namespace StoreAPI

@@ -13,11 +13,14 @@ constexpr auto defaultCatalog = "https://apps.apple.com";
 constexpr auto defaultSearch = "https://itunes.apple.com";
 // The store answers within seconds; a minute of silence means it will not.
 constexpr int defaultTimeoutMs = 60'000;
+// A whole answer, however slowly it comes, gets the same minute.
+constexpr int defaultDeadlineMs = 60'000;
 
 struct State {
     std::optional<QUrl> catalog;
     std::optional<QUrl> search;
     int timeoutMs = defaultTimeoutMs;
+    int deadlineMs = defaultDeadlineMs;
 };
 
 QMutex &mutex()
@@ -84,6 +87,12 @@ int transferTimeoutMs()
     return state().timeoutMs;
 }
 
+int requestDeadlineMs()
+{
+    QMutexLocker lock(&mutex());
+    return state().deadlineMs;
+}
+
 void setCatalogBase(const QUrl &base)
 {
     QMutexLocker lock(&mutex());
@@ -100,6 +109,12 @@ void setTransferTimeoutMs(int milliseconds)
 {
     QMutexLocker lock(&mutex());
     state().timeoutMs = milliseconds > 0 ? milliseconds : defaultTimeoutMs;
+}
+
+void setRequestDeadlineMs(int milliseconds)
+{
+    QMutexLocker lock(&mutex());
+    state().deadlineMs = milliseconds > 0 ? milliseconds : defaultDeadlineMs;
 }
 
 } // namespace StoreConfig

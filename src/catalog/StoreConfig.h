@@ -19,6 +19,10 @@ QUrl catalogBase();
 QUrl searchBase();
 // Inactivity time-out of every request, in milliseconds (60 s by default).
 int transferTimeoutMs();
+// Overall deadline of every request, catalog answers and images alike, in
+// milliseconds (60 s by default): a server that keeps sending a byte now and
+// then never trips the inactivity time-out.
+int requestDeadlineMs();
 
 // Reads a base address from text. Only http and https with a host count;
 // path, query and fragment are dropped. Anything else gives an empty URL.
@@ -29,5 +33,7 @@ QUrl baseFromText(const QString &text);
 void setCatalogBase(const QUrl &base);
 void setSearchBase(const QUrl &base);
 void setTransferTimeoutMs(int milliseconds);
+// 0 or less restores the default.
+void setRequestDeadlineMs(int milliseconds);
 
 } // namespace StoreConfig

@@ -1,5 +1,6 @@
 #include "catalog/StoreRequest.h"
 
+#include "catalog/ReplyDeadline.h"
 #include "catalog/StoreConfig.h"
 
 #include <QCoreApplication>
@@ -77,14 +78,18 @@ QUrl address(const QUrl &base, const QString &path, const QueryItems &items)
     return url;
 }
 
-QCoro::Task<Result<Response, TransportError>> get(QUrl address)
+QCoro::Task<Result<Response, TransportError>> get(QUrl address, const QObject *owner)
 {
     QNetworkRequest request(address);
     request.setRawHeader(QByteArrayLiteral("User-Agent"), userAgent());
     request.setTransferTimeout(StoreConfig::transferTimeoutMs());
 
-    QNetworkReply *reply = co_await threadManager()->get(request);
-    const QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> owner(reply);
+    QNetworkReply *reply = threadManager()->get(request);
+    const QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> replyOwner(reply);
+    const ReplyDeadline deadline(reply, StoreConfig::requestDeadlineMs());
+    if (owner)
+        QObject::connect(owner, &QObject::destroyed, reply, &QNetworkReply::abort);
+    co_await reply;
 
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
@@ -95,9 +100,10 @@ QCoro::Task<Result<Response, TransportError>> get(QUrl address)
     const bool transportFailure = error != QNetworkReply::NoError && (!statusAttribute.isValid() || error < 200);
     if (transportFailure) {
         if (error == QNetworkReply::OperationCanceledError) {
-            // The client never cancels a request itself; Qt reports its own
-            // transfer time-out as a cancellation, which would read as if the
-            // user had stopped it.
+            // Qt reports its own transfer time-out as a cancellation, and so
+            // does our deadline; read as "cancelled" it would look as if the
+            // user had stopped it. (A request aborted because its owner went
+            // away has nobody left to read the text.)
             co_return TransportError{int(QNetworkReply::TimeoutError),
                                      QCoreApplication::translate("StoreRequest", "Der App Store hat nicht rechtzeitig geantwortet.")};
         }

@@ -10,6 +10,8 @@
 #include <optional>
 #include <utility>
 
+class QObject;
+
 // The store client's plumbing: the one GET every request goes through, the
 // building of request addresses, and the small readers of answered links.
 namespace StoreRequest {
@@ -36,9 +38,15 @@ QString encodeQuery(const QueryItems &items);
 QUrl address(const QUrl &base, const QString &path, const QueryItems &items = {});
 
 // GET with our User-Agent and no other header of our own, redirects followed,
-// the configured inactivity time-out. Runs on the calling thread's own network
-// manager, which lives as long as the thread.
-QCoro::Task<Result<Response, TransportError>> get(QUrl address);
+// the configured inactivity time-out and overall deadline (both fail with the
+// time-out text). Runs on the calling thread's own network manager, which
+// lives as long as the thread.
+//
+// `owner`, when given, is whoever waits for the answer: when it is destroyed
+// the request is aborted, so the waiting coroutines resume, see their owner
+// gone and end (their frames freed) instead of waiting for an answer that may
+// never come.
+QCoro::Task<Result<Response, TransportError>> get(QUrl address, const QObject *owner = nullptr);
 
 // Identifiers written into an address path. Anything else could change what
 // the address names ("..", "/", "?", "#"), so it is refused before sending.

@@ -1,9 +1,13 @@
 #include "devices/PropertyList.h"
 
+#include "devices/BinaryPlistCheck.h"
+
 #include <QFile>
+#include <QStringDecoder>
 #include <QVariantList>
 #include <QVariantMap>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <plist/plist.h>
@@ -16,22 +20,37 @@ namespace {
 // not one, and the reader takes its length as a 32-bit number.
 constexpr qint64 kMaxBytes = 16 * 1024 * 1024;
 
-struct PlistFree {
-    void operator()(void *node) const { plist_free(static_cast<plist_t>(node)); }
-};
-
-QString takeString(char *text)
-{
-    const QString result = text ? QString::fromUtf8(text) : QString();
-    std::free(text);
-    return result;
-}
-
 // Device data nest a few levels deep; a deeper tree is not one of ours and
 // must not exhaust the stack.
 constexpr int kMaxDepth = 64;
 
-QVariant convert(plist_t node, int depth)
+struct PlistFree {
+    void operator()(void *node) const { plist_free(static_cast<plist_t>(node)); }
+};
+
+// Keeps a leading U+FEFF: QString::fromUtf8 would drop it as a byte-order
+// mark, and a value must read as exactly the characters the file holds.
+QString fromUtf8(const char *text, size_t length)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(text, qsizetype(length)));
+}
+
+// A string node's text, read with its length. Nothing for a text with a NUL
+// inside: the library's copying readers abort the process on one, and no
+// device file holds one, so such a list is damaged.
+std::optional<QString> stringValue(plist_t node)
+{
+    uint64_t length = 0;
+    const char *text = plist_get_string_ptr(node, &length);
+    if (!text || length > uint64_t(kMaxBytes) || std::memchr(text, 0, size_t(length)))
+        return std::nullopt;
+    return fromUtf8(text, size_t(length));
+}
+
+// Nothing when a text anywhere below `node` is damaged; the whole list then
+// counts as unreadable.
+std::optional<QVariant> convert(plist_t node, int depth)
 {
     if (depth > kMaxDepth)
         return QVariant();
@@ -42,36 +61,45 @@ QVariant convert(plist_t node, int depth)
         plist_dict_new_iter(node, &iterator);
         if (!iterator)
             return map;
+        const std::unique_ptr<void, decltype(&std::free)> iteratorOwner(iterator, &std::free);
         for (;;) {
+            // The iterator's key copy aborts on a key with a NUL inside;
+            // binary lists with one were refused before parsing, and the
+            // XML reader refuses a NUL character reference.
             char *key = nullptr;
             plist_t value = nullptr;
             plist_dict_next_item(node, iterator, &key, &value);
-            if (!value) {
-                std::free(key);
+            const std::unique_ptr<char, decltype(&std::free)> keyOwner(key, &std::free);
+            if (!value)
                 break;
-            }
-            map.insert(takeString(key), convert(value, depth + 1));
+            auto converted = convert(value, depth + 1);
+            if (!converted)
+                return std::nullopt;
+            map.insert(fromUtf8(key, std::strlen(key)), *converted);
         }
-        std::free(iterator);
         return map;
     }
     case PLIST_ARRAY: {
         QVariantList list;
         const uint32_t count = plist_array_get_size(node);
-        for (uint32_t index = 0; index < count; ++index)
-            list.append(convert(plist_array_get_item(node, index), depth + 1));
+        for (uint32_t index = 0; index < count; ++index) {
+            auto converted = convert(plist_array_get_item(node, index), depth + 1);
+            if (!converted)
+                return std::nullopt;
+            list.append(*converted);
+        }
         return list;
     }
-    case PLIST_STRING:
-    case PLIST_KEY: {
-        char *text = nullptr;
-        plist_get_string_val(node, &text);
-        return takeString(text);
+    case PLIST_STRING: {
+        auto text = stringValue(node);
+        if (!text)
+            return std::nullopt;
+        return QVariant(*text);
     }
     case PLIST_BOOLEAN: {
         uint8_t value = 0;
         plist_get_bool_val(node, &value);
-        return bool(value);
+        return QVariant(bool(value));
     }
     case PLIST_UINT: {
         uint64_t value = 0;
@@ -79,20 +107,19 @@ QVariant convert(plist_t node, int depth)
         // Above the signed range it was a negative number in the file.
         if (value > uint64_t(std::numeric_limits<qint64>::max()))
             return QVariant();
-        return qint64(value);
+        return QVariant(qint64(value));
     }
     case PLIST_REAL: {
         double value = 0;
         plist_get_real_val(node, &value);
-        return value;
+        return QVariant(value);
     }
     case PLIST_DATA: {
-        char *bytes = nullptr;
         uint64_t length = 0;
-        plist_get_data_val(node, &bytes, &length);
-        const QByteArray data(bytes, qsizetype(length));
-        std::free(bytes);
-        return data;
+        const char *bytes = plist_get_data_ptr(node, &length);
+        if (length > uint64_t(kMaxBytes))
+            return std::nullopt;
+        return QVariant(QByteArray(bytes, qsizetype(length)));
     }
     default:
         return QVariant();
@@ -104,6 +131,10 @@ QVariant convert(plist_t node, int depth)
 std::optional<QVariant> parse(const QByteArray &bytes)
 {
     if (bytes.isEmpty() || bytes.size() > kMaxBytes)
+        return std::nullopt;
+    // The library asserts on a NUL inside a binary list's text while it
+    // converts; such a file is refused before it is handed over.
+    if (!BinaryPlistCheck::textsAreClean(bytes))
         return std::nullopt;
     plist_t root = nullptr;
     plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &root);
@@ -122,4 +153,3 @@ std::optional<QVariant> read(const QString &path)
 }
 
 } // namespace PropertyList
-

@@ -1,5 +1,6 @@
 #include "page/ImageCache.h"
 
+#include "catalog/ReplyDeadline.h"
 #include "catalog/StoreConfig.h"
 #include "catalog/WebAddress.h"
 
@@ -33,9 +34,7 @@ QFuture<QImage> decodeInBackground(QByteArray bytes)
     QFuture<QImage> future = promise->future();
     promise->start();
     QThreadPool::globalInstance()->start([promise, bytes = std::move(bytes)] {
-        QImage image;
-        image.loadFromData(bytes);
-        promise->addResult(image);
+        promise->addResult(ImageCache::decode(bytes));
         promise->finish();
     });
     return future;
@@ -111,6 +110,13 @@ qsizetype ImageCache::bytesInUse() const
     return m_images.totalCost();
 }
 
+QImage ImageCache::decode(const QByteArray &bytes)
+{
+    QImage image;
+    image.loadFromData(bytes);
+    return image;
+}
+
 bool ImageCache::isLoadable(const QUrl &address)
 {
     return webAddress(address.toString(QUrl::FullyEncoded)).has_value();
@@ -136,6 +142,9 @@ QCoro::Task<std::optional<QImage>> ImageCache::load(QUrl address)
     QPointer<ImageCache> self(this);
     std::unique_ptr<QNetworkReply, DeleteLater> reply(m_network->get(request));
     m_inFlight.insert(reply.get());
+    // A dripping image would otherwise hold a still render (which waits for
+    // every requested image) for ever; cut off, it is simply not loaded.
+    const ReplyDeadline deadline(reply.get(), StoreConfig::requestDeadlineMs());
     co_await reply.get();
     if (self)
         self->m_inFlight.remove(reply.get());

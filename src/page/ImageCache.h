@@ -60,7 +60,8 @@ public:
     QList<QUrl> requestedAddresses() const;
 
     // The stored image, else downloads and decodes it (plain GET, no headers
-    // of ours, no retry) and stores it. Nothing on any failure. Two loads of
+    // of ours, no retry, the store's time-out and overall deadline) and stores
+    // it. Nothing on any failure. Two loads of
     // one address that both miss the store both download.
     QCoro::Task<std::optional<QImage>> load(QUrl address);
     // Loads every recorded address in parallel and returns when all loads
@@ -76,6 +77,11 @@ public:
 
     // Whether an address may be fetched at all (http or https with a host).
     static bool isLoadable(const QUrl &address);
+
+    // Decodes downloaded bytes into an image; a null image when they are not
+    // one. Qt's reader refuses a picture above its allocation limit (128 MB)
+    // from the header alone, before allocating anything.
+    static QImage decode(const QByteArray &bytes);
 
 Q_SIGNALS:
     // A new image was stored under the address (emitted on the cache's

@@ -1,5 +1,7 @@
 #include "page/PageLayout.h"
 
+#include "page/ArtworkAspect.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -86,13 +88,10 @@ BannerGeometry bannerGeometry(const PageMetrics &metrics, const Artwork &banner)
     g.boxWidth = sane(metrics.width());
     g.imageHeight = sane(metrics.bannerImageHeight());
     g.boxHeight = g.imageHeight + sane(metrics.topInset()) + 1;
-    // The catalog's pixel size is outside data: a zero or negative height
-    // would give an infinite or negative width.
-    if (banner.width > 0 && banner.height > 0) {
-        const double width = g.imageHeight * double(banner.width) / double(banner.height);
-        if (std::isfinite(width))
-            g.imageWidth = width;
-    }
+    // The catalog's pixel size is outside data: a zero or negative side
+    // has no shape, an absurd one is clamped.
+    if (const auto aspect = ArtworkAspect::heightPerWidth(banner.width, banner.height))
+        g.imageWidth = g.imageHeight / *aspect;
     return g;
 }
 

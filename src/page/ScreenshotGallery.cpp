@@ -1,5 +1,6 @@
 #include "page/ScreenshotGallery.h"
 
+#include "page/ArtworkAspect.h"
 #include "page/GalleryVideo.h"
 #include "page/PageMetrics.h"
 #include "page/ScreenshotStrip.h"
@@ -45,7 +46,7 @@ ScreenshotGallery::Measures ScreenshotGallery::measures(const ChromeGeometry &g)
 
 QSizeF ScreenshotGallery::pageSize(qint64 w, qint64 h, const Measures &m)
 {
-    const double aspect = w > 0 && h > 0 ? double(h) / double(w) : 1.0;
+    const double aspect = ArtworkAspect::heightPerWidth(w, h).value_or(1.0);
     const double byHeight = (m.height - m.top - m.bottomReserve) / aspect;
     const double byWidth = m.width - 2 * m.sideInset;
     const double width = WidgetStyle::sane(std::min(byHeight, byWidth));

@@ -1,6 +1,7 @@
 #include "page/ScreenshotStrip.h"
 
 #include "devices/MediaKeys.h"
+#include "page/ArtworkAspect.h"
 #include "page/ChromeGeometry.h"
 #include "page/StripVideo.h"
 #include "page/RemoteImage.h"
@@ -13,15 +14,15 @@ QSizeF ScreenshotStrip::tileSize(qint64 w, qint64 h, double contentWidth, double
 {
     const double content = WidgetStyle::sane(contentWidth);
     const double gap = std::isfinite(spacing) ? spacing : 0;
-    const bool usable = w > 0 && h > 0;
-    const bool landscape = usable && h < w;
+    const std::optional<double> aspect = ArtworkAspect::heightPerWidth(w, h);
+    const bool landscape = aspect && h < w;
     double width = 0;
     if (wide)
         width = landscape ? (content - gap) * 0.5 : (content - 2 * gap) / 3;
     else
         width = landscape ? content : content * 0.65;
     width = WidgetStyle::sane(width);
-    const double height = usable ? double(h) * width / double(w) : width;
+    const double height = aspect ? *aspect * width : width;
     return {width, WidgetStyle::sane(height)};
 }
 

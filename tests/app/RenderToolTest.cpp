@@ -6,8 +6,11 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -61,6 +64,27 @@ QByteArray contentsOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// A copy of the demo store's data in which every artwork of Fernweh (icon,
+// screenshots) has the given pixel size.
+QString dataWithArtworkSize(const QTemporaryDir &dir, qint64 width, qint64 height)
+{
+    const QString source = QStringLiteral(VITROLAN_DEMO_STORE_DATA);
+    const QString target = dir.filePath(QStringLiteral("data"));
+    for (const QString &folder : {QString(), QStringLiteral("/apps"), QStringLiteral("/reviews")}) {
+        QDir().mkpath(target + folder);
+        for (const QString &file : QDir(source + folder).entryList(QDir::Files))
+            QFile::copy(source + folder + QLatin1Char('/') + file, target + folder + QLatin1Char('/') + file);
+    }
+    const QString app = target + QStringLiteral("/apps/1663500003.json");
+    QString text = QString::fromUtf8(contentsOf(app));
+    text.replace(QRegularExpression(QStringLiteral("\"width\": *\\d+")), QStringLiteral("\"width\": %1").arg(width));
+    text.replace(QRegularExpression(QStringLiteral("\"height\": *\\d+")), QStringLiteral("\"height\": %1").arg(height));
+    QFile out(app);
+    if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        out.write(text.toUtf8());
+    return target;
 }
 
 } // namespace
@@ -127,6 +151,47 @@ TEST(RenderTool, WritesThePageAtThreeTimesItsPointSize)
     EXPECT_EQ(run.output, QStringLiteral("seite.png: %1×%2 px\n").arg(image.width()).arg(image.height()));
     // The light scheme on a white base: the bottom of the page is white.
     EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() - 2), QColor(Qt::white));
+}
+
+// Artworks of 1 x 10^12 and 10^12 x 1 pixels used to lay the page out
+// kilometres tall and end as a one-pixel picture reported as success. Their
+// shape is clamped for layout, so the page renders at its normal size.
+TEST(RenderTool, AbsurdArtworkSizesStillGiveANormalPage)
+{
+    const QString model = phone393();
+    ASSERT_FALSE(model.isEmpty());
+    for (const auto &[width, height] : {std::pair<qint64, qint64>{1, 1'000'000'000'000}, {1'000'000'000'000, 1}}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(width).arg(height).toStdString());
+        QTemporaryDir dir;
+        DemoStoreProcess store(QStringLiteral(VITROLAN_DEMO_STORE_BINARY),
+                               {QStringLiteral("--data"), dataWithArtworkSize(dir, width, height)});
+        ASSERT_FALSE(store.base().isEmpty()) << "demo store did not start";
+        const QString out = dir.filePath(QStringLiteral("seite.png"));
+        const RenderRun run = runRender(store.base(), {QStringLiteral("1663500003"), out, QStringLiteral("de"),
+                                                       QStringLiteral("-"), model, QStringLiteral("hell")});
+        EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+        const QImage image(out);
+        ASSERT_FALSE(image.isNull()) << run.output.toStdString();
+        EXPECT_EQ(image.width(), 3 * 393);
+        EXPECT_GT(image.height(), 3 * 852);
+        EXPECT_LT(image.height(), 3 * 20'000);
+        EXPECT_EQ(run.output, QStringLiteral("%1: %2×%3 px\n").arg(out).arg(image.width()).arg(image.height()));
+    }
+}
+
+TEST(RenderTool, OnlyPagesUpToAHundredThousandPointsBecomeAPicture)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        QSizeF points;
+        bool fits;
+    } cases[] = {
+        {{393, 5000}, true}, {{393, 100'000}, true}, {{393, 100'000.5}, false},
+        {{393, 1e12}, false}, {{393, inf}, false},     {{393, nan}, false}, {{nan, 5000}, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RenderTool::fitsOnePicture(c.points), c.fits) << c.points.width() << " x " << c.points.height();
 }
 
 TEST(RenderTool, FailuresEndWithTheirStatusAndWriteNothing)

@@ -323,3 +323,15 @@ TEST(Decoding, SearchResponse)
 }
 
 } // namespace
+
+// A leading U+FEFF belongs to the text: the name keeps it, and a platform key
+// written with one is not the platform "ios".
+TEST(CatalogDecoding, LeadingByteOrderMarkCharacterStaysInTextsAndKeys)
+{
+    const auto decoded = CatalogResponse::decode(
+        R"({"data":[{"id":"1","attributes":{"name":"\uFEFFx","platformAttributes":{"\uFEFFios":{}}}}]})");
+    ASSERT_TRUE(decoded.ok()) << decoded.error().description().toStdString();
+    const AppAttributes &attributes = decoded->data.first().attributes;
+    EXPECT_EQ(attributes.name, QString(QChar(0xFEFF)) + "x");
+    EXPECT_EQ(attributes.platformAttributes.keys(), QStringList{QString(QChar(0xFEFF)) + "ios"});
+}

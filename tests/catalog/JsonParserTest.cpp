@@ -194,6 +194,32 @@ TEST(JsonParser, TextResolvesEscapes)
     EXPECT_EQ(c.current().toString(), QString::fromUtf8("plain \xC3\xA9"));
 }
 
+// A leading U+FEFF is a character of the string, escaped or raw; the
+// decoder used to drop it as a byte-order mark. (Qt's parser keeps the
+// escaped one but drops the raw one, so it is no reference for that case.)
+TEST(JsonParser, LeadingByteOrderMarkCharacterIsKept)
+{
+    const QString bom(QChar(0xFEFF));
+    const struct {
+        QByteArray json;
+        QString name;
+    } cases[] = {
+        {R"([{"name":"\uFEFFx"}])", bom + "x"},
+        {R"([{"name":"\uFEFF"}])", bom},
+        {"[{\"name\":\"\xEF\xBB\xBFx\"}]", bom + "x"},
+        {R"([{"name":"x\uFEFF"}])", "x" + bom},
+    };
+    for (const auto &c : cases) {
+        const auto doc = JsonDocument::parse(c.json);
+        ASSERT_TRUE(doc.ok()) << c.json.constData();
+        EXPECT_EQ(doc->root().children().current().find(QLatin1StringView("name")).toString(), c.name)
+            << c.json.constData();
+    }
+    const QByteArray escaped = R"([{"name":"\uFEFFx"}])";
+    EXPECT_EQ(QJsonDocument::fromJson(escaped).array().at(0).toObject().value(QLatin1StringView("name")).toString(),
+              bom + "x");
+}
+
 TEST(JsonParser, DuplicateKeysTakeTheLastOccurrence)
 {
     const struct {

@@ -5,6 +5,7 @@
 #include <QNetworkReply>
 #include <QSet>
 #include <QTcpServer>
+#include <memory>
 
 namespace {
 
@@ -252,6 +253,40 @@ TEST_F(ProductRequestTest, PassesTransportFailuresOn)
     ASSERT_NE(transport, nullptr) << product.error().localizedDescription().toStdString();
     EXPECT_EQ(transport->code, int(QNetworkReply::TimeoutError));
     EXPECT_EQ(transport->message, "Der App Store hat nicht rechtzeitig geantwortet.");
+}
+
+// Status and headers at once, then a byte every 100 ms: the line is never
+// silent for the transfer time-out (60 s), which starts again with each byte,
+// and the whole answer would take many seconds. The overall deadline ends it
+// with the time-out message.
+TEST_F(ProductRequestTest, ADripFedAnswerFailsAtTheOverallDeadline)
+{
+    StoreConfig::setRequestDeadlineMs(300);
+    Reply dripping = Reply::json(envelope({item("1", "App", {"ios"})}));
+    dripping.drip = std::chrono::milliseconds(100);
+    server.setRoute(QStringLiteral("/api/apps/v1/catalog/de/apps/1"), dripping);
+    const auto product = fetch("1", "de");
+    ASSERT_FALSE(product.ok());
+    const auto *transport = std::get_if<TransportError>(&product.error().error);
+    ASSERT_NE(transport, nullptr) << product.error().localizedDescription().toStdString();
+    EXPECT_EQ(transport->code, int(QNetworkReply::TimeoutError));
+    EXPECT_EQ(transport->message, "Der App Store hat nicht rechtzeitig geantwortet.");
+}
+
+// A request whose owner goes away is aborted at once: the waiting coroutine
+// ends (and its frame is freed) without an answer ever arriving.
+TEST_F(ProductRequestTest, AnOwnerGoingAwayEndsItsRequests)
+{
+    Reply held = Reply::json(envelope({item("1", "App", {"ios"})}));
+    held.hold = true;
+    server.setRoute(QStringLiteral("/api/apps/v1/catalog/de/apps/1"), held);
+    auto owner = std::make_unique<QObject>();
+    QCoro::Task<StoreResult<Product>> task = StoreAPI::fetchProduct("1", "de", {}, {}, owner.get());
+    ASSERT_TRUE(server.waitForRequests(1));
+    EXPECT_FALSE(task.isReady());
+    owner.reset();
+    EXPECT_TRUE(task.isReady());
+    server.releaseAll();
 }
 
 TEST_F(ProductRequestTest, BuildsTheProductFromTheFirstItem)

@@ -26,6 +26,7 @@ protected:
         StoreConfig::setCatalogBase({});
         StoreConfig::setSearchBase({});
         StoreConfig::setTransferTimeoutMs(0);
+        StoreConfig::setRequestDeadlineMs(0);
     }
 
     // A catalog item with the given platform keys (each with empty attributes).

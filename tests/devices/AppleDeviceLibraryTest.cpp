@@ -52,6 +52,54 @@ QByteArray json(const char *text)
     return QByteArray(text);
 }
 
+// A binary property list written byte by byte (the library's writer cannot
+// put a NUL into a text): the objects in order, the first one the root,
+// one-byte offsets and references.
+QByteArray binaryPlist(const QList<QByteArray> &objects)
+{
+    QByteArray bytes = "bplist00";
+    QByteArray offsets;
+    for (const QByteArray &object : objects) {
+        offsets.append(char(bytes.size()));
+        bytes.append(object);
+    }
+    const qsizetype tableAt = bytes.size();
+    bytes.append(offsets);
+    const auto bigEndian64 = [](quint64 value) {
+        QByteArray out(8, 0);
+        for (int i = 7; i >= 0; --i, value >>= 8)
+            out[i] = char(value & 0xFF);
+        return out;
+    };
+    bytes.append(QByteArray(6, 0));
+    bytes.append(char(1)); // offset width
+    bytes.append(char(1)); // reference width
+    bytes.append(bigEndian64(quint64(objects.size())));
+    bytes.append(bigEndian64(0)); // root
+    bytes.append(bigEndian64(quint64(tableAt)));
+    return bytes;
+}
+
+// Objects of a binary list: an ASCII string, a UTF-16 string, a dictionary
+// of one entry (references to the key and the value object).
+QByteArray ascii(const QByteArray &text)
+{
+    return char(0x50 | text.size()) + text;
+}
+QByteArray utf16(const QString &text)
+{
+    QByteArray out(1, char(0x60 | text.size()));
+    for (const QChar c : text) {
+        out.append(char(c.unicode() >> 8));
+        out.append(char(c.unicode() & 0xFF));
+    }
+    return out;
+}
+QByteArray oneEntryDictionary(int keyRef, int valueRef)
+{
+    return QByteArray(1, char(0xD1)) + char(keyRef) + char(valueRef);
+}
+
 // A hull with all the parts the reader knows, every image a small PDF.
 void writeFullHull(const XcodeFixture &fixture, const QString &hull)
 {
@@ -211,6 +259,43 @@ TEST(AppleDeviceLibrary, RequiredDataDecideBetweenXcodeAndFallback)
             EXPECT_EQ(device.scale, 2);
         }
     }
+}
+
+// The reader library aborts the process on a NUL inside a binary list's
+// string or key. Such a list reads as damaged; a device type with one falls
+// back to the built-in data.
+TEST(AppleDeviceLibrary, NulInsideABinaryListTextIsDamageNotAnAbort)
+{
+    const QString nulKey = QStringLiteral("a") + QChar(0);
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+        std::optional<QVariant> read;
+    };
+    const Case cases[] = {
+        {"string", binaryPlist({ascii(QByteArray("a\0b", 3))}), std::nullopt},
+        {"UTF-16 string", binaryPlist({utf16(nulKey)}), std::nullopt},
+        {"ASCII key", binaryPlist({oneEntryDictionary(1, 2), ascii(QByteArray("a\0", 2)), ascii("x")}), std::nullopt},
+        {"UTF-16 key", binaryPlist({oneEntryDictionary(1, 2), utf16(nulKey), ascii("x")}), std::nullopt},
+        {"unreferenced string", binaryPlist({ascii("x"), ascii(QByteArray("\0", 1))}), std::nullopt},
+        // The same lists without the NUL read normally.
+        {"clean UTF-16 key", binaryPlist({oneEntryDictionary(1, 2), utf16("a"), ascii("x")}),
+         QVariantMap{{"a", "x"}}},
+        {"clean string", binaryPlist({ascii("ab")}), QVariant("ab")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PropertyList::parse(c.bytes), c.read);
+    }
+
+    XcodeFixture fixture;
+    fixture.addDeviceType(kName, QVariant(), profile(), Format::binary);
+    XcodeFixture::writeFile(fixture.deviceTypeFolder(kName) + "/capabilities.plist",
+                            binaryPlist({oneEntryDictionary(1, 2), utf16("capabilities" + QString(QChar(0))), ascii("x")}));
+    AppleDeviceLibrary library(fixture.root());
+    const AppleDevice device = library.device(modelFor(kName));
+    EXPECT_EQ(device.source, AppleDevice::Source::builtIn);
+    EXPECT_EQ(device.pixels, QSizeF(100, 200));
 }
 
 TEST(AppleDeviceLibrary, OptionalFieldsAndMendedValues)

@@ -2,6 +2,7 @@
 
 #include "AwaitTask.h"
 #include "ImageFixture.h"
+#include "catalog/StoreConfig.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -210,5 +211,32 @@ TEST(ImageCacheTest, ShutDownEndsRunningLoadsAndRefusesNewOnes)
     EXPECT_TRUE(done);
     EXPECT_FALSE(cache.image(a).has_value());
     EXPECT_FALSE(loadNow(cache, a).has_value());
+    images.server.releaseAll();
+}
+
+// The transfer time-out (60 s) only measures silence and starts again with
+// every byte. An image that never answers and one that drips its bytes (a
+// tenth of a second apart, several seconds in all) both end at the overall
+// deadline as not loaded, so a still render waiting for its images goes on.
+TEST(ImageCacheTest, HangingAndDrippingImagesEndAtTheDeadlineAsNotLoaded)
+{
+    StoreConfig::setRequestDeadlineMs(300);
+    ImageServer images;
+    images.server.setHandler({});
+    ImageCache cache;
+    const QUrl hanging = images.url("/image/hanging/10x10bb.png");
+    const QUrl dripping = images.url("/image/dripping/64x64bb.png");
+    FixtureServer::Reply held{200, encoded(QSize(10, 10), "PNG")};
+    held.hold = true;
+    FixtureServer::Reply drip{200, encoded(QSize(64, 64), "PNG")};
+    drip.drip = std::chrono::milliseconds(100);
+    ASSERT_GT(drip.body.size(), 30); // longer than the deadline at that pace
+    images.server.setRoute(hanging.path(), held);
+    images.server.setRoute(dripping.path(), drip);
+    for (const QUrl &address : {hanging, dripping}) {
+        EXPECT_FALSE(loadNow(cache, address).has_value()) << address.toString().toStdString();
+        EXPECT_FALSE(cache.image(address).has_value()) << address.toString().toStdString();
+    }
+    StoreConfig::setRequestDeadlineMs(0);
     images.server.releaseAll();
 }

@@ -111,6 +111,9 @@ TEST(PageLayoutTest, BannerGeometry)
         // No finite width: the box shows its colour alone.
         {"zero height", 3840, 0, std::nullopt},
         {"negative width", -5, 1500, std::nullopt},
+        // Absurd store sizes are laid out at 10:1 and 1:10 at most.
+        {"10^12 x 1", 1'000'000'000'000, 1, 2000},
+        {"1 x 10^12", 1, 1'000'000'000'000, 20},
     };
     for (const auto &c : cases) {
         const PageLayout::BannerGeometry g = PageLayout::bannerGeometry(metrics, artwork(c.w, c.h, QStringLiteral("b")));

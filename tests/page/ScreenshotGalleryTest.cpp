@@ -45,6 +45,10 @@ TEST(ScreenshotGalleryTest, MeasuresAndPageSizes)
         {"landscape shot limited by width", 2796, 1290, 315, 145.33},
         {"zero size gives a square page", 0, 0, 315, 315},
         {"zero height gives a square page", 1290, 0, 315, 315},
+        // Absurd store sizes are laid out at 10:1 and 1:10 at most:
+        // (852 − 125 − 44) ÷ 10 wide, and 315 wide.
+        {"1 x 10^12", 1, 1'000'000'000'000, 68.3, 683},
+        {"10^12 x 1", 1'000'000'000'000, 1, 315, 31.5},
     };
     for (const auto &c : cases) {
         const QSizeF size = ScreenshotGallery::pageSize(c.w, c.h, phone);

@@ -28,6 +28,9 @@ TEST(ScreenshotStripTest, TileSizes)
         {"zero height", 1290, 0, 353, 12, false, 229.45, 229.45},
         {"negative size", -4, -3, 600, 12, true, 192, 192},
         {"content width not a number", 1290, 2796, nan, 12, false, 0, 0},
+        // Absurd store sizes are laid out at 10:1 and 1:10 at most.
+        {"1 x 10^12 portrait", 1, 1'000'000'000'000, 353, 12, false, 229.45, 2294.5},
+        {"10^12 x 1 landscape", 1'000'000'000'000, 1, 353, 12, false, 353, 35.3},
     };
     for (const auto &c : cases) {
         const QSizeF size = ScreenshotStrip::tileSize(c.w, c.h, c.contentWidth, c.spacing, c.wide);

@@ -258,6 +258,19 @@ void FixtureServer::write(QTcpSocket *socket, const Reply &reply)
         out += name + ": " + value + "\r\n";
     out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     out += "Connection: keep-alive\r\n\r\n";
+    if (reply.drip > std::chrono::milliseconds(0) && !body.isEmpty()) {
+        socket->write(out);
+        // The timer belongs to the socket and goes with the connection.
+        auto *timer = new QTimer(socket);
+        QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, rest = body]() mutable {
+            socket->write(rest.left(1));
+            rest.remove(0, 1);
+            if (rest.isEmpty())
+                timer->deleteLater();
+        });
+        timer->start(reply.drip);
+        return;
+    }
     out += body;
     socket->write(out);
 }

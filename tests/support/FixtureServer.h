@@ -51,6 +51,9 @@ public:
         Headers headers; // sent in addition to Content-Length and Connection
         std::chrono::milliseconds delay{0};
         bool hold = false; // kept back until release...() is called
+        // Above zero: status line and headers at once, then the body one
+        // byte at a time, this far apart (a server that drips its answer).
+        std::chrono::milliseconds drip{0};
 
         static Reply json(const QByteArray &body, int status = 200);
     };

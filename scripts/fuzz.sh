@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer harnesses (clang, AddressSanitizer, UBSan) in the
+# sanitizer build folder build-sanitize/ (see scripts/sanitize.sh), seeds their
+# corpora from the demo store's real answers and runs them.
+#
+#   scripts/fuzz.sh build               configure and build every harness
+#   scripts/fuzz.sh seed                write the seed corpora
+#   scripts/fuzz.sh run TARGET SECONDS  fuzz one target (its corpus grows in
+#                                       build-sanitize/corpus/TARGET; a crash
+#                                       input lands in build-sanitize/artifacts/TARGET)
+#
+# Targets: catalog-product catalog-batch search reviews storefronts app-list
+# property-list hull image. Crash inputs worth keeping go to fuzz/crashes/TARGET/,
+# which the normal test suite replays (FuzzReplay tests).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build=$root/build-sanitize
+targets=(catalog-product catalog-batch search reviews storefronts app-list property-list hull image)
+
+build() {
+  bash scripts/sanitize.sh configure
+  cmake --build "$build" --parallel "${JOBS:-6}" --target vitrolan-demo-store \
+    $(printf 'fuzz-%s ' "${targets[@]}")
+}
+
+# A one-page PDF with a filled rounded shape on a transparent page, written
+# out by hand (offsets in the cross-reference table are counted exactly).
+write_pdf() {
+  python3 - "$1" <<'PY'
+import sys
+content = b"0 0 0 rg 10 10 m 50 10 l 50 50 l 10 50 l h f"
+objects = [
+    b"<< /Type /Catalog /Pages 2 0 R >>",
+    b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+    b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 60 60] /Contents 4 0 R >>",
+    b"<< /Length %d >>\nstream\n" % len(content) + content + b"\nendstream",
+]
+out = bytearray(b"%PDF-1.4\n")
+offsets = []
+for i, body in enumerate(objects, 1):
+    offsets.append(len(out))
+    out += b"%d 0 obj\n" % i + body + b"\nendobj\n"
+xref = len(out)
+out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+for o in offsets:
+    out += b"%010d 00000 n \n" % o
+out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)
+open(sys.argv[1], "wb").write(out)
+PY
+}
+
+seed() {
+  local corpus=$build/corpus
+  for t in "${targets[@]}"; do mkdir -p "$corpus/$t"; done
+
+  # The demo store's answers, exactly as the program asks for them.
+  local out
+  out=$(mktemp)
+  "$build/tools/demo-store/vitrolan-demo-store" >"$out" &
+  local store=$!
+  trap 'kill $store 2>/dev/null || true' RETURN
+  local base=""
+  for _ in $(seq 100); do
+    base=$(sed -n 's/^listening on //p' "$out")
+    [ -n "$base" ] && break
+    sleep 0.1
+  done
+  [ -n "$base" ] || { echo "demo store did not start" >&2; exit 1; }
+  local extend="customScreenshotsByType,customVideoPreviewsByType,customCreativeArtworks,description,promotionalText,versionHistory,installSizeByDeviceInBytes,privacy,privacyDetails,privacyPolicyUrl,supportURLForLanguage,websiteUrl,ageRating,editorialArtwork,sellerInfo,requirementsByDeviceFamily"
+  local apps=(1663500001 1663500002 1663500003 1663500004)
+  for id in "${apps[@]}"; do
+    for platform in iphone mac; do
+      for l in de en-GB; do
+        curl -sf "$base/api/apps/v1/catalog/de/apps/$id?platform=$platform&additionalPlatforms=ipad,mac,watch,appletv,realityDevice&extend=$extend&views=top-in-app-purchasables&include=developer-other-apps,genres&sparseLimit%5Bapps:developer-other-apps%5D=20&l=$l" \
+          >"$corpus/catalog-product/$id-$platform-$l.json" || true
+      done
+    done
+    curl -sf "$base/api/apps/v1/catalog/de/apps/$id/reviews?offset=0&limit=20&platform=web&l=de" \
+      >"$corpus/reviews/$id.json" || true
+  done
+  curl -sf "$base/api/apps/v1/catalog/de/apps?ids=$(IFS=,; echo "${apps[*]}")&platform=iphone&additionalPlatforms=ipad,mac" \
+    >"$corpus/catalog-batch/all.json"
+  curl -sf "$base/api/apps/v1/storefronts?platform=web&limit=200" >"$corpus/storefronts/all.json"
+  curl -sf "$base/search?term=e&country=de&entity=software,macSoftware&limit=30" >"$corpus/search/term.json"
+  for dev in 1663000001 1663000002; do
+    curl -sf "$base/lookup?id=$dev&country=de&entity=software,macSoftware&limit=200" >"$corpus/search/lookup-$dev.json"
+  done
+  for name in icon-a/60x60bb.png icon-b/120x120bb.jpg screen-a/230x498bb.webp banner-a/64x32sr.jpg preview-a/40x30bb.png; do
+    curl -sf "$base/image/$name" >"$corpus/image/$(echo "$name" | tr / -)" || true
+  done
+
+  # Stored lists as the program writes them, made from the search answers.
+  python3 - "$corpus/search/term.json" "$corpus/app-list/watched.json" <<'PY'
+import json, sys
+results = json.load(open(sys.argv[1]))["results"]
+refs = [{"id": str(r["trackId"]), "name": r["trackName"], "developer": r.get("artistName"),
+         "developerID": str(r.get("artistId", "")), "iconURL": r.get("artworkUrl100"),
+         "isMac": r.get("kind") == "mac-software"} for r in results if r.get("wrapperType") == "software"]
+json.dump(refs, open(sys.argv[2], "w"), ensure_ascii=False, separators=(",", ":"))
+PY
+
+  # Property lists of a device type, XML and binary.
+  python3 - "$corpus/property-list" <<'PY'
+import plistlib, sys
+folder = sys.argv[1]
+capabilities = {"capabilities": {"ScreenDimensionsCapability": {"main-screen-width": 1179, "main-screen-height": 2556,
+                "main-screen-scale": 3, "main-screen-pitch": 460.0}, "DeviceCornerRadius": 55.0,
+                "DeviceSupportsDynamicIsland": True}}
+profile = {"framebufferMask": "mask", "sensorBarImage": "sensor", "chromeIdentifier": "com.apple.dt.devicekit.chrome.phone13",
+           "modelIdentifier": "iPhone15,2", "supportedProductFamilyIDs": [1], "minRuntimeVersionString": "16.0",
+           "maxRuntimeVersion": 4294967295, "data": b"\x00\x01", "negative": -1, "text\ufeff": "\ufeffwert"}
+for name, value in (("capabilities", capabilities), ("profile", profile)):
+    open(f"{folder}/{name}.xml", "wb").write(plistlib.dumps(value, fmt=plistlib.FMT_XML))
+    open(f"{folder}/{name}.bin", "wb").write(plistlib.dumps(value, fmt=plistlib.FMT_BINARY))
+PY
+
+  # A hull description naming one PDF for its pieces, buttons and mask.
+  local pdf
+  pdf=$(mktemp)
+  write_pdf "$pdf"
+  {
+    printf '%s' '{"images":{"sizing":{"topHeight":18,"leftWidth":19,"bottomHeight":20,"rightWidth":21},"devicePadding":{"top":1,"left":2,"bottom":3,"right":4},"composite":"piece","topLeft":"piece","left":"piece"},"paths":{"simpleOutsideBorder":{"cornerRadiusX":80}},"inputs":[{"image":"piece","anchor":"right","align":"center","onTop":true,"offsets":{"normal":{"x":-2,"y":300}}}]}'
+    cat "$pdf"
+  } >"$corpus/hull/full"
+  rm -f "$pdf" "$out"
+  echo "seeded $corpus"
+}
+
+run() {
+  local target=$1 seconds=$2
+  mkdir -p "$build/corpus/$target" "$build/artifacts/$target"
+  # One process, one core; a slow input over 10 s counts as a hang, more than
+  # 2 GB as a leak of memory. Leak checking stays on.
+  QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 \
+    UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$root/scripts/lsan-suppressions.txt \
+    "$build/fuzz/fuzz-$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -max_len=262144 -print_final_stats=1 -artifact_prefix="$build/artifacts/$target/" "$build/corpus/$target"
+}
+
+case "${1:-}" in
+  build) build ;;
+  seed) seed ;;
+  run) run "$2" "$3" ;;
+  *) sed -n '2,16p' "$0"; exit 2 ;;
+esac
