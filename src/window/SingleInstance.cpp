@@ -81,15 +81,16 @@ bool SingleInstance::listen()
 {
     if (m_path.isEmpty())
         return true; // no private folder: run alone, unreachable
-    if (m_server->listen(m_path))
-        return true;
-    // Someone answers there: another instance runs.
+    // Asked first: listening with user-only access binds elsewhere and moves
+    // the socket into place, which would silently replace a running one.
     QLocalSocket probe;
     probe.connectToServer(m_path);
-    if (probe.waitForConnected(1000))
+    if (probe.waitForConnected(1000)) {
+        probe.abort();
         return false;
-    // Nobody answers: a crashed run left its socket behind.
-    // When even a fresh socket cannot be had, this run goes on alone.
+    }
+    // Nobody answers: a crashed run may have left its socket behind. When
+    // even a fresh socket cannot be had, this run goes on alone.
     QLocalServer::removeServer(m_path);
     m_server->listen(m_path);
     return true;
