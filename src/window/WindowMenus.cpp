@@ -131,11 +131,10 @@ WindowMenus::WindowMenus(QMainWindow &window, AppModel &model, SupportState &sup
             &QAction::triggered, this, [this] { m_model.setZoom(ZoomMode::fit()); });
     QAction *zoomIn = action(view, QStringLiteral("action.zoomIn"), wtr("Vergrößern"), QKeySequence(Qt::CTRL | Qt::Key_Plus));
     // Ctrl and the key that carries "+" on the keyboard in use, too.
-    zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-                          QKeySequence::ZoomIn});
+    // (A sequence listed twice would make the shortcut ambiguous.)
+    zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     connect(zoomIn, &QAction::triggered, this, [this] { m_model.zoomIn(); });
     QAction *zoomOut = action(view, QStringLiteral("action.zoomOut"), wtr("Verkleinern"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    zoomOut->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence::ZoomOut});
     connect(zoomOut, &QAction::triggered, this, [this] { m_model.zoomOut(); });
     view->addSeparator();
 
