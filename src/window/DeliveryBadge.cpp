@@ -38,7 +38,8 @@ QColor DeliveryBadge::tint() const
 QSize DeliveryBadge::sizeHint() const
 {
     const QFontMetrics metrics(font());
-    const int textWidth = metrics.horizontalAdvance(text());
+    // A little slack: advances are rounded, drawn text is not.
+    const int textWidth = metrics.horizontalAdvance(text()) + 4;
     return {2 * kPadX + kIcon + kIconGap + textWidth, 2 * kPadY + std::max(metrics.height(), kIcon)};
 }
 

@@ -1,3 +1,4 @@
+#include "AwaitTask.h"
 #include "DemoStoreProcess.h"
 #include "app/AppModel.h"
 #include "catalog/AppLanguage.h"
@@ -11,6 +12,8 @@
 #include "window/MainWindow.h"
 #include "window/StorefrontButton.h"
 #include "window/SupportState.h"
+#include "window/WindowAppearance.h"
+#include "page/ImageCache.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -120,6 +123,12 @@ protected:
 };
 
 DemoStoreProcess *WindowTest::store = nullptr;
+
+QCoro::Task<bool> requestedImages()
+{
+    co_await ImageCache::shared().loadRequested();
+    co_return true;
+}
 
 } // namespace
 
@@ -300,4 +309,39 @@ TEST_F(WindowTest, StorefrontPickerFiltersAndSwitches)
     EXPECT_EQ(model->storefront(), QStringLiteral("at"));
     EXPECT_TRUE(button->text().contains(QStringLiteral("AT · ")));
     EXPECT_TRUE(picker->isVisible()) << "choosing does not close it";
+}
+
+// Light and dark, one device and every iPhone model: the window's own
+// palette reaches the canvas, and with VITROLAN_SHOT_DIR set the pictures are
+// kept for a look (under Xvfb they are what a desktop shows).
+TEST_F(WindowTest, LightAndDarkWindowsWithOneAndEveryModel)
+{
+    openDemoApp();
+    const QPalette before = QApplication::palette();
+    const QString shots = qEnvironmentVariable("VITROLAN_SHOT_DIR");
+    for (const WindowAppearance::Look look : {WindowAppearance::Look::light, WindowAppearance::Look::dark}) {
+        QApplication::setPalette(WindowAppearance::palette(look));
+        window->setWindowScheme(look == WindowAppearance::Look::dark ? kit::ColorScheme::Dark : kit::ColorScheme::Light);
+        for (const CompareMode mode : {CompareMode::off, CompareMode::models}) {
+            model->setCompare(mode);
+            // Every page's images, so the pictures show what a user sees.
+            window->grab();
+            ASSERT_TRUE(awaitTask(requestedImages()));
+            QCoreApplication::processEvents();
+            const QImage picture = window->grab().toImage();
+            ASSERT_EQ(picture.size(), window->size() * window->devicePixelRatio());
+            // A corner of the canvas shows the area behind the pages.
+            const QPoint corner = canvas()->mapTo(window.get(), QPoint(4, canvas()->height() - 4));
+            EXPECT_EQ(picture.pixelColor(corner), WindowAppearance::underPage(look));
+            const qsizetype expected = mode == CompareMode::off ? 1 : DeviceCatalog::comparisonConfigurations(DeviceFamily::iPhone).size();
+            EXPECT_EQ(tiles().size(), expected);
+            if (!shots.isEmpty()) {
+                const QString name = QStringLiteral("%1/window-%2-%3.png")
+                                         .arg(shots, look == WindowAppearance::Look::dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                                              mode == CompareMode::off ? QStringLiteral("single") : QStringLiteral("models"));
+                EXPECT_TRUE(picture.save(name));
+            }
+        }
+    }
+    QApplication::setPalette(before);
 }
