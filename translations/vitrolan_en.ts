@@ -141,4 +141,275 @@
         <translation>The file “%1” could not be written: %2</translation>
     </message>
 </context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>1 Bild</source>
+        <translation>1 image</translation>
+    </message>
+    <message>
+        <source>%1 Bilder</source>
+        <translation>%1 images</translation>
+    </message>
+    <message>
+        <source>Lädt …</source>
+        <translation>Loading …</translation>
+    </message>
+    <message>
+        <source>keine Bilder</source>
+        <translation>no images</translation>
+    </message>
+    <message>
+        <source>Keine Bilder für dieses Gerät</source>
+        <translation>No images for this device</translation>
+    </message>
+    <message>
+        <source>Eigener Satz · %1 · %2</source>
+        <translation>Own set · %1 · %2</translation>
+    </message>
+    <message>
+        <source>Rückfall auf %1 · %2</source>
+        <translation>Fallback to %1 · %2</translation>
+    </message>
+    <message>
+        <source>Herkunft im Inspektor zeigen</source>
+        <translation>Show origin in the inspector</translation>
+    </message>
+    <message>
+        <source>Vitrolan</source>
+        <translation>Vitrolan</translation>
+    </message>
+    <message>
+        <source>Duo zuklappen</source>
+        <translation>Fold Duo</translation>
+    </message>
+    <message>
+        <source>Duo aufklappen</source>
+        <translation>Unfold Duo</translation>
+    </message>
+    <message>
+        <source>Vitrolan erneut unterstützen …</source>
+        <translation>Support Vitrolan again …</translation>
+    </message>
+    <message>
+        <source>Vitrolan unterstützen …</source>
+        <translation>Support Vitrolan …</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Geräteart</source>
+        <translation>Device type</translation>
+    </message>
+    <message>
+        <source>Duo auf- oder zuklappen (%1)</source>
+        <translation>Fold or unfold the Duo (%1)</translation>
+    </message>
+    <message>
+        <source>Zustand</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Aufgeklappt</source>
+        <translation>Unfolded</translation>
+    </message>
+    <message>
+        <source>Zugeklappt</source>
+        <translation>Folded</translation>
+    </message>
+    <message>
+        <source>Modell wählen</source>
+        <translation>Choose model</translation>
+    </message>
+    <message>
+        <source>Drehen</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Nach links drehen (%1)</source>
+        <translation>Rotate left (%1)</translation>
+    </message>
+    <message>
+        <source>Modell</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <source>Land und Sprache des App Store wählen</source>
+        <translation>Choose the App Store's country and language</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Land suchen</source>
+        <translation>Search country</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Die App ist in dieser Sprache lokalisiert</source>
+        <translation>The app is localized in this language</translation>
+    </message>
+    <message>
+        <source>Standard des Landes</source>
+        <translation>Country default</translation>
+    </message>
+    <message>
+        <source>Erscheinungsbild</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <source>Hell oder dunkel im Gerät (die App folgt dem System)</source>
+        <translation>Light or dark in the device (the app follows the system)</translation>
+    </message>
+    <message>
+        <source>Vergleichen</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Modelle oder Sprachen nebeneinander zeigen</source>
+        <translation>Show models or languages side by side</translation>
+    </message>
+    <message>
+        <source>Teilen</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>Link zur App teilen</source>
+        <translation>Share a link to the app</translation>
+    </message>
+    <message>
+        <source>Link kopieren</source>
+        <translation>Copy Link</translation>
+    </message>
+    <message>
+        <source>Im Browser öffnen</source>
+        <translation>Open in Browser</translation>
+    </message>
+    <message>
+        <source>Inspektor</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>Herkunft der Daten ein- oder ausblenden (%1)</source>
+        <translation>Show or hide the data's origin (%1)</translation>
+    </message>
+    <message>
+        <source>Erscheinungsbild im Gerät</source>
+        <translation>Appearance in Device</translation>
+    </message>
+    <message>
+        <source>Textgröße im Gerät</source>
+        <translation>Text Size in Device</translation>
+    </message>
+    <message>
+        <source>Vergleich</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Kein Vergleich</source>
+        <translation>No Comparison</translation>
+    </message>
+    <message>
+        <source>Alle Modelle</source>
+        <translation>All Models</translation>
+    </message>
+    <message>
+        <source>Alle Sprachen des Landes</source>
+        <translation>All Languages of the Country</translation>
+    </message>
+    <message>
+        <source>Datei</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Neu laden</source>
+        <translation>Reload</translation>
+    </message>
+    <message>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Darstellung</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Gerätehülle anzeigen</source>
+        <translation>Show Device Frame</translation>
+    </message>
+    <message>
+        <source>Tatsächliche Größe</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>In Fenster einpassen</source>
+        <translation>Fit to Window</translation>
+    </message>
+    <message>
+        <source>Vergrößern</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Verkleinern</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Gerät</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Nach links drehen</source>
+        <translation>Rotate Left</translation>
+    </message>
+    <message>
+        <source>Nach rechts drehen</source>
+        <translation>Rotate Right</translation>
+    </message>
+    <message>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Suche links im App Store, oder hinterlege deine Entwickler-ID – dann stehen deine Apps direkt in der Seitenleiste.</source>
+        <translation>Search the App Store on the left, or enter your developer ID – then your apps appear right in the sidebar.</translation>
+    </message>
+    <message>
+        <source>Wähle eine App</source>
+        <translation>Choose an App</translation>
+    </message>
+    <message>
+        <source>Lade aus dem App Store …</source>
+        <translation>Loading from the App Store …</translation>
+    </message>
+    <message>
+        <source>App nicht geladen</source>
+        <translation>App Not Loaded</translation>
+    </message>
+    <message>
+        <source>Erneut versuchen</source>
+        <translation>Try Again</translation>
+    </message>
+    <message>
+        <source>Vergleich beenden</source>
+        <translation>End comparison</translation>
+    </message>
+    <message>
+        <source>Vergleich: alle Sprachen des Landes</source>
+        <translation>Comparison: all languages of the country</translation>
+    </message>
+    <message>
+        <source>Vergleich: alle Modelle</source>
+        <translation>Comparison: all models</translation>
+    </message>
+</context>
 </TS>

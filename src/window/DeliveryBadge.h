@@ -1,0 +1,24 @@
+#pragma once
+
+#include "devices/MediaChoice.h"
+
+#include <QAbstractButton>
+#include <optional>
+
+// The capsule under a device tile saying how the store delivers screenshots
+// for that device; pressing it shows the inspector.
+class DeliveryBadge : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit DeliveryBadge(QWidget *parent = nullptr);
+    void setChoice(const std::optional<MediaChoice> &choice, bool compact);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor tint() const;
+    std::optional<MediaChoice> m_choice;
+    bool m_compact = false;
+};

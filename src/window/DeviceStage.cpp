@@ -1,0 +1,170 @@
+#include "window/DeviceStage.h"
+
+#include "app/AppModel.h"
+#include "kit/KitWidget.h"
+#include "window/DeviceTile.h"
+
+#include <QNativeGestureEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <cmath>
+
+DeviceStage::DeviceStage(AppModel &model, QWidget *parent) : QScrollArea(parent), m_model(model)
+{
+    setObjectName(QStringLiteral("stage"));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_content = new QWidget;
+    m_content->setObjectName(QStringLiteral("stage.content"));
+    m_content->setAutoFillBackground(false);
+    setWidget(m_content);
+    viewport()->setAutoFillBackground(false);
+    viewport()->grabGesture(Qt::PinchGesture);
+
+    // Everything the items, their look or the layout are made from.
+    for (auto signal : {&AppModel::productChanged, &AppModel::languageProductsChanged, &AppModel::compareChanged,
+                        &AppModel::familyChanged, &AppModel::modelIDsChanged, &AppModel::orientationChanged,
+                        &AppModel::duoOpenChanged, &AppModel::variantIDChanged, &AppModel::storefrontsChanged,
+                        &AppModel::storefrontChanged, &AppModel::showBezelChanged, &AppModel::deviceAppearanceChanged,
+                        &AppModel::textSizeChanged, &AppModel::zoomChanged})
+        connect(&m_model, signal, this, &DeviceStage::refresh);
+}
+
+void DeviceStage::setWindowScheme(kit::ColorScheme scheme)
+{
+    if (m_windowScheme == scheme)
+        return;
+    m_windowScheme = scheme;
+    refresh();
+}
+
+QList<DeviceTile *> DeviceStage::tiles() const
+{
+    QList<DeviceTile *> list;
+    for (const QString &id : m_order)
+        list << m_tiles.value(id);
+    return list;
+}
+
+QSizeF DeviceStage::canvas() const
+{
+    return QSizeF(size());
+}
+
+void DeviceStage::refresh()
+{
+    const QList<CanvasItem> items = m_model.canvasItems();
+    const bool comparison = m_model.compare() != CompareMode::off;
+    kit::ColorScheme scheme = m_windowScheme;
+    if (m_model.deviceAppearance() == DeviceAppearance::light)
+        scheme = kit::ColorScheme::Light;
+    else if (m_model.deviceAppearance() == DeviceAppearance::dark)
+        scheme = kit::ColorScheme::Dark;
+
+    QHash<QString, DeviceTile *> kept;
+    m_order.clear();
+    m_measured.clear();
+    for (const CanvasItem &item : items) {
+        DeviceTile *tile = m_tiles.take(item.id);
+        if (!tile) {
+            tile = new DeviceTile(m_content);
+            connect(tile, &DeviceTile::badgePressed, this, [this] { m_model.setShowInspector(true); });
+            tile->device()->installEventFilter(this);
+            tile->show();
+        }
+        kept.insert(item.id, tile);
+        m_order << item.id;
+        m_measured << StageLayout::measure(item.config, m_model.showBezel());
+        tile->setSpec({item, m_model.showBezel(), scheme, m_model.textSize(), comparison});
+    }
+    qDeleteAll(m_tiles);
+    m_tiles = kept;
+    relayout();
+}
+
+void DeviceStage::relayout()
+{
+    const bool comparison = m_model.compare() != CompareMode::off;
+    const QSizeF largest = StageLayout::largest(m_measured);
+    const int count = int(m_order.size());
+    m_fit = StageLayout::fit(count, largest, canvas(), comparison);
+    if (!m_recordedFit || *m_recordedFit != m_fit.scale) {
+        m_recordedFit = m_fit.scale;
+        m_model.setLastFitScale(m_fit.scale);
+    }
+    const ZoomMode zoom = m_model.zoom();
+    const bool fixed = !zoom.isFit() && std::isfinite(zoom.factor()) && zoom.factor() > 0;
+    m_shownScale = fixed ? zoom.factor() : m_fit.scale;
+
+    const StageLayout::Grid grid = StageLayout::grid(count, m_fit.columns, largest, m_shownScale, comparison);
+    m_scrolling = StageLayout::scrolls(m_shownScale, m_fit.scale, grid.size, canvas());
+    const Qt::ScrollBarPolicy policy = m_scrolling ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    setHorizontalScrollBarPolicy(policy);
+    setVerticalScrollBarPolicy(policy);
+    const QSizeF area = m_scrolling ? QSizeF(viewport()->size()) : canvas();
+    const StageLayout::Placement placement = StageLayout::place(grid.size, area, m_scrolling);
+    m_content->resize(placement.content.toSize());
+
+    for (int i = 0; i < count; ++i) {
+        DeviceTile *tile = m_tiles.value(m_order.at(i));
+        const QRectF box = grid.tiles.at(i).translated(placement.gridOrigin);
+        tile->setGeometry(box.toAlignedRect());
+        tile->setLayout({m_measured.at(i), m_shownScale, grid.rowHeight});
+    }
+}
+
+void DeviceStage::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    relayout();
+}
+
+bool DeviceStage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (zoomEvent(event))
+        return true;
+    return QScrollArea::eventFilter(watched, event);
+}
+
+bool DeviceStage::viewportEvent(QEvent *event)
+{
+    if (zoomEvent(event))
+        return true;
+    return QScrollArea::viewportEvent(event);
+}
+
+bool DeviceStage::zoomEvent(QEvent *event)
+{
+    if (event->type() == QEvent::Wheel) {
+        auto *wheel = static_cast<QWheelEvent *>(event);
+        if (!(wheel->modifiers() & Qt::ControlModifier))
+            return false;
+        const int delta = wheel->angleDelta().y();
+        if (delta != 0)
+            m_model.setZoom(ZoomMode::scale(ZoomGesture::wheeled(m_shownScale, delta)));
+        wheel->accept();
+        return true;
+    }
+    if (event->type() == QEvent::NativeGesture) {
+        auto *gesture = static_cast<QNativeGestureEvent *>(event);
+        switch (gesture->gestureType()) {
+        case Qt::BeginNativeGesture:
+            m_pinch.end();
+            m_pinchMagnification = 1;
+            return true;
+        case Qt::ZoomNativeGesture:
+            m_pinchMagnification += gesture->value();
+            if (const std::optional<double> factor = m_pinch.change(m_pinchMagnification, m_shownScale))
+                m_model.setZoom(ZoomMode::scale(*factor));
+            return true;
+        case Qt::EndNativeGesture:
+            m_pinch.end();
+            m_pinchMagnification = 1;
+            return true;
+        default:
+            return false;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,116 @@
+#include "window/DeviceTile.h"
+
+#include "app/ProductPageView.h"
+#include "devices/DeviceView.h"
+#include "kit/KitWidget.h"
+#include "page/PageEnvironment.h"
+#include "window/DeliveryBadge.h"
+#include "window/StageLayout.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QProgressBar>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+kit::View screenContent(const DeviceTile::Spec &spec)
+{
+    const CanvasItem &item = spec.item;
+    if (!item.product || !item.choice)
+        return kit::color(QColor(Qt::white));
+    const kit::View page = ProductPageView(*item.product, *item.choice, false).body().colorScheme(spec.scheme);
+    return PageEnvironment::withIOSTextSize(page, spec.textSize);
+}
+
+// Only web addresses leave the page; the page gives nothing else, but a
+// stray address must never start another program.
+void openWebAddress(const QUrl &url)
+{
+    if ((url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")) && !url.host().isEmpty())
+        QDesktopServices::openUrl(url);
+}
+
+} // namespace
+
+DeviceTile::DeviceTile(QWidget *parent) : QWidget(parent), m_spec(std::make_shared<Spec>())
+{
+    const std::weak_ptr<Spec> spec = m_spec;
+    m_device = new kit::KitWidget(
+        [spec] {
+            const std::shared_ptr<Spec> s = spec.lock();
+            if (!s)
+                return kit::empty();
+            return DeviceView{s->item.config, s->bezel, screenContent(*s)}.body();
+        },
+        this);
+    m_device->setObjectName(QStringLiteral("tile.device"));
+    kit::Environment env;
+    env.openUrl = openWebAddress;
+    m_device->host().setEnvironment(env);
+
+    m_waiting = new QProgressBar(this);
+    m_waiting->setObjectName(QStringLiteral("tile.waiting"));
+    m_waiting->setRange(0, 0);
+    m_waiting->setTextVisible(false);
+    m_waiting->setFixedSize(64, 6);
+
+    m_caption = new QLabel(this);
+    m_caption->setObjectName(QStringLiteral("tile.caption"));
+    m_caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_caption->setWordWrap(true);
+    QFont semibold = m_caption->font();
+    semibold.setWeight(QFont::DemiBold);
+    m_caption->setFont(semibold);
+
+    m_badge = new DeliveryBadge(this);
+    m_badge->setObjectName(QStringLiteral("tile.badge"));
+    connect(m_badge, &QAbstractButton::clicked, this, &DeviceTile::badgePressed);
+}
+
+void DeviceTile::setLayout(const Geometry &geometry)
+{
+    m_geometry = geometry;
+    m_device->setZoom(geometry.scale);
+    place();
+}
+
+void DeviceTile::setSpec(const Spec &spec)
+{
+    *m_spec = spec;
+    setObjectName(QStringLiteral("tile:") + spec.item.id);
+    m_device->host().invalidate();
+    m_device->update();
+    m_waiting->setVisible(!spec.item.product || !spec.item.choice);
+    m_caption->setVisible(spec.comparison);
+    m_caption->setText(spec.item.caption);
+    m_caption->setToolTip(spec.item.caption);
+    m_badge->setChoice(spec.item.choice, spec.comparison);
+    place();
+}
+
+void DeviceTile::resizeEvent(QResizeEvent *)
+{
+    place();
+}
+
+void DeviceTile::place()
+{
+    const QRectF box(QPointF(0, 0), QSizeF(size()));
+    const QRectF device = StageLayout::deviceFrame(box, m_geometry.measured, m_geometry.rowHeight, m_geometry.scale);
+    m_device->setGeometry(device.toAlignedRect());
+    m_waiting->move(device.toAlignedRect().center() - QPoint(m_waiting->width() / 2, m_waiting->height() / 2));
+
+    double y = m_geometry.rowHeight + StageLayout::deviceGap;
+    if (m_caption->isVisible()) {
+        const int width = int(std::ceil(std::max(m_geometry.measured.width() * m_geometry.scale,
+                                                 StageLayout::reserve(true).minimumColumn)));
+        // At most three lines.
+        const int lines = std::min(m_caption->heightForWidth(width), 3 * m_caption->fontMetrics().lineSpacing());
+        m_caption->setGeometry((this->width() - width) / 2, int(y), width, std::max(lines, 0));
+        y += lines + StageLayout::captionGap;
+    }
+    const QSize badge = m_badge->sizeHint().boundedTo(QSize(this->width(), m_badge->sizeHint().height()));
+    m_badge->setGeometry((this->width() - badge.width()) / 2, int(y), badge.width(), badge.height());
+}

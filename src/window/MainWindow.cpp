@@ -1,0 +1,127 @@
+#include "window/MainWindow.h"
+
+#include "app/AppModel.h"
+#include "window/CanvasView.h"
+#include "window/DeviceStage.h"
+#include "window/MainToolbar.h"
+#include "window/SupportState.h"
+#include "window/WindowAppearance.h"
+#include "window/WindowMenus.h"
+#include "window/WindowTitle.h"
+
+#include <QShowEvent>
+#include <QSplitter>
+#include <QTimer>
+
+namespace {
+bool s_launchCounted = false;
+
+// Column widths: minimum, ideal, maximum.
+constexpr int kSidebarMin = 220, kSidebarIdeal = 260, kSidebarMax = 340;
+constexpr int kInspectorMin = 280, kInspectorIdeal = 320, kInspectorMax = 420;
+} // namespace
+
+MainWindow::MainWindow(AppModel &model, SupportState &support, QWidget *parent)
+    : QMainWindow(parent), m_model(model), m_support(support)
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setMinimumSize(minimumWidth, minimumHeight);
+    resize(defaultWidth, defaultHeight);
+
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("splitter"));
+    m_splitter->setChildrenCollapsible(false);
+    m_canvas = new CanvasView(model, m_splitter);
+    m_splitter->addWidget(m_canvas);
+    m_splitter->setStretchFactor(0, 1);
+    setCentralWidget(m_splitter);
+
+    m_toolbar = new MainToolbar(model, this);
+    addToolBar(Qt::TopToolBarArea, m_toolbar);
+    m_menus = new WindowMenus(*this, model, support);
+
+    connect(&m_model, &AppModel::selectedAppChanged, this, &MainWindow::followTitle);
+    connect(&m_model, &AppModel::showInspectorChanged, this, &MainWindow::followInspector);
+    followTitle();
+    setWindowScheme(WindowAppearance::isDark(palette()) ? kit::ColorScheme::Dark : kit::ColorScheme::Light);
+}
+
+void MainWindow::setSidebar(QWidget *sidebar)
+{
+    delete m_sidebar;
+    m_sidebar = sidebar;
+    sidebar->setMinimumWidth(kSidebarMin);
+    sidebar->setMaximumWidth(kSidebarMax);
+    m_splitter->insertWidget(0, sidebar);
+    m_splitter->setStretchFactor(0, 0);
+    QList<int> sizes = m_splitter->sizes();
+    sizes[0] = kSidebarIdeal;
+    m_splitter->setSizes(sizes);
+}
+
+void MainWindow::setInspector(QWidget *inspector)
+{
+    delete m_inspector;
+    m_inspector = inspector;
+    inspector->setMinimumWidth(kInspectorMin);
+    inspector->setMaximumWidth(kInspectorMax);
+    m_splitter->addWidget(inspector);
+    m_splitter->setStretchFactor(m_splitter->indexOf(inspector), 0);
+    QList<int> sizes = m_splitter->sizes();
+    sizes.last() = kInspectorIdeal;
+    m_splitter->setSizes(sizes);
+    followInspector();
+}
+
+void MainWindow::setWindowScheme(kit::ColorScheme scheme)
+{
+    QPalette behind = m_canvas->palette();
+    behind.setColor(QPalette::Window, WindowAppearance::underPage(scheme == kit::ColorScheme::Dark
+                                                                      ? WindowAppearance::Look::dark
+                                                                      : WindowAppearance::Look::light));
+    m_canvas->setPalette(behind);
+    m_canvas->stage()->setWindowScheme(scheme);
+}
+
+void MainWindow::followTitle()
+{
+    setWindowTitle(WindowTitle::caption(m_model.selectedApp()));
+}
+
+void MainWindow::followInspector()
+{
+    if (m_inspector)
+        m_inspector->setVisible(m_model.showInspector());
+}
+
+void MainWindow::openAddress(const QString &address)
+{
+    m_support.handle(address);
+}
+
+bool MainWindow::launchCounted()
+{
+    return s_launchCounted;
+}
+
+void MainWindow::resetLaunchCountedForTesting()
+{
+    s_launchCounted = false;
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        QTimer::singleShot(0, this, &MainWindow::launch);
+}
+
+void MainWindow::launch()
+{
+    // Counted once per process, the flag set before the count.
+    if (!s_launchCounted) {
+        s_launchCounted = true;
+        m_support.appDidLaunch();
+    }
+    m_model.start();
+}

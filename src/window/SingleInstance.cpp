@@ -1,0 +1,144 @@
+#include "window/SingleInstance.h"
+
+#include "window/SupportLink.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTimer>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A peer that does not finish its line in this time is dropped.
+constexpr int kReadTimeoutMs = 3000;
+
+bool isPrivateFolder(const QString &path)
+{
+    struct stat info {};
+    const QByteArray native = QFile::encodeName(path);
+    if (::lstat(native.constData(), &info) != 0)
+        return false;
+    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
+
+} // namespace
+
+QString SingleInstance::privateFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && isPrivateFolder(runtime))
+        return runtime;
+    const QString folder = QDir::temp().filePath(QStringLiteral("vitrolan-%1").arg(::getuid()));
+    const QByteArray native = QFile::encodeName(folder);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    return isPrivateFolder(folder) ? folder : QString();
+}
+
+QString SingleInstance::socketPath(const QString &settingsFile)
+{
+    const QString folder = privateFolder();
+    if (folder.isEmpty())
+        return {};
+    const QByteArray digest =
+        QCryptographicHash::hash(QFileInfo(settingsFile).absoluteFilePath().toUtf8(), QCryptographicHash::Sha256);
+    return folder + QStringLiteral("/vitrolan-") + QString::fromLatin1(digest.toHex().left(16));
+}
+
+std::optional<QByteArray> SingleInstance::takeLine(const QByteArray &buffer, bool *tooLong)
+{
+    *tooLong = false;
+    const qsizetype end = buffer.indexOf('\n');
+    if (end >= 0 && end <= SupportLink::maxAddressLength) {
+        QByteArray line = buffer.left(end);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        return line;
+    }
+    if (end > SupportLink::maxAddressLength || buffer.size() > SupportLink::maxAddressLength)
+        *tooLong = true;
+    return std::nullopt;
+}
+
+SingleInstance::SingleInstance(QString path, QObject *parent)
+    : QObject(parent), m_path(std::move(path)), m_server(new QLocalServer(this))
+{
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
+}
+
+SingleInstance::~SingleInstance()
+{
+    m_server->close();
+}
+
+bool SingleInstance::listen()
+{
+    if (m_path.isEmpty())
+        return true; // no private folder: run alone, unreachable
+    // Asked first: listening with user-only access binds elsewhere and moves
+    // the socket into place, which would silently replace a running one.
+    QLocalSocket probe;
+    probe.connectToServer(m_path);
+    if (probe.waitForConnected(1000)) {
+        probe.abort();
+        return false;
+    }
+    // Nobody answers: a crashed run may have left its socket behind. When
+    // even a fresh socket cannot be had, this run goes on alone.
+    QLocalServer::removeServer(m_path);
+    m_server->listen(m_path);
+    return true;
+}
+
+bool SingleInstance::forward(const QString &path, const QString &line, int timeoutMs)
+{
+    if (path.isEmpty())
+        return false;
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(timeoutMs))
+        return false;
+    const QByteArray bytes = line.toUtf8().left(SupportLink::maxAddressLength) + '\n';
+    socket.write(bytes);
+    const bool written = socket.waitForBytesWritten(timeoutMs);
+    socket.disconnectFromServer();
+    if (socket.state() != QLocalSocket::UnconnectedState)
+        socket.waitForDisconnected(timeoutMs);
+    return written;
+}
+
+void SingleInstance::accept()
+{
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        QTimer::singleShot(kReadTimeoutMs, socket, [socket] { socket->abort(); });
+        read(socket);
+    }
+}
+
+void SingleInstance::read(QLocalSocket *socket)
+{
+    // Never more than one line's worth (plus its line end) in memory.
+    QByteArray buffer = socket->property("pending").toByteArray();
+    buffer += socket->read(SupportLink::maxAddressLength + 2 - buffer.size());
+    bool tooLong = false;
+    const std::optional<QByteArray> line = takeLine(buffer, &tooLong);
+    if (!line) {
+        if (tooLong)
+            socket->abort();
+        else
+            socket->setProperty("pending", buffer);
+        return;
+    }
+    // One line per connection; whatever follows is not read.
+    socket->setProperty("pending", QByteArray());
+    socket->disconnectFromServer();
+    Q_EMIT received(QString::fromUtf8(*line));
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <optional>
+
+class QLocalServer;
+class QLocalSocket;
+
+// One running window per settings location. The first start listens on a
+// local socket that only the user can open; a later start hands its
+// "vitrolan:" address (or an empty line, to bring the window forward) to it
+// and ends. The socket lives in XDG_RUNTIME_DIR, or without it in a private
+// 0700 folder under the temporary folder; its name comes from the settings
+// file, so runs with their own settings folder (tests) never meet.
+//
+// What arrives is read as one line of at most 2 KiB and is handed on as text
+// only: nothing here loads or opens it.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // The socket's full path for a settings file; empty when no private
+    // folder can be had.
+    static QString socketPath(const QString &settingsFile);
+    // XDG_RUNTIME_DIR when it is a folder only the user can enter, else
+    // "vitrolan-<uid>" under the temporary folder, made 0700 (refused when it
+    // exists and belongs to someone else or is open to others).
+    static QString privateFolder();
+
+    // The first complete line of `buffer` (without its line end), once it has
+    // come; nothing yet while no line end is there. `tooLong` is set when
+    // 2 KiB passed without a line end: the peer is dropped.
+    static std::optional<QByteArray> takeLine(const QByteArray &buffer, bool *tooLong);
+
+    explicit SingleInstance(QString path, QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // Listens unless another instance already answers there (a stale socket
+    // of a crashed run is removed first). False: another instance runs.
+    bool listen();
+    // Hands `line` to the running instance; false when none answers.
+    static bool forward(const QString &path, const QString &line, int timeoutMs = 2000);
+
+Q_SIGNALS:
+    // A line arrived: a "vitrolan:" address, or empty for "show the window".
+    void received(const QString &line);
+
+private:
+    void accept();
+    void read(QLocalSocket *socket);
+
+    QString m_path;
+    QLocalServer *m_server;
+};

@@ -1,0 +1,200 @@
+#include "window/StorefrontButton.h"
+#include "window/WindowText.h"
+
+#include "app/AppModel.h"
+#include "app/LanguageCaption.h"
+#include "catalog/DisplayOrder.h"
+#include "window/Flags.h"
+#include "window/StorefrontFilter.h"
+#include "window/SymbolIcon.h"
+
+#include <QButtonGroup>
+#include <QFontDatabase>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kPickerWidth = 340;
+constexpr int kPickerHeight = 480;
+
+} // namespace
+
+StorefrontButton::StorefrontButton(AppModel &model, QWidget *parent) : QToolButton(parent), m_model(model)
+{
+    setObjectName(QStringLiteral("storefrontButton"));
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+    setToolTip(wtr("Land und Sprache des App Store wählen"));
+    connect(this, &QToolButton::clicked, this, &StorefrontButton::openPicker);
+    for (auto signal : {&AppModel::storefrontChanged, &AppModel::languageChanged, &AppModel::storefrontsChanged,
+                        &AppModel::productChanged})
+        connect(&m_model, signal, this, &StorefrontButton::follow);
+    follow();
+}
+
+QString StorefrontButton::label(const AppModel &model)
+{
+    const std::optional<QString> language = model.effectiveLanguage();
+    const QString name = language ? LanguageCaption::forTag(*language) : wtr("Standard");
+    return Flags::emoji(model.storefront()) + QStringLiteral("  ") + wtr("%1 · %2").arg(model.storefront().toUpper(), name);
+}
+
+void StorefrontButton::follow()
+{
+    setText(label(m_model));
+}
+
+void StorefrontButton::openPicker()
+{
+    if (m_picker) {
+        m_picker->close();
+        return;
+    }
+    m_picker = new StorefrontPicker(m_model, this);
+    m_picker->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_picker, &QObject::destroyed, this, [this] { m_picker = nullptr; });
+    // Opens below the button, as the platform's popovers do.
+    m_picker->move(mapToGlobal(QPoint(width() / 2 - kPickerWidth / 2, height())));
+    m_picker->show();
+    m_picker->search()->setFocus();
+}
+
+StorefrontPicker::StorefrontPicker(AppModel &model, QWidget *parent)
+    : QFrame(parent, Qt::Popup), m_model(model)
+{
+    setObjectName(QStringLiteral("storefrontPicker"));
+    setFrameShape(QFrame::StyledPanel);
+    setFixedSize(kPickerWidth, kPickerHeight);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    m_search = new QLineEdit(this);
+    m_search->setObjectName(QStringLiteral("storefrontPicker.search"));
+    m_search->setPlaceholderText(wtr("Land suchen"));
+    m_search->setClearButtonEnabled(true);
+    auto *searchBox = new QVBoxLayout;
+    searchBox->setContentsMargins(12, 12, 12, 12);
+    searchBox->addWidget(m_search);
+    column->addLayout(searchBox);
+
+    m_list = new QListWidget(this);
+    m_list->setObjectName(QStringLiteral("storefrontPicker.list"));
+    m_list->setFrameShape(QFrame::NoFrame);
+    column->addWidget(m_list, 1);
+
+    auto *divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Sunken);
+    column->addWidget(divider);
+
+    m_languages = new QWidget(this);
+    auto *section = new QVBoxLayout(m_languages);
+    section->setContentsMargins(12, 12, 12, 12);
+    section->setSpacing(8);
+    auto *heading = new QLabel(wtr("Sprache"), m_languages);
+    QFont bold = heading->font();
+    bold.setWeight(QFont::DemiBold);
+    heading->setFont(bold);
+    section->addWidget(heading);
+    m_languageRows = new QVBoxLayout;
+    m_languageRows->setSpacing(4);
+    section->addLayout(m_languageRows);
+    m_languageGroup = new QButtonGroup(this);
+    auto *legend = new QLabel(m_languages);
+    legend->setText(wtr("Die App ist in dieser Sprache lokalisiert"));
+    QPalette muted = legend->palette();
+    muted.setColor(QPalette::WindowText, palette().color(QPalette::Disabled, QPalette::WindowText));
+    legend->setPalette(muted);
+    auto *legendRow = new QHBoxLayout;
+    auto *seal = new QLabel(m_languages);
+    seal->setPixmap(SymbolIcon::pixmap(QStringLiteral("checkmark.seal"), muted.color(QPalette::WindowText), 12));
+    legendRow->addWidget(seal);
+    legendRow->addWidget(legend, 1);
+    section->addLayout(legendRow);
+    column->addWidget(m_languages);
+
+    connect(m_search, &QLineEdit::textChanged, this, &StorefrontPicker::fillList);
+    connect(m_list, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
+        // A selection that becomes empty is ignored.
+        if (item && !m_filling)
+            m_model.setStorefront(item->data(Qt::UserRole).toString());
+    });
+    for (auto signal : {&AppModel::storefrontsChanged, &AppModel::storefrontChanged})
+        connect(&m_model, signal, this, &StorefrontPicker::fillList);
+    for (auto signal : {&AppModel::storefrontsChanged, &AppModel::storefrontChanged, &AppModel::languageChanged,
+                        &AppModel::productChanged})
+        connect(&m_model, signal, this, &StorefrontPicker::fillLanguages);
+    fillList();
+    fillLanguages();
+    // Once per opening: the current storefront in the middle of the list.
+    if (QListWidgetItem *current = m_list->currentItem())
+        m_list->scrollToItem(current, QAbstractItemView::PositionAtCenter);
+}
+
+void StorefrontPicker::fillList()
+{
+    m_filling = true;
+    m_list->clear();
+    const QColor muted = palette().color(QPalette::Disabled, QPalette::WindowText);
+    for (const Storefront &s : StorefrontFilter::filtered(m_model.storefronts(), m_search->text())) {
+        auto *item = new QListWidgetItem(m_list);
+        item->setData(Qt::UserRole, s.id);
+        auto *row = new QWidget;
+        auto *layout = new QHBoxLayout(row);
+        layout->setContentsMargins(8, 3, 8, 3);
+        layout->addWidget(new QLabel(Flags::emoji(s.id)));
+        layout->addWidget(new QLabel(DisplayOrder::storefrontName(s)), 1);
+        auto *code = new QLabel(s.id.toUpper());
+        QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        mono.setPointSizeF(code->font().pointSizeF() * 0.85);
+        code->setFont(mono);
+        QPalette p = code->palette();
+        p.setColor(QPalette::WindowText, muted);
+        code->setPalette(p);
+        layout->addWidget(code);
+        item->setSizeHint(row->sizeHint());
+        m_list->setItemWidget(item, row);
+        if (s.id == m_model.storefront())
+            m_list->setCurrentItem(item);
+    }
+    m_filling = false;
+}
+
+void StorefrontPicker::fillLanguages()
+{
+    while (QLayoutItem *old = m_languageRows->takeAt(0)) {
+        delete old->widget();
+        delete old;
+    }
+    const auto addOption = [this](const std::optional<QString> &tag, const QString &text, bool localized) {
+        auto *row = new QWidget(m_languages);
+        auto *layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto *radio = new QRadioButton(text, row);
+        radio->setObjectName(QStringLiteral("language:") + tag.value_or(QStringLiteral("default")));
+        radio->setChecked(m_model.language() == tag);
+        m_languageGroup->addButton(radio);
+        connect(radio, &QRadioButton::clicked, this, [this, tag] { m_model.setLanguage(tag); });
+        layout->addWidget(radio);
+        if (localized) {
+            auto *seal = new QLabel(row);
+            seal->setObjectName(QStringLiteral("localized"));
+            seal->setPixmap(SymbolIcon::pixmap(QStringLiteral("checkmark.seal"), QColor(52, 199, 89), 14));
+            layout->addWidget(seal);
+        }
+        layout->addStretch(1);
+        m_languageRows->addWidget(row);
+    };
+    addOption(std::nullopt, wtr("Standard des Landes"), false);
+    const std::optional<Product> &product = m_model.product();
+    for (const QString &tag : m_model.languageOptions()) {
+        addOption(tag, wtr("%1 (%2)").arg(LanguageCaption::forTag(tag), tag),
+                  product && product->hasLocalization(tag));
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QFrame>
+#include <QToolButton>
+
+class AppModel;
+class QButtonGroup;
+class QLineEdit;
+class QListWidget;
+class QVBoxLayout;
+
+// The toolbar's store country and language: the flag, the code and the
+// language name; pressing it opens the picker below it.
+class StorefrontButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit StorefrontButton(AppModel &model, QWidget *parent = nullptr);
+    // "<flag>  DE · Deutsch" for the model's current state.
+    static QString label(const AppModel &model);
+    // The open picker, if any (tests).
+    class StorefrontPicker *picker() const { return m_picker; }
+
+private:
+    void follow();
+    void openPicker();
+
+    AppModel &m_model;
+    class StorefrontPicker *m_picker = nullptr;
+};
+
+// The popup under the storefront button: a country search, the storefront
+// list (flag, country name, code) and the store language as a radio group.
+// Made anew at every opening, so each starts with an empty search and the
+// current storefront in view. Choosing does not close it.
+class StorefrontPicker : public QFrame {
+    Q_OBJECT
+public:
+    explicit StorefrontPicker(AppModel &model, QWidget *parent = nullptr);
+    QLineEdit *search() const { return m_search; }
+    QListWidget *list() const { return m_list; }
+
+private:
+    void fillList();
+    void fillLanguages();
+
+    AppModel &m_model;
+    QLineEdit *m_search;
+    QListWidget *m_list;
+    QWidget *m_languages;
+    QVBoxLayout *m_languageRows;
+    QButtonGroup *m_languageGroup;
+    bool m_filling = false;
+};

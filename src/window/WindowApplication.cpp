@@ -1,0 +1,71 @@
+#include "window/WindowApplication.h"
+
+#include "app/AppModel.h"
+#include "catalog/AppLanguage.h"
+#include "window/MainWindow.h"
+#include "window/SingleInstance.h"
+#include "window/SupportState.h"
+#include "window/WindowAppearance.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QStyleFactory>
+
+namespace WindowApplication {
+
+QString addressArgument(const QStringList &arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments.at(i).startsWith(QLatin1String("vitrolan:")))
+            return arguments.at(i);
+    }
+    return {};
+}
+
+int run(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Vitrolan"));
+    QApplication::setApplicationName(QStringLiteral("Vitrolan"));
+    QApplication::setDesktopFileName(QStringLiteral("vitrolan"));
+    AppLanguage::installTranslator();
+
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vitrolan"), QStringLiteral("Vitrolan"));
+    const QString address = addressArgument(QApplication::arguments());
+    SingleInstance instance(SingleInstance::socketPath(settings.fileName()));
+    if (!instance.listen()) {
+        // Another window runs for these settings: it takes the address (or
+        // just comes forward) and this start ends.
+        SingleInstance::forward(SingleInstance::socketPath(settings.fileName()), address);
+        return 0;
+    }
+
+    // The desktop's look is read before our palette replaces it.
+    const bool desktopDark = WindowAppearance::isDark(QApplication::palette());
+    const WindowAppearance::Look look = WindowAppearance::choose(WindowAppearance::variable(), desktopDark);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(WindowAppearance::palette(look));
+
+    AppModel model(&settings, QLocale::system());
+    SupportState support(&settings, SupportState::Services::standard());
+    MainWindow window(model, support);
+    window.setWindowScheme(look == WindowAppearance::Look::dark ? kit::ColorScheme::Dark : kit::ColorScheme::Light);
+    if (const QScreen *screen = QApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window.resize(window.size().boundedTo(area.size()).expandedTo(window.minimumSize()));
+        window.move(area.center() - window.rect().center());
+    }
+    QObject::connect(&instance, &SingleInstance::received, &window, [&window](const QString &line) {
+        if (!line.isEmpty())
+            window.openAddress(line);
+        window.raise();
+        window.activateWindow();
+    });
+    window.show();
+    if (!address.isEmpty())
+        window.openAddress(address);
+    return app.exec();
+}
+
+} // namespace WindowApplication

@@ -1,0 +1,347 @@
+#include "AwaitTask.h"
+#include "DemoStoreProcess.h"
+#include "app/AppModel.h"
+#include "catalog/AppLanguage.h"
+#include "catalog/StoreConfig.h"
+#include "devices/DeviceCatalog.h"
+#include "kit/KitWidget.h"
+#include "window/CanvasView.h"
+#include "window/DeliveryBadge.h"
+#include "window/DeviceStage.h"
+#include "window/DeviceTile.h"
+#include "window/MainWindow.h"
+#include "window/StorefrontButton.h"
+#include "window/SupportState.h"
+#include "window/WindowAppearance.h"
+#include "page/ImageCache.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString kDemoApp = QStringLiteral("1663500001");
+// Waits are on the window reaching a state; the bound only ends a broken run.
+constexpr int kPatience = 20000;
+
+// The real main window over its own settings, against the demo store.
+class WindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { store = new DemoStoreProcess(QStringLiteral(VITROLAN_DEMO_STORE_BINARY)); }
+    static void TearDownTestSuite()
+    {
+        delete store;
+        store = nullptr;
+    }
+
+    void SetUp() override
+    {
+        ASSERT_FALSE(store->base().isEmpty()) << "the demo store did not start";
+        StoreConfig::setCatalogBase(QUrl(store->base()));
+        StoreConfig::setSearchBase(QUrl(store->base()));
+        AppLanguage::setGermanForTesting(true);
+        ASSERT_TRUE(dir.isValid());
+        settings = std::make_unique<QSettings>(dir.filePath(QStringLiteral("Vitrolan.ini")), QSettings::IniFormat);
+        model = std::make_unique<AppModel>(settings.get(), QLocale(QLocale::German, QLocale::Germany));
+        SupportState::Services services;
+        services.now = [] { return QDateTime::currentDateTimeUtc(); };
+        services.schedule = [](int, std::function<void()>) {};
+        support = std::make_unique<SupportState>(settings.get(), services);
+        MainWindow::resetLaunchCountedForTesting();
+        window = std::make_unique<MainWindow>(*model, *support);
+        window->resize(1440, 920);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !model->storefronts().isEmpty(); }, kPatience));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        StoreConfig::setCatalogBase({});
+        StoreConfig::setSearchBase({});
+    }
+
+    void openDemoApp()
+    {
+        model->select(model->ref(kDemoApp));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return canvas()->state() == CanvasState::stage; }, kPatience));
+    }
+
+    CanvasView *canvas() const { return window->canvas(); }
+    DeviceStage *stage() const { return canvas()->stage(); }
+    QList<DeviceTile *> tiles() const { return stage()->tiles(); }
+    template <typename T>
+    T *find(const QString &name) const
+    {
+        T *found = window->findChild<T *>(name);
+        EXPECT_TRUE(found) << name.toStdString();
+        return found;
+    }
+    void click(const QString &name) { QTest::mouseClick(find<QWidget>(name), Qt::LeftButton); }
+
+    // Opens a menu under its button and clicks one of its entries.
+    void choose(QMenu *menu, const QString &actionName)
+    {
+        menu->popup(window->mapToGlobal(QPoint(100, 100)));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QAction *action = menu->findChild<QAction *>(actionName);
+        if (!action) {
+            for (QAction *a : menu->actions()) {
+                if (a->objectName() == actionName)
+                    action = a;
+            }
+        }
+        ASSERT_TRUE(action) << actionName.toStdString();
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    }
+
+    void wheel(QWidget *target, QPoint at, int delta, Qt::KeyboardModifiers modifiers)
+    {
+        QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &event);
+    }
+
+    static DemoStoreProcess *store;
+    QTemporaryDir dir;
+    std::unique_ptr<QSettings> settings;
+    std::unique_ptr<AppModel> model;
+    std::unique_ptr<SupportState> support;
+    std::unique_ptr<MainWindow> window;
+};
+
+DemoStoreProcess *WindowTest::store = nullptr;
+
+QCoro::Task<bool> requestedImages()
+{
+    co_await ImageCache::shared().loadRequested();
+    co_return true;
+}
+
+} // namespace
+
+TEST_F(WindowTest, LaunchCountsOnceAndShowsTheWelcome)
+{
+    EXPECT_TRUE(MainWindow::launchCounted());
+    EXPECT_EQ(support->launchCount(), 1);
+    EXPECT_EQ(canvas()->state(), CanvasState::welcome);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vitrolan"));
+    // Shown again in the same process: no second count.
+    window->hide();
+    window->show();
+    QTest::qWaitFor([] { return false; }, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(support->launchCount(), 1);
+    // Without a tip link the help menu is absent; reload needs an app.
+    EXPECT_FALSE(find<QMenu>(QStringLiteral("menu.help"))->menuAction()->isVisible());
+    EXPECT_FALSE(find<QAction>(QStringLiteral("action.reload"))->isEnabled());
+    EXPECT_FALSE(find<QToolButton>(QStringLiteral("toolbar.share"))->isVisible());
+}
+
+TEST_F(WindowTest, PickedAppFillsOneLiveTileAtTheFitScale)
+{
+    openDemoApp();
+    ASSERT_EQ(tiles().size(), 1);
+    DeviceTile *tile = tiles().first();
+    EXPECT_TRUE(window->windowTitle().startsWith(model->selectedApp()->name));
+    EXPECT_FALSE(stage()->isScrolling());
+    EXPECT_DOUBLE_EQ(model->lastFitScale(), stage()->fit().scale);
+    EXPECT_DOUBLE_EQ(tile->device()->zoom(), stage()->fit().scale);
+    // The whole device is inside the canvas.
+    const QRect device(tile->device()->mapTo(stage(), QPoint(0, 0)), tile->device()->size());
+    EXPECT_TRUE(stage()->rect().contains(device)) << device.x() << "," << device.y();
+    EXPECT_TRUE(find<QToolButton>(QStringLiteral("toolbar.share"))->isVisible());
+    EXPECT_TRUE(find<QAction>(QStringLiteral("action.reload"))->isEnabled());
+    EXPECT_EQ(tile->badge()->text().left(12), QStringLiteral("Eigener Satz"));
+    EXPECT_FALSE(tile->caption()->isVisible()) << "captions only in a comparison";
+}
+
+TEST_F(WindowTest, FamilyRotationAndTheDuosFold)
+{
+    openDemoApp();
+    click(QStringLiteral("family.duo"));
+    EXPECT_EQ(model->family(), DeviceFamily::duo);
+    EXPECT_TRUE(find<QWidget>(QStringLiteral("duoState"))->isVisible());
+    EXPECT_FALSE(find<QWidget>(QStringLiteral("modelMenu"))->isVisible());
+    ASSERT_EQ(tiles().size(), 1);
+    EXPECT_EQ(tiles().first()->spec().item.config.model.id, DeviceCatalog::duoModel().id);
+
+    // Rotating turns the tile on its side.
+    const QSize upright = tiles().first()->device()->size();
+    click(QStringLiteral("rotate"));
+    EXPECT_EQ(model->orientation(), DeviceOrientation::landscapeLeft);
+    const double ratio = double(tiles().first()->device()->width()) / tiles().first()->device()->height();
+    EXPECT_GT(ratio, 1) << "landscape";
+    EXPECT_LT(double(upright.width()) / upright.height(), 1);
+
+    // Ctrl+Shift+U unfolds; the menu entry's title follows.
+    QAction *duo = find<QAction>(QStringLiteral("action.duo"));
+    EXPECT_EQ(duo->text(), QStringLiteral("Duo aufklappen"));
+    QTest::keyClick(window.get(), Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(model->duoOpen());
+    EXPECT_EQ(duo->text(), QStringLiteral("Duo zuklappen"));
+    EXPECT_EQ(find<QToolButton>(QStringLiteral("duoState"))->text(), QStringLiteral("Aufgeklappt"));
+    EXPECT_TRUE(tiles().first()->spec().item.config.duoOpen);
+
+    // On the Mac, nothing rotates.
+    QTest::keyClick(window.get(), Qt::Key_4, Qt::ControlModifier);
+    EXPECT_EQ(model->family(), DeviceFamily::mac);
+    EXPECT_FALSE(find<QWidget>(QStringLiteral("rotate"))->isVisible());
+    EXPECT_FALSE(find<QAction>(QStringLiteral("action.rotateLeft"))->isEnabled());
+    EXPECT_FALSE(duo->isEnabled());
+}
+
+TEST_F(WindowTest, ComparesAllModelsAndAllLanguages)
+{
+    openDemoApp();
+    choose(find<QToolButton>(QStringLiteral("toolbar.compare"))->menu(), QStringLiteral("compare.1"));
+    EXPECT_EQ(model->compare(), CompareMode::models);
+    const qsizetype phones = DeviceCatalog::comparisonConfigurations(DeviceFamily::iPhone).size();
+    ASSERT_EQ(tiles().size(), phones);
+    EXPECT_TRUE(find<QWidget>(QStringLiteral("canvas.banner"))->isVisible());
+    EXPECT_EQ(find<QLabel>(QStringLiteral("canvas.banner.text"))->text(), QStringLiteral("Vergleich: alle Modelle"));
+    for (DeviceTile *tile : tiles()) {
+        EXPECT_TRUE(tile->caption()->isVisible());
+        EXPECT_EQ(tile->caption()->text(), tile->spec().item.config.model.name);
+    }
+    EXPECT_EQ(find<QToolButton>(QStringLiteral("toolbar.compare"))->property("symbol").toString(),
+              QStringLiteral("rectangle.split.3x1.fill"));
+
+    choose(find<QToolButton>(QStringLiteral("toolbar.compare"))->menu(), QStringLiteral("compare.2"));
+    EXPECT_EQ(model->compare(), CompareMode::languages);
+    const QStringList tags = model->currentStorefrontRecord()->attributes.supportedLanguageTags;
+    ASSERT_EQ(tiles().size(), tags.size());
+    // Each language's page arrives on its own.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            for (DeviceTile *tile : tiles()) {
+                if (!tile->spec().item.product)
+                    return false;
+            }
+            return true;
+        },
+        kPatience));
+    EXPECT_EQ(find<QLabel>(QStringLiteral("canvas.banner.text"))->text(), QStringLiteral("Vergleich: alle Sprachen des Landes"));
+
+    // The banner's close button ends the comparison.
+    click(QStringLiteral("canvas.banner.close"));
+    EXPECT_EQ(model->compare(), CompareMode::off);
+    EXPECT_EQ(tiles().size(), 1);
+    EXPECT_FALSE(find<QWidget>(QStringLiteral("canvas.banner"))->isVisible());
+}
+
+TEST_F(WindowTest, ZoomsWithKeysAndCtrlWheel)
+{
+    openDemoApp();
+    const double fit = stage()->fit().scale;
+    QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(model->zoom(), ZoomMode::scale(fit * 1.25));
+    EXPECT_TRUE(stage()->isScrolling());
+    EXPECT_DOUBLE_EQ(tiles().first()->device()->zoom(), fit * 1.25);
+
+    QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier);
+    QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_NEAR(model->zoom().factor(), fit / 1.25, 1e-12);
+    EXPECT_FALSE(stage()->isScrolling()) << "smaller than the fit: centred, still";
+
+    // Ctrl + wheel over a tile zooms the stage instead of scrolling the page.
+    kit::KitWidget *device = tiles().first()->device();
+    wheel(device, device->rect().center(), 120, Qt::ControlModifier);
+    EXPECT_NEAR(model->zoom().factor(), fit, 1e-12);
+    wheel(device, device->rect().center(), 240, Qt::ControlModifier);
+    EXPECT_NEAR(model->zoom().factor(), fit * 1.5625, 1e-12);
+
+    QTest::keyClick(window.get(), Qt::Key_9, Qt::ControlModifier);
+    EXPECT_TRUE(model->zoom().isFit());
+    QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(model->zoom(), ZoomMode::scale(1));
+}
+
+TEST_F(WindowTest, ClickInsideATileOpensASubpage)
+{
+    openDemoApp();
+    kit::KitWidget *device = tiles().first()->device();
+    const auto frameOf = [device](const QString &tag) {
+        device->host().layout(QSizeF(device->size()) / device->zoom());
+        return device->host().frames().value(tag);
+    };
+    QRectF title = frameOf(QStringLiteral("whatsNew.title"));
+    ASSERT_FALSE(title.isEmpty()) << "the demo app has release notes";
+    // Scroll the page inside the tile (a plain wheel) until the title is in view.
+    const QRectF screen = frameOf(QStringLiteral("screen"));
+    for (int turn = 0; turn < 20 && title.bottom() > screen.bottom() - 40; ++turn) {
+        wheel(device, (screen.center() * device->zoom()).toPoint(), -120, Qt::NoModifier);
+        title = frameOf(QStringLiteral("whatsNew.title"));
+    }
+    ASSERT_LT(title.bottom(), screen.bottom());
+    EXPECT_FALSE(device->host().frames().contains(QStringLiteral("subpage")));
+    // Clicked where the tile shows it: page points times the tile's scale.
+    QTest::mouseClick(device, Qt::LeftButton, {}, (title.center() * device->zoom()).toPoint());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frameOf(QStringLiteral("subpage")).isValid(); }, kPatience));
+}
+
+TEST_F(WindowTest, StorefrontPickerFiltersAndSwitches)
+{
+    openDemoApp();
+    auto *button = find<StorefrontButton>(QStringLiteral("storefrontButton"));
+    EXPECT_TRUE(button->text().contains(QStringLiteral("DE · ")));
+    QTest::mouseClick(button, Qt::LeftButton);
+    StorefrontPicker *picker = button->picker();
+    ASSERT_TRUE(picker);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(picker));
+    EXPECT_EQ(picker->list()->count(), model->storefronts().size());
+    QTest::keyClicks(picker->search(), QStringLiteral("sterreich"));
+    ASSERT_EQ(picker->list()->count(), 1);
+    QListWidget *list = picker->list();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(model->storefront(), QStringLiteral("at"));
+    EXPECT_TRUE(button->text().contains(QStringLiteral("AT · ")));
+    EXPECT_TRUE(picker->isVisible()) << "choosing does not close it";
+}
+
+// Light and dark, one device and every iPhone model: the window's own
+// palette reaches the canvas, and with VITROLAN_SHOT_DIR set the pictures are
+// kept for a look (under Xvfb they are what a desktop shows).
+TEST_F(WindowTest, LightAndDarkWindowsWithOneAndEveryModel)
+{
+    openDemoApp();
+    const QPalette before = QApplication::palette();
+    const QString shots = qEnvironmentVariable("VITROLAN_SHOT_DIR");
+    for (const WindowAppearance::Look look : {WindowAppearance::Look::light, WindowAppearance::Look::dark}) {
+        QApplication::setPalette(WindowAppearance::palette(look));
+        window->setWindowScheme(look == WindowAppearance::Look::dark ? kit::ColorScheme::Dark : kit::ColorScheme::Light);
+        for (const CompareMode mode : {CompareMode::off, CompareMode::models}) {
+            model->setCompare(mode);
+            // Every page's images, so the pictures show what a user sees.
+            window->grab();
+            ASSERT_TRUE(awaitTask(requestedImages()));
+            QCoreApplication::processEvents();
+            const QImage picture = window->grab().toImage();
+            ASSERT_EQ(picture.size(), window->size() * window->devicePixelRatio());
+            // A corner of the canvas shows the area behind the pages.
+            const QPoint corner = canvas()->mapTo(window.get(), QPoint(4, canvas()->height() - 4));
+            EXPECT_EQ(picture.pixelColor(corner), WindowAppearance::underPage(look));
+            const qsizetype expected = mode == CompareMode::off ? 1 : DeviceCatalog::comparisonConfigurations(DeviceFamily::iPhone).size();
+            EXPECT_EQ(tiles().size(), expected);
+            if (!shots.isEmpty()) {
+                const QString name = QStringLiteral("%1/window-%2-%3.png")
+                                         .arg(shots, look == WindowAppearance::Look::dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                                              mode == CompareMode::off ? QStringLiteral("single") : QStringLiteral("models"));
+                EXPECT_TRUE(picture.save(name));
+            }
+        }
+    }
+    QApplication::setPalette(before);
+}
