@@ -2,6 +2,7 @@
 
 #include "ipad/IPadPageContent.h"
 #include "ipad/PadBuyBar.h"
+#include "ipad/PadLayout.h"
 #include "kit/Transition.h"
 #include "mac/MacStorePage.h"
 #include "page/CompactBar.h"
@@ -39,9 +40,16 @@ PageData ProductPageView::data() const
     return PageData(product, choice, StoreStrings::forProduct(product));
 }
 
+std::optional<Artwork> ProductPageView::banner() const
+{
+    // The iPad page leaves out a banner it cannot size.
+    const PageData d = data();
+    return choice.config.model.family == DeviceFamily::iPad ? PadLayout::banner(d) : d.banner();
+}
+
 PageMetrics ProductPageView::metrics() const
 {
-    return PageMetrics(choice.config, data().banner().has_value());
+    return PageMetrics(choice.config, banner().has_value());
 }
 
 kit::View ProductPageView::body() const
@@ -67,7 +75,7 @@ kit::View ProductPageView::chrome(bool scrolled) const
     return kit::component(QStringLiteral("ProductPageChrome"), [self, scrolled](kit::Context &ctx) {
         const PageData d = self.data();
         const PageMetrics m = self.metrics();
-        const bool light = lightContent(scrolled, WidgetStyle::isDark(ctx.env()), d.banner());
+        const bool light = lightContent(scrolled, WidgetStyle::isDark(ctx.env()), self.banner());
         const QColor barColor = statusBarColor(light);
         const QSizeF screen = m.screen();
         const kit::View topButtons = TopButtons(m, light).view().tag(QStringLiteral("page.topButtons"));

@@ -32,6 +32,8 @@ struct ProductPageView {
     // Rebuilt wherever needed; both are a few look-ups.
     PageData data() const;
     PageMetrics metrics() const;
+    // The banner the page shows, if any.
+    std::optional<Artwork> banner() const;
 
     kit::View body() const;
     // The page's sections: the iPad page on the iPad, else the iPhone page.

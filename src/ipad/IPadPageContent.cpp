@@ -1,24 +1,97 @@
 #include "ipad/IPadPageContent.h"
 
-#include "page/IOSTextSize.h"
+#include "ipad/PadLayout.h"
+#include "ipad/PadSections.h"
 #include "page/PageEnvironment.h"
 #include "page/WidgetStyle.h"
+
+using PadLayout::Section;
+
+namespace {
+
+QString tagOf(Section section)
+{
+    switch (section) {
+    case Section::hero: return QStringLiteral("ipad.hero");
+    case Section::heroSeparator: return QStringLiteral("ipad.separator.hero");
+    case Section::infoRow: return QStringLiteral("ipad.section.infoRow");
+    case Section::infoSeparator: return QStringLiteral("ipad.separator.info");
+    case Section::whatsNew: return QStringLiteral("ipad.whatsNew");
+    case Section::previewTitle: return QStringLiteral("ipad.previewTitle");
+    case Section::screenshots: return QStringLiteral("ipad.section.screenshots");
+    case Section::deviceRow: return QStringLiteral("ipad.section.deviceRow");
+    case Section::deviceSeparator: return QStringLiteral("ipad.separator.devices");
+    case Section::description: return QStringLiteral("ipad.description");
+    case Section::ratings: return QStringLiteral("ipad.section.ratings");
+    case Section::privacy: return QStringLiteral("ipad.section.privacy");
+    case Section::accessibility: return QStringLiteral("ipad.section.accessibility");
+    case Section::information: return QStringLiteral("ipad.section.information");
+    case Section::supports: return QStringLiteral("ipad.section.supports");
+    case Section::moreBy: return QStringLiteral("ipad.section.moreBy");
+    }
+    return {};
+}
+
+kit::View sectionView(const PadScope &s, Section section)
+{
+    switch (section) {
+    case Section::hero: return PadSections::hero(s);
+    case Section::heroSeparator:
+    case Section::infoSeparator:
+    case Section::deviceSeparator: return s.separator();
+    case Section::infoRow: return PadSections::infoRow(s);
+    case Section::whatsNew: return PadSections::whatsNew(s, s.data.latestVersion().value_or(VersionInfo{}));
+    case Section::previewTitle: return s.title(s.text(QStringLiteral("Vorschau"), QStringLiteral("Preview")), std::nullopt);
+    case Section::screenshots: return PadSections::screenshots(s);
+    case Section::deviceRow: return PadSections::deviceRow(s);
+    case Section::description: return PadSections::description(s);
+    case Section::ratings: return PadSections::ratings(s);
+    case Section::privacy: return PadSections::privacy(s);
+    case Section::accessibility: return PadSections::accessibility(s);
+    case Section::information: return PadSections::information(s);
+    case Section::supports: return PadSections::supports(s);
+    case Section::moreBy: return PadSections::moreBy(s);
+    }
+    return kit::empty();
+}
+
+} // namespace
 
 kit::View IPadPageContent::view() const
 {
     const IPadPageContent self = *this;
-    return kit::component(QStringLiteral("IPadPageContent"), [self](kit::Context &ctx) {
-        const bool dark = WidgetStyle::isDark(ctx.env());
-        const IOSTextSize size = PageEnvironment::iosTextSize(ctx.env());
-        const QSizeF screen = self.metrics.screen();
-        return kit::text(self.data.product().attributes.name)
-            .font(size.font(IOSTextStyle::largeTitle, kit::Weight::Bold))
-            .foreground(WidgetStyle::primary(dark))
-            .tag(QStringLiteral("ipad.title"))
-            .frame(kit::FlexFrame{.maxWidth = kit::infinity, .alignment = kit::Alignment::leading()})
-            .padding(kit::Edge::Horizontal, self.metrics.margin())
-            .padding(kit::Edge::Top, self.metrics.heroTop())
-            .frame(screen.width(), screen.height(), kit::Alignment::top())
+    return kit::component(QStringLiteral("IPadPageContent"), [self](kit::Context &context) {
+        const kit::Environment &env = context.env();
+        PadScope s{self.data, self.metrics, PadMeasures::of(self.metrics)};
+        s.t = PageEnvironment::iosTextSize(env);
+        s.dark = WidgetStyle::isDark(env);
+        s.colors = WidgetStyle::palette(env);
+        s.openGallery = self.openGallery;
+        s.openSubpage = self.openSubpage;
+        s.openUrl = env.openUrl;
+        s.expanded = context.state<QSet<QString>>(QStringLiteral("expanded"), QSet<QString>());
+
+        // Each entry carries the space above it, so an absent section leaves
+        // no gap and the spaces simply add up.
+        const QList<Section> sections = PadLayout::sections(s.data);
+        const bool whatsNewShown = sections.contains(Section::whatsNew);
+        std::vector<kit::View> entries;
+        for (Section section : sections) {
+            kit::View entry = sectionView(s, section).tag(tagOf(section));
+            if (const double space = PadLayout::spaceAbove(section, whatsNewShown); space > 0)
+                entry = entry.padding(kit::Edge::Top, space);
+            entries.push_back(entry);
+        }
+        return kit::vstack(kit::HAlign::Leading, 0,
+                           {PadSections::header(s),
+                            kit::vstack(kit::HAlign::Leading, 0, std::move(entries))
+                                .padding(kit::Edge::Horizontal, s.measures.margin)
+                                .tag(QStringLiteral("ipad.sections")),
+                            kit::color(kit::Fill())
+                                .frame(std::nullopt, PadLayout::closingSpace)
+                                .tag(QStringLiteral("ipad.closingSpace"))})
+            .frame(s.measures.width, std::nullopt, kit::Alignment::leading())
+            .foreground(s.colors.primaryText)
             .tag(QStringLiteral("ipad.content"));
     });
 }

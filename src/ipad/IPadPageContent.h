@@ -7,10 +7,16 @@
 
 #include <functional>
 
-// The sections of the iPad product page, from the top of the screen, to be
-// placed in a vertical scroll view. For now a plain titled screen of the
-// screen's height; the sections come later and call openGallery and
-// openSubpage when tapped.
+// The content column of the iPad product page, from the top of the screen:
+// banner header, hero, info row, What's New, preview strip, devices,
+// description, ratings, privacy, accessibility, information, family sharing
+// and the developer's other apps, then a clear block. The page shell puts it
+// in its scroll view (or draws it full length) and owns everything around.
+//
+// Reads the in-device text size, the colour scheme and the open-address
+// action from the environment; keeps the set of opened information items as
+// its one state. Both actions are absent in full-length renders: then
+// nothing opens and no pointing hand shows.
 struct IPadPageContent {
     PageData data;
     PageMetrics metrics;

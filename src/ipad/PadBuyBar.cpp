@@ -1,9 +1,18 @@
 #include "ipad/PadBuyBar.h"
 
 #include "page/AppIconView.h"
-#include "page/IOSTextSize.h"
 #include "page/PageEnvironment.h"
 #include "page/WidgetStyle.h"
+
+namespace {
+
+constexpr double spacing = 12;
+constexpr double sidePadding = 10;
+constexpr double buttonPadding = 16;
+constexpr double buttonMinWidth = 70;
+constexpr double buttonMinHeight = 32;
+
+} // namespace
 
 kit::View PadBuyBar::view() const
 {
@@ -11,24 +20,29 @@ kit::View PadBuyBar::view() const
     return kit::component(QStringLiteral("PadBuyBar"), [d](kit::Context &ctx) {
         const bool dark = WidgetStyle::isDark(ctx.env());
         const IOSPalette palette = WidgetStyle::palette(ctx.env());
-        const IOSTextSize size = PageEnvironment::iosTextSize(ctx.env());
+        const IOSTextSize t = PageEnvironment::iosTextSize(ctx.env());
+        const kit::Font font = t.font(IOSTextStyle::subheadline, kit::Weight::Semibold);
+        const PlatformAttributes *platform = d.platform();
+        const kit::Shape capsule = kit::Shape::capsule(kit::CornerStyle::Continuous);
+
         const kit::View button = kit::text(d.buttonTitle())
-                                     .font(size.font(IOSTextStyle::subheadline, kit::Weight::Bold))
-                                     .foreground(Qt::white)
-                                     .padding(kit::Edge::Horizontal, 16)
-                                     .padding(kit::Edge::Vertical, 6)
-                                     .background(kit::fill(kit::Shape::capsule(), palette.linkBlue));
-        return kit::hstack(kit::VAlign::Center, 10,
-                           {AppIconView{d.product().iconArtwork(), iconSize}.view(),
-                            kit::text(d.product().attributes.name)
-                                .font(size.font(IOSTextStyle::headline))
-                                .foreground(WidgetStyle::primary(dark))
-                                .lineLimit(1),
+                                     .font(font)
+                                     .foreground(QColor(Qt::white))
+                                     .lineLimit(1)
+                                     .padding(kit::Edge::Horizontal, buttonPadding)
+                                     .frame(kit::FlexFrame{.minWidth = buttonMinWidth, .minHeight = buttonMinHeight})
+                                     .background(kit::fill(capsule, palette.linkBlue))
+                                     .tag(QStringLiteral("ipad.buyBar.button"));
+        return kit::hstack(kit::VAlign::Center, spacing,
+                           {AppIconView{platform ? platform->artwork : std::nullopt, iconSize}.view().tag(
+                                QStringLiteral("ipad.buyBar.icon")),
+                            kit::text(d.product().attributes.name).font(font).lineLimit(1).tag(QStringLiteral("ipad.buyBar.name")),
                             button})
-            .padding(kit::Edge::Horizontal, 10)
-            .padding(kit::Edge::Vertical, 8)
-            .background(kit::fill(kit::Shape::capsule(), palette.glassFill))
-            .overlay(kit::stroke(kit::Shape::capsule(), palette.glassRing, 0.5))
+            .foreground(WidgetStyle::primary(dark))
+            .padding(kit::Edge::Horizontal, sidePadding)
+            .frame(std::nullopt, height)
+            .background(kit::fill(capsule, palette.glassFill))
+            .overlay(kit::stroke(capsule, palette.glassRing, 0.5))
             .shadow(palette.barShadow, barShadowRadius, 0, barShadowOffsetY)
             .tag(QStringLiteral("ipad.buyBar"));
     });

@@ -10,5 +10,8 @@ namespace PageSymbols {
 // The symbol of a privacy type identifier (exact, case-sensitive match);
 // any other identifier and none give "checkmark.circle".
 QString privacySymbol(const std::optional<QString> &identifier);
+// The symbol of a privacy data-category identifier (exact match); any other
+// identifier and none give "square.grid.2x2".
+QString categorySymbol(const std::optional<QString> &identifier);
 
 } // namespace PageSymbols

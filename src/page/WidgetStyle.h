@@ -22,6 +22,10 @@ QColor tileBorder();
 // `cornerFactor` × width and outlined by a 0.5 pt border.
 kit::View mediaTile(kit::View content, QSizeF size, double cornerFactor);
 
+// The family-sharing symbol's fill: the named cyan, blue and purple of the
+// appearance, top-leading to bottom-trailing.
+kit::Fill familySharingGradient(bool dark);
+
 // A length that reaches the layout: finite and not negative.
 double sane(double value);
 

@@ -1,0 +1,103 @@
+// The last sections: the accessibility notice, family sharing and the
+// developer's other apps.
+#include "ipad/PadSections.h"
+
+#include "ipad/PadLayout.h"
+#include "page/HorizontalStrip.h"
+#include "page/OtherAppRow.h"
+#include "page/WidgetStyle.h"
+
+namespace {
+
+constexpr double familySymbolWidth = 58;
+constexpr double familyGap = 16;
+constexpr double moreByGap = 20;
+
+} // namespace
+
+namespace PadSections {
+
+kit::View accessibility(const PadScope &s)
+{
+    return kit::vstack(
+               kit::HAlign::Leading, 0,
+               {s.title(s.text(QStringLiteral("Bedienungshilfen"), QStringLiteral("Accessibility")), std::nullopt),
+                kit::text({kit::TextRun{s.text(QStringLiteral("Der Entwickler hat noch nicht angegeben, welche "
+                                                              "Bedienungshilfen diese App unterstützt. "),
+                                               QStringLiteral("The developer has not yet indicated which accessibility "
+                                                              "features this app supports. ")),
+                                        std::nullopt, s.colors.secondaryText},
+                           kit::TextRun{s.text(QStringLiteral("Weitere Infos"), QStringLiteral("Learn More")),
+                                        std::nullopt, s.colors.linkBlue}})
+                    .font(s.font(IOSTextStyle::subheadline))
+                    .fixedSize(kit::Axis::Vertical)
+                    .tag(QStringLiteral("ipad.accessibility.notice"))
+                    .padding(kit::Edge::Top, 10)})
+        .tag(QStringLiteral("ipad.accessibility"));
+}
+
+kit::View supports(const PadScope &s)
+{
+    const QString sentence = s.data.hasInAppPurchases()
+        ? s.text(QStringLiteral("Einige In-App-Käufe und Abonnements können möglicherweise mit deiner Familie geteilt "
+                                "werden, wenn die Familienfreigabe aktiviert ist."),
+                 QStringLiteral("Some in-app purchases and subscriptions may be shareable with your family when Family "
+                                "Sharing is enabled."))
+        : s.text(QStringLiteral("Ist die Familienfreigabe aktiviert, können bis zu sechs Familienmitglieder diese App "
+                                "verwenden."),
+                 QStringLiteral("Up to six family members can use this app with Family Sharing enabled."));
+    const kit::View body =
+        kit::hstack(kit::VAlign::Top, familyGap,
+                    {kit::symbol(QStringLiteral("person.3.fill"))
+                         .font(kit::Font::system(s.scale() * 28))
+                         .foreground(WidgetStyle::familySharingGradient(s.dark))
+                         .frame(familySymbolWidth, std::nullopt),
+                     kit::vstack(kit::HAlign::Leading, 3,
+                                 {kit::text(s.text(QStringLiteral("Familienfreigabe"), QStringLiteral("Family Sharing")))
+                                      .font(s.font(IOSTextStyle::body)),
+                                  kit::text(sentence)
+                                      .font(s.font(IOSTextStyle::subheadline))
+                                      .foreground(s.colors.secondaryText)
+                                      .fixedSize(kit::Axis::Vertical)
+                                      .tag(QStringLiteral("ipad.supports.sentence"))})
+                         .frame(WidgetStyle::sane(s.measures.columnWidth - familySymbolWidth - familyGap), std::nullopt,
+                                kit::Alignment::leading())});
+    return kit::vstack(kit::HAlign::Leading, 0,
+                       {s.title(s.text(QStringLiteral("Unterstützt"), QStringLiteral("Supports")), std::nullopt),
+                        body.padding(kit::Edge::Top, 14)})
+        .tag(QStringLiteral("ipad.supports"));
+}
+
+kit::View moreBy(const PadScope &s)
+{
+    const QList<RelatedItem> apps = s.data.otherApps();
+    std::vector<kit::View> columns;
+    for (const QList<int> &group : PadLayout::moreByColumns(int(apps.size()))) {
+        std::vector<kit::View> rows;
+        for (int index : group)
+            rows.push_back(OtherAppRow{apps[index], s.data.strings(), index == group.last()}
+                               .view()
+                               .tag(QStringLiteral("ipad.moreBy.row"))
+                               .id(QString::number(index)));
+        columns.push_back(kit::vstack(kit::HAlign::Center, 0, std::move(rows))
+                              .frame(s.measures.columnWidth, std::nullopt, kit::Alignment::top())
+                              .tag(QStringLiteral("ipad.moreBy.column"))
+                              .id(QString::number(group.first())));
+    }
+    const QString developer = s.data.product().attributes.artistName.value_or(QString());
+    // Like the preview strip, the row reaches into both margins.
+    const double m = s.measures.margin;
+    return kit::vstack(kit::HAlign::Leading, 0,
+                       {s.title(s.text(QStringLiteral("Mehr von "), QStringLiteral("More by ")) + developer,
+                                Subpage::developer)
+                            .tag(QStringLiteral("ipad.moreBy.title")),
+                        horizontalStrip(kit::hstack(kit::VAlign::Top, moreByGap, std::move(columns))
+                                            .padding(kit::Edge::Horizontal, m))
+                            .fixedSize(kit::Axis::Vertical)
+                            .padding(kit::Edge::Horizontal, -m)
+                            .tag(QStringLiteral("ipad.moreBy.strip"))
+                            .padding(kit::Edge::Top, 10)})
+        .tag(QStringLiteral("ipad.moreBy"));
+}
+
+} // namespace PadSections

@@ -1,0 +1,78 @@
+// The info row under the hero: rating, age, category, developer, language
+// and size as equal cells across the column, hairlines between them. The
+// cells and their texts are the ones the phone's carousel shows.
+#include "ipad/PadSections.h"
+
+#include "page/InfoCarousel.h"
+#include "page/RemoteImage.h"
+#include "page/Stars.h"
+
+namespace {
+
+constexpr double rowHeight = 74;
+constexpr double dividerHeight = 36;
+constexpr double cellSpacing = 4;
+constexpr double cellPadding = 4;
+constexpr double valueHeight = 26;
+constexpr double captionSize = 11;
+constexpr double captionKerning = 0.3;
+constexpr double genreIconSize = 26;
+
+using Cell = InfoCarousel::Cell;
+using Kind = InfoCarousel::CellKind;
+
+kit::View valueOf(const PadScope &s, const Cell &cell)
+{
+    switch (cell.kind) {
+    case Kind::category:
+        // The monochrome genre artwork shows through a square of the
+        // secondary colour.
+        if (const std::optional<Artwork> icon = s.data.genreIcon())
+            return kit::color(s.colors.secondaryText)
+                .frame(genreIconSize, genreIconSize)
+                .mask(RemoteImage(icon, genreIconSize, kit::ContentMode::Fit, QStringLiteral("png")).view())
+                .tag(QStringLiteral("ipad.genreIcon"));
+        return kit::symbol(QStringLiteral("square.grid.2x2"));
+    case Kind::developer:
+        return kit::symbol(QStringLiteral("person.crop.square"))
+            .font(kit::Font::system(s.P(IOSTextStyle::title2) * 1.1));
+    default: return kit::text(cell.value).lineLimit(1);
+    }
+}
+
+kit::View bottomOf(const PadScope &s, const Cell &cell)
+{
+    if (cell.kind == Kind::ratings)
+        return Stars{cell.rating, s.P(IOSTextStyle::caption) * 0.9, s.colors.secondaryText}.view();
+    return kit::text(cell.bottom).lineLimit(1);
+}
+
+} // namespace
+
+namespace PadSections {
+
+kit::View infoRow(const PadScope &s)
+{
+    std::vector<kit::View> row;
+    for (const Cell &cell : InfoCarousel::cells(s.data)) {
+        if (!row.empty())
+            row.push_back(kit::color(s.colors.separator).frame(0.5, dividerHeight).tag(QStringLiteral("ipad.infoDivider")));
+        const kit::View caption = kit::text(cell.caption)
+                                      .font(kit::Font::system(captionSize, kit::Weight::Semibold))
+                                      .kerning(captionKerning)
+                                      .lineLimit(1);
+        row.push_back(kit::vstack(kit::HAlign::Center, cellSpacing,
+                                  {caption,
+                                   valueOf(s, cell).font(s.font(IOSTextStyle::title2, kit::Weight::Bold)).frame(std::nullopt, valueHeight),
+                                   bottomOf(s, cell).font(s.font(IOSTextStyle::footnote))})
+                          .frame(kit::FlexFrame{.maxWidth = kit::infinity})
+                          .padding(kit::Edge::Horizontal, cellPadding)
+                          .tag(QStringLiteral("ipad.infoCell")));
+    }
+    return kit::hstack(kit::VAlign::Center, 0, std::move(row))
+        .frame(std::nullopt, rowHeight)
+        .foreground(s.colors.secondaryText)
+        .tag(QStringLiteral("ipad.infoRow"));
+}
+
+} // namespace PadSections

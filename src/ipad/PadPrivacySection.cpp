@@ -1,0 +1,141 @@
+// App privacy: the introduction naming the seller (a tap opens the privacy
+// policy), one card per privacy type in the column grid, and a footer.
+#include "ipad/PadSections.h"
+
+#include "catalog/WebAddress.h"
+#include "ipad/PadLayout.h"
+#include "page/PageSymbols.h"
+#include "page/WidgetStyle.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+constexpr double cardRadius = 22;
+constexpr double cardVertical = 20;
+constexpr double cardHorizontal = 22;
+constexpr double categoryColumns = 3;
+// The platform's default spacing between grid columns.
+constexpr double categoryColumnGap = 8;
+
+std::optional<QUrl> policyAddress(const PageData &data)
+{
+    const PlatformAttributes *platform = data.platform();
+    if (!platform || !platform->privacyPolicyUrl)
+        return std::nullopt;
+    return webAddress(*platform->privacyPolicyUrl);
+}
+
+} // namespace
+
+namespace PadSections {
+
+kit::View privacy(const PadScope &s)
+{
+    const auto &record = s.data.product().attributes.privacy;
+    const QList<PrivacyInfo::PrivacyType> types =
+        record ? record->privacyTypes.value_or(QList<PrivacyInfo::PrivacyType>{}) : QList<PrivacyInfo::PrivacyType>{};
+    const QColor secondary = s.colors.secondaryText;
+
+    kit::View intro =
+        kit::text({kit::TextRun{s.text(QStringLiteral("Das Entwicklungsteam, "), QStringLiteral("The developer, ")),
+                                std::nullopt, secondary},
+                   kit::TextRun{s.data.seller(), s.font(IOSTextStyle::subheadline, kit::Weight::Bold), secondary},
+                   kit::TextRun{s.text(QStringLiteral(", hat darauf hingewiesen, dass die Datenschutzrichtlinien der "
+                                                      "App den unten stehenden Umgang mit Daten einschließen können. "
+                                                      "Weitere Informationen findest du in den "),
+                                       QStringLiteral(", indicated that the app\u2019s privacy practices may include "
+                                                      "handling of data as described below. For more information, see "
+                                                      "the ")),
+                                std::nullopt, secondary},
+                   kit::TextRun{s.text(QStringLiteral("Datenschutzrichtlinien des Entwicklungsteams"),
+                                       QStringLiteral("developer\u2019s privacy policy")),
+                                std::nullopt, s.colors.linkBlue},
+                   kit::TextRun{QCoreApplication::translate("IPadPageContent", "."), std::nullopt, secondary}})
+            .font(s.font(IOSTextStyle::subheadline))
+            .fixedSize(kit::Axis::Vertical);
+    // Only a web address from the catalog leaves the page.
+    if (const std::optional<QUrl> policy = policyAddress(s.data); policy && s.openUrl) {
+        const auto open = s.openUrl;
+        const QUrl url = *policy;
+        intro = intro.contentShape(kit::Shape::rectangle()).onTap([open, url] { open(url); });
+    }
+
+    const int rows = PadLayout::privacyCardRows(types);
+    std::vector<kit::View> cards;
+    for (qsizetype i = 0; i < types.size(); ++i)
+        cards.push_back(privacyCard(s, types[i], rows).id(QStringLiteral("card:") + QString::number(i)));
+
+    return kit::vstack(
+               kit::HAlign::Leading, 0,
+               {s.title(s.text(QStringLiteral("App-Datenschutz"), QStringLiteral("App Privacy")), Subpage::privacy)
+                    .tag(QStringLiteral("ipad.privacy.title")),
+                intro.tag(QStringLiteral("ipad.privacy.intro")).padding(kit::Edge::Top, 10),
+                s.grid(20, std::move(cards)).tag(QStringLiteral("ipad.privacy.cards")).padding(kit::Edge::Top, 16),
+                kit::text({kit::TextRun{s.text(QStringLiteral("Die Datenschutzpraktiken variieren beispielsweise "
+                                                              "abhängig von den verwendeten Funktionen und von deinem "
+                                                              "Alter. "),
+                                               QStringLiteral("Privacy practices may vary, for example, based on the "
+                                                              "features you use or your age. ")),
+                                        std::nullopt, secondary},
+                           kit::TextRun{s.text(QStringLiteral("Weitere Infos"), QStringLiteral("Learn More")),
+                                        std::nullopt, s.colors.linkBlue}})
+                    .font(s.font(IOSTextStyle::subheadline))
+                    .fixedSize(kit::Axis::Vertical)
+                    .tag(QStringLiteral("ipad.privacy.footer"))
+                    .padding(kit::Edge::Top, 22)})
+        .tag(QStringLiteral("ipad.privacy"));
+}
+
+kit::View privacyCard(const PadScope &s, const PrivacyInfo::PrivacyType &type, int rows)
+{
+    const double L = s.scale();
+    const double sub = s.P(IOSTextStyle::subheadline);
+    const double inner = WidgetStyle::sane(s.measures.columnWidth - 2 * cardHorizontal);
+    const double categoryWidth =
+        WidgetStyle::sane((inner - (categoryColumns - 1) * categoryColumnGap) / categoryColumns);
+
+    std::vector<kit::View> lines{
+        kit::symbol(PageSymbols::privacySymbol(type.identifier))
+            .font(kit::Font::system(L * 30))
+            .foreground(s.colors.linkBlue)
+            .frame(std::nullopt, L * 38),
+        kit::text(type.privacyType.value_or(QString())).font(s.font(IOSTextStyle::headline)).fixedSize(kit::Axis::Vertical),
+    };
+    if (type.description)
+        lines.push_back(kit::text(*type.description)
+                            .font(s.font(IOSTextStyle::subheadline))
+                            .foreground(s.colors.secondaryText)
+                            .fixedSize(kit::Axis::Vertical));
+
+    const QList<PrivacyInfo::Category> categories = type.dataCategories.value_or(QList<PrivacyInfo::Category>{});
+    std::vector<kit::View> gridRows;
+    for (const QList<int> &positions : PadLayout::gridRows(int(categories.size()), int(categoryColumns))) {
+        std::vector<kit::View> row;
+        for (int i : positions)
+            row.push_back(kit::hstack(kit::VAlign::Center, 10,
+                                      {kit::symbol(PageSymbols::categorySymbol(categories[i].identifier))
+                                           .font(kit::Font::system(sub)),
+                                       kit::text(categories[i].dataCategory.value_or(QString()))
+                                           .font(s.font(IOSTextStyle::subheadline))
+                                           .lineLimit(1)})
+                              .frame(categoryWidth, std::nullopt, kit::Alignment::leading())
+                              .tag(QStringLiteral("ipad.privacy.category"))
+                              .id(QString::number(i)));
+        gridRows.push_back(kit::hstack(kit::VAlign::Center, categoryColumnGap, std::move(row)));
+    }
+    lines.push_back(kit::vstack(kit::HAlign::Leading, 14, std::move(gridRows))
+                        .frame(inner, std::nullopt, kit::Alignment::leading())
+                        .padding(kit::Edge::Top, 16));
+    lines.push_back(kit::spacer(0));
+
+    return kit::vstack(kit::HAlign::Center, 4, std::move(lines))
+        .multilineTextAlignment(kit::HAlign::Center)
+        .padding(kit::Insets{cardVertical, cardHorizontal, cardVertical, cardHorizontal})
+        .frame(s.measures.columnWidth, std::nullopt, kit::Alignment::top())
+        .frame(kit::FlexFrame{.minHeight = L * 185 + rows * (sub + 14), .alignment = kit::Alignment::top()})
+        .background(kit::fill(kit::Shape::roundedRectangle(cardRadius, kit::CornerStyle::Continuous), s.colors.cardFill))
+        .tag(QStringLiteral("ipad.privacy.card"));
+}
+
+} // namespace PadSections

@@ -1,0 +1,111 @@
+// Ratings and reviews: the average with its count and histogram, the row to
+// rate with two pills, and the note on where ratings come from.
+#include "ipad/PadSections.h"
+
+#include "ipad/PadHistogram.h"
+#include "page/Stars.h"
+
+namespace {
+
+constexpr double pillHeight = 42;
+constexpr double pillShare = 0.75;
+constexpr double pillMinimumScale = 0.7;
+constexpr double histogramShare = 0.9;
+
+kit::View learnMore(const PadScope &s, const QString &german, const QString &english)
+{
+    return kit::text({kit::TextRun{s.text(german, english), std::nullopt, s.colors.secondaryText},
+                      kit::TextRun{s.text(QStringLiteral("Weitere Infos"), QStringLiteral("Learn More")), std::nullopt,
+                                   s.colors.linkBlue}})
+        .font(s.font(IOSTextStyle::subheadline))
+        .fixedSize(kit::Axis::Vertical);
+}
+
+} // namespace
+
+namespace PadSections {
+
+kit::View ratings(const PadScope &s)
+{
+    const std::optional<UserRating> &rating = s.data.product().attributes.userRating;
+    const qint64 count = rating ? rating->ratingCount.value_or(0) : 0;
+    const double L = s.scale();
+
+    std::vector<kit::View> rows{
+        s.title(s.text(QStringLiteral("Bewertungen & Rezensionen"), QStringLiteral("Ratings & Reviews")),
+                count >= 1 ? std::optional<Subpage>(Subpage::reviews) : std::nullopt)
+            .tag(QStringLiteral("ipad.ratings.title")),
+    };
+
+    if (rating && rating->value && count >= 1) {
+        const kit::View average =
+            kit::hstack(kit::VAlign::LastTextBaseline, 12,
+                        {kit::text(s.data.strings().decimal(*rating->value))
+                             .font(kit::Font::system(L * 70, kit::Weight::Heavy))
+                             .kerning(-2)
+                             .tag(QStringLiteral("ipad.ratings.average")),
+                         kit::text(s.data.strings().ratings(count))
+                             .font(s.font(IOSTextStyle::headline))
+                             .foreground(s.colors.secondaryText)
+                             .padding(kit::Edge::Bottom, L * 8)
+                             .tag(QStringLiteral("ipad.ratings.count"))});
+        // Without exactly five counts there is no histogram; the average's
+        // stars stand in its place.
+        const std::optional<QList<qint64>> &list = rating->ratingCountList;
+        const double width = histogramShare * s.measures.columnWidth;
+        const kit::View chart = list && PadHistogram::shares(*list)
+            ? PadHistogram{*list, width}.view().frame(width, std::nullopt).tag(QStringLiteral("ipad.ratings.histogram"))
+            : Stars{*rating->value, s.P(IOSTextStyle::headline), s.colors.secondaryText}.view().tag(
+                QStringLiteral("ipad.ratings.stars"));
+        rows.push_back(kit::hstack(kit::VAlign::Center, std::nullopt, {average, kit::spacer(), chart})
+                           .tag(QStringLiteral("ipad.ratings.summary"))
+                           .padding(kit::Edge::Top, 10));
+    }
+
+    std::vector<kit::View> stars;
+    for (int i = 0; i < 5; ++i)
+        stars.push_back(kit::symbol(QStringLiteral("star")).id(QString::number(i)));
+    rows.push_back(kit::hstack(kit::VAlign::Center, 12,
+                               {kit::text(s.text(QStringLiteral("Bewerten:"), QStringLiteral("Tap to Rate:")))
+                                    .font(s.font(IOSTextStyle::headline))
+                                    .lineLimit(1)
+                                    .fixedSize(kit::Axis::Horizontal),
+                                kit::hstack(kit::VAlign::Center, L * 12, std::move(stars))
+                                    .font(kit::Font::system(s.P(IOSTextStyle::title2)))
+                                    .foreground(s.colors.linkBlue)
+                                    .tag(QStringLiteral("ipad.ratings.rateStars")),
+                                kit::spacer(20),
+                                pill(s, s.text(QStringLiteral("Rezension schreiben"), QStringLiteral("Write a Review")),
+                                     QStringLiteral("square.and.pencil")),
+                                pill(s, s.text(QStringLiteral("App-Support"), QStringLiteral("App Support")),
+                                     QStringLiteral("questionmark.circle"))})
+                       .tag(QStringLiteral("ipad.ratings.tapToRate"))
+                       .padding(kit::Edge::Top, 12));
+
+    rows.push_back(learnMore(s,
+                             QStringLiteral("Bewertungen und Rezensionen werden von Kund:innen übermittelt, die diese "
+                                            "App geladen haben. "),
+                             QStringLiteral("Ratings and reviews are submitted by customers who have downloaded this "
+                                            "app. "))
+                       .tag(QStringLiteral("ipad.ratings.note"))
+                       .padding(kit::Edge::Top, 40));
+    return kit::vstack(kit::HAlign::Leading, 0, std::move(rows)).tag(QStringLiteral("ipad.ratings"));
+}
+
+kit::View pill(const PadScope &s, const QString &title, const QString &symbol)
+{
+    // Three quarters of a column wide where the row has room; on narrow
+    // pages the two pills share what the stars and the label leave, so the
+    // row never runs past the column.
+    const double width = pillShare * s.measures.columnWidth;
+    return kit::hstack(kit::VAlign::Center, std::nullopt, {kit::symbol(symbol), kit::text(title)})
+        .font(s.font(IOSTextStyle::headline))
+        .lineLimit(1)
+        .minimumScaleFactor(pillMinimumScale)
+        .frame(kit::FlexFrame{.minWidth = 0, .idealWidth = width, .maxWidth = width, .minHeight = pillHeight,
+                              .maxHeight = pillHeight})
+        .background(kit::fill(kit::Shape::capsule(kit::CornerStyle::Continuous), s.colors.cardFill))
+        .tag(QStringLiteral("ipad.pill"));
+}
+
+} // namespace PadSections

@@ -1,0 +1,58 @@
+#include "ipad/PadScope.h"
+
+#include "ipad/PadLayout.h"
+
+namespace {
+
+constexpr double titleSpacing = 6;
+constexpr double chevronScale = 0.82;
+constexpr double toggleSeconds = 0.2;
+
+} // namespace
+
+kit::View PadScope::title(const QString &title, std::optional<Subpage> opens) const
+{
+    std::vector<kit::View> items{kit::text(title).font(font(IOSTextStyle::title2, kit::Weight::Bold))};
+    if (opens)
+        items.push_back(kit::symbol(QStringLiteral("chevron.right"))
+                            .font(kit::Font::system(P(IOSTextStyle::title2) * chevronScale, kit::Weight::Semibold))
+                            .foreground(colors.secondaryText)
+                            .tag(QStringLiteral("ipad.chevron")));
+    kit::View row = kit::hstack(kit::VAlign::Center, titleSpacing, std::move(items));
+    // The chevron shows on every page; only an interactive one opens.
+    if (opens && openSubpage) {
+        const auto open = openSubpage;
+        const Subpage page = *opens;
+        row = row.contentShape(kit::Shape::rectangle()).onTap([open, page] { open(page); }).pointingHand(true);
+    }
+    return row.tag(QStringLiteral("ipad.title"));
+}
+
+kit::View PadScope::separator() const
+{
+    return kit::color(colors.separator).frame(std::nullopt, hairlineWidth).tag(QStringLiteral("ipad.separator"));
+}
+
+kit::View PadScope::grid(double rowSpacing, std::vector<kit::View> cells) const
+{
+    std::vector<kit::View> rows;
+    for (const QList<int> &positions : PadLayout::gridRows(int(cells.size()), measures.columns)) {
+        std::vector<kit::View> row;
+        for (int i : positions)
+            row.push_back(cells[size_t(i)].frame(measures.columnWidth, std::nullopt, kit::Alignment::topLeading()));
+        rows.push_back(kit::hstack(kit::VAlign::Top, PadMeasures::gridGap, std::move(row)));
+    }
+    return kit::vstack(kit::HAlign::Leading, rowSpacing, std::move(rows))
+        .frame(measures.innerWidth, std::nullopt, kit::Alignment::topLeading());
+}
+
+void PadScope::toggle(const QString &label) const
+{
+    if (!expanded)
+        return;
+    kit::State<QSet<QString>> state = *expanded;
+    QSet<QString> labels = state.get();
+    if (!labels.remove(label))
+        labels.insert(label);
+    state.set(labels, kit::Animation::easeInOut(toggleSeconds));
+}

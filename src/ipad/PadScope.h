@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ipad/PadMeasures.h"
+#include "kit/View.h"
+#include "page/IOSPalette.h"
+#include "page/IOSTextSize.h"
+#include "page/PageData.h"
+#include "page/PageMetrics.h"
+#include "page/Subpage.h"
+
+#include <QSet>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+// What every section of the iPad page reads in one evaluation of the
+// column: the page's data and measures, the in-device text size and
+// colours, the actions it may call, and the set of opened information
+// items. Also the small pieces all sections share: the section title, the
+// separator and the column grid.
+struct PadScope {
+    PageData data;
+    PageMetrics metrics;
+    PadMeasures measures;
+    IOSTextSize t;
+    IOSPalette colors = IOSPalette::light();
+    bool dark = false;
+    // Absent in full-length renders: then nothing opens and no pointing
+    // hand shows.
+    std::function<void(int)> openGallery;
+    std::function<void(Subpage)> openSubpage;
+    // The environment's way to open a web address.
+    std::function<void(const QUrl &)> openUrl;
+    // Labels of the opened information items; absent outside an evaluation.
+    std::optional<kit::State<QSet<QString>>> expanded;
+
+    double P(IOSTextStyle style) const { return t.pointSize(style); }
+    // L / 34: the large-title size at this text size over its default.
+    double scale() const { return P(IOSTextStyle::largeTitle) / 34; }
+    kit::Font font(IOSTextStyle style, kit::Weight weight = kit::Weight::Regular) const { return t.font(style, weight); }
+    QString text(const QString &german, const QString &english) const { return data.strings().text(german, english); }
+
+    // A section title; with `opens` it shows a chevron and, on an
+    // interactive page, opens that sub-page on a tap.
+    kit::View title(const QString &title, std::optional<Subpage> opens) const;
+    // A hairline across the width it is given.
+    kit::View separator() const;
+    // The column grid: cells in rows of the page's column count, each cell
+    // one column wide, 20 points between columns.
+    kit::View grid(double rowSpacing, std::vector<kit::View> cells) const;
+
+    bool isExpanded(const QString &label) const { return expanded && expanded->get().contains(label); }
+    // Opens a closed item and closes an opened one, eased in and out.
+    void toggle(const QString &label) const;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "catalog/VersionInfo.h"
+#include "ipad/PadScope.h"
+#include "kit/View.h"
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+// The sections of the iPad page's content column, each built from one
+// evaluation's scope. Implemented one file per part of the page:
+// PadHeaderSections.cpp (banner header, hero), PadInfoRow.cpp,
+// PadMediaSections.cpp (strip, device row), PadTextSections.cpp (What's New,
+// description), PadRatingsSection.cpp, PadPrivacySection.cpp,
+// PadInformationSection.cpp and PadClosingSections.cpp (accessibility,
+// supports, more by the developer).
+namespace PadSections {
+
+kit::View header(const PadScope &s);
+kit::View hero(const PadScope &s);
+kit::View infoRow(const PadScope &s);
+kit::View screenshots(const PadScope &s);
+kit::View deviceRow(const PadScope &s);
+kit::View whatsNew(const PadScope &s, const VersionInfo &version);
+kit::View description(const PadScope &s);
+kit::View ratings(const PadScope &s);
+kit::View privacy(const PadScope &s);
+kit::View accessibility(const PadScope &s);
+kit::View information(const PadScope &s);
+kit::View supports(const PadScope &s);
+kit::View moreBy(const PadScope &s);
+
+// Pieces the sections repeat.
+kit::View pill(const PadScope &s, const QString &title, const QString &symbol);
+kit::View privacyCard(const PadScope &s, const PrivacyInfo::PrivacyType &type, int rows);
+kit::View infoItem(const PadScope &s, const QString &label, const QString &value,
+                   const std::optional<QStringList> &detail);
+kit::View link(const PadScope &s, const QString &title, const QString &symbol, const QUrl &url);
+
+} // namespace PadSections

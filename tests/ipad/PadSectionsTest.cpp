@@ -1,0 +1,288 @@
+#include "ipad/PadBuyBar.h"
+#include "ipad/PadInformation.h"
+#include "ipad/PadSections.h"
+
+#include "PadFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace PadFixture;
+
+namespace {
+
+Artwork shot(qint64 w, qint64 h, const QString &name = QStringLiteral("shot"))
+{
+    return artwork(w, h, name);
+}
+
+VideoPreview video(qint64 w, qint64 h)
+{
+    VideoPreview v;
+    v.previewFrame = artwork(w, h, QStringLiteral("poster"));
+    v.video = QStringLiteral("http://127.0.0.1:9/v.m3u8");
+    return v;
+}
+
+} // namespace
+
+TEST(PadSectionsTest, StripTilesOpenTheGalleryAtTheirMediaIndex)
+{
+    MediaChoice choice = choiceFor(pad(1032));
+    choice.videos = {video(2064, 2752), video(2752, 2064)};
+    choice.screenshots = {shot(2064, 2752), shot(0, 0), shot(2752, 2064)};
+    std::optional<int> opened;
+    Laid laid = layOutPad(padContent(bareProduct(), choice, [&](int i) { opened = i; }));
+    const QList<QRectF> tiles = laid.all("ipad.tile");
+    ASSERT_EQ(tiles.size(), 5);
+    // Portrait 220.5 wide, landscape 461, the unsized one in the screen's proportions; 20 apart from the margin.
+    const QList<QSizeF> sizes{{220.5, 294}, {461, 345.75}, {220.5, 294}, {220.5, 220.5 * 1366 / 1032}, {461, 345.75}};
+    double x = 45;
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_NEAR(tiles[i].width(), sizes[i].width(), 1e-9) << i;
+        EXPECT_NEAR(tiles[i].height(), sizes[i].height(), 1e-9) << i;
+        EXPECT_NEAR(tiles[i].left(), x, 1e-9) << i;
+        x += sizes[i].width() + 20;
+    }
+    // The strip is one inner width wide at the margin.
+    EXPECT_EQ(laid.frame("ipad.screenshots").left(), 45);
+    EXPECT_EQ(laid.frame("ipad.screenshots").width(), 942);
+    // The first screenshot comes after the two videos.
+    laid.host->tap(tiles[2].center());
+    EXPECT_EQ(opened, 2);
+    laid.host->tap(tiles[0].center());
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(laid.cursorOver("ipad.tile"), Qt::PointingHandCursor);
+
+    Laid still = layOutPad(padContent(bareProduct(), choice));
+    EXPECT_FALSE(still.host->tap(still.all("ipad.tile")[2].center()));
+    EXPECT_EQ(still.cursorOver("ipad.tile"), Qt::ArrowCursor);
+}
+
+TEST(PadSectionsTest, DeviceRowPutsTheIPadFirst)
+{
+    Product p = bareProduct();
+    p.attributes.deviceFamilies = QStringList{"iphone", "ipad", "watch"};
+    const Laid laid = layOutPad(padContent(p, pad(1032)));
+    EXPECT_EQ(laid.texts("ipad.deviceRow"), QStringList{QStringLiteral("iPad, iPhone, Apple Watch")});
+}
+
+TEST(PadSectionsTest, RatingsSummaryWithHistogramOrStars)
+{
+    const struct {
+        const char *name;
+        std::optional<UserRating> rating;
+        bool summary, histogram, stars;
+        QString count;
+    } cases[] = {
+        {"five counts", UserRating{4.0, 1, QList<qint64>{0, 0, 0, 0, 1}}, true, true, false, "1 Rating"},
+        {"four counts: stars instead", UserRating{4.0, 50, QList<qint64>{1, 2, 3, 4}}, true, false, true, "50 Ratings"},
+        {"no list: stars", UserRating{4.0, 50, std::nullopt}, true, false, true, "50 Ratings"},
+        {"no average", UserRating{std::nullopt, 20, QList<qint64>{1, 2, 3, 4, 5}}, false, false, false, {}},
+        {"no ratings", UserRating{4.0, 0, QList<qint64>{0, 0, 0, 0, 0}}, false, false, false, {}},
+    };
+    for (const auto &c : cases) {
+        Product p = bareProduct();
+        p.attributes.userRating = c.rating;
+        const Laid laid = layOutPad(padContent(p, pad(1032)));
+        EXPECT_EQ(laid.has("ipad.ratings.summary"), c.summary) << c.name;
+        EXPECT_EQ(laid.has("ipad.ratings.histogram"), c.histogram) << c.name;
+        EXPECT_EQ(laid.has("ipad.ratings.stars"), c.stars) << c.name;
+        if (c.summary) {
+            EXPECT_EQ(laid.texts("ipad.ratings.count"), QStringList{c.count}) << c.name;
+            EXPECT_EQ(laid.texts("ipad.ratings.average"), QStringList{QStringLiteral("4.0")}) << c.name;
+        }
+        // The row to rate and the note always stand.
+        EXPECT_EQ(laid.all("ipad.pill").size(), 2) << c.name;
+        EXPECT_TRUE(laid.has("ipad.ratings.note")) << c.name;
+    }
+}
+
+TEST(PadSectionsTest, HistogramRowsAndFills)
+{
+    Product p = bareProduct();
+    p.attributes.userRating = UserRating{4.8, 10, QList<qint64>{0, 0, 0, 0, 10}};
+    const Laid laid = layOutPad(padContent(p, pad(1032)));
+    // 0.9 of a 461-point column at the trailing edge of the column.
+    const QRectF histogram = laid.frame("ipad.ratings.histogram");
+    EXPECT_NEAR(histogram.width(), 0.9 * 461, 1e-9);
+    EXPECT_NEAR(histogram.right(), 1032 - 45, 1e-9);
+    const QList<QRectF> runs = laid.all("padHistogram.stars");
+    const QList<QRectF> tracks = laid.all("padHistogram.track");
+    const QList<QRectF> fills = laid.all("padHistogram.fill");
+    ASSERT_EQ(runs.size(), 5);
+    ASSERT_EQ(fills.size(), 5);
+    const double track = 0.9 * 461 - 62 - 10;
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_EQ(runs[row].width(), 62) << row;
+        EXPECT_EQ(runs[row].right(), runs[0].right()) << row; // the runs end at one x
+        EXPECT_NEAR(tracks[row].width(), track, 1e-9) << row;
+        EXPECT_EQ(tracks[row].height(), 4) << row;
+        EXPECT_NEAR(fills[row].width(), row == 0 ? track : 0, 1e-9) << row;
+    }
+    // Top row five stars, bottom one.
+    EXPECT_LT(runs[0].top(), runs[4].top());
+}
+
+TEST(PadSectionsTest, PrivacyCardsShareOneMinimumHeight)
+{
+    auto type = [](int categories, const QString &id) {
+        PrivacyInfo::PrivacyType t;
+        t.identifier = id;
+        t.privacyType = id;
+        QList<PrivacyInfo::Category> list;
+        for (int i = 0; i < categories; ++i)
+            list.append(PrivacyInfo::Category{QStringLiteral("C%1").arg(i), QStringLiteral("LOCATION"), std::nullopt});
+        t.dataCategories = list;
+        return t;
+    };
+    Product p = bareProduct();
+    p.attributes.privacy = PrivacyInfo{QList<PrivacyInfo::PrivacyType>{type(0, "A"), type(4, "B"), type(7, "C")}};
+    ios(p).privacyPolicyUrl = QStringLiteral("https://example.com/privacy");
+    QList<QUrl> opened;
+    Laid laid = layOutPad(padContent(p, pad(1366)), [&](kit::Environment &env) {
+        env.openUrl = [&](const QUrl &url) { opened.append(url); };
+    });
+    const QList<QRectF> cards = laid.all("ipad.privacy.card");
+    ASSERT_EQ(cards.size(), 3);
+    // Three rows for the tallest: 185 + 3 × (15 + 14) at the default size.
+    for (const QRectF &card : cards) {
+        EXPECT_EQ(card.height(), 185 + 3 * 29);
+        EXPECT_NEAR(card.width(), 412, 1e-9);
+    }
+    // Side by side in one row of the three-column grid.
+    EXPECT_EQ(cards[1].top(), cards[0].top());
+    EXPECT_NEAR(cards[1].left() - cards[0].right(), 20, 1e-9);
+    EXPECT_EQ(laid.all("ipad.privacy.category").size(), 11);
+    // The introduction opens the policy.
+    EXPECT_TRUE(laid.tap("ipad.privacy.intro"));
+    EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.com/privacy"))});
+
+    // A policy that is no web address: the text is drawn but opens nothing.
+    for (const char *bad : {"file:///etc/passwd", "javascript:alert(1)", "not an address"}) {
+        Product q = p;
+        ios(q).privacyPolicyUrl = QString::fromLatin1(bad);
+        opened.clear();
+        Laid other = layOutPad(padContent(q, pad(1366)), [&](kit::Environment &env) {
+            env.openUrl = [&](const QUrl &url) { opened.append(url); };
+        });
+        other.tap("ipad.privacy.intro");
+        EXPECT_TRUE(opened.isEmpty()) << bad;
+        EXPECT_FALSE(other.has("ipad.link.Privacy Policy")) << bad;
+    }
+}
+
+TEST(PadSectionsTest, InformationItemsAndLines)
+{
+    Product p = bareProduct(true);
+    p.attributes.artistName = QStringLiteral("Studio");
+    p.attributes.ageRating = AgeRating{QStringLiteral("Unrated")};
+    p.attributes.requirementsByDeviceFamily = QMap<QString, DeviceRequirement>{
+        {QStringLiteral("b"), DeviceRequirement{QStringLiteral("iPhone"), QStringLiteral("iOS 17")}},
+        {QStringLiteral("a"), DeviceRequirement{std::nullopt, QStringLiteral("Zeta")}},
+        {QStringLiteral("c"), DeviceRequirement{QStringLiteral("iPad"), std::nullopt}},
+    };
+    InAppPurchase named;
+    named.id = QStringLiteral("1");
+    named.attributes = InAppPurchase::Attributes{QStringLiteral("Pro"), std::nullopt,
+                                                 QList<Offer>{Offer{QStringLiteral("buy"), 4.99, QStringLiteral("4,99 €")}}};
+    InAppPurchase bare;
+    bare.id = QStringLiteral("2");
+    p.inAppPurchases = {named, bare};
+    SellerInfo seller;
+    seller.isTrader = true;
+    p.attributes.sellerInfo = seller;
+
+    const PageData data(p, choiceFor(pad(1032)));
+    using Item = PadInformation::Item;
+    const QList<Item> items = PadInformation::items(data);
+    const QList<Item> expected{
+        {"Kompatibilität", "Mit iPad", QStringList{"Zeta", "iPhone: iOS 17"}},
+        {"Altersfreigabe", "Unrated", QStringList{"Unrated"}},
+        {"In-App-Käufe", "Ja", QStringList{"Pro \u2013 4,99 €", ""}},
+        {"Anbieter", "Studio",
+         QStringList{"Dieser Entwickler hat sich als Händler für diese App ausgewiesen und bestätigt, dass die angebotenen "
+                     "Produkte oder Dienstleistungen dem EU-Recht entsprechen."}},
+    };
+    EXPECT_EQ(items, expected);
+
+    // A sparse app: compatibility alone, without lines; the flag alone gives "Yes" without lines.
+    Product sparse = bareProduct();
+    ios(sparse).hasInAppPurchases = true;
+    EXPECT_EQ(PadInformation::items(PageData(sparse, choiceFor(pad(1032)))),
+              (QList<Item>{{"Compatibility", "Works on iPad", std::nullopt}, {"In-App Purchases", "Yes", std::nullopt}}));
+}
+
+TEST(PadSectionsTest, ItemsOpenAndCloseOnATap)
+{
+    Product p = bareProduct();
+    ios(p).languageList = QStringList{"English", "German"};
+    ios(p).copyright = QStringLiteral("© Studio");
+    Laid laid = layOutPad(padContent(p, pad(1032)));
+    EXPECT_EQ(laid.texts("ipad.item.Languages"), (QStringList{"Languages", "English and 1 more"}));
+    EXPECT_EQ(laid.cursorOver("ipad.item.Languages"), Qt::PointingHandCursor);
+    EXPECT_TRUE(laid.tap("ipad.item.Languages"));
+    EXPECT_EQ(laid.texts("ipad.item.Languages"), (QStringList{"Languages", "English, German"}));
+    EXPECT_TRUE(laid.has("ipad.item.Languages.detail"));
+    laid.tap("ipad.item.Languages");
+    EXPECT_EQ(laid.texts("ipad.item.Languages"), (QStringList{"Languages", "English and 1 more"}));
+    // An item without lines neither opens nor shows a chevron or a pointing hand.
+    EXPECT_FALSE(laid.has("ipad.item.Copyright.chevron"));
+    EXPECT_EQ(laid.cursorOver("ipad.item.Copyright"), Qt::ArrowCursor);
+    laid.tap("ipad.item.Copyright");
+    EXPECT_EQ(laid.texts("ipad.item.Copyright"), (QStringList{"Copyright", "© Studio"}));
+}
+
+TEST(PadSectionsTest, LinksOpenOnlyWebAddresses)
+{
+    Product p = bareProduct();
+    ios(p).privacyPolicyUrl = QStringLiteral("http://example.com/p");
+    EXPECT_EQ(PadInformation::links(PageData(p, choiceFor(pad(1032)))).size(), 2);
+    QList<QUrl> opened;
+    Laid laid = layOutPad(padContent(p, pad(1032)), [&](kit::Environment &env) {
+        env.openUrl = [&](const QUrl &url) { opened.append(url); };
+    });
+    // Side by side in the first row.
+    EXPECT_EQ(laid.frame("ipad.link.Privacy Policy").top(), laid.frame("ipad.link.Report a Problem").top());
+    laid.tap("ipad.link.Privacy Policy");
+    laid.tap("ipad.link.Report a Problem");
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_EQ(opened[0], QUrl(QStringLiteral("http://example.com/p")));
+    EXPECT_EQ(opened[1].scheme(), QStringLiteral("https"));
+
+    // A link row built with any other address opens nothing.
+    for (const char *bad : {"file:///etc/passwd", "ftp://example.com/x", "javascript:alert(1)"}) {
+        opened.clear();
+        PadScope s{PageData(p, choiceFor(pad(1032))), PageMetrics(pad(1032), false, library()), PadMeasures::forWidth(1032)};
+        s.openUrl = [&](const QUrl &url) { opened.append(url); };
+        kit::Host host([s, bad] { return PadSections::link(s, QStringLiteral("L"), QStringLiteral("link"), QUrl(QString::fromLatin1(bad))); });
+        host.layout(QSizeF(500, 100));
+        host.tap(host.frames().value(QStringLiteral("ipad.link.L")).center());
+        host.hover(host.frames().value(QStringLiteral("ipad.link.L")).center());
+        EXPECT_TRUE(opened.isEmpty()) << bad;
+        EXPECT_EQ(host.cursor(), Qt::ArrowCursor) << bad;
+    }
+}
+
+TEST(PadSectionsTest, BuyBarFollowsItsContent)
+{
+    for (const bool paid : {false, true}) {
+        Product p = bareProduct(true);
+        p.attributes.name = QStringLiteral("A rather long application name");
+        if (paid)
+            ios(p).offers = QList<Offer>{Offer{QStringLiteral("buy"), 2.99, QStringLiteral("2,99 €")}};
+        kit::Host host([p] { return PadBuyBar{PageData(p, choiceFor(pad(1032)))}.view(); });
+        kit::Environment env;
+        env.textEngine = &fixedEngine();
+        host.setEnvironment(env);
+        host.layout(kit::Proposal{kit::ProposedLength::unspecified(), kit::ProposedLength::unspecified()});
+        const QRectF bar = host.frames().value(QStringLiteral("ipad.buyBar"));
+        EXPECT_EQ(bar.height(), 54) << paid;
+        EXPECT_EQ(host.frames().value(QStringLiteral("ipad.buyBar.icon")).size(), QSizeF(34, 34)) << paid;
+        const QRectF button = host.frames().value(QStringLiteral("ipad.buyBar.button"));
+        EXPECT_GE(button.width(), 70) << paid;
+        EXPECT_EQ(button.height(), 32) << paid;
+        EXPECT_EQ(bar.right() - button.right(), 10) << paid;
+        // Nothing on the bar takes a tap.
+        EXPECT_FALSE(host.tap(button.center())) << paid;
+    }
+}
