@@ -1,5 +1,7 @@
 #include "page/PageSymbols.h"
 
+#include <utility>
+
 namespace PageSymbols {
 
 QString privacySymbol(const std::optional<QString> &identifier)
@@ -13,6 +15,24 @@ QString privacySymbol(const std::optional<QString> &identifier)
             return QStringLiteral("person.crop.circle.badge.xmark");
     }
     return QStringLiteral("checkmark.circle");
+}
+
+QString privacyCategorySymbol(const std::optional<QString> &identifier)
+{
+    static const std::pair<const char *, const char *> table[] = {
+        {"HEALTH_AND_FITNESS", "heart"},        {"FINANCIAL_INFO", "creditcard"},
+        {"LOCATION", "location"},                {"CONTACT_INFO", "info.circle"},
+        {"CONTACTS", "person.crop.circle"},      {"USER_CONTENT", "photo.on.rectangle"},
+        {"BROWSING_HISTORY", "clock"},           {"SEARCH_HISTORY", "magnifyingglass"},
+        {"IDENTIFIERS", "person.text.rectangle"}, {"PURCHASES", "bag"},
+        {"USAGE_DATA", "chart.bar"},             {"DIAGNOSTICS", "gearshape"},
+        {"SENSITIVE_INFO", "eye"},               {"OTHER", "ellipsis.circle"},
+    };
+    if (identifier)
+        for (const auto &[key, symbol] : table)
+            if (*identifier == QLatin1String(key))
+                return QString::fromLatin1(symbol);
+    return QStringLiteral("square.grid.2x2");
 }
 
 } // namespace PageSymbols
