@@ -1,0 +1,70 @@
+// Family Sharing and the developer's other apps.
+#include "mac/MacPageContent.h"
+
+#include "page/IOSTextSize.h"
+#include "page/OtherAppRow.h"
+#include "page/PageEnvironment.h"
+#include "page/WidgetStyle.h"
+
+namespace {
+
+// The platform's named cyan, blue and purple of the appearance, top-leading
+// to bottom-trailing.
+kit::Fill familyGradient(bool dark)
+{
+    const QColor cyan = dark ? kit::rgb(100, 210, 255) : kit::rgb(50, 173, 230);
+    const QColor blue = dark ? kit::rgb(10, 132, 255) : kit::rgb(0, 122, 255);
+    const QColor purple = dark ? kit::rgb(191, 90, 242) : kit::rgb(175, 82, 222);
+    return kit::Fill::linear({{0.0, cyan}, {0.5, blue}, {1.0, purple}}, kit::UnitPoint{0, 0}, kit::UnitPoint{1, 1});
+}
+
+} // namespace
+
+kit::View MacPageContent::supports(const Scope &s) const
+{
+    const QString notice = data.hasInAppPurchases()
+        ? text(QStringLiteral("Einige In-App-Käufe und Abonnements können möglicherweise mit deiner Familie geteilt "
+                              "werden, wenn die Familienfreigabe aktiviert ist."),
+               QStringLiteral("Some in-app purchases and subscriptions may be shareable with your family when Family "
+                              "Sharing is enabled."))
+        : text(QStringLiteral("Ist die Familienfreigabe aktiviert, können bis zu sechs Familienmitglieder diese App "
+                              "verwenden."),
+               QStringLiteral("Up to six family members can use this app with Family Sharing enabled."));
+    const double half = halfWidth(pageWidth());
+    return kit::vstack(
+        kit::HAlign::Leading, 0,
+        {section(s, text(QStringLiteral("Unterstützt"), QStringLiteral("Supports")), std::nullopt, std::nullopt),
+         kit::hstack(kit::VAlign::Top, 16,
+                     {kit::symbol(QStringLiteral("person.3.fill"))
+                          .font(kit::Font::system(26))
+                          .foreground(familyGradient(s.p.dark))
+                          .frame(46, std::nullopt),
+                      kit::vstack(kit::HAlign::Leading, 4,
+                                  {kit::text(text(QStringLiteral("Familienfreigabe"), QStringLiteral("Family Sharing")))
+                                       .font(kit::Font::system(17))
+                                       .foreground(s.p.text()),
+                                   kit::text(notice)
+                                       .font(kit::Font::system(13))
+                                       .foreground(s.p.secondary())
+                                       .fixedSize(kit::Axis::Vertical)
+                                       .tag(QStringLiteral("mac.supports.notice"))})
+                          .frame(WidgetStyle::sane(half - 62), std::nullopt, kit::Alignment::leading())})
+             .padding(kit::Edge::Top, 18)});
+}
+
+kit::View MacPageContent::moreBy(const Scope &s) const
+{
+    const QList<RelatedItem> apps = data.otherApps();
+    const int n = int(apps.size());
+    std::vector<kit::View> rows;
+    for (int p = 0; p < moreByCount(n); ++p)
+        rows.push_back(OtherAppRow{apps[p], data.strings(), moreByLast(p, n)}.view().tag(QStringLiteral("mac.moreBy.row")).id(
+            QString::number(p)));
+    const QString developer = data.product().attributes.artistName.value_or(QString());
+    return kit::vstack(kit::HAlign::Leading, 0,
+                       {section(s, text(QStringLiteral("Mehr von "), QStringLiteral("More by ")) + developer,
+                                text(QStringLiteral("Alle anzeigen"), QStringLiteral("See All")), Subpage::developer),
+                        PageEnvironment::withIOSTextSize(grid(std::move(rows), halfWidth(pageWidth()), 0),
+                                                         IOSTextSize(IOSTextSize::small))
+                            .padding(kit::Edge::Top, 10)});
+}

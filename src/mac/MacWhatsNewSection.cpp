@@ -1,0 +1,35 @@
+// What's New: the latest version's notes beside its date and number.
+#include "mac/MacPageContent.h"
+
+#include "page/ClampedText.h"
+#include "page/WidgetStyle.h"
+
+#include <QCoreApplication>
+
+kit::View MacPageContent::whatsNew(const Scope &s) const
+{
+    const std::optional<VersionInfo> latest = data.latestVersion();
+    if (!latest)
+        return kit::empty();
+    const double textWidth = WidgetStyle::sane(pageWidth() - 300);
+    std::vector<kit::View> facts;
+    if (const std::optional<QDateTime> date = latest->date())
+        facts.push_back(kit::text(data.strings().relative(*date)).tag(QStringLiteral("mac.whatsNew.date")));
+    // The version line follows the program's own language, like its texts.
+    facts.push_back(kit::text(QCoreApplication::translate("MacPageContent", "Version %1").arg(latest->versionDisplay.value_or(QString())))
+                        .tag(QStringLiteral("mac.whatsNew.version")));
+    return kit::vstack(
+        kit::HAlign::Leading, 0,
+        {section(s, text(QStringLiteral("Neue Funktionen"), QStringLiteral("What’s New")),
+                 text(QStringLiteral("Versionsverlauf"), QStringLiteral("Version History")), Subpage::versionHistory),
+         kit::hstack(kit::VAlign::Top, 0,
+                     {ClampedText{latest->releaseNotes.value_or(QString()), 2, text(QStringLiteral("Mehr"), QStringLiteral("more")),
+                                  13, textWidth}
+                          .view()
+                          .frame(textWidth, std::nullopt, kit::Alignment::leading())
+                          .tag(QStringLiteral("mac.whatsNew.notes")),
+                      // The least gap of 40 keeps the facts clear of the notes.
+                      kit::spacer(40),
+                      kit::vstack(kit::HAlign::Trailing, 4, std::move(facts)).font(kit::Font::system(13)).foreground(s.p.secondary())})
+             .padding(kit::Edge::Top, 14)});
+}
