@@ -1,7 +1,7 @@
 #include "window/DeviceTile.h"
 
 #include "app/ProductPageView.h"
-#include "devices/DeviceView.h"
+#include "frames/DeviceView.h"
 #include "kit/KitWidget.h"
 #include "page/PageEnvironment.h"
 #include "window/DeliveryBadge.h"
