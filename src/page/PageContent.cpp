@@ -1,15 +1,28 @@
 #include "page/PageContent.h"
 
+#include "page/AccessibilitySection.h"
+#include "page/DescriptionSection.h"
+#include "page/DeveloperRow.h"
+#include "page/DeviceRow.h"
+#include "page/FamilySharingSection.h"
+#include "page/HeaderSection.h"
+#include "page/HeroSection.h"
 #include "page/InfoCarousel.h"
+#include "page/InformationRows.h"
+#include "page/InformationSection.h"
+#include "page/MoreBySection.h"
 #include "page/PageEnvironment.h"
+#include "page/PrivacySection.h"
+#include "page/RatingsSection.h"
 #include "page/ScreenshotStrip.h"
+#include "page/SectionSeparator.h"
+#include "page/SectionTitle.h"
+#include "page/WhatsNewSection.h"
 #include "page/WidgetStyle.h"
 
 using PageLayout::Section;
 
 namespace {
-
-constexpr double rowAnimationSeconds = 0.2;
 
 // The tag of each section, for the shell and the tests.
 QString tagOf(Section section)
@@ -40,30 +53,15 @@ QString tagOf(Section section)
 
 } // namespace
 
-bool PageContent::Scope::isOpen(const QString &title) const
-{
-    return expanded && expanded->get().contains(title);
-}
-
-void PageContent::Scope::toggle(const QString &title) const
-{
-    if (!expanded)
-        return;
-    kit::State<QSet<QString>> state = *expanded;
-    QSet<QString> titles = state.get();
-    if (!titles.remove(title))
-        titles.insert(title);
-    state.set(titles, kit::Animation::easeInOut(rowAnimationSeconds));
-}
-
 kit::View PageContent::body() const
 {
     const PageContent self = *this;
     return kit::component(QStringLiteral("PageContent"), [self](kit::Context &context) {
         const kit::Environment &env = context.env();
-        Scope s;
-        s.t = PageEnvironment::iosTextSize(env);
+        PageScope s;
+        s.textSize = PageEnvironment::iosTextSize(env);
         s.colors = WidgetStyle::palette(env);
+        s.margin = self.metrics.margin();
         s.openUrl = env.openUrl;
         s.expanded = context.state<QSet<QString>>(QStringLiteral("expanded"), QSet<QString>());
 
@@ -85,65 +83,63 @@ kit::View PageContent::body() const
     });
 }
 
-kit::View PageContent::section(const Scope &s, Section which) const
+kit::View PageContent::section(const PageScope &s, Section which) const
 {
-    const double margin = metrics.margin();
+    const StoreStrings &strings = data.strings();
     switch (which) {
-    case Section::header: return header(s);
-    case Section::hero: return hero(s).padding(kit::Edge::Horizontal, margin);
+    case Section::header: return HeaderSection{data.banner(), metrics}.view();
+    case Section::hero: {
+        const PlatformAttributes *platform = data.platform();
+        return s.inMargins(HeroSection{data.product().attributes.name, platform ? platform->subtitle : std::nullopt,
+                                       data.buttonTitle(), platform ? platform->artwork : std::nullopt,
+                                       PageLayout::heroIconSize(metrics)}
+                               .view(s));
+    }
     case Section::heroSeparator:
     case Section::carouselSeparator:
-    case Section::deviceSeparator: return separator(s);
-    case Section::carousel: return InfoCarousel{data, margin}.view();
-    case Section::whatsNew: return whatsNew(s, data.latestVersion().value_or(VersionInfo{}));
-    case Section::previewTitle: return sectionTitle(s, text(QStringLiteral("Vorschau"), QStringLiteral("Preview")), false, {});
+    case Section::deviceSeparator: return SectionSeparator{}.view(s);
+    case Section::carousel: return InfoCarousel{data, s.margin}.view();
+    case Section::whatsNew:
+        return WhatsNewSection{data.latestVersion().value_or(VersionInfo{}), strings, metrics.width(),
+                               opener(Subpage::versionHistory)}
+            .view(s);
+    case Section::previewTitle: return SectionTitle{text(QStringLiteral("Vorschau"), QStringLiteral("Preview"))}.view(s);
     case Section::screenshots:
         // A live strip is a scroll view, which takes any height it is
         // offered; the column gives it only the height of its tiles.
-        return ScreenshotStrip{data.choice(), WidgetStyle::sane(metrics.width() - 2 * margin), margin, openGallery, 12}
+        return ScreenshotStrip{data.choice(), WidgetStyle::sane(metrics.width() - 2 * s.margin), s.margin, openGallery, 12}
             .view()
             .fixedSize(kit::Axis::Vertical);
-    case Section::deviceRow: return deviceRow(s);
-    case Section::description: return descriptionBlock(s, data.description().value_or(QString()));
-    case Section::developerRow: return developerRow(s);
-    case Section::ratings: return ratings(s, data.product().attributes.userRating);
+    case Section::deviceRow: return DeviceRow{data.families()}.view(s);
+    case Section::description: return DescriptionSection{data.description().value_or(QString()), strings, metrics.width()}.view(s);
+    case Section::developerRow:
+        return DeveloperRow{data.product().attributes.artistName.value_or(QString()), strings, opener(Subpage::developer)}
+            .view(s);
+    case Section::ratings: return RatingsSection{data.product().attributes.userRating, strings, opener(Subpage::reviews)}.view(s);
     case Section::privacy: {
         const auto &record = data.product().attributes.privacy;
-        return privacy(s, record ? record->privacyTypes.value_or(QList<PrivacyInfo::PrivacyType>{})
-                                 : QList<PrivacyInfo::PrivacyType>{});
+        return PrivacySection{record ? record->privacyTypes.value_or(QList<PrivacyInfo::PrivacyType>{})
+                                     : QList<PrivacyInfo::PrivacyType>{},
+                              strings.privacyIntro(data.seller()), strings, opener(Subpage::privacy)}
+            .view(s);
     }
-    case Section::accessibility: return accessibility(s);
-    case Section::information: return information(s);
-    case Section::supports: return supports(s);
-    case Section::moreBy: return moreBy(s, data.otherApps());
+    case Section::accessibility: return AccessibilitySection{strings}.view(s);
+    case Section::information: return InformationSection{InformationRows{data}}.view(s);
+    case Section::supports: return FamilySharingSection{data.hasInAppPurchases(), strings}.view(s);
+    case Section::moreBy:
+        return MoreBySection{data.otherApps(), data.product().attributes.artistName.value_or(QString()), strings,
+                             PageLayout::moreByColumnWidth(metrics), opener(Subpage::developer)}
+            .view(s);
     case Section::closingSpace: return kit::color(kit::Fill()).frame(std::nullopt, PageLayout::closingSpace(metrics));
     }
     return kit::empty();
 }
 
-kit::View PageContent::separator(const Scope &s) const
+std::function<void()> PageContent::opener(Subpage page) const
 {
-    // From the margin to the trailing edge of the screen.
-    return kit::color(s.colors.separator)
-        .frame(std::nullopt, hairlineWidth)
-        .tag(QStringLiteral("separator.line"))
-        .padding(kit::Edge::Leading, metrics.margin());
-}
-
-kit::View PageContent::sectionTitle(const Scope &s, const QString &title, bool chevron, std::optional<Subpage> opens) const
-{
-    std::vector<kit::View> items{kit::text(title).font(s.font(IOSTextStyle::title2, kit::Weight::Bold))};
-    if (chevron)
-        items.push_back(kit::symbol(QStringLiteral("chevron.right"))
-                            .font(kit::Font::system(s.P(IOSTextStyle::title2) * 0.82, kit::Weight::Semibold))
-                            .foreground(s.colors.secondaryText)
-                            .tag(QStringLiteral("chevron.") + title));
-    kit::View row = kit::hstack(kit::VAlign::Center, 6, std::move(items)).padding(kit::Edge::Horizontal, metrics.margin());
-    // Only an interactive page opens sub-pages; the chevron shows either way.
-    if (opens && openSubpage) {
-        const auto open = openSubpage;
-        const Subpage page = *opens;
-        row = row.contentShape(kit::Shape::rectangle()).onTap([open, page] { open(page); }).pointingHand(true);
-    }
-    return row;
+    // Only an interactive page opens sub-pages.
+    if (!openSubpage)
+        return {};
+    const auto open = openSubpage;
+    return [open, page] { open(page); };
 }

@@ -188,11 +188,12 @@ inline Laid layOut(const PageContent &page, std::function<void(kit::Environment 
 }
 
 // The demo store's first app, decoded as the store client decodes it, with
-// the demo server's address placeholders filled in.
+// the demo server's address placeholders filled in. The folder comes from the
+// build, not from __FILE__: a compiler cache may make that path relative to
+// the build folder, which the tests do not run in.
 inline Product demoProduct()
 {
-    const QString path = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(
-        QStringLiteral("../../tools/demo-store/data/apps/1663500001.json"));
+    const QString path = QStringLiteral(VITROLAN_DEMO_DATA_DIR "/apps/1663500001.json");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -1,3 +1,4 @@
+#include "page/InformationRows.h"
 #include "page/PageContent.h"
 
 #include "PageFixture.h"
@@ -9,7 +10,13 @@ using Line = DetailLine;
 
 namespace {
 
-QStringList titles(const QList<PageContent::InfoRow> &rows)
+// The information rows of a product's page on the 440-point iPhone.
+InformationRows rowsOf(const Product &product)
+{
+    return InformationRows{content(product, phone440()).data};
+}
+
+QStringList titles(const QList<InformationRows::InfoRow> &rows)
 {
     QStringList out;
     for (const auto &row : rows)
@@ -59,9 +66,9 @@ TEST(PageInformationTest, RowsShownForTheirData)
           "Copyright"}},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(titles(content(c.product, phone440()).infoRows()), c.titles) << c.name;
+        EXPECT_EQ(titles(rowsOf(c.product).infoRows()), c.titles) << c.name;
 
-    const QList<PageContent::InfoRow> rows = content(full, phone440()).infoRows();
+    const QList<InformationRows::InfoRow> rows = rowsOf(full).infoRows();
     EXPECT_EQ(rows[2].value, QStringLiteral("Mit iPhone"));
     EXPECT_EQ(rows[3].detail, (QList<Line>{line(std::nullopt, QStringLiteral("Deutsch, Englisch"))}));
     EXPECT_EQ(rows[4].value, QStringLiteral("12+"));
@@ -109,7 +116,7 @@ TEST(PageInformationTest, CompatibilityDetail)
             ios(p).minimumOSVersion = c.minimumOS;
         else
             p.attributes.platformAttributes.clear();
-        EXPECT_EQ(content(p, phone440()).compatibilityDetail(), c.expected) << c.name;
+        EXPECT_EQ(rowsOf(p).compatibilityDetail(), c.expected) << c.name;
     }
 }
 
@@ -121,7 +128,7 @@ TEST(PageInformationTest, InAppAndSellerDetail)
                         purchase(QStringLiteral("No offers"), QList<Offer>{}),
                         purchase(QStringLiteral("No price"), QList<Offer>{Offer{QStringLiteral("buy"), 1, std::nullopt}}),
                         purchase(std::nullopt, std::nullopt, false)};
-    EXPECT_EQ(content(p, phone440()).inAppDetail(),
+    EXPECT_EQ(rowsOf(p).inAppDetail(),
               (QList<Line>{line(std::nullopt, QStringLiteral("Plus"), QStringLiteral("$2.99")),
                            line(std::nullopt, QStringLiteral("No offers")), line(std::nullopt, QStringLiteral("No price")),
                            line(std::nullopt, QString())}));
@@ -147,13 +154,13 @@ TEST(PageInformationTest, InAppAndSellerDetail)
         Product s = bareProduct();
         ios(s).seller = QStringLiteral("Seller Ltd");
         s.attributes.sellerInfo = c.info;
-        EXPECT_EQ(content(s, phone440()).sellerDetail(), c.expected) << c.name;
+        EXPECT_EQ(rowsOf(s).sellerDetail(), c.expected) << c.name;
     }
 }
 
 TEST(PageInformationTest, LinkRowsOpenOnlyWebAddresses)
 {
-    const std::optional<QUrl> report = PageContent::problemReportAddress();
+    const std::optional<QUrl> report = InformationRows::problemReportAddress();
     ASSERT_TRUE(report);
     EXPECT_EQ(report->scheme(), QStringLiteral("https"));
     EXPECT_TRUE(report->path().isEmpty());
@@ -174,13 +181,13 @@ TEST(PageInformationTest, LinkRowsOpenOnlyWebAddresses)
     for (const auto &c : cases) {
         Product p = bareProduct();
         ios(p).privacyPolicyUrl = c.policy;
-        const QList<PageContent::LinkRow> rows = content(p, phone440()).linkRows();
+        const QList<InformationRows::LinkRow> rows = rowsOf(p).linkRows();
         ASSERT_EQ(rows.size(), c.policyRow ? 2 : 1) << c.name;
-        EXPECT_EQ(rows.last(), (PageContent::LinkRow{QStringLiteral("Report a Problem"),
+        EXPECT_EQ(rows.last(), (InformationRows::LinkRow{QStringLiteral("Report a Problem"),
                                                       QStringLiteral("exclamationmark.triangle"), report, true}))
             << c.name;
         if (c.policyRow) {
-            EXPECT_EQ(rows.first(), (PageContent::LinkRow{QStringLiteral("Privacy Policy"), QStringLiteral("hand.raised.fill"),
+            EXPECT_EQ(rows.first(), (InformationRows::LinkRow{QStringLiteral("Privacy Policy"), QStringLiteral("hand.raised.fill"),
                                                            QUrl(*c.policy), false}))
                 << c.name;
         }

@@ -1,13 +1,11 @@
-// What the information section lists: its rows, their detail lines and the
-// two link rows. Pure look-ups over the page's data; the views that draw
-// them are in PageInformationSection.cpp.
-#include "page/PageContent.h"
+#include "page/InformationRows.h"
 
 #include "catalog/WebAddress.h"
+#include "page/PageLayout.h"
 
 #include <algorithm>
 
-QList<PageContent::InfoRow> PageContent::infoRows() const
+QList<InformationRows::InfoRow> InformationRows::infoRows() const
 {
     const AppAttributes &attributes = data.product().attributes;
     const PlatformAttributes *platform = data.platform();
@@ -43,7 +41,7 @@ QList<PageContent::InfoRow> PageContent::infoRows() const
     return rows;
 }
 
-QList<PageContent::LinkRow> PageContent::linkRows() const
+QList<InformationRows::LinkRow> InformationRows::linkRows() const
 {
     QList<LinkRow> rows;
     const PlatformAttributes *platform = data.platform();
@@ -60,12 +58,12 @@ QList<PageContent::LinkRow> PageContent::linkRows() const
     return rows;
 }
 
-std::optional<QUrl> PageContent::problemReportAddress()
+std::optional<QUrl> InformationRows::problemReportAddress()
 {
     return webAddress(QStringLiteral("https://reportaproblem.apple.com"));
 }
 
-QList<DetailLine> PageContent::compatibilityDetail() const
+QList<DetailLine> InformationRows::compatibilityDetail() const
 {
     const AppAttributes &attributes = data.product().attributes;
     using Entry = std::pair<QString, DeviceRequirement>;
@@ -92,7 +90,7 @@ QList<DetailLine> PageContent::compatibilityDetail() const
     return {{std::nullopt, minimum, std::nullopt}};
 }
 
-QList<DetailLine> PageContent::inAppDetail() const
+QList<DetailLine> InformationRows::inAppDetail() const
 {
     QList<DetailLine> lines;
     for (const InAppPurchase &purchase : data.product().inAppPurchases) {
@@ -105,7 +103,7 @@ QList<DetailLine> PageContent::inAppDetail() const
     return lines;
 }
 
-QList<DetailLine> PageContent::sellerDetail() const
+QList<DetailLine> InformationRows::sellerDetail() const
 {
     const std::optional<SellerInfo> &info = data.product().attributes.sellerInfo;
     const QString seller = data.seller();

@@ -1,0 +1,19 @@
+#include "page/AccessibilitySection.h"
+
+#include "page/SectionTitle.h"
+
+kit::View AccessibilitySection::view(const PageScope &s) const
+{
+    const kit::View notice =
+        s.noteWithLink(strings.text(QStringLiteral("Der Entwickler hat noch nicht angegeben, welche Bedienungshilfen "
+                                                   "diese App unterstützt. "),
+                                    QStringLiteral("The developer has not yet indicated which accessibility features "
+                                                   "this app supports. ")),
+                       strings.text(QStringLiteral("Weitere Infos"), QStringLiteral("Learn More")))
+            .tag(QStringLiteral("accessibility.notice"));
+    return kit::vstack(kit::HAlign::Leading, 0,
+                       {SectionTitle{strings.text(QStringLiteral("Bedienungshilfen"), QStringLiteral("Accessibility"))}
+                            .view(s)
+                            .tag(QStringLiteral("accessibility.title")),
+                        s.inMargins(notice, 10)});
+}

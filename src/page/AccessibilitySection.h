@@ -1,0 +1,12 @@
+#pragma once
+
+#include "kit/View.h"
+#include "page/PageScope.h"
+#include "page/StoreStrings.h"
+
+// Accessibility: the notice that the developer has declared nothing yet.
+struct AccessibilitySection {
+    StoreStrings strings{true};
+
+    kit::View view(const PageScope &s) const;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "kit/View.h"
+#include "page/PageScope.h"
+#include "page/StoreStrings.h"
+
+// Supports: family sharing, its notice depending on whether the app sells
+// in-app purchases, beside the family symbol in the platform's gradient.
+struct FamilySharingSection {
+    bool hasInAppPurchases = false;
+    StoreStrings strings{true};
+
+    kit::View view(const PageScope &s) const;
+
+    // The family symbol's box, so the texts beside it line up whatever its size.
+    static constexpr double symbolWidth = 46;
+    static constexpr double symbolHeight = 40;
+};

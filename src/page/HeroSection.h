@@ -1,0 +1,25 @@
+#pragma once
+
+#include "catalog/Artwork.h"
+#include "kit/View.h"
+#include "page/PageScope.h"
+
+#include <QString>
+#include <optional>
+
+// The hero block: the app icon beside name, subtitle and buy button, the
+// column as high as the icon with the button at its foot.
+struct HeroSection {
+    QString name;
+    std::optional<QString> subtitle;
+    QString buttonTitle;
+    std::optional<Artwork> icon;
+    double iconSize = 0;
+
+    kit::View view(const PageScope &s) const;
+
+    // The buy button keeps at least this size however short its caption.
+    static constexpr double buyMinWidth = 74;
+    static constexpr double buyMinHeight = 32;
+    static constexpr double buyPadding = 20;
+};

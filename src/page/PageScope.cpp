@@ -1,0 +1,39 @@
+#include "page/PageScope.h"
+
+namespace {
+
+constexpr double rowAnimationSeconds = 0.2;
+
+} // namespace
+
+kit::View PageScope::inMargins(const kit::View &view, double spaceAbove) const
+{
+    kit::View inset = view.padding(kit::Edge::Horizontal, margin);
+    if (spaceAbove > 0)
+        inset = inset.padding(kit::Edge::Top, spaceAbove);
+    return inset;
+}
+
+kit::View PageScope::noteWithLink(const QString &note, const QString &link) const
+{
+    return kit::text({kit::TextRun{note, std::nullopt, colors.secondaryText},
+                      kit::TextRun{link, std::nullopt, colors.linkBlue}})
+        .font(font(IOSTextStyle::subheadline))
+        .fixedSize(kit::Axis::Vertical);
+}
+
+bool PageScope::isOpen(const QString &title) const
+{
+    return expanded && expanded->get().contains(title);
+}
+
+void PageScope::toggle(const QString &title) const
+{
+    if (!expanded)
+        return;
+    kit::State<QSet<QString>> state = *expanded;
+    QSet<QString> titles = state.get();
+    if (!titles.remove(title))
+        titles.insert(title);
+    state.set(titles, kit::Animation::easeInOut(rowAnimationSeconds));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "kit/View.h"
+#include "page/IOSPalette.h"
+#include "page/IOSTextSize.h"
+
+#include <QSet>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <optional>
+
+// What the sections of one evaluation of the phone page read from its
+// environment and state: the in-device text size, the colours, the page's
+// side margin, the open-address action and the titles of the opened
+// information rows. Also the two patterns every section repeats.
+struct PageScope {
+    IOSTextSize textSize;
+    IOSPalette colors = IOSPalette::light();
+    double margin = 20;
+    std::function<void(const QUrl &)> openUrl;
+    // Titles of the opened information rows; absent outside an evaluation.
+    std::optional<kit::State<QSet<QString>>> expanded;
+
+    // The table point size of a text style at the page's text size.
+    double pointSize(IOSTextStyle style) const { return textSize.pointSize(style); }
+    // The system font of a text style at the page's text size.
+    kit::Font font(IOSTextStyle style, kit::Weight weight = kit::Weight::Regular) const
+    {
+        return textSize.font(style, weight);
+    }
+
+    // The view inset by the side margin on both sides and, when
+    // `spaceAbove` is positive, that far below whatever comes before it.
+    kit::View inMargins(const kit::View &view, double spaceAbove = 0) const;
+    // One wrapping paragraph in the subheadline style: a secondary-coloured
+    // note running straight into a link-coloured text (the note brings the
+    // blank between them). As high as its lines.
+    kit::View noteWithLink(const QString &note, const QString &link) const;
+
+    bool isOpen(const QString &title) const;
+    // Opens a closed row and closes an open one, eased in and out.
+    void toggle(const QString &title) const;
+};
