@@ -51,7 +51,7 @@ Shared &shared()
 }
 
 // One render as a user runs it; false when it did not succeed.
-bool renderOnce(Shared &s)
+bool renderOnce(Shared &s, const QString &app, const QString &model, const QString &language)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VITROLAN_CATALOG_URL"), s.store->base());
@@ -60,12 +60,23 @@ bool renderOnce(Shared &s)
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(buildTree() + QStringLiteral("/src/vitrolan"),
-                  {QStringLiteral("--render"), QStringLiteral("1663500001"), s.output, QStringLiteral("de"),
-                   QStringLiteral("-"), s.model, QStringLiteral("hell")});
+                  {QStringLiteral("--render"), app, s.output, QStringLiteral("de"), language, model, QStringLiteral("hell")});
     return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-void BM_RenderWhole(benchmark::State &state)
+bool renderPhone(Shared &s)
+{
+    return renderOnce(s, QStringLiteral("1663500001"), s.model, QStringLiteral("-"));
+}
+
+// The Mac window page of the app with iPhone, iPad and Mac versions: the
+// whole store window, sidebar included, 3840 pixels wide.
+bool renderMac(Shared &s)
+{
+    return renderOnce(s, QStringLiteral("1663500007"), QStringLiteral("mac"), QStringLiteral("de-DE"));
+}
+
+void runRenders(benchmark::State &state, bool (*render)(Shared &))
 {
     Shared &s = shared();
     if (s.store->base().isEmpty()) {
@@ -75,7 +86,7 @@ void BM_RenderWhole(benchmark::State &state)
     // One untimed render first: the demo store draws and encodes each artwork
     // on its first request and serves it from memory after that, as the real
     // store's image servers serve finished files. Its drawing is not ours.
-    if (!renderOnce(s)) {
+    if (!render(s)) {
         state.SkipWithError("render failed");
         return;
     }
@@ -83,7 +94,7 @@ void BM_RenderWhole(benchmark::State &state)
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        if (!renderOnce(s)) {
+        if (!render(s)) {
             state.SkipWithError("render failed");
             return;
         }
@@ -99,6 +110,17 @@ void BM_RenderWhole(benchmark::State &state)
     const QImage image(s.output);
     state.counters["width_px"] = image.width();
     state.counters["height_px"] = image.height();
+}
+
+void BM_RenderWhole(benchmark::State &state)
+{
+    runRenders(state, renderPhone);
+}
+
+// Runs after the phone page's encoding benchmark, which reads the phone picture.
+void BM_RenderMacWhole(benchmark::State &state)
+{
+    runRenders(state, renderMac);
 }
 
 void BM_EncodeAlone(benchmark::State &state)
@@ -130,6 +152,7 @@ void BM_EncodeAlone(benchmark::State &state)
 
 BENCHMARK(BM_RenderWhole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_EncodeAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RenderMacWhole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
 {

@@ -12,8 +12,8 @@ kit::View windowButtons()
     for (const QColor &color : MacPalette::windowButtons())
         dots.push_back(kit::fill(kit::Shape::circle(), color).frame(13, 13));
     return kit::hstack(kit::VAlign::Center, 9, std::move(dots))
-        .padding(kit::Edge::Leading | kit::Edge::Top, 20)
-        .tag(QStringLiteral("mac.sidebar.buttons"));
+        .tag(QStringLiteral("mac.sidebar.buttons"))
+        .padding(kit::Edge::Leading | kit::Edge::Top, 20);
 }
 
 kit::View searchField(const MacPalette &p, const StoreStrings &strings)

@@ -194,6 +194,26 @@ TEST(RenderTool, OnlyPagesUpToAHundredThousandPointsBecomeAPicture)
         EXPECT_EQ(RenderTool::fitsOnePicture(c.points), c.fits) << c.points.width() << " x " << c.points.height();
 }
 
+TEST(RenderTool, WritesTheWholeMacWindowPage)
+{
+    DemoStoreProcess store(QStringLiteral(VITROLAN_DEMO_STORE_BINARY));
+    ASSERT_FALSE(store.base().isEmpty()) << "demo store did not start";
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("mac.png"));
+    // Gezeiten: an iPhone and iPad app whose answer also carries its Mac version.
+    const RenderRun run = runRender(store.base(), {QStringLiteral("1663500007"), out, QStringLiteral("de"),
+                                                   QStringLiteral("de-DE"), QStringLiteral("mac"), QStringLiteral("hell")});
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    const QImage image(out);
+    ASSERT_FALSE(image.isNull()) << run.output.toStdString();
+    // The window's 1280 points, sidebar included, at three times; the whole page's height.
+    EXPECT_EQ(image.width(), 3 * 1280);
+    EXPECT_GT(image.height(), 3 * 800);
+    // The sidebar's light fill runs down to the last row, beside the white page.
+    EXPECT_EQ(image.pixelColor(3 * 110, image.height() - 3), QColor(236, 233, 230));
+    EXPECT_EQ(image.pixelColor(3 * 700, image.height() - 3), QColor(Qt::white));
+}
+
 TEST(RenderTool, FailuresEndWithTheirStatusAndWriteNothing)
 {
     DemoStoreProcess store(QStringLiteral(VITROLAN_DEMO_STORE_BINARY));

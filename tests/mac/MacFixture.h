@@ -1,0 +1,204 @@
+#pragma once
+
+#include "catalog/Product.h"
+#include "devices/DeviceCatalog.h"
+#include "devices/MediaChoice.h"
+#include "kit/Dump.h"
+#include "kit/Host.h"
+#include "kit/LeafNodes.h"
+#include "kit/TextEngine.h"
+#include "mac/MacPageContent.h"
+#include "mac/MacStorePage.h"
+
+#include <QList>
+#include <ostream>
+#include <QRectF>
+#include <functional>
+#include <memory>
+
+// Builders for the Mac page tests: the store's 1280 × 800 Mac window, small
+// Mac products, and hosts that lay a view out in the window or at its full
+// length with a fixed-advance text engine.
+// Readable failures for the values the tests compare.
+inline void PrintTo(const QRectF &r, std::ostream *os)
+{
+    *os << "(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
+}
+inline void PrintTo(const QSizeF &s, std::ostream *os)
+{
+    *os << s.width() << " x " << s.height();
+}
+inline void PrintTo(const QPointF &p, std::ostream *os)
+{
+    *os << "(" << p.x() << ", " << p.y() << ")";
+}
+inline void PrintTo(const MacPageContent::InfoCell &c, std::ostream *os)
+{
+    *os << int(c.kind) << " " << c.title.toStdString() << " | " << c.value.toStdString() << " | " << c.bottom.toStdString();
+}
+inline void PrintTo(const MacPageContent::InfoItem &i, std::ostream *os)
+{
+    *os << i.label.toStdString() << " | " << i.value.toStdString() << " | "
+        << (i.detail ? i.detail->join(QStringLiteral(" / ")).toStdString() : std::string("none"));
+}
+
+namespace MacFixture {
+
+inline DeviceConfiguration macConfig()
+{
+    return {DeviceCatalog::macModel(), DeviceOrientation::portrait, false};
+}
+
+// Image addresses on a closed loopback port: anything that loads them fails at once.
+inline Artwork artwork(qint64 w, qint64 h, const QString &name = QStringLiteral("shot"))
+{
+    Artwork a;
+    a.url = QStringLiteral("http://127.0.0.1:9/image/") + name + QStringLiteral("/{w}x{h}{c}.{f}");
+    a.width = w;
+    a.height = h;
+    return a;
+}
+
+inline VideoPreview video(qint64 w, qint64 h)
+{
+    VideoPreview v;
+    v.previewFrame = artwork(w, h, QStringLiteral("poster"));
+    v.video = QStringLiteral("http://127.0.0.1:9/v.mp4");
+    return v;
+}
+
+// A Mac app with a name and an empty "osx" platform.
+inline Product macProduct(std::optional<QString> language = QStringLiteral("en-US"))
+{
+    Product p;
+    p.id = QStringLiteral("1663500002");
+    p.storefront = QStringLiteral("us");
+    p.storefrontLanguage = language;
+    p.attributes.name = QStringLiteral("Kassette");
+    p.attributes.platformAttributes.insert(QStringLiteral("osx"), PlatformAttributes{});
+    return p;
+}
+
+inline PlatformAttributes &osx(Product &p)
+{
+    return p.attributes.platformAttributes[QStringLiteral("osx")];
+}
+
+inline MediaChoice macChoice(int videos = 0, int screenshots = 0)
+{
+    MediaChoice c;
+    c.config = macConfig();
+    c.platformKey = QStringLiteral("osx");
+    c.pick = MediaPick{QStringLiteral("mac"), std::nullopt};
+    for (int i = 0; i < videos; ++i)
+        c.videos.append(video(2880, 1800));
+    for (int i = 0; i < screenshots; ++i)
+        c.screenshots.append(artwork(2880, 1800, QStringLiteral("shot%1").arg(i)));
+    return c;
+}
+
+inline const kit::TextEngine &fixedEngine()
+{
+    static kit::FixedAdvanceTextEngine engine;
+    return engine;
+}
+
+struct Laid {
+    std::unique_ptr<kit::Host> host;
+    std::optional<QSizeF> size; // absent: the width alone, natural height
+    double width = 0;
+
+    void relayout()
+    {
+        if (size)
+            host->layout(*size);
+        else
+            host->layout(kit::Proposal{kit::ProposedLength::definite(width), kit::ProposedLength::unspecified()});
+    }
+    QList<QRectF> all(const QString &tag) const { return kit::framesTagged(host->placed(), tag); }
+    QRectF frame(const QString &tag) const
+    {
+        const QList<QRectF> frames = all(tag);
+        return frames.isEmpty() ? QRectF() : frames.first();
+    }
+    bool has(const QString &tag) const { return !all(tag).isEmpty(); }
+    bool tap(const QString &tag)
+    {
+        const bool taken = host->tap(frame(tag).center());
+        relayout();
+        return taken;
+    }
+    Qt::CursorShape cursorOver(const QString &tag)
+    {
+        host->hover(frame(tag).center());
+        return host->cursor();
+    }
+    // The texts drawn inside the first node carrying `tag`, in drawing order.
+    QStringList texts(const QString &tag) const
+    {
+        QStringList out;
+        const std::function<const kit::Placed *(const kit::Placed &)> find = [&](const kit::Placed &p) -> const kit::Placed * {
+            if (p.node->tag == tag)
+                return &p;
+            for (const kit::Placed &child : p.children)
+                if (const kit::Placed *hit = find(child))
+                    return hit;
+            return nullptr;
+        };
+        const std::function<void(const kit::Placed &)> collect = [&](const kit::Placed &p) {
+            if (auto *t = dynamic_cast<const kit::TextNode *>(p.node))
+                out.append(t->plainText());
+            for (const kit::Placed &child : p.children)
+                collect(child);
+        };
+        if (const kit::Placed *root = find(host->placed()))
+            collect(*root);
+        return out;
+    }
+};
+
+// Lays `build` out in the window's 1280 × 800 points, or at the window's
+// width and its natural height. Still (no view tasks) unless `live`.
+inline Laid layOut(std::function<kit::View()> build, bool windowed, bool live = false,
+                   kit::ColorScheme scheme = kit::ColorScheme::Light)
+{
+    // Pinned to the top leading corner: the host centres a smaller root.
+    Laid laid{std::make_unique<kit::Host>([build] {
+                  return build().frame(kit::FlexFrame{.maxWidth = kit::infinity, .maxHeight = kit::infinity,
+                                                      .alignment = kit::Alignment::topLeading()});
+              }),
+              std::nullopt, 1280};
+    if (windowed)
+        laid.size = QSizeF(1280, 800);
+    kit::Environment env;
+    env.textEngine = &fixedEngine();
+    env.colorScheme = scheme;
+    env.stillRendering = !live;
+    laid.host->setEnvironment(env);
+    laid.relayout();
+    return laid;
+}
+
+inline Laid window(const Product &p, const MediaChoice &c = macChoice(), bool live = false)
+{
+    return layOut([p, c] { return MacStorePage{p, c, false}.view(); }, true, live);
+}
+
+inline Laid fullLength(const Product &p, const MediaChoice &c = macChoice())
+{
+    return layOut([p, c] { return MacStorePage{p, c, true}.view(); }, false, true);
+}
+
+// The content column alone at its natural height (1060 wide).
+inline Laid column(const Product &p, const MediaChoice &c = macChoice(), std::function<void(int)> gallery = {},
+                   std::function<void(Subpage)> subpage = {})
+{
+    const MacStorePage page{p, c, false};
+    const MacPageContent content{page.data(), page.metrics(), std::move(gallery), std::move(subpage)};
+    Laid laid = layOut([content] { return content.body(); }, false);
+    laid.width = 1060;
+    laid.relayout();
+    return laid;
+}
+
+} // namespace MacFixture
