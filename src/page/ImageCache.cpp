@@ -35,6 +35,11 @@ QFuture<QImage> decodeInBackground(QByteArray bytes)
     QThreadPool::globalInstance()->start([promise, bytes = std::move(bytes)] {
         QImage image;
         image.loadFromData(bytes);
+        // Drawn many times, converted once: the painter would otherwise
+        // convert a JPEG's RGB888 pixels at every paint of every tile.
+        if (!image.isNull() && image.format() != QImage::Format_RGB32
+            && image.format() != QImage::Format_ARGB32_Premultiplied)
+            image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         promise->addResult(image);
         promise->finish();
     });

@@ -2,10 +2,10 @@
 
 #include "app/ProductPageView.h"
 #include "devices/DeviceView.h"
-#include "kit/KitWidget.h"
 #include "page/PageEnvironment.h"
 #include "window/DeliveryBadge.h"
 #include "window/StageLayout.h"
+#include "window/TileSurface.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -37,7 +37,7 @@ void openWebAddress(const QUrl &url)
 DeviceTile::DeviceTile(QWidget *parent) : QWidget(parent), m_spec(std::make_shared<Spec>())
 {
     const std::weak_ptr<Spec> spec = m_spec;
-    m_device = new kit::KitWidget(
+    m_device = new TileSurface(
         [spec] {
             const std::shared_ptr<Spec> s = spec.lock();
             if (!s)
@@ -72,7 +72,7 @@ DeviceTile::DeviceTile(QWidget *parent) : QWidget(parent), m_spec(std::make_shar
 void DeviceTile::setLayout(const Geometry &geometry)
 {
     m_geometry = geometry;
-    m_device->setZoom(geometry.scale);
+    m_device->setScale(geometry.scale);
     place();
 }
 

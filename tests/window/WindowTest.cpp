@@ -4,7 +4,7 @@
 #include "catalog/AppLanguage.h"
 #include "catalog/StoreConfig.h"
 #include "devices/DeviceCatalog.h"
-#include "kit/KitWidget.h"
+#include "window/TileSurface.h"
 #include "window/CanvasView.h"
 #include "window/DeliveryBadge.h"
 #include "window/DeviceStage.h"
@@ -344,4 +344,21 @@ TEST_F(WindowTest, LightAndDarkWindowsWithOneAndEveryModel)
         }
     }
     QApplication::setPalette(before);
+}
+
+// A tile keeps its page's picture between repaints, but never a stale one:
+// scrolling the page, an arriving image or a new scale draws it anew.
+TEST_F(WindowTest, TilePictureFollowsThePage)
+{
+    openDemoApp();
+    TileSurface *device = tiles().first()->device();
+    const QImage first = device->grab().toImage();
+    EXPECT_TRUE(device->hasFreshPicture());
+    EXPECT_EQ(device->grab().toImage(), first) << "nothing changed";
+    wheel(device, device->rect().center(), -240, Qt::NoModifier);
+    EXPECT_FALSE(device->hasFreshPicture());
+    const QImage scrolled = device->grab().toImage();
+    EXPECT_NE(scrolled, first);
+    QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_NE(device->grab().toImage().size(), scrolled.size()) << "drawn at the new scale";
 }
