@@ -15,6 +15,10 @@
 
 namespace {
 
+// How far a hull's drop shadow reaches beyond the device, in points: a blur
+// radius of up to 24 (three standard deviations of 12) and 12 down.
+constexpr double kShadowMargin = 48;
+
 kit::View screenContent(const DeviceTile::Spec &spec)
 {
     const CanvasItem &item = spec.item;
@@ -99,7 +103,10 @@ void DeviceTile::place()
 {
     const QRectF box(QPointF(0, 0), QSizeF(size()));
     const QRectF device = StageLayout::deviceFrame(box, m_geometry.measured, m_geometry.rowHeight, m_geometry.scale);
-    m_device->setGeometry(device.toAlignedRect());
+    // The page's widget reaches beyond the device by the hull's shadow (the
+    // page centres the device in it), so the shadow is not cut off.
+    const double shadow = kShadowMargin * m_geometry.scale;
+    m_device->setGeometry(device.adjusted(-shadow, -shadow, shadow, shadow).toAlignedRect());
     m_waiting->move(device.toAlignedRect().center() - QPoint(m_waiting->width() / 2, m_waiting->height() / 2));
 
     double y = m_geometry.rowHeight + StageLayout::deviceGap;

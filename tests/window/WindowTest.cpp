@@ -160,7 +160,13 @@ TEST_F(WindowTest, PickedAppFillsOneLiveTileAtTheFitScale)
     EXPECT_DOUBLE_EQ(model->lastFitScale(), stage()->fit().scale);
     EXPECT_DOUBLE_EQ(tile->device()->zoom(), stage()->fit().scale);
     // The whole device is inside the canvas.
-    const QRect device(tile->device()->mapTo(stage(), QPoint(0, 0)), tile->device()->size());
+    TileSurface *surface = tile->device();
+    surface->host().layout(QSizeF(surface->size()) / surface->zoom());
+    const QRectF drawn = surface->host().frames().value(QStringLiteral("device"));
+    ASSERT_FALSE(drawn.isEmpty());
+    const QRect device = QRectF(QPointF(surface->mapTo(stage(), QPoint(0, 0))) + drawn.topLeft() * surface->zoom(),
+                                drawn.size() * surface->zoom())
+                             .toAlignedRect();
     EXPECT_TRUE(stage()->rect().contains(device)) << device.x() << "," << device.y();
     EXPECT_TRUE(find<QToolButton>(QStringLiteral("toolbar.share"))->isVisible());
     EXPECT_TRUE(find<QAction>(QStringLiteral("action.reload"))->isEnabled());
