@@ -16,6 +16,7 @@
 #include "page/ImageCache.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -173,6 +174,15 @@ TEST_F(WindowTest, PickedAppFillsOneLiveTileAtTheFitScale)
     EXPECT_TRUE(find<QAction>(QStringLiteral("action.reload"))->isEnabled());
     EXPECT_EQ(tile->badge()->text().left(12), QStringLiteral("Eigener Satz"));
     EXPECT_FALSE(tile->caption()->isVisible()) << "captions only in a comparison";
+
+    // The badge shows the inspector.
+    model->setShowInspector(false);
+    QTest::mouseClick(tile->badge(), Qt::LeftButton);
+    EXPECT_TRUE(model->showInspector());
+
+    // The share menu copies the product page's address on the configured store.
+    choose(find<QToolButton>(QStringLiteral("toolbar.share"))->menu(), QStringLiteral("share.copy"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), store->base() + QStringLiteral("/app/id") + kDemoApp);
 }
 
 TEST_F(WindowTest, FamilyRotationAndTheDuosFold)
