@@ -38,3 +38,11 @@ if [ "${1:-}" = "--serve" ]; then
   echo "Serving until Ctrl+C."
   wait $store_pid
 fi
+
+if [ "${1:-}" = "--window" ]; then
+  # The window on the demo store, on the desktop's display (the offscreen
+  # platform above is only for the tools). Ends when the window closes.
+  echo "Opening the window on the demo store."
+  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then unset QT_QPA_PLATFORM; fi
+  ./build/src/vitrolan
+fi

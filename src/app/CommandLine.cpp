@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <cstdio>
 
 namespace CommandLine {
 
@@ -50,9 +49,9 @@ int run(int argc, char **argv)
         // Also after a report that ends with an error line.
         return 0;
     }
-    QCoreApplication app(argc, argv);
-    std::fputs("Vitrolan: noch nicht verfügbar.\n", stdout);
-    return 0;
+    // The window face is started by the program's entry itself (it lives in
+    // a library above this one); run() is only asked for the tools.
+    return 2;
 }
 
 } // namespace CommandLine

@@ -19,6 +19,8 @@ struct Dispatch {
 // element. Only whole, case-sensitive arguments count as tool words.
 Dispatch dispatch(const QStringList &arguments);
 
+// Runs the tool the arguments name; the window face is started by the
+// program's entry, which links the window library.
 int run(int argc, char **argv);
 
 } // namespace CommandLine

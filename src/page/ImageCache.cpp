@@ -114,6 +114,11 @@ QImage ImageCache::decode(const QByteArray &bytes)
 {
     QImage image;
     image.loadFromData(bytes);
+    // Drawn many times, converted once: the painter would otherwise convert a
+    // JPEG's RGB888 pixels at every paint of every tile.
+    if (!image.isNull() && image.format() != QImage::Format_RGB32
+        && image.format() != QImage::Format_ARGB32_Premultiplied)
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return image;
 }
 

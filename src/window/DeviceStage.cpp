@@ -1,7 +1,7 @@
 #include "window/DeviceStage.h"
 
 #include "app/AppModel.h"
-#include "kit/KitWidget.h"
+#include "window/TileSurface.h"
 #include "window/DeviceTile.h"
 
 #include <QNativeGestureEvent>

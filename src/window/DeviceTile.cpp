@@ -2,10 +2,10 @@
 
 #include "app/ProductPageView.h"
 #include "frames/DeviceView.h"
-#include "kit/KitWidget.h"
 #include "page/PageEnvironment.h"
 #include "window/DeliveryBadge.h"
 #include "window/StageLayout.h"
+#include "window/TileSurface.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -14,6 +14,10 @@
 #include <cmath>
 
 namespace {
+
+// How far a hull's drop shadow reaches beyond the device, in points: a blur
+// radius of up to 24 (three standard deviations of 12) and 12 down.
+constexpr double kShadowMargin = 48;
 
 kit::View screenContent(const DeviceTile::Spec &spec)
 {
@@ -37,7 +41,7 @@ void openWebAddress(const QUrl &url)
 DeviceTile::DeviceTile(QWidget *parent) : QWidget(parent), m_spec(std::make_shared<Spec>())
 {
     const std::weak_ptr<Spec> spec = m_spec;
-    m_device = new kit::KitWidget(
+    m_device = new TileSurface(
         [spec] {
             const std::shared_ptr<Spec> s = spec.lock();
             if (!s)
@@ -72,7 +76,7 @@ DeviceTile::DeviceTile(QWidget *parent) : QWidget(parent), m_spec(std::make_shar
 void DeviceTile::setLayout(const Geometry &geometry)
 {
     m_geometry = geometry;
-    m_device->setZoom(geometry.scale);
+    m_device->setScale(geometry.scale);
     place();
 }
 
@@ -99,7 +103,10 @@ void DeviceTile::place()
 {
     const QRectF box(QPointF(0, 0), QSizeF(size()));
     const QRectF device = StageLayout::deviceFrame(box, m_geometry.measured, m_geometry.rowHeight, m_geometry.scale);
-    m_device->setGeometry(device.toAlignedRect());
+    // The page's widget reaches beyond the device by the hull's shadow (the
+    // page centres the device in it), so the shadow is not cut off.
+    const double shadow = kShadowMargin * m_geometry.scale;
+    m_device->setGeometry(device.adjusted(-shadow, -shadow, shadow, shadow).toAlignedRect());
     m_waiting->move(device.toAlignedRect().center() - QPoint(m_waiting->width() / 2, m_waiting->height() / 2));
 
     double y = m_geometry.rowHeight + StageLayout::deviceGap;

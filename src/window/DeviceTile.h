@@ -11,9 +11,7 @@
 class DeliveryBadge;
 class QLabel;
 class QProgressBar;
-namespace kit {
-class KitWidget;
-}
+class TileSurface;
 
 // One tile of the device stage: the live device (a view-kit host drawing the
 // device around the product page, at the stage's scale, so clicks, wheel and
@@ -46,7 +44,7 @@ public:
     void setLayout(const Geometry &geometry);
     const Spec &spec() const { return *m_spec; }
 
-    kit::KitWidget *device() const { return m_device; }
+    TileSurface *device() const { return m_device; }
     DeliveryBadge *badge() const { return m_badge; }
     QLabel *caption() const { return m_caption; }
 
@@ -61,7 +59,7 @@ private:
 
     std::shared_ptr<Spec> m_spec;
     Geometry m_geometry;
-    kit::KitWidget *m_device;
+    TileSurface *m_device;
     QProgressBar *m_waiting;
     QLabel *m_caption;
     DeliveryBadge *m_badge;

@@ -4,7 +4,7 @@
 #include "catalog/AppLanguage.h"
 #include "catalog/StoreConfig.h"
 #include "devices/DeviceCatalog.h"
-#include "kit/KitWidget.h"
+#include "window/TileSurface.h"
 #include "window/CanvasView.h"
 #include "window/DeliveryBadge.h"
 #include "window/DeviceStage.h"
@@ -16,11 +16,14 @@
 #include "page/ImageCache.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -141,7 +144,6 @@ TEST_F(WindowTest, LaunchCountsOnceAndShowsTheWelcome)
     // Shown again in the same process: no second count.
     window->hide();
     window->show();
-    QTest::qWaitFor([] { return false; }, 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(support->launchCount(), 1);
     // Without a tip link the help menu is absent; reload needs an app.
@@ -160,12 +162,27 @@ TEST_F(WindowTest, PickedAppFillsOneLiveTileAtTheFitScale)
     EXPECT_DOUBLE_EQ(model->lastFitScale(), stage()->fit().scale);
     EXPECT_DOUBLE_EQ(tile->device()->zoom(), stage()->fit().scale);
     // The whole device is inside the canvas.
-    const QRect device(tile->device()->mapTo(stage(), QPoint(0, 0)), tile->device()->size());
+    TileSurface *surface = tile->device();
+    surface->host().layout(QSizeF(surface->size()) / surface->zoom());
+    const QRectF drawn = surface->host().frames().value(QStringLiteral("device"));
+    ASSERT_FALSE(drawn.isEmpty());
+    const QRect device = QRectF(QPointF(surface->mapTo(stage(), QPoint(0, 0))) + drawn.topLeft() * surface->zoom(),
+                                drawn.size() * surface->zoom())
+                             .toAlignedRect();
     EXPECT_TRUE(stage()->rect().contains(device)) << device.x() << "," << device.y();
     EXPECT_TRUE(find<QToolButton>(QStringLiteral("toolbar.share"))->isVisible());
     EXPECT_TRUE(find<QAction>(QStringLiteral("action.reload"))->isEnabled());
     EXPECT_EQ(tile->badge()->text().left(12), QStringLiteral("Eigener Satz"));
     EXPECT_FALSE(tile->caption()->isVisible()) << "captions only in a comparison";
+
+    // The badge shows the inspector.
+    model->setShowInspector(false);
+    QTest::mouseClick(tile->badge(), Qt::LeftButton);
+    EXPECT_TRUE(model->showInspector());
+
+    // The share menu copies the product page's address on the configured store.
+    choose(find<QToolButton>(QStringLiteral("toolbar.share"))->menu(), QStringLiteral("share.copy"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), store->base() + QStringLiteral("/app/id") + kDemoApp);
 }
 
 TEST_F(WindowTest, FamilyRotationAndTheDuosFold)
@@ -344,4 +361,113 @@ TEST_F(WindowTest, LightAndDarkWindowsWithOneAndEveryModel)
         }
     }
     QApplication::setPalette(before);
+}
+
+// A tile keeps its page's picture between repaints, but never a stale one:
+// scrolling the page, an arriving image or a new scale draws it anew.
+TEST_F(WindowTest, TilePictureFollowsThePage)
+{
+    openDemoApp();
+    TileSurface *device = tiles().first()->device();
+    const QImage first = device->grab().toImage();
+    EXPECT_TRUE(device->hasFreshPicture());
+    EXPECT_EQ(device->grab().toImage(), first) << "nothing changed";
+    wheel(device, device->rect().center(), -240, Qt::NoModifier);
+    EXPECT_FALSE(device->hasFreshPicture());
+    const QImage scrolled = device->grab().toImage();
+    EXPECT_NE(scrolled, first);
+    QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_NE(device->grab().toImage().size(), scrolled.size()) << "drawn at the new scale";
+}
+
+TEST_F(WindowTest, MenuShortcutsAndTheTipEntry)
+{
+    const struct {
+        const char *action;
+        QKeySequence keys;
+    } shortcuts[] = {
+        {"action.reload", QKeySequence(Qt::CTRL | Qt::Key_R)},
+        {"action.bezel", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B)},
+        {"action.actualSize", QKeySequence(Qt::CTRL | Qt::Key_0)},
+        {"action.fit", QKeySequence(Qt::CTRL | Qt::Key_9)},
+        {"action.zoomIn", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+        {"action.zoomOut", QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+        {"action.family.iPhone", QKeySequence(Qt::CTRL | Qt::Key_1)},
+        {"action.family.duo", QKeySequence(Qt::CTRL | Qt::Key_2)},
+        {"action.family.iPad", QKeySequence(Qt::CTRL | Qt::Key_3)},
+        {"action.family.mac", QKeySequence(Qt::CTRL | Qt::Key_4)},
+        {"action.rotateLeft", QKeySequence(Qt::CTRL | Qt::Key_Left)},
+        {"action.rotateRight", QKeySequence(Qt::CTRL | Qt::Key_Right)},
+        {"action.duo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U)},
+    };
+    for (const auto &s : shortcuts)
+        EXPECT_EQ(find<QAction>(QString::fromLatin1(s.action))->shortcut(), s.keys) << s.action;
+
+    // Ctrl+Shift+B hides the hull; the entry is checked while it shows.
+    QAction *bezel = find<QAction>(QStringLiteral("action.bezel"));
+    EXPECT_TRUE(bezel->isChecked());
+    QTest::keyClick(window.get(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(model->showBezel());
+    EXPECT_FALSE(bezel->isChecked());
+
+    // With a tip link the help menu holds the tip entry, which thanks
+    // supporters differently.
+    SupportState::Services services;
+    services.linkText = QStringLiteral("https://tips.example.com");
+    services.now = [] { return QDateTime::currentDateTimeUtc(); };
+    services.schedule = [](int, std::function<void()>) {};
+    SupportState linked(settings.get(), services);
+    MainWindow tipped(*model, linked);
+    QAction *tip = tipped.findChild<QAction *>(QStringLiteral("action.tip"));
+    ASSERT_TRUE(tip);
+    EXPECT_TRUE(tip->isVisible());
+    EXPECT_EQ(tip->text(), QStringLiteral("Vitrolan unterstützen …"));
+    tipped.openAddress(QStringLiteral("vitrolan://danke"));
+    EXPECT_TRUE(linked.showThanks());
+    EXPECT_EQ(tip->text(), QStringLiteral("Vitrolan erneut unterstützen …"));
+}
+
+TEST_F(WindowTest, ResizingRecordsTheFitAndPinchZooms)
+{
+    openDemoApp();
+    const double wide = model->lastFitScale();
+    window->resize(1100, 700);
+    QCoreApplication::processEvents();
+    EXPECT_LT(model->lastFitScale(), wide) << "a smaller canvas fits a smaller device";
+    EXPECT_DOUBLE_EQ(model->lastFitScale(), stage()->fit().scale);
+
+    // A pinch begun while fitting starts at the fit scale.
+    const double fit = stage()->fit().scale;
+    const QPointF at(stage()->viewport()->rect().center());
+    const auto gesture = [&](Qt::NativeGestureType type, double value) {
+        QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, at, at,
+                                  stage()->viewport()->mapToGlobal(at), value, QPointF());
+        QApplication::sendEvent(stage()->viewport(), &event);
+    };
+    gesture(Qt::BeginNativeGesture, 0);
+    gesture(Qt::ZoomNativeGesture, 0.5);
+    EXPECT_NEAR(model->zoom().factor(), fit * 1.5, 1e-12);
+    gesture(Qt::ZoomNativeGesture, 0.5);
+    EXPECT_NEAR(model->zoom().factor(), std::min(fit * 2, 3.0), 1e-12) << "from the gesture's start";
+    gesture(Qt::EndNativeGesture, 0);
+    const double pinched = model->zoom().factor();
+    // A fixed factor stays when the window changes size.
+    window->resize(1300, 800);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model->zoom(), ZoomMode::scale(pinched));
+}
+
+TEST_F(WindowTest, FailedLoadShowsTheErrorAndRetries)
+{
+    // An identifier the demo store does not know: 404.
+    model->select(model->ref(QStringLiteral("999999")));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return canvas()->state() == CanvasState::error; }, kPatience));
+    auto *text = find<QLabel>(QStringLiteral("canvas.error.text"));
+    EXPECT_EQ(text->text(), *model->error()) << "shown as the model holds it";
+    // Retrying runs the load again: loading, then the same failure.
+    bool sawLoading = false;
+    QObject::connect(model.get(), &AppModel::loadingChanged, window.get(), [&] { sawLoading |= model->loading(); });
+    click(QStringLiteral("canvas.retry"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sawLoading && !model->loading(); }, kPatience));
+    EXPECT_EQ(canvas()->state(), CanvasState::error);
 }
