@@ -36,6 +36,8 @@ struct Shared {
     QString output;
     double renderSeconds = 0; // mean of the render benchmark
     QString model;
+    QString padModel;
+    QString padOutput;
 };
 
 Shared &shared()
@@ -46,12 +48,15 @@ Shared &shared()
         s.output = s.dir.filePath(QStringLiteral("demo.png"));
         // The largest iPhone: the longest phone page at the most pixels.
         s.model = DeviceCatalog::models(DeviceFamily::iPhone).first().id;
+        // The largest iPad: the widest page, four tiles and two columns.
+        s.padModel = DeviceCatalog::models(DeviceFamily::iPad).first().id;
+        s.padOutput = s.dir.filePath(QStringLiteral("demo-ipad.png"));
     }
     return s;
 }
 
 // One render as a user runs it; false when it did not succeed.
-bool renderOnce(Shared &s)
+bool renderOnce(const Shared &s, const QString &model, const QString &output)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VITROLAN_CATALOG_URL"), s.store->base());
@@ -60,9 +65,14 @@ bool renderOnce(Shared &s)
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(buildTree() + QStringLiteral("/src/vitrolan"),
-                  {QStringLiteral("--render"), QStringLiteral("1663500001"), s.output, QStringLiteral("de"),
-                   QStringLiteral("-"), s.model, QStringLiteral("hell")});
+                  {QStringLiteral("--render"), QStringLiteral("1663500001"), output, QStringLiteral("de"),
+                   QStringLiteral("-"), model, QStringLiteral("hell")});
     return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+bool renderOnce(const Shared &s)
+{
+    return renderOnce(s, s.model, s.output);
 }
 
 void BM_RenderWhole(benchmark::State &state)
@@ -101,6 +111,32 @@ void BM_RenderWhole(benchmark::State &state)
     state.counters["height_px"] = image.height();
 }
 
+// The same for the iPad page on the largest iPad.
+void BM_RenderWholePad(benchmark::State &state)
+{
+    Shared &s = shared();
+    if (s.store->base().isEmpty()) {
+        state.SkipWithError("demo store did not start");
+        return;
+    }
+    if (!renderOnce(s, s.padModel, s.padOutput)) { // untimed, as above
+        state.SkipWithError("render failed");
+        return;
+    }
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!renderOnce(s, s.padModel, s.padOutput)) {
+            state.SkipWithError("render failed");
+            return;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    const QImage image(s.padOutput);
+    state.counters["width_px"] = image.width();
+    state.counters["height_px"] = image.height();
+}
+
 void BM_EncodeAlone(benchmark::State &state)
 {
     Shared &s = shared();
@@ -129,6 +165,7 @@ void BM_EncodeAlone(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_RenderWhole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RenderWholePad)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_EncodeAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)

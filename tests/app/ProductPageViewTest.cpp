@@ -5,7 +5,7 @@
 #include "kit/Render.h"
 #include "page/ChromeGeometry.h"
 #include "page/StatusBar.h"
-#include "kit/LeafNodes.h"
+#include "../page/PageFixture.h"
 #include "subpages/SubpageView.h"
 
 #include <QKeySequence>
@@ -293,29 +293,6 @@ TEST(ProductPageView, OverlaysOpenAndCloseThroughTheSections)
 
 namespace {
 
-// The texts drawn inside the first node carrying `tag`.
-QStringList textsIn(const kit::Placed &root, const QString &tag)
-{
-    const std::function<const kit::Placed *(const kit::Placed &)> find = [&](const kit::Placed &p) -> const kit::Placed * {
-        if (p.node->tag == tag)
-            return &p;
-        for (const kit::Placed &child : p.children)
-            if (const kit::Placed *hit = find(child))
-                return hit;
-        return nullptr;
-    };
-    QStringList out;
-    const std::function<void(const kit::Placed &)> collect = [&](const kit::Placed &p) {
-        if (auto *t = dynamic_cast<const kit::TextNode *>(p.node))
-            out.append(t->plainText());
-        for (const kit::Placed &child : p.children)
-            collect(child);
-    };
-    if (const kit::Placed *hit = find(root))
-        collect(*hit);
-    return out;
-}
-
 // The iPad product with every section that opens a sub-page.
 Product padProduct(bool german)
 {
@@ -426,7 +403,7 @@ TEST(ProductPageView, PadSubpagesOpenFromTheirTitles)
             ASSERT_TRUE(shell.has(QStringLiteral("page.subpage"))) << c.tag;
             settle();
             EXPECT_EQ(shell.frame(QStringLiteral("page.subpage")), QRectF(QPointF(), shell.screen)) << c.tag;
-            EXPECT_EQ(textsIn(shell.host->placed(), QStringLiteral("subpage.title")),
+            EXPECT_EQ(PageFixture::textsTagged(shell.host->placed(), QStringLiteral("subpage.title")),
                       QStringList{SubpageView::title(c.page, page.data())})
                 << c.tag;
             if (!pictures.isEmpty())
