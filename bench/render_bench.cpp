@@ -36,6 +36,7 @@ struct Shared {
     QString output;
     double renderSeconds = 0; // mean of the render benchmark
     QString model;
+    QString padModel;
 };
 
 Shared &shared()
@@ -46,6 +47,8 @@ Shared &shared()
         s.output = s.dir.filePath(QStringLiteral("demo.png"));
         // The largest iPhone: the longest phone page at the most pixels.
         s.model = DeviceCatalog::models(DeviceFamily::iPhone).first().id;
+        // The largest iPad: the widest page, four tiles and two columns.
+        s.padModel = DeviceCatalog::models(DeviceFamily::iPad).first().id;
     }
     return s;
 }
@@ -74,6 +77,12 @@ bool renderPhone(Shared &s)
 bool renderMac(Shared &s)
 {
     return renderOnce(s, QStringLiteral("1663500007"), QStringLiteral("mac"), QStringLiteral("de-DE"));
+}
+
+// The iPad page of the demo app on the largest iPad.
+bool renderPad(Shared &s)
+{
+    return renderOnce(s, QStringLiteral("1663500001"), s.padModel, QStringLiteral("-"));
 }
 
 void runRenders(benchmark::State &state, bool (*render)(Shared &))
@@ -123,6 +132,11 @@ void BM_RenderMacWhole(benchmark::State &state)
     runRenders(state, renderMac);
 }
 
+void BM_RenderPadWhole(benchmark::State &state)
+{
+    runRenders(state, renderPad);
+}
+
 void BM_EncodeAlone(benchmark::State &state)
 {
     Shared &s = shared();
@@ -153,6 +167,7 @@ void BM_EncodeAlone(benchmark::State &state)
 BENCHMARK(BM_RenderWhole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_EncodeAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RenderMacWhole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_RenderPadWhole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char **argv)
 {

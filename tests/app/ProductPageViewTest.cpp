@@ -5,6 +5,8 @@
 #include "kit/Render.h"
 #include "page/ChromeGeometry.h"
 #include "page/StatusBar.h"
+#include "../page/PageFixture.h"
+#include "subpages/SubpageView.h"
 
 #include <QKeySequence>
 #include <gtest/gtest.h>
@@ -287,4 +289,131 @@ TEST(ProductPageView, OverlaysOpenAndCloseThroughTheSections)
     EXPECT_TRUE(shell.host->key(Qt::Key_Escape));
     shell.relayout();
     EXPECT_FALSE(shell.has(QStringLiteral("page.subpage")));
+}
+
+namespace {
+
+// The iPad product with every section that opens a sub-page.
+Product padProduct(bool german)
+{
+    Product p = product(german);
+    PlatformAttributes &ios = p.attributes.platformAttributes[QStringLiteral("ios")];
+    ios.versionHistory = QList<VersionInfo>{VersionInfo{QStringLiteral("2.0"), QStringLiteral("Notes"), std::nullopt, std::nullopt}};
+    ios.description = TextBlock{QStringLiteral("A description.")};
+    p.attributes.userRating = UserRating{4.5, 20, QList<qint64>{1, 1, 2, 6, 10}};
+    RelatedItem other;
+    other.id = QStringLiteral("2");
+    p.relationships.insert(QStringLiteral("developer-other-apps"), CatalogResponse::Relationship{QList<RelatedItem>{other}});
+    return p;
+}
+
+DeviceConfiguration padLandscape()
+{
+    return {DeviceCatalog::models(DeviceFamily::iPad).first(), DeviceOrientation::landscapeLeft, false};
+}
+
+} // namespace
+
+TEST(ProductPageView, PadBuyBarSlidesInPastItsThreshold)
+{
+    Product flat = product(false, QStringLiteral("1C1C1E"), true);
+    flat.attributes.platformAttributes[QStringLiteral("ios")]
+        .customAttributes->first()[QStringLiteral("default")]
+        .customCreativeArtworks->first()
+        .height = 0;
+    const struct {
+        const char *name;
+        Product product;
+        DeviceConfiguration config;
+        double threshold; // hero top + icon 122 - (T + 57)
+    } cases[] = {
+        {"no banner", product(false), pad(), 83 + 122 - 81},
+        {"banner 1600 x 600 on 1032", product(false, QStringLiteral("1C1C1E"), true), pad(), 0.258 * 1032 + 14 + 41},
+        {"banner without a height", flat, pad(), 124},
+        {"landscape, no banner", product(false), padLandscape(), 124},
+    };
+    for (const auto &c : cases) {
+        const ProductPageView page(c.product, choiceFor(c.config), false);
+        ASSERT_NEAR(page.metrics().compactBarThreshold(), c.threshold, 1e-9) << c.name;
+        Shell shell(page);
+        kit::ManualClock clock;
+        shell.host->setClock(&clock);
+        shell.scrollBy(c.threshold - 0.5);
+        EXPECT_FALSE(shell.has(QStringLiteral("ipad.buyBar"))) << c.name;
+        shell.scrollBy(1);
+        ASSERT_TRUE(shell.has(QStringLiteral("ipad.buyBar"))) << c.name;
+        const QRectF bar = shell.frame(QStringLiteral("ipad.buyBar"));
+        EXPECT_NEAR(bar.bottom(), shell.screen.height() - 27, 1e-6) << c.name;
+        EXPECT_NEAR(bar.center().x(), shell.screen.width() / 2, 1e-6) << c.name;
+        EXPECT_EQ(bar.height(), 54) << c.name;
+        shell.scrollBy(-1);
+        clock.set(clock.now() + 1); // past the 0.2 s fade
+        shell.relayout();
+        EXPECT_FALSE(shell.has(QStringLiteral("ipad.buyBar"))) << c.name;
+    }
+}
+
+TEST(ProductPageView, PadPageInLandscape)
+{
+    const Shell shell(ProductPageView(padProduct(false), choiceFor(padLandscape()), false));
+    ASSERT_EQ(shell.screen, QSizeF(1376, 1032));
+    EXPECT_EQ(shell.frame(QStringLiteral("ipad.content")).width(), 1376);
+    // Wide margin, three grid columns, six portrait tiles to the strip's width.
+    EXPECT_EQ(shell.frame(QStringLiteral("ipad.heroIcon")), QRectF(45, 83, 122, 122));
+    EXPECT_EQ(shell.frame(QStringLiteral("ipad.screenshots")), QRectF(45, shell.frame(QStringLiteral("ipad.screenshots")).top(), 1286, shell.frame(QStringLiteral("ipad.screenshots")).height()));
+    const QList<QRectF> tiles = kit::framesTagged(shell.host->placed(), QStringLiteral("ipad.tile"));
+    ASSERT_EQ(tiles.size(), 3);
+    EXPECT_NEAR(tiles[0].width(), (1286 - 100) / 6.0, 1e-9);
+    EXPECT_NEAR(tiles[1].left() - tiles[0].right(), 20, 1e-9);
+    const QRectF compatibility = shell.frame(QStringLiteral("ipad.item.Compatibility"));
+    EXPECT_NEAR(compatibility.width(), (1286 - 40) / 3.0, 1e-9);
+    // The status bar's row and the tab bar at the top of the wide screen.
+    EXPECT_TRUE(shell.has(QStringLiteral("statusbar.date")));
+    EXPECT_LT(shell.frame(QStringLiteral("tabbar.bar")).center().y(), 1032 / 2);
+}
+
+TEST(ProductPageView, PadSubpagesOpenFromTheirTitles)
+{
+    // Set VITROLAN_SUBPAGE_PICTURES to a folder to keep a picture of each.
+    const QString pictures = qEnvironmentVariable("VITROLAN_SUBPAGE_PICTURES");
+    const struct {
+        const char *tag;
+        Subpage page;
+    } cases[] = {
+        {"ipad.whatsNew.title", Subpage::versionHistory},
+        {"ipad.ratings.title", Subpage::reviews},
+        {"ipad.privacy.title", Subpage::privacy},
+        {"ipad.developer", Subpage::developer},
+        {"ipad.moreBy.title", Subpage::developer},
+    };
+    for (const kit::ColorScheme scheme : {kit::ColorScheme::Light, kit::ColorScheme::Dark}) {
+        for (const auto &c : cases) {
+            const ProductPageView page(padProduct(true), choiceFor(pad()), false);
+            Shell shell(page, scheme);
+            kit::ManualClock clock;
+            shell.host->setClock(&clock);
+            const auto settle = [&] {
+                clock.set(clock.now() + 1);
+                shell.relayout();
+            };
+            const QString tag = QString::fromLatin1(c.tag);
+            ASSERT_TRUE(shell.has(tag)) << c.tag;
+            shell.scrollBy(shell.frame(tag).center().y() - shell.screen.height() / 2);
+            shell.tap(tag);
+            ASSERT_TRUE(shell.has(QStringLiteral("page.subpage"))) << c.tag;
+            settle();
+            EXPECT_EQ(shell.frame(QStringLiteral("page.subpage")), QRectF(QPointF(), shell.screen)) << c.tag;
+            EXPECT_EQ(PageFixture::textsTagged(shell.host->placed(), QStringLiteral("subpage.title")),
+                      QStringList{SubpageView::title(c.page, page.data())})
+                << c.tag;
+            if (!pictures.isEmpty())
+                kit::renderHost(*shell.host, 1, Qt::magenta)
+                    .save(QStringLiteral("%1/%2-%3.png")
+                              .arg(pictures, tag, scheme == kit::ColorScheme::Dark ? QStringLiteral("dark")
+                                                                                 : QStringLiteral("light")));
+            EXPECT_TRUE(shell.host->key(Qt::Key_Escape)) << c.tag;
+            settle();
+            EXPECT_FALSE(shell.has(QStringLiteral("page.subpage"))) << c.tag;
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include "app/RenderTool.h"
 #include "DemoStoreProcess.h"
 #include "devices/DeviceCatalog.h"
+#include "devices/DeviceConfiguration.h"
 
 #include <QDir>
 #include <QFile>
@@ -212,6 +213,29 @@ TEST(RenderTool, WritesTheWholeMacWindowPage)
     // The sidebar's light fill runs down to the last row, beside the white page.
     EXPECT_EQ(image.pixelColor(3 * 110, image.height() - 3), QColor(236, 233, 230));
     EXPECT_EQ(image.pixelColor(3 * 700, image.height() - 3), QColor(Qt::white));
+}
+
+TEST(RenderTool, DrawsTheIPadPageAtThreeTimesTheModelsPoints)
+{
+    DemoStoreProcess store(QStringLiteral(VITROLAN_DEMO_STORE_BINARY));
+    ASSERT_FALSE(store.base().isEmpty()) << "demo store did not start";
+    // The smallest iPad: 744 points wide.
+    const DeviceModel model = DeviceCatalog::models(DeviceFamily::iPad).last();
+    const QSizeF points = DeviceConfiguration{model, DeviceOrientation::portrait, false}.screen();
+    ASSERT_EQ(points.width(), 744);
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("ipad.png"));
+    const RenderRun run = runRender(store.base(), {kDemoApp, out, QStringLiteral("de"), QStringLiteral("de-DE"),
+                                                   model.id, QStringLiteral("dunkel")});
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    const QImage image(out);
+    ASSERT_FALSE(image.isNull()) << run.output.toStdString();
+    EXPECT_EQ(image.width(), 3 * 744);
+    // The whole page: taller than one screen, in whole pixels of a 3x render.
+    EXPECT_GT(image.height(), 3 * points.height());
+    EXPECT_EQ(run.output, QStringLiteral("%1: %2×%3 px\n").arg(out).arg(image.width()).arg(image.height()));
+    // The dark scheme on a black base: the bottom of the page is black.
+    EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() - 2), QColor(Qt::black));
 }
 
 TEST(RenderTool, FailuresEndWithTheirStatusAndWriteNothing)

@@ -46,15 +46,7 @@ inline IPadPageContent padContent(const Product &p, const DeviceConfiguration &c
 
 inline Laid layOutPad(const IPadPageContent &page, std::function<void(kit::Environment &)> setup = {})
 {
-    Laid laid{std::make_unique<kit::Host>([page] { return page.view(); }), page.metrics.width()};
-    kit::Environment env;
-    env.textEngine = &fixedEngine();
-    env.stillRendering = true;
-    if (setup)
-        setup(env);
-    laid.host->setEnvironment(env);
-    laid.relayout();
-    return laid;
+    return layOutView([page] { return page.view(); }, page.metrics.width(), std::move(setup));
 }
 
 // An app with every section: version, description, subtitle, rating with
