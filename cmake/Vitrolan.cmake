@@ -25,6 +25,9 @@ function(vitrolan_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE vitrolan_testsupport ${ARG_DEPS})
+  # Test data is found from the source tree, never from __FILE__: a compiler
+  # cache may make that path relative to the build folder.
+  target_compile_definitions(${name} PRIVATE VITROLAN_DEMO_DATA_DIR="${PROJECT_SOURCE_DIR}/tools/demo-store/data")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANGUAGE=de;LC_ALL=C.UTF-8" TIMEOUT 300)

@@ -2,7 +2,7 @@
 
 #include "catalog/WebAddress.h"
 #include "ipad/PadLayout.h"
-#include "page/PageContent.h"
+#include "page/InformationRows.h"
 
 #include <algorithm>
 
@@ -111,7 +111,7 @@ QList<Link> links(const PageData &data)
             out.append({s.text(QStringLiteral("Datenschutzrichtlinien"), QStringLiteral("Privacy Policy")),
                         QStringLiteral("hand.raised.fill"), *policy});
     }
-    if (const std::optional<QUrl> report = PageContent::problemReportAddress())
+    if (const std::optional<QUrl> report = InformationRows::problemReportAddress())
         out.append({s.text(QStringLiteral("Problem melden"), QStringLiteral("Report a Problem")),
                     QStringLiteral("exclamationmark.triangle"), *report});
     return out;

@@ -119,6 +119,30 @@ inline PageContent content(const Product &p, const DeviceConfiguration &config, 
                        std::move(subpage)};
 }
 
+// The texts drawn inside the first node under `root` carrying `tag`, in
+// drawing order.
+inline QStringList textsTagged(const kit::Placed &root, const QString &tag)
+{
+    const std::function<const kit::Placed *(const kit::Placed &)> find = [&](const kit::Placed &p) -> const kit::Placed * {
+        if (p.node->tag == tag)
+            return &p;
+        for (const kit::Placed &child : p.children)
+            if (const kit::Placed *hit = find(child))
+                return hit;
+        return nullptr;
+    };
+    QStringList out;
+    const std::function<void(const kit::Placed &)> collect = [&](const kit::Placed &p) {
+        if (auto *t = dynamic_cast<const kit::TextNode *>(p.node))
+            out.append(t->plainText());
+        for (const kit::Placed &child : p.children)
+            collect(child);
+    };
+    if (const kit::Placed *hit = find(root))
+        collect(*hit);
+    return out;
+}
+
 // A laid-out page: natural height at the page width, top-left at (0, 0).
 struct Laid {
     std::unique_ptr<kit::Host> host;
@@ -130,28 +154,7 @@ struct Laid {
     double width = 0;
 
     // The texts drawn inside the first node carrying `tag`, in drawing order.
-    QStringList texts(const QString &tag) const
-    {
-        const std::function<const kit::Placed *(const kit::Placed &)> find =
-            [&](const kit::Placed &p) -> const kit::Placed * {
-            if (p.node->tag == tag)
-                return &p;
-            for (const kit::Placed &child : p.children)
-                if (const kit::Placed *hit = find(child))
-                    return hit;
-            return nullptr;
-        };
-        QStringList out;
-        const std::function<void(const kit::Placed &)> collect = [&](const kit::Placed &p) {
-            if (auto *t = dynamic_cast<const kit::TextNode *>(p.node))
-                out.append(t->plainText());
-            for (const kit::Placed &child : p.children)
-                collect(child);
-        };
-        if (const kit::Placed *root = find(host->placed()))
-            collect(*root);
-        return out;
-    }
+    QStringList texts(const QString &tag) const { return textsTagged(host->placed(), tag); }
     // Taps the centre of a tagged frame; whether anything took the tap.
     bool tap(const QString &tag)
     {
@@ -172,9 +175,10 @@ inline const kit::TextEngine &fixedEngine()
     return engine;
 }
 
-inline Laid layOut(const PageContent &page, std::function<void(kit::Environment &)> setup = {})
+// Any page view laid out at `width` and its natural height.
+inline Laid layOutView(std::function<kit::View()> build, double width, std::function<void(kit::Environment &)> setup = {})
 {
-    Laid laid{std::make_unique<kit::Host>([page] { return page.body(); }), page.metrics.width()};
+    Laid laid{std::make_unique<kit::Host>(std::move(build)), width};
     kit::Environment env;
     env.textEngine = &fixedEngine();
     // No view tasks: the page's pictures would otherwise start downloads
@@ -185,6 +189,11 @@ inline Laid layOut(const PageContent &page, std::function<void(kit::Environment 
     laid.host->setEnvironment(env);
     laid.relayout();
     return laid;
+}
+
+inline Laid layOut(const PageContent &page, std::function<void(kit::Environment &)> setup = {})
+{
+    return layOutView([page] { return page.body(); }, page.metrics.width(), std::move(setup));
 }
 
 // The demo store's first app, decoded as the store client decodes it, with
