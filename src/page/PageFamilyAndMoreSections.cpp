@@ -12,16 +12,6 @@ constexpr double familySymbolWidth = 46;
 constexpr double familySymbolHeight = 40;
 constexpr double columnGap = 16;
 
-// The platform's named cyan, blue and purple of the appearance, top-leading
-// to bottom-trailing.
-kit::Fill familyGradient(bool dark)
-{
-    const QColor cyan = dark ? kit::rgb(100, 210, 255) : kit::rgb(50, 173, 230);
-    const QColor blue = dark ? kit::rgb(10, 132, 255) : kit::rgb(0, 122, 255);
-    const QColor purple = dark ? kit::rgb(191, 90, 242) : kit::rgb(175, 82, 222);
-    return kit::Fill::linear({{0.0, cyan}, {0.5, blue}, {1.0, purple}}, kit::UnitPoint{0, 0}, kit::UnitPoint{1, 1});
-}
-
 } // namespace
 
 kit::View PageContent::supports(const Scope &s) const
@@ -39,7 +29,7 @@ kit::View PageContent::supports(const Scope &s) const
         kit::hstack(kit::VAlign::Top, 14,
                     {kit::symbol(QStringLiteral("person.3.fill"))
                          .font(kit::Font::system(s.P(IOSTextStyle::largeTitle) / 34 * 26))
-                         .foreground(familyGradient(dark))
+                         .foreground(WidgetStyle::familyGradient(dark))
                          .tag(QStringLiteral("familySharing.symbol"))
                          .frame(familySymbolWidth, familySymbolHeight),
                      kit::vstack(kit::HAlign::Leading, 4,

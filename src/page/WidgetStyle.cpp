@@ -34,6 +34,14 @@ kit::View mediaTile(kit::View content, QSizeF size, double cornerFactor)
         .overlay(kit::stroke(shape, tileBorder(), 0.5));
 }
 
+kit::Fill familyGradient(bool dark)
+{
+    const QColor cyan = dark ? kit::rgb(100, 210, 255) : kit::rgb(50, 173, 230);
+    const QColor blue = dark ? kit::rgb(10, 132, 255) : kit::rgb(0, 122, 255);
+    const QColor purple = dark ? kit::rgb(191, 90, 242) : kit::rgb(175, 82, 222);
+    return kit::Fill::linear({{0.0, cyan}, {0.5, blue}, {1.0, purple}}, kit::UnitPoint{0, 0}, kit::UnitPoint{1, 1});
+}
+
 double sane(double value)
 {
     return std::isfinite(value) && value > 0 ? value : 0;

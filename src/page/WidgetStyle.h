@@ -22,6 +22,10 @@ QColor tileBorder();
 // `cornerFactor` × width and outlined by a 0.5 pt border.
 kit::View mediaTile(kit::View content, QSizeF size, double cornerFactor);
 
+// The platform's named cyan, blue and purple of the appearance, top-leading
+// to bottom-trailing: the family-sharing symbol of the store pages.
+kit::Fill familyGradient(bool dark);
+
 // A length that reaches the layout: finite and not negative.
 double sane(double value);
 
