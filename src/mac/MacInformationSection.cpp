@@ -95,8 +95,10 @@ kit::View MacPageContent::infoItem(const Scope &s, const InfoItem &entry) const
     std::vector<kit::View> column{kit::hstack(kit::VAlign::Top, std::nullopt, std::move(top))};
     if (hasDetail && open) {
         std::vector<kit::View> lines;
-        for (const QString &line : *entry.detail)
-            lines.push_back(kit::text(line).foreground(s.p.text()).fixedSize(kit::Axis::Vertical).id(line));
+        // Two equal lines (an address that is also the e-mail text) stay apart by place.
+        for (qsizetype i = 0; i < entry.detail->size(); ++i)
+            lines.push_back(
+                kit::text(entry.detail->at(i)).foreground(s.p.text()).fixedSize(kit::Axis::Vertical).id(QString::number(i)));
         column.push_back(kit::vstack(kit::HAlign::Leading, 3, std::move(lines))
                              .transition(kit::Transition::opacity())
                              .tag(tag + QStringLiteral(".detail")));

@@ -125,9 +125,18 @@ kit::View MacStorePage::window() const
         else
             layers.push_back(kit::empty());
 
+        // Media that went away close the gallery for good, so that media
+        // coming back later do not open it by themselves.
+        const int items = MacGallery::itemCount(self.choice);
         const kit::View pageArea = kit::zstack(kit::Alignment::top(), std::move(layers))
                                        .frame(area.width(), area.height())
                                        .clipped()
+                                       .task(QVariant(items),
+                                             [gallery, items](kit::CancelToken) {
+                                                 kit::State<std::optional<int>> state = gallery;
+                                                 if (items == 0 && state.get())
+                                                     state.set(std::nullopt);
+                                             })
                                        .tag(QStringLiteral("mac.pageArea"));
         return kit::hstack(kit::VAlign::Center, 0, {MacSidebar{d.strings()}.view(), pageArea})
             .frame(screen.width(), screen.height())

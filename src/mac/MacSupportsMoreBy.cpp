@@ -6,20 +6,6 @@
 #include "page/PageEnvironment.h"
 #include "page/WidgetStyle.h"
 
-namespace {
-
-// The platform's named cyan, blue and purple of the appearance, top-leading
-// to bottom-trailing.
-kit::Fill familyGradient(bool dark)
-{
-    const QColor cyan = dark ? kit::rgb(100, 210, 255) : kit::rgb(50, 173, 230);
-    const QColor blue = dark ? kit::rgb(10, 132, 255) : kit::rgb(0, 122, 255);
-    const QColor purple = dark ? kit::rgb(191, 90, 242) : kit::rgb(175, 82, 222);
-    return kit::Fill::linear({{0.0, cyan}, {0.5, blue}, {1.0, purple}}, kit::UnitPoint{0, 0}, kit::UnitPoint{1, 1});
-}
-
-} // namespace
-
 kit::View MacPageContent::supports(const Scope &s) const
 {
     const QString notice = data.hasInAppPurchases()
@@ -37,7 +23,7 @@ kit::View MacPageContent::supports(const Scope &s) const
          kit::hstack(kit::VAlign::Top, 16,
                      {kit::symbol(QStringLiteral("person.3.fill"))
                           .font(kit::Font::system(26))
-                          .foreground(familyGradient(s.p.dark))
+                          .foreground(WidgetStyle::familySharingGradient(s.p.dark))
                           .frame(46, std::nullopt),
                       kit::vstack(kit::HAlign::Leading, 4,
                                   {kit::text(text(QStringLiteral("Familienfreigabe"), QStringLiteral("Family Sharing")))

@@ -1,20 +1,7 @@
 #include "page/FamilySharingSection.h"
 
 #include "page/SectionTitle.h"
-
-namespace {
-
-// The platform's named cyan, blue and purple of the appearance, top-leading
-// to bottom-trailing.
-kit::Fill familyGradient(bool dark)
-{
-    const QColor cyan = dark ? kit::rgb(100, 210, 255) : kit::rgb(50, 173, 230);
-    const QColor blue = dark ? kit::rgb(10, 132, 255) : kit::rgb(0, 122, 255);
-    const QColor purple = dark ? kit::rgb(191, 90, 242) : kit::rgb(175, 82, 222);
-    return kit::Fill::linear({{0.0, cyan}, {0.5, blue}, {1.0, purple}}, kit::UnitPoint{0, 0}, kit::UnitPoint{1, 1});
-}
-
-} // namespace
+#include "page/WidgetStyle.h"
 
 kit::View FamilySharingSection::view(const PageScope &s) const
 {
@@ -31,7 +18,7 @@ kit::View FamilySharingSection::view(const PageScope &s) const
         kit::hstack(kit::VAlign::Top, 14,
                     {kit::symbol(QStringLiteral("person.3.fill"))
                          .font(kit::Font::system(s.pointSize(IOSTextStyle::largeTitle) / 34 * 26))
-                         .foreground(familyGradient(dark))
+                         .foreground(WidgetStyle::familySharingGradient(dark))
                          .tag(QStringLiteral("familySharing.symbol"))
                          .frame(symbolWidth, symbolHeight),
                      kit::vstack(kit::HAlign::Leading, 4,

@@ -205,3 +205,23 @@ TEST(MacStorePage, FullLengthHasTheSidebarAsTallAsTheContent)
     EXPECT_TRUE(laid.has("mac.editorial"));
     EXPECT_FALSE(laid.has("mac.review"));
 }
+
+TEST(MacStorePage, GalleryClosesWhenItsMediaGoAway)
+{
+    // A live page (its tasks run) of an app without ratings: nothing is requested.
+    MediaChoice choice = macChoice(0, 2);
+    Laid laid = layOut([&choice] { return MacStorePage{macProduct(), choice, false}.view(); }, true, true);
+    ASSERT_TRUE(laid.tap("mac.tile"));
+    ASSERT_TRUE(laid.has("mac.gallery"));
+    // The media go away: nothing to show, and the gallery is closed…
+    choice = macChoice(0, 0);
+    laid.host->invalidate();
+    laid.relayout();
+    EXPECT_FALSE(laid.has("mac.gallery"));
+    EXPECT_FALSE(laid.host->key(Qt::Key_Right)) << "no gallery takes the arrow keys";
+    // …so media coming back do not open it again by themselves.
+    choice = macChoice(0, 2);
+    laid.host->invalidate();
+    laid.relayout();
+    EXPECT_FALSE(laid.has("mac.gallery"));
+}
