@@ -92,9 +92,9 @@ Product makeProduct(CatalogResponse::Item item, const QString &storefront, const
 }
 
 // GET and decode a lookup or search answer; any status but 200 is http.
-QCoro::Task<StoreResult<SearchResponse>> fetchSearch(QString path, QueryItems items)
+QCoro::Task<StoreResult<SearchResponse>> fetchSearch(QString path, QueryItems items, RequestAbort abort = {})
 {
-    auto answer = co_await StoreRequest::get(StoreRequest::address(StoreConfig::searchBase(), path, items));
+    auto answer = co_await StoreRequest::get(StoreRequest::address(StoreConfig::searchBase(), path, items), abort);
     if (!answer)
         co_return StoreError(answer.error());
     if (answer->status != 200)
@@ -186,7 +186,7 @@ QCoro::Task<StoreResult<QList<AppRef>>> search(QString term, QString storefront)
     co_return appRefs(answer->results);
 }
 
-QCoro::Task<StoreResult<DeveloperApps>> developerApps(QString developerID, QString storefront)
+QCoro::Task<StoreResult<DeveloperApps>> developerApps(QString developerID, QString storefront, RequestAbort abort)
 {
     if (!StoreRequest::isNumericID(developerID))
         co_return invalid(developerID);
@@ -196,7 +196,7 @@ QCoro::Task<StoreResult<DeveloperApps>> developerApps(QString developerID, QStri
                            {QStringLiteral("country"), storefront},
                            {QStringLiteral("entity"), QStringLiteral("software,macSoftware")},
                            {QStringLiteral("limit"), QStringLiteral("200")}};
-    auto answer = co_await fetchSearch(QStringLiteral("/lookup"), items);
+    auto answer = co_await fetchSearch(QStringLiteral("/lookup"), items, abort);
     if (!answer)
         co_return answer.error();
     DeveloperApps result;
@@ -212,7 +212,7 @@ QCoro::Task<StoreResult<DeveloperApps>> developerApps(QString developerID, QStri
 }
 
 QCoro::Task<StoreResult<QList<CatalogResponse::Item>>> fetchApps(QStringList ids, QString storefront,
-                                                                  std::optional<QString> language)
+                                                                  std::optional<QString> language, RequestAbort abort)
 {
     if (ids.isEmpty())
         co_return QList<CatalogResponse::Item>{};
@@ -233,7 +233,7 @@ QCoro::Task<StoreResult<QList<CatalogResponse::Item>>> fetchApps(QStringList ids
             items.append({QStringLiteral("l"), *language});
         const QUrl address = StoreRequest::address(
             StoreConfig::catalogBase(), catalogPath(QStringLiteral("catalog/") + storefront + QStringLiteral("/apps")), items);
-        auto answer = co_await StoreRequest::get(address);
+        auto answer = co_await StoreRequest::get(address, abort);
         if (!answer)
             co_return StoreError(answer.error());
         if (answer->status != 200)
@@ -268,7 +268,7 @@ QCoro::Task<StoreResult<QList<CatalogResponse::Item>>> fetchApps(QStringList ids
 }
 
 QCoro::Task<StoreResult<ReviewsPage>> reviews(QString appID, QString storefront, std::optional<QString> language,
-                                              qint64 offset)
+                                              qint64 offset, RequestAbort abort)
 {
     if (!StoreRequest::isStorefrontID(storefront))
         co_return invalid(storefront);
@@ -284,7 +284,7 @@ QCoro::Task<StoreResult<ReviewsPage>> reviews(QString appID, QString storefront,
         StoreConfig::catalogBase(),
         catalogPath(QStringLiteral("catalog/") + storefront + QStringLiteral("/apps/") + appID + QStringLiteral("/reviews")),
         items);
-    auto answer = co_await StoreRequest::get(address);
+    auto answer = co_await StoreRequest::get(address, abort);
     if (!answer)
         co_return StoreError(answer.error());
     if (answer->status != 200)

@@ -3,6 +3,7 @@
 #include "catalog/AppRef.h"
 #include "catalog/CatalogResponse.h"
 #include "catalog/Product.h"
+#include "catalog/RequestAbort.h"
 #include "catalog/Review.h"
 #include "catalog/SearchResponse.h"
 #include "catalog/StoreError.h"
@@ -49,17 +50,20 @@ QCoro::Task<StoreResult<QList<Storefront>>> fetchStorefronts();
 QCoro::Task<StoreResult<QList<AppRef>>> search(QString term, QString storefront);
 
 // The developer's name and apps.
-QCoro::Task<StoreResult<DeveloperApps>> developerApps(QString developerID, QString storefront);
+QCoro::Task<StoreResult<DeveloperApps>> developerApps(QString developerID, QString storefront,
+                                                      RequestAbort abort = {});
 
 // Catalog items of many apps, in batches of 50, in the order of `ids`. Apps
 // the store does not answer are missing; an app listed twice comes once, at
 // its first position.
 QCoro::Task<StoreResult<QList<CatalogResponse::Item>>> fetchApps(QStringList ids, QString storefront,
-                                                                  std::optional<QString> language);
+                                                                  std::optional<QString> language,
+                                                                  RequestAbort abort = {});
 
-// One page of reviews from `offset` on.
+// One page of reviews from `offset` on. The pages that load these three pass
+// an abort, so closing a page stops its request.
 QCoro::Task<StoreResult<ReviewsPage>> reviews(QString appID, QString storefront, std::optional<QString> language,
-                                              qint64 offset);
+                                              qint64 offset, RequestAbort abort = {});
 
 // The identifier in typed or pasted text: the text itself when it is all
 // numerals, else the digits after the first "id" with six or more digits (a

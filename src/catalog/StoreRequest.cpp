@@ -42,6 +42,12 @@ bool allOf(const QString &text, bool (*accept)(char16_t))
     return true;
 }
 
+TransportError aborted()
+{
+    return TransportError{int(QNetworkReply::OperationCanceledError),
+                          QCoreApplication::translate("StoreRequest", "Die Anfrage wurde abgebrochen.")};
+}
+
 } // namespace
 
 QByteArray userAgent()
@@ -77,14 +83,19 @@ QUrl address(const QUrl &base, const QString &path, const QueryItems &items)
     return url;
 }
 
-QCoro::Task<Result<Response, TransportError>> get(QUrl address)
+QCoro::Task<Result<Response, TransportError>> get(QUrl address, RequestAbort abort)
 {
+    if (abort.isAborted())
+        co_return aborted();
     QNetworkRequest request(address);
     request.setRawHeader(QByteArrayLiteral("User-Agent"), userAgent());
     request.setTransferTimeout(StoreConfig::transferTimeoutMs());
 
-    QNetworkReply *reply = co_await threadManager()->get(request);
+    QNetworkReply *reply = threadManager()->get(request);
     const QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> owner(reply);
+    abort.attach(reply);
+    co_await reply;
+    abort.detach();
 
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
@@ -94,6 +105,8 @@ QCoro::Task<Result<Response, TransportError>> get(QUrl address)
     // loops), even when a status line had already arrived.
     const bool transportFailure = error != QNetworkReply::NoError && (!statusAttribute.isValid() || error < 200);
     if (transportFailure) {
+        if (error == QNetworkReply::OperationCanceledError && abort.isAborted())
+            co_return aborted();
         if (error == QNetworkReply::OperationCanceledError) {
             // The client never cancels a request itself; Qt reports its own
             // transfer time-out as a cancellation, which would read as if the

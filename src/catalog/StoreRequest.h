@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/RequestAbort.h"
 #include "catalog/StoreError.h"
 
 #include <QByteArray>
@@ -37,8 +38,9 @@ QUrl address(const QUrl &base, const QString &path, const QueryItems &items = {}
 
 // GET with our User-Agent and no other header of our own, redirects followed,
 // the configured inactivity time-out. Runs on the calling thread's own network
-// manager, which lives as long as the thread.
-QCoro::Task<Result<Response, TransportError>> get(QUrl address);
+// manager, which lives as long as the thread. `abort` stops it early: an
+// aborted request answers with QNetworkReply::OperationCanceledError.
+QCoro::Task<Result<Response, TransportError>> get(QUrl address, RequestAbort abort = {});
 
 // Identifiers written into an address path. Anything else could change what
 // the address names ("..", "/", "?", "#"), so it is refused before sending.
