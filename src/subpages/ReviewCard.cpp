@@ -6,6 +6,8 @@
 #include "page/Stars.h"
 #include "page/WidgetStyle.h"
 
+#include <QHash>
+
 namespace {
 
 // The platform's standard orange, the same in both appearances.
@@ -20,10 +22,29 @@ std::optional<QString> ReviewCard::dateText(const std::optional<QString> &text, 
 {
     if (!text)
         return std::nullopt;
-    const std::optional<QDateTime> date = parseInternetDateTime(*text);
-    if (!date)
-        return std::nullopt;
-    return strings.relative(*date);
+    // Every scroll step draws every card again, and the relative form costs a
+    // calendar computation; within one minute the answer cannot change. Main
+    // thread only, like every view; the memo is dropped whole when the minute
+    // turns or it holds more than a few pages' worth.
+    struct Memo {
+        qint64 minute = -1;
+        QHash<QString, std::optional<QString>> texts;
+    };
+    static Memo memo;
+    const qint64 minute = StoreStrings::now().toSecsSinceEpoch() / 60;
+    if (memo.minute != minute || memo.texts.size() > 1000) {
+        memo.minute = minute;
+        memo.texts.clear();
+    }
+    const QString key = (strings.german() ? QStringLiteral("de ") : QStringLiteral("en ")) + *text;
+    const auto known = memo.texts.constFind(key);
+    if (known != memo.texts.constEnd())
+        return *known;
+    std::optional<QString> shown;
+    if (const std::optional<QDateTime> date = parseInternetDateTime(*text))
+        shown = strings.relative(*date);
+    memo.texts.insert(key, shown);
+    return shown;
 }
 
 kit::View ReviewCard::view() const
@@ -41,6 +62,7 @@ kit::View ReviewCard::view() const
             return kit::when(date.has_value(), kit::text(date.value_or(QString()))
                                                    .font(t.font(IOSTextStyle::subheadline))
                                                    .foreground(palette.secondaryText)
+                                                   .fixedSize()
                                                    .tag(tag));
         };
 
@@ -52,8 +74,10 @@ kit::View ReviewCard::view() const
                              .tag(QStringLiteral("review.title")),
                          kit::spacer(8), dateLabel(a.date, QStringLiteral("review.date"))}),
             kit::hstack(kit::VAlign::FirstTextBaseline, std::nullopt,
-                        {Stars{double(a.rating.value_or(0)), t.pointSize(IOSTextStyle::footnote), starColour()}.view().tag(
-                             QStringLiteral("review.stars")),
+                        {Stars{double(a.rating.value_or(0)), t.pointSize(IOSTextStyle::footnote), starColour()}
+                             .view()
+                             .fixedSize()
+                             .tag(QStringLiteral("review.stars")),
                          kit::spacer(8),
                          kit::text(a.userName.value_or(QString()))
                              .font(t.font(IOSTextStyle::subheadline))
@@ -80,7 +104,13 @@ kit::View ReviewCard::view() const
                                 .tag(QStringLiteral("review.response")));
         }
         const QColor fill = palette.cardFill;
+        // Every part takes its ideal height, as in any column that scrolls;
+        // saying so lets the layout ask each part once instead of once per
+        // height the stack tries.
+        for (kit::View &part : parts)
+            part = part.fixedSize(kit::Axis::Vertical);
         return kit::vstack(kit::HAlign::Leading, spacing, std::move(parts))
+            .fixedSize(kit::Axis::Vertical)
             .padding(padding)
             .frame(kit::FlexFrame{.maxWidth = kit::infinity, .alignment = kit::Alignment::leading()})
             .background(kit::fill(kit::Shape::roundedRectangle(radius, kit::CornerStyle::Continuous), fill))

@@ -104,6 +104,7 @@ kit::View ReviewsPage::view() const
             // Each card's first appearance: the last one asks for more.
             cards.push_back(ReviewCard{reviews[i], strings, textWidth}
                                 .view()
+                                .fixedSize(kit::Axis::Vertical)
                                 .tag(QStringLiteral("reviews.card.%1").arg(i))
                                 .padding(kit::Edge::Bottom, cardGap)
                                 .task(QVariant(id),
