@@ -24,7 +24,6 @@
 #include <QPainter>
 #include <QThreadPool>
 #include <QTimer>
-#include <cmath>
 #include <memory>
 #include <benchmark/benchmark.h>
 
@@ -121,20 +120,20 @@ void BM_ReviewsFrame2x(benchmark::State &state)
     }
     kit::Host &host = *l.host;
     QImage image(880, 1912, QImage::Format_ARGB32_Premultiplied);
-    // Steps from the top to the end of the list (asked once, outside the timing).
-    const QMap<QString, QRectF> frames = host.frames();
-    const double travel = frames.value(QStringLiteral("subpage.content")).height() - screen.height();
-    const int steps = std::max(1, int(std::ceil(travel / step)));
-    int taken = 0;
+    // Every run starts at the top; the list's end is asked once, outside the timing.
+    host.scroll(middle, QPointF(0, -1e9));
+    host.layout(screen);
+    const double travel = host.frames().value(QStringLiteral("subpage.content")).height() - screen.height();
+    double position = 0;
     double direction = 1;
     for (auto _ : state) {
+        // Down to the end of the list, then back up: every frame moves.
+        if (position + step * direction > travel || position + step * direction < 0)
+            direction = -direction;
+        position += step * direction;
         host.scroll(middle, QPointF(0, step * direction));
         host.layout(screen);
         paint(host, image);
-        if (++taken == steps) {
-            taken = 0;
-            direction = -direction;
-        }
     }
 }
 BENCHMARK(BM_ReviewsFrame2x)->Unit(benchmark::kMicrosecond);
