@@ -1,4 +1,5 @@
 #include "app/ProductPageView.h"
+#include "subpages/SubpageView.h"
 #include "catalog/StoreAPI.h"
 #include "catalog/StoreConfig.h"
 #include "devices/DeviceCatalog.h"
@@ -197,4 +198,37 @@ TEST(SubpageRender, EverySubpageOnPhoneAndUnfoldedDuo)
     }
     StoreConfig::setCatalogBase({});
     StoreConfig::setSearchBase({});
+}
+
+// The shell's other bars, drawn alone with a version history: the iPad's
+// navigation bar with its smaller button and the Mac's slim window bar over
+// the page area right of the store's sidebar.
+TEST(SubpageRender, ShellOnIPadAndMac)
+{
+    ASSERT_TRUE(Resources::registerFonts());
+    Product p = product(true);
+    QList<VersionInfo> history;
+    for (int i = 0; i < 3; ++i) {
+        VersionInfo v;
+        v.versionDisplay = QStringLiteral("2.%1").arg(3 - i);
+        v.releaseNotes = QStringLiteral("Verbesserungen und Fehlerbehebungen.");
+        v.releaseDate = QStringLiteral("2026-0%1-15").arg(7 + i);
+        history.append(v);
+    }
+    ios(p).versionHistory = history;
+    for (const auto &[name, config] : {std::pair{"ipad", pad()}, std::pair{"mac", mac()}}) {
+        for (const kit::ColorScheme scheme : {kit::ColorScheme::Light, kit::ColorScheme::Dark}) {
+            const PageMetrics m = metrics(config);
+            Options options;
+            options.scheme = scheme;
+            options.realFonts = true;
+            Laid laid([=] { return SubpageView{Subpage::versionHistory, data(p, config), m, {}}.view(); },
+                      kit::Proposal::of(QSizeF(m.width(), m.screen().height())), options);
+            const QImage image = kit::renderHost(*laid.host, 1, Qt::magenta);
+            ASSERT_EQ(image.size(), QSize(int(m.width()), int(m.screen().height())));
+            EXPECT_TRUE(image.save(QDir::temp().filePath(
+                QStringLiteral("vitrolan-subpage-%1-shell-%2.png")
+                    .arg(QLatin1String(name), scheme == kit::ColorScheme::Dark ? QStringLiteral("dark") : QStringLiteral("light")))));
+        }
+    }
 }
