@@ -108,9 +108,8 @@ QCoro::Task<Result<Response, TransportError>> get(QUrl address, RequestAbort abo
         if (error == QNetworkReply::OperationCanceledError && abort.isAborted())
             co_return aborted();
         if (error == QNetworkReply::OperationCanceledError) {
-            // The client never cancels a request itself; Qt reports its own
-            // transfer time-out as a cancellation, which would read as if the
-            // user had stopped it.
+            // Not aborted by its caller: Qt reports its own transfer time-out
+            // as a cancellation, which would read as if the user had stopped it.
             co_return TransportError{int(QNetworkReply::TimeoutError),
                                      QCoreApplication::translate("StoreRequest", "Der App Store hat nicht rechtzeitig geantwortet.")};
         }
