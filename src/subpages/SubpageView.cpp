@@ -37,6 +37,10 @@ kit::View SubpageView::pageView(Subpage page, const PageData &data, const PageMe
 kit::View SubpageView::view() const
 {
     const SubpageView self = *this;
+    const SubpageGeometry outer = SubpageGeometry::of(ChromeGeometry::of(metrics));
+    // The component sits in a frame of its own size: what the opener sets on
+    // the shell (its slide from the trailing edge, its place in the layers)
+    // then lands on a plain node, which every layout pass moves as a whole.
     return kit::component(QStringLiteral("SubpageView"), [self](kit::Context &context) {
         const bool dark = WidgetStyle::isDark(context.env());
         const IOSTextSize t = PageEnvironment::iosTextSize(context.env());
@@ -76,5 +80,6 @@ kit::View SubpageView::view() const
                 return true;
             })
             .tag(QStringLiteral("subpage"));
-    });
+    })
+        .frame(outer.contentWidth, outer.screenHeight);
 }
