@@ -26,6 +26,10 @@
         <source>Der App Store hat nicht rechtzeitig geantwortet.</source>
         <translation>The App Store did not answer in time.</translation>
     </message>
+    <message>
+        <source>Die Anfrage wurde abgebrochen.</source>
+        <translation>The request was cancelled.</translation>
+    </message>
 </context>
 <context>
     <name>Variant</name>

@@ -8,6 +8,7 @@
 #include "app/ZoomMode.h"
 #include "catalog/AppRef.h"
 #include "catalog/Product.h"
+#include "catalog/RequestAbort.h"
 #include "catalog/Storefront.h"
 #include "devices/DeviceConfiguration.h"
 #include "devices/DeviceFamily.h"
@@ -234,6 +235,10 @@ Q_SIGNALS:
     void defaultLanguageChanged();
 
 private:
+    // Every store request the model sends runs under this abort, which fires
+    // when the model is destroyed.
+    const RequestAbort m_requests = RequestAbort::tiedTo(this);
+
     void restore(const QLocale &locale);
     // Stores the value; emits `changed` only when it differs.
     template <typename T>

@@ -19,7 +19,7 @@ QCoro::Task<> AppModel::runSearch(CancelToken cancel)
     setSearching(true);
 
     QPointer<AppModel> self(this);
-    auto result = co_await StoreAPI::search(query, storefront, this);
+    auto result = co_await StoreAPI::search(query, storefront, m_requests);
     if (!self)
         co_return;
     // Results belong to the text and storefront they were asked for; a text

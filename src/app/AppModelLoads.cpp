@@ -35,7 +35,7 @@ QCoro::Task<> AppModel::loadStorefronts()
     if (!m_storefronts.isEmpty())
         co_return;
     QPointer<AppModel> self(this);
-    auto result = co_await StoreAPI::fetchStorefronts(this);
+    auto result = co_await StoreAPI::fetchStorefronts(m_requests);
     if (!self)
         co_return;
     // A failure leaves the list as it is: empty, unless an overlapping fetch
@@ -53,7 +53,7 @@ QCoro::Task<> AppModel::loadOwnApps()
         co_return;
     }
     QPointer<AppModel> self(this);
-    auto result = co_await StoreAPI::developerApps(*developer, m_storefront, this);
+    auto result = co_await StoreAPI::developerApps(*developer, m_storefront, m_requests);
     if (!self || !result)
         co_return;
     // The identifier was changed while the lookup ran: these are someone
@@ -98,7 +98,7 @@ QCoro::Task<> AppModel::load()
     const auto record = currentStorefrontRecord();
     const std::optional<QString> defaultLanguage =
         record ? std::optional<QString>(record->attributes.defaultLanguageTag) : std::nullopt;
-    auto result = co_await StoreAPI::fetchProduct(appID, m_storefront, m_language, defaultLanguage, this);
+    auto result = co_await StoreAPI::fetchProduct(appID, m_storefront, m_language, defaultLanguage, m_requests);
     if (!self || m_loadCounter != token)
         co_return;
 
@@ -181,7 +181,7 @@ QCoro::Task<> AppModel::loadLanguages()
 QCoro::Task<> AppModel::fetchLanguage(QString tag, QString storefront, QString appID, QString defaultLanguage)
 {
     QPointer<AppModel> self(this);
-    auto result = co_await StoreAPI::fetchProduct(appID, storefront, tag, defaultLanguage, this);
+    auto result = co_await StoreAPI::fetchProduct(appID, storefront, tag, defaultLanguage, m_requests);
     // A failed language stays without product; a later run fetches it again.
     if (!self || !result)
         co_return;

@@ -94,7 +94,7 @@ Product makeProduct(CatalogResponse::Item item, const QString &storefront, const
 // One request as the client sends it.
 struct Ask {
     QUrl address;
-    const QObject *owner = nullptr;
+    RequestAbort abort = {};
     // Where a 404 means "not available in this storefront" (an app's own
     // address); elsewhere it is an HTTP status like any other.
     std::optional<QString> unavailableIn;
@@ -106,7 +106,7 @@ struct Ask {
 template <typename Decoded>
 QCoro::Task<StoreResult<Decoded>> fetchDecoded(Ask ask, Result<Decoded, DecodeError> (*decode)(const QByteArray &))
 {
-    auto answer = co_await StoreRequest::get(ask.address, ask.owner);
+    auto answer = co_await StoreRequest::get(ask.address, ask.abort);
     if (!answer)
         co_return StoreError(answer.error());
     if (answer->status == 404 && ask.unavailableIn)
@@ -120,9 +120,9 @@ QCoro::Task<StoreResult<Decoded>> fetchDecoded(Ask ask, Result<Decoded, DecodeEr
 }
 
 // A lookup or search answer.
-QCoro::Task<StoreResult<SearchResponse>> fetchSearch(QString path, QueryItems items, const QObject *owner)
+QCoro::Task<StoreResult<SearchResponse>> fetchSearch(QString path, QueryItems items, RequestAbort abort)
 {
-    const Ask ask{StoreRequest::address(StoreConfig::searchBase(), path, items), owner, std::nullopt};
+    const Ask ask{StoreRequest::address(StoreConfig::searchBase(), path, items), abort, std::nullopt};
     co_return co_await fetchDecoded(ask, &SearchResponse::decode);
 }
 
@@ -133,9 +133,9 @@ bool isNumeral(char32_t c)
 
 } // namespace
 
-QCoro::Task<StoreResult<CatalogResponse::Item>> fetchItem(QUrl address, QString storefront, const QObject *owner)
+QCoro::Task<StoreResult<CatalogResponse::Item>> fetchItem(QUrl address, QString storefront, RequestAbort abort)
 {
-    const Ask ask{std::move(address), owner, storefront};
+    const Ask ask{std::move(address), abort, storefront};
     auto decoded = co_await fetchDecoded(ask, &CatalogResponse::decode);
     if (!decoded)
         co_return decoded.error();
@@ -145,7 +145,7 @@ QCoro::Task<StoreResult<CatalogResponse::Item>> fetchItem(QUrl address, QString 
 }
 
 QCoro::Task<StoreResult<Product>> fetchProduct(QString id, QString storefront, std::optional<QString> language,
-                                               std::optional<QString> defaultLanguage, const QObject *owner)
+                                               std::optional<QString> defaultLanguage, RequestAbort abort)
 {
     if (!StoreRequest::isStorefrontID(storefront))
         co_return invalid(storefront);
@@ -153,7 +153,7 @@ QCoro::Task<StoreResult<Product>> fetchProduct(QString id, QString storefront, s
         co_return invalid(id);
 
     QUrl address = productAddress(id, storefront, QStringLiteral("iphone"), language);
-    auto item = co_await fetchItem(address, storefront, owner);
+    auto item = co_await fetchItem(address, storefront, abort);
     if (!item)
         co_return item.error();
 
@@ -162,18 +162,18 @@ QCoro::Task<StoreResult<Product>> fetchProduct(QString id, QString storefront, s
     const auto &platforms = item->attributes.platformAttributes;
     if (!platforms.contains(QStringLiteral("ios")) && platforms.contains(QStringLiteral("osx"))) {
         address = productAddress(id, storefront, QStringLiteral("mac"), language);
-        item = co_await fetchItem(address, storefront, owner);
+        item = co_await fetchItem(address, storefront, abort);
         if (!item)
             co_return item.error();
     }
     co_return makeProduct(std::move(item).value(), storefront, language, defaultLanguage, address);
 }
 
-QCoro::Task<StoreResult<QList<Storefront>>> fetchStorefronts(const QObject *owner)
+QCoro::Task<StoreResult<QList<Storefront>>> fetchStorefronts(RequestAbort abort)
 {
     const QueryItems items{{QStringLiteral("platform"), QStringLiteral("web")}, {QStringLiteral("limit"), QStringLiteral("200")}};
     const Ask ask{StoreRequest::address(StoreConfig::catalogBase(), catalogPath(QStringLiteral("storefronts")), items),
-                  owner, std::nullopt};
+                  abort, std::nullopt};
     auto decoded = co_await fetchDecoded(ask, &StorefrontResponse::decode);
     if (!decoded)
         co_return decoded.error();
@@ -182,7 +182,7 @@ QCoro::Task<StoreResult<QList<Storefront>>> fetchStorefronts(const QObject *owne
     co_return storefronts;
 }
 
-QCoro::Task<StoreResult<QList<AppRef>>> search(QString term, QString storefront, const QObject *owner)
+QCoro::Task<StoreResult<QList<AppRef>>> search(QString term, QString storefront, RequestAbort abort)
 {
     if (!StoreRequest::isStorefrontID(storefront))
         co_return invalid(storefront);
@@ -191,13 +191,13 @@ QCoro::Task<StoreResult<QList<AppRef>>> search(QString term, QString storefront,
                            {QStringLiteral("country"), storefront},
                            {QStringLiteral("entity"), QStringLiteral("software,macSoftware")},
                            {QStringLiteral("limit"), QStringLiteral("30")}};
-    auto answer = co_await fetchSearch(QStringLiteral("/search"), items, owner);
+    auto answer = co_await fetchSearch(QStringLiteral("/search"), items, abort);
     if (!answer)
         co_return answer.error();
     co_return appRefs(answer->results);
 }
 
-QCoro::Task<StoreResult<DeveloperApps>> developerApps(QString developerID, QString storefront, const QObject *owner)
+QCoro::Task<StoreResult<DeveloperApps>> developerApps(QString developerID, QString storefront, RequestAbort abort)
 {
     if (!StoreRequest::isNumericID(developerID))
         co_return invalid(developerID);
@@ -207,7 +207,7 @@ QCoro::Task<StoreResult<DeveloperApps>> developerApps(QString developerID, QStri
                            {QStringLiteral("country"), storefront},
                            {QStringLiteral("entity"), QStringLiteral("software,macSoftware")},
                            {QStringLiteral("limit"), QStringLiteral("200")}};
-    auto answer = co_await fetchSearch(QStringLiteral("/lookup"), items, owner);
+    auto answer = co_await fetchSearch(QStringLiteral("/lookup"), items, abort);
     if (!answer)
         co_return answer.error();
     DeveloperApps result;
@@ -223,7 +223,7 @@ QCoro::Task<StoreResult<DeveloperApps>> developerApps(QString developerID, QStri
 }
 
 QCoro::Task<StoreResult<QList<CatalogResponse::Item>>> fetchApps(QStringList ids, QString storefront,
-                                                                  std::optional<QString> language, const QObject *owner)
+                                                                  std::optional<QString> language, RequestAbort abort)
 {
     if (ids.isEmpty())
         co_return QList<CatalogResponse::Item>{};
@@ -244,7 +244,7 @@ QCoro::Task<StoreResult<QList<CatalogResponse::Item>>> fetchApps(QStringList ids
             items.append({QStringLiteral("l"), *language});
         const Ask ask{StoreRequest::address(StoreConfig::catalogBase(),
                                             catalogPath(QStringLiteral("catalog/") + storefront + QStringLiteral("/apps")), items),
-                      owner, std::nullopt};
+                      abort, std::nullopt};
         auto decoded = co_await fetchDecoded(ask, &CatalogResponse::decode);
         if (!decoded)
             co_return decoded.error();
@@ -275,7 +275,7 @@ QCoro::Task<StoreResult<QList<CatalogResponse::Item>>> fetchApps(QStringList ids
 }
 
 QCoro::Task<StoreResult<ReviewsPage>> reviews(QString appID, QString storefront, std::optional<QString> language,
-                                              qint64 offset, const QObject *owner)
+                                              qint64 offset, RequestAbort abort)
 {
     if (!StoreRequest::isStorefrontID(storefront))
         co_return invalid(storefront);
@@ -291,7 +291,7 @@ QCoro::Task<StoreResult<ReviewsPage>> reviews(QString appID, QString storefront,
                                         catalogPath(QStringLiteral("catalog/") + storefront + QStringLiteral("/apps/") + appID
                                                     + QStringLiteral("/reviews")),
                                         items),
-                  owner, std::nullopt};
+                  abort, std::nullopt};
     auto decoded = co_await fetchDecoded(ask, &ReviewPage::decode);
     if (!decoded)
         co_return decoded.error();

@@ -3,6 +3,7 @@
 #include "catalog/AppRef.h"
 #include "catalog/CatalogResponse.h"
 #include "catalog/Product.h"
+#include "catalog/RequestAbort.h"
 #include "catalog/Review.h"
 #include "catalog/SearchResponse.h"
 #include "catalog/StoreError.h"
@@ -15,7 +16,6 @@
 #include <QCoro/QCoroTask>
 #include <optional>
 
-class QObject;
 
 // The one component that talks to the store: stateless operations, each
 // building its addresses, sending its requests one after another through the
@@ -42,28 +42,28 @@ struct ReviewsPage {
 // `defaultLanguage` only fills Product::storefrontLanguage when the answer
 // does not name its language. A Mac-only answer is asked again for the Mac.
 QCoro::Task<StoreResult<Product>> fetchProduct(QString id, QString storefront, std::optional<QString> language,
-                                               std::optional<QString> defaultLanguage, const QObject *owner = nullptr);
+                                               std::optional<QString> defaultLanguage, RequestAbort abort = {});
 
 // Every storefront, sorted by its region name in the interface language.
-QCoro::Task<StoreResult<QList<Storefront>>> fetchStorefronts(const QObject *owner = nullptr);
+QCoro::Task<StoreResult<QList<Storefront>>> fetchStorefronts(RequestAbort abort = {});
 
 // The store's search, in the store's order.
-QCoro::Task<StoreResult<QList<AppRef>>> search(QString term, QString storefront, const QObject *owner = nullptr);
+QCoro::Task<StoreResult<QList<AppRef>>> search(QString term, QString storefront, RequestAbort abort = {});
 
 // The developer's name and apps.
 QCoro::Task<StoreResult<DeveloperApps>> developerApps(QString developerID, QString storefront,
-                                                      const QObject *owner = nullptr);
+                                                      RequestAbort abort = {});
 
 // Catalog items of many apps, in batches of 50, in the order of `ids`. Apps
 // the store does not answer are missing; an app listed twice comes once, at
 // its first position.
 QCoro::Task<StoreResult<QList<CatalogResponse::Item>>> fetchApps(QStringList ids, QString storefront,
                                                                   std::optional<QString> language,
-                                                                  const QObject *owner = nullptr);
+                                                                  RequestAbort abort = {});
 
 // One page of reviews from `offset` on.
 QCoro::Task<StoreResult<ReviewsPage>> reviews(QString appID, QString storefront, std::optional<QString> language,
-                                              qint64 offset, const QObject *owner = nullptr);
+                                              qint64 offset, RequestAbort abort = {});
 
 // The identifier in typed or pasted text: the text itself when it is all
 // numerals, else the digits after the first "id" with six or more digits (a
@@ -77,6 +77,6 @@ QList<AppRef> appRefs(const QList<SearchResponse::Item> &items);
 // The catalog request for one app: the first item of a 200 answer; 404 is
 // notAvailable(storefront), an empty list empty, any other status http.
 QCoro::Task<StoreResult<CatalogResponse::Item>> fetchItem(QUrl address, QString storefront,
-                                                          const QObject *owner = nullptr);
+                                                          RequestAbort abort = {});
 
 } // namespace StoreAPI

@@ -43,6 +43,12 @@ bool allOf(const QString &text, bool (*accept)(char16_t))
     return true;
 }
 
+TransportError aborted()
+{
+    return TransportError{int(QNetworkReply::OperationCanceledError),
+                          QCoreApplication::translate("StoreRequest", "Die Anfrage wurde abgebrochen.")};
+}
+
 } // namespace
 
 QByteArray userAgent()
@@ -78,8 +84,10 @@ QUrl address(const QUrl &base, const QString &path, const QueryItems &items)
     return url;
 }
 
-QCoro::Task<Result<Response, TransportError>> get(QUrl address, const QObject *owner)
+QCoro::Task<Result<Response, TransportError>> get(QUrl address, RequestAbort abort)
 {
+    if (abort.isAborted())
+        co_return aborted();
     QNetworkRequest request(address);
     request.setRawHeader(QByteArrayLiteral("User-Agent"), userAgent());
     request.setTransferTimeout(StoreConfig::transferTimeoutMs());
@@ -87,9 +95,9 @@ QCoro::Task<Result<Response, TransportError>> get(QUrl address, const QObject *o
     QNetworkReply *reply = threadManager()->get(request);
     const QScopedPointer<QNetworkReply, QScopedPointerDeleteLater> replyOwner(reply);
     const ReplyDeadline deadline(reply, StoreConfig::requestDeadlineMs());
-    if (owner)
-        QObject::connect(owner, &QObject::destroyed, reply, &QNetworkReply::abort);
+    abort.attach(reply);
     co_await reply;
+    abort.detach(reply);
 
     const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
@@ -99,6 +107,8 @@ QCoro::Task<Result<Response, TransportError>> get(QUrl address, const QObject *o
     // loops), even when a status line had already arrived.
     const bool transportFailure = error != QNetworkReply::NoError && (!statusAttribute.isValid() || error < 200);
     if (transportFailure) {
+        if (error == QNetworkReply::OperationCanceledError && abort.isAborted())
+            co_return aborted();
         if (error == QNetworkReply::OperationCanceledError) {
             // Qt reports its own transfer time-out as a cancellation, and so
             // does our deadline; read as "cancelled" it would look as if the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/RequestAbort.h"
 #include "catalog/StoreError.h"
 
 #include <QByteArray>
@@ -42,11 +43,12 @@ QUrl address(const QUrl &base, const QString &path, const QueryItems &items = {}
 // time-out text). Runs on the calling thread's own network manager, which
 // lives as long as the thread.
 //
-// `owner`, when given, is whoever waits for the answer: when it is destroyed
-// the request is aborted, so the waiting coroutines resume, see their owner
-// gone and end (their frames freed) instead of waiting for an answer that may
-// never come.
-QCoro::Task<Result<Response, TransportError>> get(QUrl address, const QObject *owner = nullptr);
+// `abort` stops it early (an aborted request answers with
+// QNetworkReply::OperationCanceledError, see RequestAbort); an abort tied to
+// an owner fires when the owner is destroyed, so the waiting coroutines
+// resume, see their owner gone and end (their frames freed) instead of
+// waiting for an answer that may never come.
+QCoro::Task<Result<Response, TransportError>> get(QUrl address, RequestAbort abort = {});
 
 // Identifiers written into an address path. Anything else could change what
 // the address names ("..", "/", "?", "#"), so it is refused before sending.

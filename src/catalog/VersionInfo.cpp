@@ -1,32 +1,17 @@
 #include "catalog/VersionInfo.h"
 
+#include "catalog/InternetDateTime.h"
 #include "catalog/JsonReader.h"
 #include "catalog/RecordHash.h"
 
 #include <QDate>
-#include <QRegularExpression>
 #include <QTime>
-
-namespace {
-
-// An internet date-time: full date, "T", time to the second, and a zone
-// designator. Qt's ISO parser alone would also take fractional seconds and
-// a missing zone, which this form rejects.
-bool isInternetDateTime(const QString &text)
-{
-    static const QRegularExpression form(QStringLiteral(
-        "^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}(Z|[+-][0-9]{2}:[0-9]{2})$"));
-    return form.match(text).hasMatch();
-}
-
-} // namespace
 
 std::optional<QDateTime> VersionInfo::date() const
 {
     // 1. The time stamp, when it has the exact form and is a real instant.
-    if (releaseTimestamp && isInternetDateTime(*releaseTimestamp)) {
-        const QDateTime instant = QDateTime::fromString(*releaseTimestamp, Qt::ISODate);
-        if (instant.isValid())
+    if (releaseTimestamp) {
+        if (const std::optional<QDateTime> instant = parseInternetDateTime(*releaseTimestamp))
             return instant;
     }
     // 2. Else the release day, at local midnight.

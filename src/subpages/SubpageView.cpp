@@ -1,8 +1,15 @@
 #include "subpages/SubpageView.h"
 
-#include "page/IOSTextSize.h"
+#include "page/ChromeGeometry.h"
 #include "page/PageEnvironment.h"
 #include "page/WidgetStyle.h"
+#include "subpages/DeveloperPage.h"
+#include "subpages/PrivacyDetailPage.h"
+#include "subpages/ReviewsPage.h"
+#include "subpages/SubpageBar.h"
+#include "subpages/SubpageGeometry.h"
+#include "subpages/SubpageStyle.h"
+#include "subpages/VersionHistoryPage.h"
 
 QString SubpageView::title(Subpage page, const PageData &data)
 {
@@ -10,49 +17,62 @@ QString SubpageView::title(Subpage page, const PageData &data)
     switch (page) {
     case Subpage::versionHistory: return s.text(QStringLiteral("Versionsverlauf"), QStringLiteral("Version History"));
     case Subpage::privacy: return s.text(QStringLiteral("App-Datenschutz"), QStringLiteral("App Privacy"));
-    case Subpage::reviews:
-        return s.text(QStringLiteral("Bewertungen und Rezensionen"), QStringLiteral("Ratings & Reviews"));
+    case Subpage::reviews: return s.text(QStringLiteral("Bewertungen & Rezensionen"), QStringLiteral("Ratings & Reviews"));
     case Subpage::developer: break;
     }
-    return data.seller();
+    return data.product().attributes.artistName.value_or(QString());
+}
+
+kit::View SubpageView::pageView(Subpage page, const PageData &data, const PageMetrics &metrics)
+{
+    switch (page) {
+    case Subpage::versionHistory: return VersionHistoryPage{data, metrics}.view();
+    case Subpage::privacy: return PrivacyDetailPage{data, metrics}.view();
+    case Subpage::reviews: return ReviewsPage{data, metrics}.view();
+    case Subpage::developer: break;
+    }
+    return DeveloperPage{data, metrics}.view();
 }
 
 kit::View SubpageView::view() const
 {
     const SubpageView self = *this;
-    return kit::component(QStringLiteral("SubpageView"), [self](kit::Context &ctx) {
-        const bool dark = WidgetStyle::isDark(ctx.env());
-        const IOSPalette palette = WidgetStyle::palette(ctx.env());
-        const IOSTextSize size = PageEnvironment::iosTextSize(ctx.env());
-        const QSizeF screen = self.metrics.screen();
-        const double margin = self.metrics.margin();
+    const SubpageGeometry outer = SubpageGeometry::of(ChromeGeometry::of(metrics));
+    // The component sits in a frame of its own size: what the opener sets on
+    // the shell (its slide from the trailing edge, its place in the layers)
+    // then lands on a plain node, which every layout pass moves as a whole.
+    return kit::component(QStringLiteral("SubpageView"), [self](kit::Context &context) {
+        const bool dark = WidgetStyle::isDark(context.env());
+        const IOSTextSize t = PageEnvironment::iosTextSize(context.env());
+        const ChromeGeometry device = ChromeGeometry::of(self.metrics);
+        const SubpageGeometry g = SubpageGeometry::of(device);
+        const QColor background = SubpageStyle::background(device.family, dark);
+        const QString title = SubpageView::title(self.page, self.data);
         const auto back = self.onBack;
 
-        const kit::View backButton =
-            kit::hstack(kit::VAlign::Center, 4,
-                        {kit::symbol(QStringLiteral("chevron.left")).font(kit::Font::system(20, kit::Weight::Semibold)),
-                         kit::text(self.data.strings().text(QStringLiteral("Zurück"), QStringLiteral("Back")))
-                             .font(size.font(IOSTextStyle::body))})
-                .foreground(palette.linkBlue)
-                .contentShape(kit::Shape::rectangle())
-                .onTap([back] {
-                    if (back)
-                        back();
-                })
-                .tag(QStringLiteral("subpage.back"));
-        const kit::View top = kit::hstack({backButton, kit::spacer()})
-                                  .padding(kit::Edge::Horizontal, margin)
-                                  .frame(std::nullopt, 44)
-                                  .padding(kit::Edge::Top, self.metrics.topInset());
-        const kit::View heading = kit::text(title(self.page, self.data))
-                                      .font(size.font(IOSTextStyle::largeTitle, kit::Weight::Bold))
-                                      .foreground(WidgetStyle::primary(dark))
-                                      .frame(kit::FlexFrame{.maxWidth = kit::infinity, .alignment = kit::Alignment::leading()})
-                                      .padding(kit::Edge::Horizontal, margin)
-                                      .tag(QStringLiteral("subpage.title"));
-        return kit::vstack(kit::HAlign::Leading, 8, {top, heading, kit::spacer()})
-            .frame(screen.width(), screen.height(), kit::Alignment::top())
-            .background(kit::color(dark ? QColor(Qt::black) : QColor(Qt::white)))
+        std::vector<kit::View> column;
+        if (g.wide)
+            column.push_back(kit::text(title)
+                                 .font(t.font(IOSTextStyle::largeTitle, kit::Weight::Bold))
+                                 .lineLimit(2)
+                                 .fixedSize(kit::Axis::Vertical)
+                                 .tag(QStringLiteral("subpage.title"))
+                                 .padding(kit::Edge::Horizontal, device.margin)
+                                 .padding(kit::Edge::Bottom, SubpageGeometry::largeTitleGap));
+        column.push_back(pageView(self.page, self.data, self.metrics).tag(QStringLiteral("subpage.page")));
+        const kit::View content = kit::vstack(kit::HAlign::Leading, 0, std::move(column))
+                                      .frame(g.contentWidth, std::nullopt, kit::Alignment::topLeading())
+                                      .tag(QStringLiteral("subpage.column"))
+                                      .padding(kit::Insets{g.contentTop, 0, g.bottomPadding, 0})
+                                      .tag(QStringLiteral("subpage.content"));
+
+        const SubpageBar bar{device, title, dark, self.data.strings().german(), back};
+        return kit::zstack(kit::Alignment::top(),
+                           {kit::color(background), kit::scrollView(kit::Axis::Vertical, content).tag(QStringLiteral("subpage.scroll")),
+                            bar.view()})
+            .frame(g.contentWidth, g.screenHeight)
+            .foreground(WidgetStyle::primary(dark))
+            .environment([background](kit::Environment &env) { env.textBackground = background; })
             .onKey([back](int key) {
                 if (key != Qt::Key_Escape || !back)
                     return false;
@@ -60,5 +80,6 @@ kit::View SubpageView::view() const
                 return true;
             })
             .tag(QStringLiteral("subpage"));
-    });
+    })
+        .frame(outer.contentWidth, outer.screenHeight);
 }

@@ -1,4 +1,5 @@
 #include "app/ProductPageView.h"
+#include "catalog/StoreConfig.h"
 #include "devices/DeviceCatalog.h"
 #include "kit/Dump.h"
 #include "kit/Host.h"
@@ -270,6 +271,9 @@ TEST(ProductPageView, StatusBarColourFollowsBannerUntilScrolled)
 
 TEST(ProductPageView, OverlaysOpenAndCloseThroughTheSections)
 {
+    // The developer sub-page starts its load when it opens: keep it on a closed loopback port.
+    StoreConfig::setCatalogBase(QUrl(QStringLiteral("http://127.0.0.1:9")));
+    StoreConfig::setSearchBase(QUrl(QStringLiteral("http://127.0.0.1:9")));
     Shell shell(ProductPageView(product(true), choiceFor(phone()), false));
     shell.tap(QStringLiteral("strip.tile"));
     ASSERT_TRUE(shell.has(QStringLiteral("page.gallery")));
@@ -289,6 +293,8 @@ TEST(ProductPageView, OverlaysOpenAndCloseThroughTheSections)
     EXPECT_TRUE(shell.host->key(Qt::Key_Escape));
     shell.relayout();
     EXPECT_FALSE(shell.has(QStringLiteral("page.subpage")));
+    StoreConfig::setCatalogBase({});
+    StoreConfig::setSearchBase({});
 }
 
 namespace {

@@ -281,7 +281,7 @@ TEST_F(ProductRequestTest, AnOwnerGoingAwayEndsItsRequests)
     held.hold = true;
     server.setRoute(QStringLiteral("/api/apps/v1/catalog/de/apps/1"), held);
     auto owner = std::make_unique<QObject>();
-    QCoro::Task<StoreResult<Product>> task = StoreAPI::fetchProduct("1", "de", {}, {}, owner.get());
+    QCoro::Task<StoreResult<Product>> task = StoreAPI::fetchProduct("1", "de", {}, {}, RequestAbort::tiedTo(owner.get()));
     ASSERT_TRUE(server.waitForRequests(1));
     EXPECT_FALSE(task.isReady());
     owner.reset();

@@ -1,0 +1,43 @@
+#include "subpages/ReviewsLoader.h"
+
+ReviewsLoader::~ReviewsLoader()
+{
+    m_abort.abort();
+}
+
+void ReviewsLoader::setKey(const LoadKey &key)
+{
+    if (m_pager.setKey(key))
+        m_abort.abort();
+}
+
+void ReviewsLoader::load()
+{
+    const std::optional<ReviewPager::Request> request = m_pager.begin();
+    if (!request)
+        return;
+    m_abort = RequestAbort();
+    changed();
+    // Fire and forget: the frame lives until the request ends.
+    run(weak_from_this(), *request, m_abort);
+}
+
+void ReviewsLoader::changed()
+{
+    if (onChange)
+        onChange();
+}
+
+QCoro::Task<> ReviewsLoader::run(std::weak_ptr<ReviewsLoader> loader, ReviewPager::Request request, RequestAbort abort)
+{
+    StoreResult<StoreAPI::ReviewsPage> answer =
+        co_await StoreAPI::reviews(request.key.app, request.key.storefront, request.key.language, request.offset, abort);
+    const std::shared_ptr<ReviewsLoader> self = loader.lock();
+    if (!self || abort.isAborted())
+        co_return;
+    std::optional<StoreAPI::ReviewsPage> page;
+    if (answer)
+        page = std::move(answer).value();
+    if (self->m_pager.finish(request.ticket, page))
+        self->changed();
+}

@@ -1,0 +1,186 @@
+#pragma once
+
+#include "catalog/Product.h"
+#include "devices/AppleDeviceLibrary.h"
+#include "devices/DeviceCatalog.h"
+#include "kit/Host.h"
+#include "kit/Render.h"
+#include "kit/TextEngine.h"
+#include "page/PageData.h"
+#include "page/PageEnvironment.h"
+#include "page/PageMetrics.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+// Devices, products and a host for the sub-page tests. Devices are measured
+// from the built-in table (no Xcode data); texts use a fixed-advance engine
+// unless a test asks for the real fonts.
+namespace SubpageFixture {
+
+inline AppleDeviceLibrary &library()
+{
+    static AppleDeviceLibrary lib(QStringLiteral("/nonexistent-xcode-root"));
+    return lib;
+}
+
+inline DeviceModel phoneModel(QSizeF pixels, double scale)
+{
+    DeviceModel m;
+    m.id = QStringLiteral("iphone-test");
+    m.family = DeviceFamily::iPhone;
+    m.fallback.pixels = pixels;
+    m.fallback.scale = scale;
+    m.fallback.sensor = SensorHousing::dynamicIsland;
+    return m;
+}
+
+// 440 × 956 points, T = 59 (the largest phone).
+inline DeviceConfiguration phone440(DeviceOrientation orientation = DeviceOrientation::portrait)
+{
+    return {phoneModel({1320, 2868}, 3), orientation, false};
+}
+// Folded 466 × 678, T = 59; unfolded 669 × 951, T = 32.
+inline DeviceConfiguration duo(bool open, DeviceOrientation orientation = DeviceOrientation::portrait)
+{
+    return {DeviceCatalog::duoModel(), orientation, open};
+}
+// The largest iPad: 1032 × 1376, T = 24.
+inline DeviceConfiguration pad(DeviceOrientation orientation = DeviceOrientation::portrait)
+{
+    return {DeviceCatalog::models(DeviceFamily::iPad).first(), orientation, false};
+}
+// The Mac store window: 1280 × 800, T = 0, page 1060 wide.
+inline DeviceConfiguration mac()
+{
+    return {DeviceCatalog::macModel(), DeviceOrientation::portrait, false};
+}
+
+// An app with a name, a developer and an empty "ios" platform.
+inline Product product(bool german = false)
+{
+    Product p;
+    p.id = QStringLiteral("1663500001");
+    p.storefront = german ? QStringLiteral("de") : QStringLiteral("us");
+    p.storefrontLanguage = german ? QStringLiteral("de-DE") : QStringLiteral("en-US");
+    p.attributes.name = QStringLiteral("App");
+    p.attributes.artistName = QStringLiteral("Nordlicht Studio");
+    p.attributes.platformAttributes.insert(QStringLiteral("ios"), PlatformAttributes{});
+    return p;
+}
+
+inline PlatformAttributes &ios(Product &p)
+{
+    return p.attributes.platformAttributes[QStringLiteral("ios")];
+}
+
+inline PageData data(const Product &p, const DeviceConfiguration &config)
+{
+    MediaChoice choice;
+    choice.config = config;
+    choice.platformKey = QStringLiteral("ios");
+    return PageData(p, choice);
+}
+
+inline PageMetrics metrics(const DeviceConfiguration &config)
+{
+    return PageMetrics(config, false, library());
+}
+
+inline const kit::TextEngine &fixedEngine()
+{
+    static kit::FixedAdvanceTextEngine engine;
+    return engine;
+}
+
+struct Options {
+    kit::ColorScheme scheme = kit::ColorScheme::Light;
+    IOSTextSize textSize;
+    bool realFonts = false;
+    // Tasks run (loads start) unless the view is laid out as a still.
+    bool still = true;
+    std::function<void(const QUrl &)> openUrl;
+};
+
+// A view in a host, laid out at a width (natural height) or at a size. Like
+// the widget, it lays the page out again on the next turn of the event loop
+// after every change of the page's state, so loads run on as they would on
+// screen while a test spins the loop.
+struct Laid {
+    std::unique_ptr<kit::Host> host;
+    kit::Proposal proposal;
+    // Owns the queued relayouts: they go with the host.
+    std::unique_ptr<QObject> context = std::make_unique<QObject>();
+    // Called after each relayout that followed a change.
+    std::function<void()> afterChange;
+
+    explicit Laid(std::function<kit::View()> build, kit::Proposal proposal, const Options &options = {})
+        : host(std::make_unique<kit::Host>(std::move(build))), proposal(proposal)
+    {
+        kit::Environment env;
+        env.colorScheme = options.scheme;
+        if (!options.realFonts)
+            env.textEngine = &fixedEngine();
+        env.stillRendering = options.still;
+        env.openUrl = options.openUrl;
+        PageEnvironment::setIOSTextSize(env, options.textSize);
+        host->setEnvironment(env);
+        kit::Host *h = host.get();
+        QObject *queue = context.get();
+        std::function<void()> *after = &afterChange;
+        host->onInvalidate = [h, queue, after, proposal] {
+            QTimer::singleShot(0, queue, [h, after, proposal] {
+                h->layout(proposal);
+                if (*after)
+                    (*after)();
+            });
+        };
+        relayout();
+    }
+    Laid(Laid &&) = delete;
+
+    static kit::Proposal width(double w)
+    {
+        return kit::Proposal{kit::ProposedLength::definite(w), kit::ProposedLength::unspecified()};
+    }
+
+    void relayout() { host->layout(proposal); }
+    QMap<QString, QRectF> frames() const { return host->frames(); }
+    QRectF frame(const QString &tag) const { return host->frames().value(tag); }
+    bool has(const QString &tag) const { return host->frames().contains(tag); }
+    bool tap(const QString &tag)
+    {
+        const bool taken = host->tap(frame(tag).center());
+        relayout();
+        return taken;
+    }
+    Qt::CursorShape cursorOver(const QString &tag)
+    {
+        host->hover(frame(tag).center());
+        return host->cursor();
+    }
+
+    // Spins the event loop until `done` holds, checking after every change
+    // of the page's state; false when it did not come within `limit` (a
+    // bound for a broken test, not a guess at how long a load takes).
+    bool waitUntil(const std::function<bool()> &done, std::chrono::milliseconds limit = std::chrono::seconds(20))
+    {
+        relayout();
+        if (done())
+            return true;
+        QEventLoop loop;
+        QTimer::singleShot(limit, &loop, &QEventLoop::quit);
+        afterChange = [&] {
+            if (done())
+                loop.quit();
+        };
+        loop.exec();
+        afterChange = nullptr;
+        relayout();
+        return done();
+    }
+};
+
+} // namespace SubpageFixture

@@ -1,0 +1,234 @@
+#include "app/ProductPageView.h"
+#include "subpages/SubpageView.h"
+#include "catalog/StoreAPI.h"
+#include "catalog/StoreConfig.h"
+#include "devices/DeviceCatalog.h"
+#include "devices/MediaResolver.h"
+#include "kit/Animation.h"
+#include "kit/Host.h"
+#include "kit/Render.h"
+#include "page/ImageCache.h"
+#include "resources/Resources.h"
+
+#include "AwaitTask.h"
+#include "DemoStoreProcess.h"
+#include "SubpageFixture.h"
+
+#include <QDir>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace SubpageFixture;
+
+namespace {
+
+constexpr double scale = 2;
+
+// Every picture the pages asked for so far (awaitTask needs a value).
+QCoro::Task<bool> loadRequestedImages()
+{
+    co_await ImageCache::shared().loadRequested();
+    co_return true;
+}
+
+struct Opener {
+    Subpage page;
+    const char *name;
+    // The tag of what the product page's section offers to tap, German and English.
+    const char *german, *english;
+};
+
+const Opener openers[] = {
+    {Subpage::versionHistory, "versions", "chevron.Neue Funktionen", "chevron.What\u2019s New"},
+    {Subpage::privacy, "privacy", "chevron.App-Datenschutz", "chevron.App Privacy"},
+    {Subpage::reviews, "reviews", "chevron.Bewertungen & Rezensionen", "chevron.Ratings & Reviews"},
+    {Subpage::developer, "developer", "developerRow", "developerRow"},
+};
+
+// The whole product page on one screen, as the canvas shows it, with a
+// manual clock so the sub-page's slide can be run to its end.
+struct Screen {
+    kit::ManualClock clock;
+    std::unique_ptr<Laid> laid;
+    QSizeF size;
+
+    Screen(const Product &product, const DeviceConfiguration &config, kit::ColorScheme scheme)
+    {
+        const ProductPageView page(product, MediaResolver::resolve(product, config, QStringLiteral("default/default")), false);
+        size = page.metrics().screen();
+        Options options;
+        options.scheme = scheme;
+        options.realFonts = true;
+        options.still = false;
+        laid = std::make_unique<Laid>([page] { return page.body(); }, kit::Proposal::of(size), options);
+        laid->host->setClock(&clock);
+    }
+    void settle()
+    {
+        clock.advance(1);
+        laid->relayout();
+    }
+    // Scrolls the topmost scroll view under the screen's middle.
+    void scrollBy(double points)
+    {
+        laid->host->scroll(QPointF(size.width() / 2, size.height() / 2), QPointF(0, points));
+        laid->host->settleScrolls();
+        settle();
+    }
+    bool open(const QString &tag)
+    {
+        if (!laid->has(tag))
+            return false;
+        scrollBy(laid->frame(tag).center().y() - size.height() / 2);
+        const bool taken = laid->tap(tag);
+        settle();
+        return taken && laid->has(QStringLiteral("page.subpage"));
+    }
+    QImage render() { return kit::renderHost(*laid->host, scale, Qt::magenta); }
+
+    // The open sub-page from its top to its end: the first screen whole, then
+    // the rows each further scroll brings in between the bars.
+    QImage wholeSubpage()
+    {
+        QImage first = render();
+        const auto offset = [&] {
+            return laid->frame(QStringLiteral("subpage.column")).top() * -1;
+        };
+        const QRectF bar = laid->frame(QStringLiteral("subpage.bar"));
+        const QRectF tabs = laid->frame(QStringLiteral("tabbar.bar"));
+        // The window between the sub-page's bar and the tab bar (at the
+        // bottom on phones, at the top of the unfolded Duo).
+        double top = bar.bottom();
+        double bottom = size.height();
+        if (tabs.center().y() > size.height() / 2)
+            bottom = tabs.top() - 8;
+        else
+            top = std::max(top, tabs.bottom() + 8);
+        QList<QImage> bands{first.copy(0, 0, first.width(), int(bottom * scale))};
+        double shownTo = offset() + bottom;
+        for (int guard = 0; guard < 100; ++guard) {
+            const double before = offset();
+            scrollBy(bottom - top);
+            const double now = offset();
+            if (now <= before)
+                break;
+            const QImage screen = render();
+            const double from = shownTo - now;
+            bands.append(screen.copy(0, int(from * scale), screen.width(), int((bottom - from) * scale)));
+            shownTo = now + bottom;
+        }
+        int height = 0;
+        for (const QImage &band : bands)
+            height += band.height();
+        QImage whole(first.width(), height, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&whole);
+        int y = 0;
+        for (const QImage &band : bands) {
+            painter.drawImage(0, y, band);
+            y += band.height();
+        }
+        return whole;
+    }
+};
+
+} // namespace
+
+// Each sub-page opened on the scrolling product page from its section, for
+// the iPhone (English) and the unfolded Duo (German) in light and dark, with
+// the demo store's data and every image loaded. The pictures are written to
+// the temporary folder for a look by eye.
+TEST(SubpageRender, EverySubpageOnPhoneAndUnfoldedDuo)
+{
+    ASSERT_TRUE(Resources::registerFonts());
+    DemoStoreProcess store(QStringLiteral(VITROLAN_DEMO_STORE_BINARY));
+    ASSERT_FALSE(store.base().isEmpty());
+    StoreConfig::setCatalogBase(QUrl(store.base()));
+    StoreConfig::setSearchBase(QUrl(store.base()));
+
+    struct Device {
+        const char *name;
+        DeviceConfiguration config;
+        const char *storefront;
+        const char *language;
+    };
+    const Device devices[] = {
+        {"iphone", {DeviceCatalog::models(DeviceFamily::iPhone).first(), DeviceOrientation::portrait, false}, "us", "en-US"},
+        {"duo-open", duo(true), "de", "de-DE"},
+    };
+    for (const Device &device : devices) {
+        const auto fetched = awaitTask(StoreAPI::fetchProduct(QStringLiteral("1663500001"), QString::fromLatin1(device.storefront),
+                                                              std::nullopt, QString::fromLatin1(device.language)));
+        ASSERT_TRUE(fetched && fetched->ok());
+        const Product product = fetched->value();
+        const bool german = StoreStrings::forProduct(product).german();
+        for (const kit::ColorScheme scheme : {kit::ColorScheme::Light, kit::ColorScheme::Dark}) {
+            for (const Opener &opener : openers) {
+                const QString name = QStringLiteral("vitrolan-subpage-%1-%2-%3")
+                                         .arg(QLatin1String(device.name), QLatin1String(opener.name),
+                                              scheme == kit::ColorScheme::Dark ? QStringLiteral("dark") : QStringLiteral("light"));
+                Screen screen(product, device.config, scheme);
+                ASSERT_TRUE(screen.open(QString::fromUtf8(german ? opener.german : opener.english))) << name.toStdString();
+                Laid &laid = *screen.laid;
+                // The page's own loads run to their end.
+                if (opener.page == Subpage::reviews)
+                    ASSERT_TRUE(laid.waitUntil([&] {
+                        return laid.has(QStringLiteral("reviews.card.44")) && !laid.has(QStringLiteral("reviews.spinner"));
+                    })) << name.toStdString();
+                if (opener.page == Subpage::developer) {
+                    ASSERT_TRUE(laid.waitUntil([&] { return !laid.has(QStringLiteral("developer.spinner")); }));
+                    // Nordlicht Studio's iOS apps; the Mac apps stay off the phone pages.
+                    for (const char *id : {"1663500001", "1663500004", "1663500005"})
+                        EXPECT_TRUE(laid.has(QStringLiteral("developer.row.") + QLatin1String(id))) << id;
+                    for (const char *id : {"1663500002", "1663500006"})
+                        EXPECT_FALSE(laid.has(QStringLiteral("developer.row.") + QLatin1String(id))) << id;
+                }
+                // Then every picture the page asked for.
+                ASSERT_TRUE(awaitTask(loadRequestedImages()));
+                laid.host->invalidate();
+                screen.settle();
+
+                const QImage shot = screen.render();
+                ASSERT_EQ(shot.size(), (screen.size * scale).toSize());
+                EXPECT_TRUE(shot.save(QDir::temp().filePath(name + QStringLiteral(".png"))));
+                const QImage whole = screen.wholeSubpage();
+                EXPECT_GE(whole.height(), shot.height() / 2);
+                EXPECT_TRUE(whole.save(QDir::temp().filePath(name + QStringLiteral("-whole.png"))));
+            }
+        }
+    }
+    StoreConfig::setCatalogBase({});
+    StoreConfig::setSearchBase({});
+}
+
+// The shell's other bars, drawn alone with a version history: the iPad's
+// navigation bar with its smaller button and the Mac's slim window bar over
+// the page area right of the store's sidebar.
+TEST(SubpageRender, ShellOnIPadAndMac)
+{
+    ASSERT_TRUE(Resources::registerFonts());
+    Product p = product(true);
+    QList<VersionInfo> history;
+    for (int i = 0; i < 3; ++i) {
+        VersionInfo v;
+        v.versionDisplay = QStringLiteral("2.%1").arg(3 - i);
+        v.releaseNotes = QStringLiteral("Verbesserungen und Fehlerbehebungen.");
+        v.releaseDate = QStringLiteral("2026-0%1-15").arg(7 + i);
+        history.append(v);
+    }
+    ios(p).versionHistory = history;
+    for (const auto &[name, config] : {std::pair{"ipad", pad()}, std::pair{"mac", mac()}}) {
+        for (const kit::ColorScheme scheme : {kit::ColorScheme::Light, kit::ColorScheme::Dark}) {
+            const PageMetrics m = metrics(config);
+            Options options;
+            options.scheme = scheme;
+            options.realFonts = true;
+            Laid laid([=] { return SubpageView{Subpage::versionHistory, data(p, config), m, {}}.view(); },
+                      kit::Proposal::of(QSizeF(m.width(), m.screen().height())), options);
+            const QImage image = kit::renderHost(*laid.host, 1, Qt::magenta);
+            ASSERT_EQ(image.size(), QSize(int(m.width()), int(m.screen().height())));
+            EXPECT_TRUE(image.save(QDir::temp().filePath(
+                QStringLiteral("vitrolan-subpage-%1-shell-%2.png")
+                    .arg(QLatin1String(name), scheme == kit::ColorScheme::Dark ? QStringLiteral("dark") : QStringLiteral("light")))));
+        }
+    }
+}
