@@ -4,6 +4,12 @@
 // requests, image loads, layout and painting) together no longer than half
 // of what the encoder alone costs. Peak memory is that of the render process.
 //
+// Then, on that same picture, the encoders side by side: the program's own
+// (PngStream, on 1 and 8 threads), Qt's PNG writer and libpng as Qt and the
+// program used to call it (one thread, default settings). Each reports the
+// file's size; the program's encoder should be at least four times as fast as
+// Qt's writer on 8 threads with a file no larger.
+//
 // Binaries are found beside this one in the build tree: src/vitrolan and
 // tools/demo-store/vitrolan-demo-store.
 
@@ -11,13 +17,16 @@
 #include "app/PngStream.h"
 #include "devices/DeviceCatalog.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QImageWriter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <png.h>
 #include <sys/resource.h>
 
 #include <cstdio>
@@ -101,35 +110,110 @@ void BM_RenderWhole(benchmark::State &state)
     state.counters["height_px"] = image.height();
 }
 
-void BM_EncodeAlone(benchmark::State &state)
+// The rendered picture in the format the renderer paints into; null when
+// the render benchmark did not leave one.
+const QImage &paintedPicture()
 {
-    Shared &s = shared();
-    QImage image(s.output);
+    static QImage image;
+    if (image.isNull())
+        image = QImage(shared().output).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+// Times `encode` on the rendered picture (it returns the file's bytes); the
+// mean seconds, 0 when it did not run.
+template <typename Encode>
+double timeEncoder(benchmark::State &state, Encode encode)
+{
+    const QImage &image = paintedPicture();
     if (image.isNull()) {
         state.SkipWithError("no rendered picture (run the render benchmark first)");
-        return;
+        return 0;
     }
-    // The format the renderer paints into.
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     double total = 0;
+    qsizetype bytes = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        const std::optional<QByteArray> png = PngStream::encode(image);
-        benchmark::DoNotOptimize(png);
+        const QByteArray png = encode(image);
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        if (png.isEmpty()) {
+            state.SkipWithError("encoding failed");
+            return 0;
+        }
+        bytes = png.size();
         state.SetIterationTime(seconds);
         total += seconds;
     }
-    const double encodeSeconds = total / double(state.iterations());
-    if (s.renderSeconds > 0 && encodeSeconds > 0)
-        state.counters["render_to_encode"] = s.renderSeconds / encodeSeconds; // target: at most 1.5
+    state.counters["file_bytes"] = double(bytes);
+    state.counters["threads"] = double(state.range(0));
+    return total / double(state.iterations());
+}
+
+// Our encoder with a given number of threads.
+void BM_EncodeOwn(benchmark::State &state)
+{
+    const int threads = int(state.range(0));
+    const double seconds = timeEncoder(
+        state, [threads](const QImage &image) { return PngStream::encode(image, threads).value_or(QByteArray()); });
+    if (shared().renderSeconds > 0 && seconds > 0)
+        state.counters["render_to_encode"] = shared().renderSeconds / seconds;
+}
+
+// Qt's PNG writer on the opaque picture, as a user of QImage::save gets it.
+void BM_EncodeQt(benchmark::State &state)
+{
+    timeEncoder(state, [](const QImage &image) {
+        const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
+        QByteArray out;
+        QBuffer buffer(&out);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        return writer.write(opaque) ? out : QByteArray();
+    });
+}
+
+void appendBytes(png_structp png, png_bytep data, size_t length)
+{
+    static_cast<QByteArray *>(png_get_io_ptr(png))->append(reinterpret_cast<const char *>(data), qsizetype(length));
+}
+void noFlush(png_structp) {}
+
+// libpng with its defaults (zlib's default level, adaptive filters), fed the
+// painted rows directly (B, G, R, A dropped to RGB by libpng itself).
+QByteArray encodeWithLibpng(const QImage &image)
+{
+    QByteArray out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return {};
+    }
+    png_set_write_fn(png, &out, appendBytes, noFlush);
+    png_set_IHDR(png, info, png_uint_32(image.width()), png_uint_32(image.height()), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_set_bgr(png);
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    for (int y = 0; y < image.height(); ++y)
+        png_write_row(png, image.constScanLine(y));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+void BM_EncodeLibpng(benchmark::State &state)
+{
+    timeEncoder(state, encodeWithLibpng);
 }
 
 } // namespace
 
 BENCHMARK(BM_RenderWhole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_EncodeAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EncodeOwn)->Arg(8)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_EncodeQt)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_EncodeLibpng)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
 int main(int argc, char **argv)
 {
