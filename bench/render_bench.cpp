@@ -10,6 +10,13 @@
 // file's size; the program's encoder should be at least four times as fast as
 // Qt's writer on 8 threads with a file no larger.
 //
+// BM_RenderVsBrowser (run by bench/render-vs-browser.sh, which installs
+// Debian's chromium first) times, in alternating pairs, the whole render and
+// a headless chromium taking a full-page screenshot of a fixed HTML page that
+// shows that render as one image 440 CSS px wide at 3 device pixels per px:
+// the same pixels from a browser. Target: the browser takes at least ten
+// times as long (median of the pairs' ratios).
+//
 // Binaries are found beside this one in the build tree: src/vitrolan and
 // tools/demo-store/vitrolan-demo-store.
 
@@ -22,15 +29,20 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
+#include <QStandardPaths>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <benchmark/benchmark.h>
 #include <png.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -208,11 +220,95 @@ void BM_EncodeLibpng(benchmark::State &state)
     timeEncoder(state, encodeWithLibpng);
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Seconds a process took from start to exit; negative when it failed.
+double timedRun(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(300000);
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    process.readAllStandardOutput();
+    return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? seconds : -1;
+}
+
+void BM_RenderVsBrowser(benchmark::State &state)
+{
+    Shared &s = shared();
+    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    if (chromium.isEmpty()) {
+        state.SkipWithError("chromium is not installed (bench/render-vs-browser.sh installs it)");
+        return;
+    }
+    if (s.store->base().isEmpty() || !renderOnce(s)) { // also warms the demo store
+        state.SkipWithError("render failed");
+        return;
+    }
+    // The page the browser draws: the render as one image, 440 CSS px wide
+    // (the phone's width in points), in a window as tall as the page.
+    const QString picture = s.dir.filePath(QStringLiteral("page.png"));
+    QFile::remove(picture);
+    QFile::copy(s.output, picture);
+    const QSize pixels = QImageReader(picture).size();
+    const int pointsHigh = (pixels.height() + 2) / 3;
+    const QString html = s.dir.filePath(QStringLiteral("page.html"));
+    {
+        QFile file(html);
+        file.open(QIODevice::WriteOnly);
+        file.write("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
+                   "html,body{margin:0;padding:0;background:#fff}img{display:block;width:440px}"
+                   "</style></head><body><img src=\"page.png\"></body></html>");
+    }
+    const QString screenshot = s.dir.filePath(QStringLiteral("browser.png"));
+    const QStringList browserArguments = {
+        QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+        QStringLiteral("--hide-scrollbars"), QStringLiteral("--force-device-scale-factor=3"),
+        QStringLiteral("--user-data-dir=") + s.dir.filePath(QStringLiteral("chromium-profile")),
+        QStringLiteral("--window-size=440,%1").arg(pointsHigh), QStringLiteral("--screenshot=") + screenshot,
+        QUrl::fromLocalFile(html).toString()};
+    const QStringList renderArguments = {QStringLiteral("--render"), QStringLiteral("1663500001"), s.output,
+                                         QStringLiteral("de"), QStringLiteral("-"), s.model, QStringLiteral("hell")};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VITROLAN_CATALOG_URL"), s.store->base());
+    environment.insert(QStringLiteral("VITROLAN_SEARCH_URL"), s.store->base());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+    std::vector<double> renders, browsers, ratios;
+    for (auto _ : state) {
+        const double render = timedRun(buildTree() + QStringLiteral("/src/vitrolan"), renderArguments, environment);
+        const double browser = timedRun(chromium, browserArguments, environment);
+        if (render <= 0 || browser <= 0) {
+            state.SkipWithError(render <= 0 ? "render failed" : "chromium failed");
+            return;
+        }
+        state.SetIterationTime(render + browser);
+        renders.push_back(render);
+        browsers.push_back(browser);
+        ratios.push_back(browser / render);
+    }
+    state.counters["render_ms"] = median(renders) * 1000;
+    state.counters["browser_ms"] = median(browsers) * 1000;
+    state.counters["browser_to_render"] = median(ratios); // target: at least 10
+    // The browser drew the same number of pixels.
+    state.counters["same_size"] = QImageReader(screenshot).size() == pixels ? 1 : 0;
+}
+
 } // namespace
 
 BENCHMARK(BM_RenderWhole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_EncodeOwn)->Arg(8)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(BM_EncodeQt)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_RenderVsBrowser)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 BENCHMARK(BM_EncodeLibpng)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
 int main(int argc, char **argv)
