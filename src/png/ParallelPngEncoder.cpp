@@ -67,7 +67,7 @@ struct ParallelPngEncoder::Private
 
     std::mutex mutex;
     std::condition_variable changed;
-    std::vector<Slot> slots;
+    std::vector<Slot> ring;
     std::vector<Worker> workers;
     bool failed = false;
     int nextToWrite = 0;
@@ -91,7 +91,7 @@ struct ParallelPngEncoder::Private
     }
 
     int rowsOf(int group) const { return std::min(groupRows, height - group * groupRows); }
-    Slot &slotOf(int group) { return slots[size_t(group) % slots.size()]; }
+    Slot &slotOf(int group) { return ring[size_t(group) % ring.size()]; }
 
     // A slot is reused once its output is written and the group below has
     // taken its dictionary (or there is no group below).
@@ -153,7 +153,7 @@ ParallelPngEncoder::ParallelPngEncoder(int width, int height, PngChunkWriter::Si
     d->workers.resize(size_t(std::max(1, d->pool->size())));
     // Enough groups in flight for every worker to have one while the caller
     // fills the next ones, bounded so memory does not grow with the picture.
-    d->slots.resize(size_t(std::min(d->groups, 2 * int(d->workers.size()) + 2)));
+    d->ring.resize(size_t(std::min(d->groups, 2 * int(d->workers.size()) + 2)));
 
     const uint8_t colorType = options.channels == PngRows::Channels::rgba ? 6 : 2;
     if (!d->writer.signature() || !d->writer.header(uint32_t(width), uint32_t(height), colorType))
