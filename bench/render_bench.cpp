@@ -299,8 +299,14 @@ void BM_RenderVsBrowser(benchmark::State &state)
     state.counters["render_ms"] = median(renders) * 1000;
     state.counters["browser_ms"] = median(browsers) * 1000;
     state.counters["browser_to_render"] = median(ratios); // target: at least 10
-    // The browser drew the same number of pixels.
-    state.counters["same_size"] = QImageReader(screenshot).size() == pixels ? 1 : 0;
+    // The browser drew the same pixels: its window is a whole number of CSS
+    // px high, so it may add up to two rows of background below the page.
+    const QImage render = QImage(picture).convertToFormat(QImage::Format_RGB32);
+    const QImage shot = QImage(screenshot).convertToFormat(QImage::Format_RGB32);
+    state.counters["same_pixels"] = shot.width() == render.width() && shot.height() >= render.height()
+            && shot.height() - render.height() < 3 && shot.copy(render.rect()) == render
+        ? 1
+        : 0;
 }
 
 } // namespace
