@@ -146,6 +146,8 @@ ParallelPngEncoder::ParallelPngEncoder(int width, int height, PngChunkWriter::Si
     }
     d->rowBytes = size_t(width) * size_t(d->bpp);
     d->groupRows = options.groupRows > 0 ? options.groupRows : defaultGroupRows(width, options.channels);
+    // zlib counts a call's input in 32 bits: no group beyond 1 GiB.
+    d->groupRows = int(std::min<size_t>(size_t(d->groupRows), std::max<size_t>(1, (size_t(1) << 30) / (d->rowBytes + 1))));
     d->groups = int((int64_t(height) + d->groupRows - 1) / d->groupRows);
     d->rowAbove.assign(d->rowBytes, 0);
 
