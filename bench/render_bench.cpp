@@ -4,6 +4,19 @@
 // requests, image loads, layout and painting) together no longer than half
 // of what the encoder alone costs. Peak memory is that of the render process.
 //
+// Then, on that same picture, the encoders side by side: the program's own
+// (PngStream, on 1 and 8 threads), Qt's PNG writer and libpng as Qt and the
+// program used to call it (one thread, default settings). Each reports the
+// file's size; the program's encoder should be at least four times as fast as
+// Qt's writer on 8 threads with a file no larger.
+//
+// BM_RenderVsBrowser (run by bench/render-vs-browser.sh, which installs
+// Debian's chromium first) times, in alternating pairs, the whole render and
+// a headless chromium taking a full-page screenshot of a fixed HTML page that
+// shows that render as one image 440 CSS px wide at 3 device pixels per px:
+// the same pixels from a browser. Target: the browser takes at least ten
+// times as long (median of the pairs' ratios).
+//
 // Binaries are found beside this one in the build tree: src/vitrolan and
 // tools/demo-store/vitrolan-demo-store.
 
@@ -11,17 +24,25 @@
 #include "app/PngStream.h"
 #include "devices/DeviceCatalog.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QStandardPaths>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <benchmark/benchmark.h>
+#include <png.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -54,7 +75,7 @@ Shared &shared()
 }
 
 // One render as a user runs it; false when it did not succeed.
-bool renderOnce(Shared &s, const QString &app, const QString &model, const QString &language)
+bool renderApp(const Shared &s, const QString &app, const QString &model, const QString &language, const QString &output)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VITROLAN_CATALOG_URL"), s.store->base());
@@ -63,29 +84,58 @@ bool renderOnce(Shared &s, const QString &app, const QString &model, const QStri
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(buildTree() + QStringLiteral("/src/vitrolan"),
-                  {QStringLiteral("--render"), app, s.output, QStringLiteral("de"), language, model, QStringLiteral("hell")});
+                  {QStringLiteral("--render"), app, output, QStringLiteral("de"), language, model, QStringLiteral("hell")});
     return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-bool renderPhone(Shared &s)
+// The demo app's iPhone page, the picture the encoder benchmarks read.
+bool renderOnce(Shared &s)
 {
-    return renderOnce(s, QStringLiteral("1663500001"), s.model, QStringLiteral("-"));
+    return renderApp(s, QStringLiteral("1663500001"), s.model, QStringLiteral("-"), s.output);
+}
+
+// Whole renders of another page, timed like the iPhone page (one untimed
+// render first), written beside it.
+void timeOtherPage(benchmark::State &state, const QString &app, const QString &model, const QString &language)
+{
+    Shared &s = shared();
+    if (s.store->base().isEmpty()) {
+        state.SkipWithError("demo store did not start");
+        return;
+    }
+    const QString output = s.dir.filePath(QStringLiteral("other.png"));
+    if (!renderApp(s, app, model, language, output)) {
+        state.SkipWithError("render failed");
+        return;
+    }
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!renderApp(s, app, model, language, output)) {
+            state.SkipWithError("render failed");
+            return;
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    const QImage image(output);
+    state.counters["width_px"] = image.width();
+    state.counters["height_px"] = image.height();
 }
 
 // The Mac window page of the app with iPhone, iPad and Mac versions: the
 // whole store window, sidebar included, 3840 pixels wide.
-bool renderMac(Shared &s)
+void BM_RenderMacWhole(benchmark::State &state)
 {
-    return renderOnce(s, QStringLiteral("1663500007"), QStringLiteral("mac"), QStringLiteral("de-DE"));
+    timeOtherPage(state, QStringLiteral("1663500007"), QStringLiteral("mac"), QStringLiteral("de-DE"));
 }
 
-// The iPad page of the demo app on the largest iPad.
-bool renderPad(Shared &s)
+// The demo app's iPad page on the largest iPad.
+void BM_RenderPadWhole(benchmark::State &state)
 {
-    return renderOnce(s, QStringLiteral("1663500001"), s.padModel, QStringLiteral("-"));
+    timeOtherPage(state, QStringLiteral("1663500001"), shared().padModel, QStringLiteral("-"));
 }
 
-void runRenders(benchmark::State &state, bool (*render)(Shared &))
+void BM_RenderWhole(benchmark::State &state)
 {
     Shared &s = shared();
     if (s.store->base().isEmpty()) {
@@ -95,7 +145,7 @@ void runRenders(benchmark::State &state, bool (*render)(Shared &))
     // One untimed render first: the demo store draws and encodes each artwork
     // on its first request and serves it from memory after that, as the real
     // store's image servers serve finished files. Its drawing is not ours.
-    if (!render(s)) {
+    if (!renderOnce(s)) {
         state.SkipWithError("render failed");
         return;
     }
@@ -103,7 +153,7 @@ void runRenders(benchmark::State &state, bool (*render)(Shared &))
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        if (!render(s)) {
+        if (!renderOnce(s)) {
             state.SkipWithError("render failed");
             return;
         }
@@ -121,53 +171,202 @@ void runRenders(benchmark::State &state, bool (*render)(Shared &))
     state.counters["height_px"] = image.height();
 }
 
-void BM_RenderWhole(benchmark::State &state)
+// The rendered picture in the format the renderer paints into; null when
+// the render benchmark did not leave one.
+const QImage &paintedPicture()
 {
-    runRenders(state, renderPhone);
+    static QImage image;
+    if (image.isNull())
+        image = QImage(shared().output).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return image;
 }
 
-// Runs after the phone page's encoding benchmark, which reads the phone picture.
-void BM_RenderMacWhole(benchmark::State &state)
+// Times `encode` on the rendered picture (it returns the file's bytes); the
+// mean seconds, 0 when it did not run.
+template <typename Encode>
+double timeEncoder(benchmark::State &state, Encode encode)
 {
-    runRenders(state, renderMac);
-}
-
-void BM_RenderPadWhole(benchmark::State &state)
-{
-    runRenders(state, renderPad);
-}
-
-void BM_EncodeAlone(benchmark::State &state)
-{
-    Shared &s = shared();
-    QImage image(s.output);
+    const QImage &image = paintedPicture();
     if (image.isNull()) {
         state.SkipWithError("no rendered picture (run the render benchmark first)");
-        return;
+        return 0;
     }
-    // The format the renderer paints into.
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     double total = 0;
+    qsizetype bytes = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        const std::optional<QByteArray> png = PngStream::encode(image);
-        benchmark::DoNotOptimize(png);
+        const QByteArray png = encode(image);
         const double seconds = double(timer.nsecsElapsed()) / 1e9;
+        if (png.isEmpty()) {
+            state.SkipWithError("encoding failed");
+            return 0;
+        }
+        bytes = png.size();
         state.SetIterationTime(seconds);
         total += seconds;
     }
-    const double encodeSeconds = total / double(state.iterations());
-    if (s.renderSeconds > 0 && encodeSeconds > 0)
-        state.counters["render_to_encode"] = s.renderSeconds / encodeSeconds; // target: at most 1.5
+    state.counters["file_bytes"] = double(bytes);
+    state.counters["threads"] = double(state.range(0));
+    return total / double(state.iterations());
+}
+
+// Our encoder with a given number of threads.
+void BM_EncodeOwn(benchmark::State &state)
+{
+    const int threads = int(state.range(0));
+    const double seconds = timeEncoder(
+        state, [threads](const QImage &image) { return PngStream::encode(image, threads).value_or(QByteArray()); });
+    if (shared().renderSeconds > 0 && seconds > 0)
+        state.counters["render_to_encode"] = shared().renderSeconds / seconds;
+}
+
+// Qt's PNG writer on the opaque picture, as a user of QImage::save gets it.
+void BM_EncodeQt(benchmark::State &state)
+{
+    timeEncoder(state, [](const QImage &image) {
+        const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
+        QByteArray out;
+        QBuffer buffer(&out);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        return writer.write(opaque) ? out : QByteArray();
+    });
+}
+
+void appendBytes(png_structp png, png_bytep data, size_t length)
+{
+    static_cast<QByteArray *>(png_get_io_ptr(png))->append(reinterpret_cast<const char *>(data), qsizetype(length));
+}
+void noFlush(png_structp) {}
+
+// libpng with its defaults (zlib's default level, adaptive filters), fed the
+// painted rows directly (B, G, R, A dropped to RGB by libpng itself).
+QByteArray encodeWithLibpng(const QImage &image)
+{
+    QByteArray out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return {};
+    }
+    png_set_write_fn(png, &out, appendBytes, noFlush);
+    png_set_IHDR(png, info, png_uint_32(image.width()), png_uint_32(image.height()), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_set_bgr(png);
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    for (int y = 0; y < image.height(); ++y)
+        png_write_row(png, image.constScanLine(y));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+void BM_EncodeLibpng(benchmark::State &state)
+{
+    timeEncoder(state, encodeWithLibpng);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Seconds a process took from start to exit; negative when it failed.
+double timedRun(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(300000);
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    process.readAllStandardOutput();
+    return finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0 ? seconds : -1;
+}
+
+void BM_RenderVsBrowser(benchmark::State &state)
+{
+    Shared &s = shared();
+    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    if (chromium.isEmpty()) {
+        state.SkipWithError("chromium is not installed (bench/render-vs-browser.sh installs it)");
+        return;
+    }
+    if (s.store->base().isEmpty() || !renderOnce(s)) { // also warms the demo store
+        state.SkipWithError("render failed");
+        return;
+    }
+    // The page the browser draws: the render as one image, 440 CSS px wide
+    // (the phone's width in points), in a window as tall as the page.
+    const QString picture = s.dir.filePath(QStringLiteral("page.png"));
+    QFile::remove(picture);
+    QFile::copy(s.output, picture);
+    const QSize pixels = QImageReader(picture).size();
+    const int pointsHigh = (pixels.height() + 2) / 3;
+    const QString html = s.dir.filePath(QStringLiteral("page.html"));
+    {
+        QFile file(html);
+        file.open(QIODevice::WriteOnly);
+        file.write("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><style>"
+                   "html,body{margin:0;padding:0;background:#fff}img{display:block;width:440px}"
+                   "</style></head><body><img src=\"page.png\"></body></html>");
+    }
+    const QString screenshot = s.dir.filePath(QStringLiteral("browser.png"));
+    const QStringList browserArguments = {
+        QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
+        QStringLiteral("--hide-scrollbars"), QStringLiteral("--force-device-scale-factor=3"),
+        QStringLiteral("--user-data-dir=") + s.dir.filePath(QStringLiteral("chromium-profile")),
+        QStringLiteral("--window-size=440,%1").arg(pointsHigh), QStringLiteral("--screenshot=") + screenshot,
+        QUrl::fromLocalFile(html).toString()};
+    const QStringList renderArguments = {QStringLiteral("--render"), QStringLiteral("1663500001"), s.output,
+                                         QStringLiteral("de"), QStringLiteral("-"), s.model, QStringLiteral("hell")};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VITROLAN_CATALOG_URL"), s.store->base());
+    environment.insert(QStringLiteral("VITROLAN_SEARCH_URL"), s.store->base());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+    std::vector<double> renders, browsers, ratios;
+    for (auto _ : state) {
+        const double render = timedRun(buildTree() + QStringLiteral("/src/vitrolan"), renderArguments, environment);
+        const double browser = timedRun(chromium, browserArguments, environment);
+        if (render <= 0 || browser <= 0) {
+            state.SkipWithError(render <= 0 ? "render failed" : "chromium failed");
+            return;
+        }
+        state.SetIterationTime(render + browser);
+        renders.push_back(render);
+        browsers.push_back(browser);
+        ratios.push_back(browser / render);
+    }
+    state.counters["render_ms"] = median(renders) * 1000;
+    state.counters["browser_ms"] = median(browsers) * 1000;
+    state.counters["browser_to_render"] = median(ratios); // target: at least 10
+    // The browser drew the same pixels: its window is a whole number of CSS
+    // px high, so it may add up to two rows of background below the page.
+    const QImage render = QImage(picture).convertToFormat(QImage::Format_RGB32);
+    const QImage shot = QImage(screenshot).convertToFormat(QImage::Format_RGB32);
+    state.counters["same_pixels"] = shot.width() == render.width() && shot.height() >= render.height()
+            && shot.height() - render.height() < 3 && shot.copy(render.rect()) == render
+        ? 1
+        : 0;
 }
 
 } // namespace
 
 BENCHMARK(BM_RenderWhole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_EncodeAlone)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RenderMacWhole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_RenderPadWhole)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_EncodeOwn)->Arg(8)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_EncodeQt)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_RenderVsBrowser)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
+BENCHMARK(BM_EncodeLibpng)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(7);
 
 int main(int argc, char **argv)
 {

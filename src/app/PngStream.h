@@ -11,27 +11,30 @@
 //
 // Rows are QImage bands of the picture's width in RGB32 or
 // ARGB32_Premultiplied whose pixels are all opaque (the alpha byte is dropped).
-// Settings are libpng's defaults, the ones Qt's own PNG writer uses for such a
-// picture: zlib's default level and adaptive row filters.
+// Compression is zlib's default level with adaptive row filters, as libpng
+// and Qt's own writer use; groups of rows are deflated on a pool of threads
+// while later bands are still being painted (see ParallelPngEncoder).
 //
-// One thread at a time; bands may come from any thread in turn.
+// One thread at a time; bands may come from any thread in turn. A band is
+// read before `addRows` returns, so its buffer may be painted again at once.
 class PngStream
 {
 public:
-    PngStream(int width, int height);
+    // `threads` <= 0: one per hardware thread.
+    PngStream(int width, int height, int threads = 0);
     ~PngStream();
     PngStream(const PngStream &) = delete;
     PngStream &operator=(const PngStream &) = delete;
 
     // Appends the band's rows below those already in. False once anything
-    // failed (wrong width or format, more rows than the picture has, libpng).
+    // failed (wrong width or format, more rows than the picture has).
     bool addRows(const QImage &band);
     // The whole file after the last row; none when a row is missing or
     // anything failed.
     std::optional<QByteArray> finish();
 
     // The whole picture at once.
-    static std::optional<QByteArray> encode(const QImage &picture);
+    static std::optional<QByteArray> encode(const QImage &picture, int threads = 0);
 
 private:
     struct Private;

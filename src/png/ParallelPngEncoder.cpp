@@ -1,0 +1,344 @@
+#include "png/ParallelPngEncoder.h"
+
+#include "png/WorkerPool.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+// The window a deflate stream may reach back into: the dictionary each group
+// is primed with.
+constexpr size_t kWindow = 32 * 1024;
+
+// zlib header for a 32 KiB window; the level field only informs.
+std::array<unsigned char, 2> zlibHeader(int level)
+{
+    const int flevel = level == -1 ? 2 : level < 2 ? 0 : level < 6 ? 1 : level == 6 ? 2 : 3;
+    const unsigned cmf = 0x78;
+    unsigned flg = unsigned(flevel) << 6;
+    flg += 31 - (cmf * 256 + flg) % 31;
+    return {static_cast<unsigned char>(cmf), static_cast<unsigned char>(flg)};
+}
+
+// Buffers of one group of rows, reused group after group.
+struct Slot
+{
+    int group = -1;             // -1: free
+    int rows = 0;               // rows of the group
+    std::vector<uchar> samples; // the row above, then the group's rows
+    std::vector<uchar> filtered;
+    std::vector<uchar> compressed;
+    size_t compressedSize = 0;
+    uLong adler = 1;
+    bool filteredReady = false;
+    bool compressedReady = false;
+    bool written = false;
+    bool primedNext = false; // the group below took its dictionary from here
+};
+
+// A worker's own compressor and scratch rows.
+struct Worker
+{
+    z_stream zs{};
+    bool ready = false;
+    std::vector<uchar> scratch;
+};
+
+} // namespace
+
+struct ParallelPngEncoder::Private
+{
+    int width = 0;
+    int height = 0;
+    PngRows::Channels channels = PngRows::Channels::rgb;
+    int bpp = 3;
+    size_t rowBytes = 0;
+    int groupRows = 1;
+    int groups = 0;
+    int level = -1;
+    PngChunkWriter writer{nullptr};
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<Slot> ring;
+    std::vector<Worker> workers;
+    bool failed = false;
+    int nextToWrite = 0;
+    uLong adler = 1;
+
+    // Caller's side: the group being filled.
+    int rowsIn = 0;
+    Slot *filling = nullptr;
+    std::vector<uchar> rowAbove; // last row of the group before `filling`
+
+    // Last: its destructor runs what is queued while everything above lives.
+    std::unique_ptr<WorkerPool> pool;
+
+    ~Private()
+    {
+        pool.reset();
+        for (Worker &w : workers) {
+            if (w.ready)
+                deflateEnd(&w.zs);
+        }
+    }
+
+    int rowsOf(int group) const { return std::min(groupRows, height - group * groupRows); }
+    Slot &slotOf(int group) { return ring[size_t(group) % ring.size()]; }
+
+    // A slot is reused once its output is written and the group below has
+    // taken its dictionary (or there is no group below).
+    void releaseIfDone(Slot &slot)
+    {
+        if (slot.written && (slot.primedNext || slot.group == groups - 1)) {
+            slot.group = -1;
+            changed.notify_all();
+        }
+    }
+
+    Slot *acquire(int group)
+    {
+        Slot &slot = slotOf(group);
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return slot.group == -1 || failed; });
+        if (failed)
+            return nullptr;
+        slot.group = group;
+        slot.rows = rowsOf(group);
+        slot.filteredReady = slot.compressedReady = slot.written = slot.primedNext = false;
+        slot.compressedSize = 0;
+        slot.adler = 1;
+        return &slot;
+    }
+
+    void compress(int group, int workerIndex);
+    bool deflateGroup(Worker &w, Slot &slot, const Slot *above, bool last);
+    void writeReady();
+};
+
+int ParallelPngEncoder::defaultGroupRows(int width, PngRows::Channels channels)
+{
+    const size_t filteredRow = size_t(width) * size_t(PngRows::bytesPerPixel(channels)) + 1;
+    return int(std::max<size_t>(1, (size_t(kGroupBytes) + filteredRow - 1) / filteredRow));
+}
+
+ParallelPngEncoder::ParallelPngEncoder(int width, int height, PngChunkWriter::Sink sink, Options options)
+    : d(std::make_unique<Private>())
+{
+    d->width = width;
+    d->height = height;
+    d->channels = options.channels;
+    d->bpp = PngRows::bytesPerPixel(options.channels);
+    d->level = options.level;
+    d->writer = PngChunkWriter(std::move(sink));
+    // A row (with its filter byte) must fit a chunk and a zlib length.
+    constexpr int kMaxWidth = (0x7fffffff - 1) / 4 / 2;
+    if (width <= 0 || height <= 0 || width > kMaxWidth) {
+        d->failed = true;
+        return;
+    }
+    d->rowBytes = size_t(width) * size_t(d->bpp);
+    d->groupRows = options.groupRows > 0 ? options.groupRows : defaultGroupRows(width, options.channels);
+    // zlib counts a call's input in 32 bits: no group beyond 1 GiB.
+    d->groupRows = int(std::min<size_t>(size_t(d->groupRows), std::max<size_t>(1, (size_t(1) << 30) / (d->rowBytes + 1))));
+    d->groups = int((int64_t(height) + d->groupRows - 1) / d->groupRows);
+    d->rowAbove.assign(d->rowBytes, 0);
+
+    d->pool = std::make_unique<WorkerPool>(options.threads);
+    d->workers.resize(size_t(std::max(1, d->pool->size())));
+    // Enough groups in flight for every worker to have one while the caller
+    // fills the next ones, bounded so memory does not grow with the picture.
+    d->ring.resize(size_t(std::min(d->groups, 2 * int(d->workers.size()) + 2)));
+
+    const uint8_t colorType = options.channels == PngRows::Channels::rgba ? 6 : 2;
+    if (!d->writer.signature() || !d->writer.header(uint32_t(width), uint32_t(height), colorType))
+        d->failed = true;
+}
+
+ParallelPngEncoder::~ParallelPngEncoder()
+{
+    if (d->pool) {
+        // Queued groups skip their work; nothing more reaches the sink.
+        std::lock_guard lock(d->mutex);
+        d->failed = true;
+    }
+}
+
+bool ParallelPngEncoder::addRows(const QImage &band)
+{
+    {
+        std::lock_guard lock(d->mutex);
+        if (d->failed)
+            return false;
+    }
+    if (!PngRows::acceptsFormat(band.format()) || band.width() != d->width || band.height() > d->height - d->rowsIn) {
+        std::lock_guard lock(d->mutex);
+        d->failed = true;
+        return false;
+    }
+    // Translucent premultiplied pixels are straightened the way Qt does it
+    // (its rounding differs from qUnpremultiply's); opaque ones need nothing.
+    const QImage rows = d->channels == PngRows::Channels::rgba && band.format() == QImage::Format_ARGB32_Premultiplied
+        ? band.convertToFormat(QImage::Format_ARGB32)
+        : band;
+    for (int y = 0; y < rows.height(); ++y) {
+        const int group = d->rowsIn / d->groupRows;
+        if (!d->filling) {
+            d->filling = d->acquire(group);
+            if (!d->filling)
+                return false;
+            d->filling->samples.resize((size_t(d->filling->rows) + 1) * d->rowBytes);
+            std::memcpy(d->filling->samples.data(), d->rowAbove.data(), d->rowBytes);
+        }
+        Slot &slot = *d->filling;
+        const int row = d->rowsIn - group * d->groupRows;
+        uchar *samples = slot.samples.data() + size_t(row + 1) * d->rowBytes;
+        PngRows::convert(rows.constScanLine(y), rows.format(), d->width, d->channels, samples);
+        ++d->rowsIn;
+        if (row + 1 == slot.rows) {
+            std::memcpy(d->rowAbove.data(), samples, d->rowBytes);
+            d->filling = nullptr;
+            Private *p = d.get();
+            d->pool->post([p, group](int worker) { p->compress(group, worker); });
+        }
+    }
+    return true;
+}
+
+void ParallelPngEncoder::Private::compress(int group, int workerIndex)
+{
+    Slot &slot = slotOf(group);
+    Worker &w = workers[size_t(workerIndex)];
+    bool skip;
+    {
+        std::lock_guard lock(mutex);
+        skip = failed;
+    }
+    // 1. Filter, each row against the one above it.
+    const size_t filteredRow = rowBytes + 1;
+    if (!skip) {
+        slot.filtered.resize(size_t(slot.rows) * filteredRow);
+        w.scratch.resize(4 * rowBytes);
+        for (int r = 0; r < slot.rows; ++r) {
+            const uchar *above = slot.samples.data() + size_t(r) * rowBytes;
+            PngRows::filterAdaptive(above, above + rowBytes, rowBytes, bpp, w.scratch.data(),
+                                    slot.filtered.data() + size_t(r) * filteredRow);
+        }
+        slot.adler = adler32_z(1, slot.filtered.data(), slot.filtered.size());
+    }
+    // 2. Wait for the group above to be filtered: its tail is the dictionary.
+    // Groups start in order, so the one above is already running or done.
+    const Slot *above = nullptr;
+    {
+        std::unique_lock lock(mutex);
+        slot.filteredReady = true;
+        changed.notify_all();
+        if (group > 0) {
+            const Slot &prior = slotOf(group - 1);
+            changed.wait(lock, [&] { return prior.filteredReady; });
+            above = &prior;
+        }
+        skip = failed;
+    }
+    // 3. Deflate; the slot above is held until `primedNext` is set.
+    const bool ok = skip || deflateGroup(w, slot, above, group == groups - 1);
+    std::lock_guard lock(mutex);
+    if (group > 0) {
+        Slot &prior = slotOf(group - 1);
+        prior.primedNext = true;
+        releaseIfDone(prior);
+    }
+    if (!ok)
+        failed = true;
+    slot.compressedReady = true;
+    writeReady();
+    changed.notify_all();
+}
+
+bool ParallelPngEncoder::Private::deflateGroup(Worker &w, Slot &slot, const Slot *above, bool last)
+{
+    if (!w.ready) {
+        // Raw deflate: the zlib header and trailer are written around the
+        // groups by the encoder.
+        if (deflateInit2(&w.zs, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+            return false;
+        w.ready = true;
+    } else if (deflateReset(&w.zs) != Z_OK) {
+        return false;
+    }
+    if (above) {
+        const size_t size = std::min(kWindow, above->filtered.size());
+        if (deflateSetDictionary(&w.zs, above->filtered.data() + above->filtered.size() - size, uInt(size)) != Z_OK)
+            return false;
+    }
+    // A sync flush ends on a byte border with an empty stored block (5 bytes
+    // beyond the bound).
+    const size_t bound = deflateBound(&w.zs, uLong(slot.filtered.size())) + 16;
+    if (slot.compressed.size() < bound)
+        slot.compressed.resize(bound);
+    w.zs.next_in = slot.filtered.data();
+    w.zs.avail_in = uInt(slot.filtered.size());
+    w.zs.next_out = slot.compressed.data();
+    w.zs.avail_out = uInt(slot.compressed.size());
+    const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;
+    int status = deflate(&w.zs, flush);
+    while (status == Z_OK && w.zs.avail_out == 0) {
+        // Beyond the bound after all: grow and go on.
+        const size_t used = slot.compressed.size();
+        slot.compressed.resize(used * 2);
+        w.zs.next_out = slot.compressed.data() + used;
+        w.zs.avail_out = uInt(slot.compressed.size() - used);
+        status = deflate(&w.zs, flush);
+    }
+    if (last ? status != Z_STREAM_END : (status != Z_OK || w.zs.avail_in != 0))
+        return false;
+    slot.compressedSize = slot.compressed.size() - w.zs.avail_out;
+    return true;
+}
+
+// With the mutex held: writes every finished group that is next in order.
+void ParallelPngEncoder::Private::writeReady()
+{
+    while (nextToWrite < groups) {
+        Slot &slot = slotOf(nextToWrite);
+        if (slot.group != nextToWrite || !slot.compressedReady)
+            return;
+        if (!failed) {
+            const bool first = nextToWrite == 0;
+            const bool last = nextToWrite == groups - 1;
+            adler = adler32_combine(adler, slot.adler, z_off_t(slot.filtered.size()));
+            const auto header = zlibHeader(level);
+            const unsigned char trailer[] = {uchar(adler >> 24), uchar(adler >> 16), uchar(adler >> 8), uchar(adler)};
+            if (!writer.chunk("IDAT", {{header.data(), first ? header.size() : 0},
+                                       {slot.compressed.data(), slot.compressedSize},
+                                       {trailer, last ? sizeof trailer : 0}}))
+                failed = true;
+        }
+        slot.written = true;
+        ++nextToWrite;
+        releaseIfDone(slot);
+    }
+}
+
+bool ParallelPngEncoder::finish()
+{
+    std::unique_lock lock(d->mutex);
+    if (d->failed || d->rowsIn != d->height) {
+        d->failed = true;
+        return false;
+    }
+    d->changed.wait(lock, [this] { return d->nextToWrite == d->groups || d->failed; });
+    if (d->failed || !d->writer.end()) {
+        d->failed = true;
+        return false;
+    }
+    d->failed = true; // spent: nothing more goes in
+    return true;
+}

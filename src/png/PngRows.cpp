@@ -1,0 +1,151 @@
+#include "png/PngRows.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace PngRows {
+
+namespace {
+
+// |v| of a byte read as signed: 0..128, which still fits a byte, so sums
+// vectorise over byte lanes.
+inline uint8_t absSigned(uint8_t v)
+{
+    return v < 128 ? v : uint8_t(256 - v);
+}
+
+// Branch-free in 16-bit lanes: |p - a| = |b - c|, |p - b| = |a - c| and
+// |p - c| = |a + b - 2c|, with p = a + b - c.
+inline uint8_t paethPredictor(int16_t a, int16_t b, int16_t c)
+{
+    const int16_t pa = int16_t(b > c ? b - c : c - b);
+    const int16_t pb = int16_t(a > c ? a - c : c - a);
+    const int16_t pcs = int16_t(a + b - 2 * c);
+    const int16_t pc = int16_t(pcs < 0 ? -pcs : pcs);
+    const int16_t bc = pb <= pc ? b : c;
+    return uint8_t((pa <= pb && pa <= pc) ? a : bc);
+}
+
+// Filters one row and sums it in the same pass (one read of the row instead
+// of two). `lead` bytes have no pixel to their left.
+template <Filter F>
+[[gnu::always_inline]] inline uint64_t filterAndSum(const uchar *prior, const uchar *row, size_t bytes, size_t lead, int bpp, uchar *out)
+{
+    uint64_t sum = 0;
+    for (size_t i = 0; i < lead; ++i) {
+        uint8_t v;
+        if constexpr (F == Filter::sub)
+            v = row[i];
+        else if constexpr (F == Filter::up || F == Filter::paeth)
+            v = uint8_t(row[i] - prior[i]);
+        else
+            v = uint8_t(row[i] - (prior[i] >> 1));
+        out[i] = v;
+        sum += absSigned(v);
+    }
+    // In blocks whose byte-lane sums cannot overflow 32 bits.
+    for (size_t start = lead; start < bytes; start += 1u << 20) {
+        const size_t end = std::min(bytes, start + (1u << 20));
+        uint32_t part = 0;
+        for (size_t i = start; i < end; ++i) {
+            uint8_t v;
+            if constexpr (F == Filter::sub)
+                v = uint8_t(row[i] - row[i - bpp]);
+            else if constexpr (F == Filter::up)
+                v = uint8_t(row[i] - prior[i]);
+            else if constexpr (F == Filter::average)
+                v = uint8_t(row[i] - ((unsigned(row[i - bpp]) + prior[i]) >> 1));
+            else
+                v = uint8_t(row[i] - paethPredictor(row[i - bpp], prior[i], prior[i - bpp]));
+            out[i] = v;
+            part += absSigned(v);
+        }
+        sum += part;
+    }
+    return sum;
+}
+
+} // namespace
+
+bool acceptsFormat(QImage::Format format)
+{
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
+        || format == QImage::Format_ARGB32_Premultiplied;
+}
+
+void convert(const uchar *pixels, QImage::Format format, int width, Channels channels, uchar *samples)
+{
+    if (channels == Channels::rgb) {
+        // B, G, R, A → R, G, B
+        for (int x = 0; x < width; ++x) {
+            samples[3 * x] = pixels[4 * x + 2];
+            samples[3 * x + 1] = pixels[4 * x + 1];
+            samples[3 * x + 2] = pixels[4 * x];
+        }
+        return;
+    }
+    Q_ASSERT(format != QImage::Format_ARGB32_Premultiplied);
+    const uchar opaque = format == QImage::Format_RGB32 ? 0xff : 0;
+    for (int x = 0; x < width; ++x) {
+        samples[4 * x] = pixels[4 * x + 2];
+        samples[4 * x + 1] = pixels[4 * x + 1];
+        samples[4 * x + 2] = pixels[4 * x];
+        samples[4 * x + 3] = pixels[4 * x + 3] | opaque;
+    }
+}
+
+void filterRow(Filter filter, const uchar *prior, const uchar *row, size_t bytes, int bpp, uchar *out)
+{
+    const size_t lead = std::min(size_t(bpp), bytes);
+    switch (filter) {
+    case Filter::none: std::memcpy(out, row, bytes); return;
+    case Filter::sub: filterAndSum<Filter::sub>(prior, row, bytes, lead, bpp, out); return;
+    case Filter::up: filterAndSum<Filter::up>(prior, row, bytes, lead, bpp, out); return;
+    case Filter::average: filterAndSum<Filter::average>(prior, row, bytes, lead, bpp, out); return;
+    case Filter::paeth: filterAndSum<Filter::paeth>(prior, row, bytes, lead, bpp, out); return;
+    }
+}
+
+[[gnu::always_inline]] inline uint64_t sumOf(const uchar *bytes, size_t count)
+{
+    uint64_t sum = 0;
+    for (size_t start = 0; start < count; start += 1u << 20) {
+        const size_t end = std::min(count, start + (1u << 20));
+        uint32_t part = 0;
+        for (size_t i = start; i < end; ++i)
+            part += absSigned(bytes[i]);
+        sum += part;
+    }
+    return sum;
+}
+
+uint64_t absoluteSum(const uchar *bytes, size_t count)
+{
+    return sumOf(bytes, count);
+}
+
+// Built twice: for AVX2 where the processor has it (twice the lanes), and for
+// the baseline; the loader picks one.
+__attribute__((target_clones("avx2", "default")))
+Filter filterAdaptive(const uchar *prior, const uchar *row, size_t bytes, int bpp, uchar *scratch, uchar *out)
+{
+    // The unfiltered row is a candidate too; the other four go to scratch.
+    const size_t lead = std::min(size_t(bpp), bytes);
+    const uint64_t sums[] = {
+        sumOf(row, bytes),
+        filterAndSum<Filter::sub>(prior, row, bytes, lead, bpp, scratch),
+        filterAndSum<Filter::up>(prior, row, bytes, lead, bpp, scratch + bytes),
+        filterAndSum<Filter::average>(prior, row, bytes, lead, bpp, scratch + 2 * bytes),
+        filterAndSum<Filter::paeth>(prior, row, bytes, lead, bpp, scratch + 3 * bytes),
+    };
+    int best = 0;
+    for (int f = 1; f <= 4; ++f) {
+        if (sums[f] < sums[best])
+            best = f;
+    }
+    out[0] = uint8_t(best);
+    std::memcpy(out + 1, best == 0 ? row : scratch + size_t(best - 1) * bytes, bytes);
+    return Filter(best);
+}
+
+} // namespace PngRows

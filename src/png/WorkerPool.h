@@ -1,0 +1,37 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+// A fixed set of threads running posted jobs in the order they were posted
+// (first posted, first started). Each job learns the index of the thread it
+// runs on, so callers can keep per-thread state (a compressor, scratch rows)
+// and reuse it job after job. The destructor runs what is queued, then joins.
+class WorkerPool
+{
+public:
+    using Job = std::function<void(int worker)>;
+
+    // `threads` <= 0: one per hardware thread. When no thread can be started
+    // the pool has size 0 and `post` runs each job at once on the caller.
+    explicit WorkerPool(int threads);
+    ~WorkerPool();
+    WorkerPool(const WorkerPool &) = delete;
+    WorkerPool &operator=(const WorkerPool &) = delete;
+
+    int size() const { return int(threads_.size()); }
+    void post(Job job);
+
+private:
+    void work(int worker);
+
+    std::vector<std::thread> threads_;
+    std::mutex mutex_;
+    std::condition_variable queued_;
+    std::deque<Job> jobs_;
+    bool stopping_ = false;
+};

@@ -1,0 +1,68 @@
+#include "png/PngRows.h"
+
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using PngRows::Filter;
+
+namespace {
+
+int paeth(int a, int b, int c)
+{
+    const int p = a + b - c;
+    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+}
+
+} // namespace
+
+// Rows built so that exactly one filter turns them into zeros: the adaptive
+// choice must find it. Rows are RGB (3 bytes a pixel), 40 pixels.
+TEST(PngRows, AdaptiveFilterPicksTheLeastSum)
+{
+    constexpr int bpp = 3;
+    constexpr size_t bytes = 120;
+    QRandomGenerator random(11);
+    std::vector<uchar> prior(bytes);
+    for (uchar &v : prior)
+        v = uchar(random.bounded(256));
+
+    struct Case
+    {
+        const char *name;
+        Filter want;
+        std::function<uchar(const std::vector<uchar> &row, size_t i)> value;
+    };
+    const Case cases[] = {
+        {"zeros stay unfiltered (ties go to none)", Filter::none, [](auto &, size_t) { return uchar(0); }},
+        {"a ramp along the row", Filter::sub, [](auto &, size_t i) { return uchar(i / 3 * 7 + i % 3); }},
+        {"the row above again", Filter::up, [&](auto &, size_t i) { return prior[i]; }},
+        {"the mean of left and above", Filter::average,
+         [&](auto &row, size_t i) { return uchar(((i < bpp ? 0 : row[i - bpp]) + prior[i]) / 2); }},
+        {"the Paeth prediction", Filter::paeth,
+         [&](auto &row, size_t i) {
+             return i < bpp ? uchar(prior[i] + 97) : uchar(paeth(row[i - bpp], prior[i], prior[i - bpp]));
+         }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uchar> row(bytes);
+        for (size_t i = 0; i < bytes; ++i)
+            row[i] = c.value(row, i);
+        std::vector<uchar> scratch(4 * bytes), out(bytes + 1);
+        EXPECT_EQ(int(PngRows::filterAdaptive(prior.data(), row.data(), bytes, bpp, scratch.data(), out.data())),
+                  int(c.want));
+        EXPECT_EQ(out[0], uchar(c.want));
+        if (c.want != Filter::none && c.want != Filter::sub) {
+            EXPECT_EQ(PngRows::absoluteSum(out.data() + 1 + bpp, bytes - bpp), 0u);
+        }
+    }
+}
+
+TEST(PngRows, AbsoluteSumReadsBytesAsSigned)
+{
+    const uchar bytes[] = {0, 1, 127, 128, 255, 200};
+    EXPECT_EQ(PngRows::absoluteSum(bytes, sizeof bytes), 0u + 1 + 127 + 128 + 1 + 56);
+}
