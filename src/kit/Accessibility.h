@@ -16,6 +16,7 @@ class AccessibilityNode : public SingleChildNode
 public:
     explicit AccessibilityNode(QString label) : label_(std::move(label)) {}
     QString kindName() const override { return QStringLiteral("Accessibility"); }
+    NodePtr clone() const override { return copyNode(*this); }
     const QString &label() const { return label_; }
 
 private:

@@ -13,10 +13,9 @@ void SingleChildNode::resolveChildren(Resolver &resolver)
 {
     items_.clear();
     for (size_t i = 0; i < children.size(); ++i) {
-        Node *child = children[i].get();
-        resolver.resolve(*child, resolver.childIdentity(*this, *child, i), env);
-        if (i == 0 && !child->isEmpty())
-            items_.push_back(child);
+        Node &child = resolver.resolveChild(*this, i);
+        if (i == 0 && !child.isEmpty())
+            items_.push_back(&child);
     }
 }
 
@@ -25,9 +24,9 @@ QSizeF SingleChildNode::sizeThatFits(const Proposal &proposal) const
     return child() ? child()->measure(proposal) : QSizeF();
 }
 
-std::optional<double> SingleChildNode::baseline(QSizeF size, bool last) const
+std::optional<double> SingleChildNode::baseline(const Proposal &proposal, bool last) const
 {
-    return child() ? child()->baseline(size, last) : std::nullopt;
+    return child() ? child()->baseline(proposal, last) : std::nullopt;
 }
 
 void StackNode::resolveChildren(Resolver &resolver)
@@ -39,13 +38,13 @@ void StackNode::resolveChildren(Resolver &resolver)
     }
 }
 
-double StackNode::guide(const Node &child, QSizeF size) const
+double StackNode::guide(const Node &child, const Proposal &proposal, QSizeF size) const
 {
     if (axis_ == Axis::Vertical)
         return size.width() * fraction(hAlign_);
     switch (vAlign_) {
-    case VAlign::FirstTextBaseline: return child.baseline(size, false).value_or(size.height());
-    case VAlign::LastTextBaseline: return child.baseline(size, true).value_or(size.height());
+    case VAlign::FirstTextBaseline: return child.baseline(proposal, false).value_or(size.height());
+    case VAlign::LastTextBaseline: return child.baseline(proposal, true).value_or(size.height());
     default: return size.height() * fraction(vAlign_);
     }
 }
@@ -80,11 +79,13 @@ StackNode::Arrangement StackNode::arrange(const Proposal &proposal) const
     std::vector<double> crossLengths, guides;
     for (size_t i = 0; i < n; ++i) {
         const ProposedLength offer = main.isDefinite() ? ProposedLength::definite(lengths[i]) : main;
-        const QSizeF s = items_[i]->measure(Proposal::make(axis_, offer, cross));
+        const Proposal p = Proposal::make(axis_, offer, cross);
+        const QSizeF s = items_[i]->measure(p);
+        a.proposals.push_back(p);
         a.sizes.push_back(s);
         lengths[i] = along(s, axis_);
         crossLengths.push_back(across(s, axis_));
-        guides.push_back(guide(*items_[i], s));
+        guides.push_back(guide(*items_[i], p, s));
     }
     const std::vector<double> starts = mainStarts(lengths, spacings);
     const CrossPlacement crossPlacement = alignAcross(crossLengths, guides);
@@ -100,7 +101,7 @@ StackNode::Arrangement StackNode::arrange(const Proposal &proposal) const
 
 void StackNode::place(Placed &self) const
 {
-    const Arrangement a = arrange(Proposal::of(self.frame.size()));
+    const Arrangement a = arrange(self.proposal);
     // The arrangement may be narrower than the frame (a rigid child); centre it
     // on the cross axis by the stack's alignment, as the frame does.
     const double crossFree = across(self.frame.size(), axis_) - across(a.size, axis_);
@@ -108,16 +109,16 @@ void StackNode::place(Placed &self) const
     const QPointF shift = axis_ == Axis::Vertical ? QPointF(crossShift, 0) : QPointF(0, crossShift);
     for (size_t i = 0; i < items_.size(); ++i)
         self.children.push_back(
-            placeNode(*items_[i], QRectF(self.frame.topLeft() + a.origins[i] + shift, a.sizes[i])));
+            placeNode(*items_[i], QRectF(self.frame.topLeft() + a.origins[i] + shift, a.sizes[i]), a.proposals[i]));
 }
 
-std::optional<double> StackNode::baseline(QSizeF size, bool last) const
+std::optional<double> StackNode::baseline(const Proposal &proposal, bool last) const
 {
-    const Arrangement a = arrange(Proposal::of(size));
+    const Arrangement a = arrange(proposal);
     const size_t n = items_.size();
     for (size_t k = 0; k < n; ++k) {
         const size_t i = last ? n - 1 - k : k;
-        if (auto b = items_[i]->baseline(a.sizes[i], last))
+        if (auto b = items_[i]->baseline(a.proposals[i], last))
             return a.origins[i].y() + *b;
     }
     return std::nullopt;
@@ -138,12 +139,11 @@ QSizeF ZStackNode::sizeThatFits(const Proposal &proposal) const
 
 void ZStackNode::place(Placed &self) const
 {
-    const Proposal proposal = Proposal::of(self.frame.size());
     for (const Node *item : items_) {
-        const QSizeF s = item->measure(proposal);
+        const QSizeF s = item->measure(self.proposal);
         const QPointF origin(self.frame.left() + alignOffset(self.frame.width(), s.width(), fraction(alignment_.horizontal)),
                              self.frame.top() + alignOffset(self.frame.height(), s.height(), fraction(alignment_.vertical)));
-        self.children.push_back(placeNode(*item, QRectF(origin, s)));
+        self.children.push_back(placeNode(*item, QRectF(origin, s), self.proposal));
     }
 }
 
@@ -152,16 +152,11 @@ void ConditionalNode::resolveChildren(Resolver &resolver)
     items_.clear();
     if (children.empty())
         return;
-    Node *child = children.front().get();
-    resolver.resolve(*child, mixIdentity(identity, branch_ ? 0x7417 : 0xfa15e), env);
-    if (child->flattensIntoParent())
-        items_ = child->items();
-    else if (!child->isEmpty())
-        items_.push_back(child);
+    addItem(resolver.resolveChild(*this, 0, mixIdentity(identity, branch_ ? 0x7417 : 0xfa15e), env));
 }
 
 ComponentNode::ComponentNode(QString name, std::function<View(Context &)> build)
-    : name_(std::move(name)), build_(std::move(build))
+    : name_(std::move(name)), build_(std::make_shared<const std::function<View(Context &)>>(std::move(build)))
 {
 }
 
@@ -171,14 +166,9 @@ void ComponentNode::resolveChildren(Resolver &resolver)
     // same place starts with fresh state.
     identity = mixIdentity(identity, quint64(qHash(name_)));
     Context context(*env, resolver.store(), identity);
-    children = {build_(context).node()};
-    Node *child = children.front().get();
-    resolver.resolve(*child, mixIdentity(identity, 0), env);
+    children = {(*build_)(context).node()};
     items_.clear();
-    if (child->flattensIntoParent())
-        items_ = child->items();
-    else if (!child->isEmpty())
-        items_.push_back(child);
+    addItem(resolver.resolveChild(*this, 0, mixIdentity(identity, 0), env));
 }
 
 QSizeF SpacerNode::sizeThatFits(const Proposal &proposal) const

@@ -20,7 +20,7 @@ class SingleChildNode : public Node
 public:
     void resolveChildren(Resolver &resolver) override;
     bool isEmpty() const override { return items_.empty(); }
-    std::optional<double> baseline(QSizeF size, bool last) const override;
+    std::optional<double> baseline(const Proposal &proposal, bool last) const override;
     const Node *child() const { return items_.empty() ? nullptr : items_.front(); }
 
 protected:
@@ -34,12 +34,14 @@ public:
     StackNode(Axis axis, double spacing, HAlign hAlign, VAlign vAlign)
         : axis_(axis), spacing_(spacing), hAlign_(hAlign), vAlign_(vAlign) {}
     QString kindName() const override { return axis_ == Axis::Horizontal ? QStringLiteral("HStack") : QStringLiteral("VStack"); }
+    NodePtr clone() const override { return copyNode(*this); }
     void resolveChildren(Resolver &resolver) override;
     void place(Placed &self) const override;
-    std::optional<double> baseline(QSizeF size, bool last) const override;
+    std::optional<double> baseline(const Proposal &proposal, bool last) const override;
 
     struct Arrangement
     {
+        std::vector<Proposal> proposals; // what each child was offered
         std::vector<QSizeF> sizes;
         std::vector<QPointF> origins; // relative to the stack's top left
         QSizeF size;
@@ -50,7 +52,7 @@ protected:
     QSizeF sizeThatFits(const Proposal &proposal) const override { return arrange(proposal).size; }
 
 private:
-    double guide(const Node &child, QSizeF size) const;
+    double guide(const Node &child, const Proposal &proposal, QSizeF size) const;
     Axis axis_;
     double spacing_;
     HAlign hAlign_;
@@ -62,6 +64,7 @@ class ZStackNode : public Node
 public:
     explicit ZStackNode(Alignment alignment) : alignment_(alignment) {}
     QString kindName() const override { return QStringLiteral("ZStack"); }
+    NodePtr clone() const override { return copyNode(*this); }
     void place(Placed &self) const override;
 
 protected:
@@ -75,6 +78,7 @@ class GroupNode : public ZStackNode
 public:
     GroupNode() : ZStackNode(Alignment::center()) {}
     QString kindName() const override { return QStringLiteral("Group"); }
+    NodePtr clone() const override { return copyNode(*this); }
     bool flattensIntoParent() const override { return true; }
     bool isEmpty() const override { return items_.empty(); }
 };
@@ -83,6 +87,7 @@ class EmptyNode : public Node
 {
 public:
     QString kindName() const override { return QStringLiteral("Empty"); }
+    NodePtr clone() const override { return copyNode(*this); }
     bool isEmpty() const override { return true; }
 
 protected:
@@ -95,6 +100,7 @@ class ConditionalNode : public GroupNode
 public:
     explicit ConditionalNode(bool branch) : branch_(branch) {}
     QString kindName() const override { return QStringLiteral("Conditional"); }
+    NodePtr clone() const override { return copyNode(*this); }
     void resolveChildren(Resolver &resolver) override;
 
 private:
@@ -107,11 +113,13 @@ class ComponentNode : public GroupNode
 public:
     ComponentNode(QString name, std::function<View(Context &)> build);
     QString kindName() const override { return name_; }
+    NodePtr clone() const override { return copyNode(*this); }
     void resolveChildren(Resolver &resolver) override;
 
 private:
     QString name_;
-    std::function<View(Context &)> build_;
+    // Shared by the copies an evaluation makes (captures may be large).
+    std::shared_ptr<const std::function<View(Context &)>> build_;
 };
 
 class SpacerNode : public Node
@@ -119,6 +127,7 @@ class SpacerNode : public Node
 public:
     explicit SpacerNode(double minLength) : minLength_(minLength) {}
     QString kindName() const override { return QStringLiteral("Spacer"); }
+    NodePtr clone() const override { return copyNode(*this); }
     std::optional<Axis> axis; // set by the enclosing stack
 
 protected:

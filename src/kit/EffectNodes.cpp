@@ -24,10 +24,9 @@ void LayerNode::resolveChildren(Resolver &resolver)
 {
     base_ = other_ = nullptr;
     for (size_t i = 0; i < children.size() && i < 2; ++i) {
-        Node *child = children[i].get();
-        resolver.resolve(*child, resolver.childIdentity(*this, *child, i), env);
-        if (!child->isEmpty())
-            (i == 0 ? base_ : other_) = child;
+        Node &child = resolver.resolveChild(*this, i);
+        if (!child.isEmpty())
+            (i == 0 ? base_ : other_) = &child;
     }
 }
 
@@ -36,24 +35,26 @@ QSizeF LayerNode::sizeThatFits(const Proposal &proposal) const
     return base_ ? base_->measure(proposal) : QSizeF();
 }
 
-std::optional<double> LayerNode::baseline(QSizeF size, bool last) const
+std::optional<double> LayerNode::baseline(const Proposal &proposal, bool last) const
 {
-    return base_ ? base_->baseline(size, last) : std::nullopt;
+    return base_ ? base_->baseline(proposal, last) : std::nullopt;
 }
 
 void LayerNode::place(Placed &self) const
 {
     if (!base_)
         return;
-    Placed base = placeNode(*base_, self.frame);
+    Placed base = placeNode(*base_, self.frame, self.proposal);
     if (!other_) {
         self.children.push_back(std::move(base));
         return;
     }
-    const QSizeF s = other_->measure(Proposal::of(self.frame.size()));
+    // The other view is offered the base's size.
+    const Proposal offer = Proposal::of(self.frame.size());
+    const QSizeF s = other_->measure(offer);
     const QPointF origin(self.frame.left() + alignOffset(self.frame.width(), s.width(), fraction(alignment_.horizontal)),
                          self.frame.top() + alignOffset(self.frame.height(), s.height(), fraction(alignment_.vertical)));
-    Placed other = placeNode(*other_, QRectF(origin, s));
+    Placed other = placeNode(*other_, QRectF(origin, s), offer);
     if (order_ == Order::Background) {
         self.children.push_back(std::move(other));
         self.children.push_back(std::move(base));
@@ -94,7 +95,7 @@ void OffsetNode::place(Placed &self) const
     // The node's own frame moves too, so its tag and hit area follow the pixels.
     self.frame.translate(offset_);
     if (child())
-        self.children.push_back(placeNode(*child(), self.frame));
+        self.children.push_back(placeNode(*child(), self.frame, self.proposal));
 }
 
 void RotationNode::place(Placed &self) const { Node::place(self); }

@@ -15,12 +15,13 @@ public:
     enum class Order { Overlay, Background, Mask };
     LayerNode(Order order, Alignment alignment) : order_(order), alignment_(alignment) {}
     QString kindName() const override;
+    NodePtr clone() const override { return copyNode(*this); }
     void resolveChildren(Resolver &resolver) override; // children: base, other
     bool isEmpty() const override { return base_ == nullptr; }
     void place(Placed &self) const override;
     void paint(PaintContext &context, const Placed &self) const override;
     bool hitsChild(size_t index) const override;
-    std::optional<double> baseline(QSizeF size, bool last) const override;
+    std::optional<double> baseline(const Proposal &proposal, bool last) const override;
 
 protected:
     QSizeF sizeThatFits(const Proposal &proposal) const override;
@@ -38,6 +39,7 @@ class OffsetNode : public SingleChildNode
 public:
     explicit OffsetNode(QPointF offset) : offset_(offset) {}
     QString kindName() const override { return QStringLiteral("Offset"); }
+    NodePtr clone() const override { return copyNode(*this); }
     void place(Placed &self) const override;
 
 private:
@@ -49,6 +51,7 @@ class RotationNode : public SingleChildNode
 public:
     explicit RotationNode(double degrees) : degrees_(degrees) {}
     QString kindName() const override { return QStringLiteral("Rotation"); }
+    NodePtr clone() const override { return copyNode(*this); }
     void place(Placed &self) const override;
     std::optional<QTransform> transform(const Placed &self) const override;
 
@@ -61,6 +64,7 @@ class ClipNode : public SingleChildNode
 public:
     explicit ClipNode(Shape shape) : shape_(shape) {}
     QString kindName() const override { return QStringLiteral("Clip"); }
+    NodePtr clone() const override { return copyNode(*this); }
     void place(Placed &self) const override;
     std::optional<QPainterPath> clip(const Placed &self) const override { return shape_.path(self.frame); }
 
@@ -74,6 +78,7 @@ class OpacityNode : public SingleChildNode
 public:
     explicit OpacityNode(double opacity) : opacity_(opacity) {}
     QString kindName() const override { return QStringLiteral("Opacity"); }
+    NodePtr clone() const override { return copyNode(*this); }
     double value() const { return opacity_; }
     void place(Placed &self) const override;
     void paint(PaintContext &context, const Placed &self) const override;
@@ -88,6 +93,7 @@ class ShadowNode : public SingleChildNode
 public:
     ShadowNode(QColor color, double radius, QPointF offset) : color_(color), radius_(radius), offset_(offset) {}
     QString kindName() const override { return QStringLiteral("Shadow"); }
+    NodePtr clone() const override { return copyNode(*this); }
     void place(Placed &self) const override;
     void paint(PaintContext &context, const Placed &self) const override;
 

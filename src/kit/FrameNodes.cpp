@@ -30,17 +30,18 @@ void PaddingNode::place(Placed &self) const
         return;
     const double h = insets_.leading + insets_.trailing;
     const double v = insets_.top + insets_.bottom;
-    const QSizeF s = child()->measure(
-        {inset(ProposedLength::definite(self.frame.width()), h), inset(ProposedLength::definite(self.frame.height()), v)});
-    self.children.push_back(placeNode(*child(), QRectF(self.frame.topLeft() + QPointF(insets_.leading, insets_.top), s)));
+    const Proposal inner{inset(self.proposal.width, h), inset(self.proposal.height, v)};
+    const QSizeF s = child()->measure(inner);
+    self.children.push_back(
+        placeNode(*child(), QRectF(self.frame.topLeft() + QPointF(insets_.leading, insets_.top), s), inner));
 }
 
-std::optional<double> PaddingNode::baseline(QSizeF size, bool last) const
+std::optional<double> PaddingNode::baseline(const Proposal &proposal, bool last) const
 {
     if (!child())
         return std::nullopt;
-    const QSizeF inner(std::max(0.0, size.width() - insets_.leading - insets_.trailing),
-                       std::max(0.0, size.height() - insets_.top - insets_.bottom));
+    const Proposal inner{inset(proposal.width, insets_.leading + insets_.trailing),
+                         inset(proposal.height, insets_.top + insets_.bottom)};
     if (auto b = child()->baseline(inner, last))
         return *b + insets_.top;
     return std::nullopt;
@@ -63,28 +64,24 @@ QSizeF FrameNode::sizeThatFits(const Proposal &proposal) const
     return {flexLength(width_, proposal.width, c.width()), flexLength(height_, proposal.height, c.height())};
 }
 
-QSizeF FrameNode::childSize(QSizeF own) const
-{
-    return child() ? child()->measure(childProposal(Proposal::of(own))) : QSizeF();
-}
-
 void FrameNode::place(Placed &self) const
 {
     if (!child())
         return;
-    const QSizeF c = childSize(self.frame.size());
+    const Proposal offer = childProposal(self.proposal);
+    const QSizeF c = child()->measure(offer);
     const QPointF origin(self.frame.left() + alignOffset(self.frame.width(), c.width(), fraction(alignment_.horizontal)),
                          self.frame.top() + alignOffset(self.frame.height(), c.height(), fraction(alignment_.vertical)));
-    self.children.push_back(placeNode(*child(), QRectF(origin, c)));
+    self.children.push_back(placeNode(*child(), QRectF(origin, c), offer));
 }
 
-std::optional<double> FrameNode::baseline(QSizeF size, bool last) const
+std::optional<double> FrameNode::baseline(const Proposal &proposal, bool last) const
 {
     if (!child())
         return std::nullopt;
-    const QSizeF c = childSize(size);
-    if (auto b = child()->baseline(c, last))
-        return *b + alignOffset(size.height(), c.height(), fraction(alignment_.vertical));
+    const Proposal offer = childProposal(proposal);
+    if (auto b = child()->baseline(offer, last))
+        return *b + alignOffset(measure(proposal).height(), child()->measure(offer).height(), fraction(alignment_.vertical));
     return std::nullopt;
 }
 
@@ -106,9 +103,11 @@ void FixedSizeNode::place(Placed &self) const
 {
     if (!child())
         return;
-    const QSizeF c = child()->measure(adjust(Proposal::of(self.frame.size())));
+    const Proposal offer = adjust(self.proposal);
+    const QSizeF c = child()->measure(offer);
     // Centred when the parent gave another size, as the original does.
-    self.children.push_back(placeNode(*child(), QRectF(self.frame.center() - QPointF(c.width() / 2, c.height() / 2), c)));
+    self.children.push_back(
+        placeNode(*child(), QRectF(self.frame.center() - QPointF(c.width() / 2, c.height() / 2), c), offer));
 }
 
 } // namespace kit

@@ -11,8 +11,9 @@ class PaddingNode : public SingleChildNode
 public:
     explicit PaddingNode(Insets insets) : insets_(insets) {}
     QString kindName() const override { return QStringLiteral("Padding"); }
+    NodePtr clone() const override { return copyNode(*this); }
     void place(Placed &self) const override;
-    std::optional<double> baseline(QSizeF size, bool last) const override;
+    std::optional<double> baseline(const Proposal &proposal, bool last) const override;
 
 protected:
     QSizeF sizeThatFits(const Proposal &proposal) const override;
@@ -29,15 +30,15 @@ public:
     FrameNode(FlexLimits width, FlexLimits height, Alignment alignment, bool fixed)
         : width_(width), height_(height), alignment_(alignment), fixed_(fixed) {}
     QString kindName() const override { return fixed_ ? QStringLiteral("Frame") : QStringLiteral("FlexFrame"); }
+    NodePtr clone() const override { return copyNode(*this); }
     void place(Placed &self) const override;
-    std::optional<double> baseline(QSizeF size, bool last) const override;
+    std::optional<double> baseline(const Proposal &proposal, bool last) const override;
 
 protected:
     QSizeF sizeThatFits(const Proposal &proposal) const override;
 
 private:
     Proposal childProposal(const Proposal &proposal) const;
-    QSizeF childSize(QSizeF own) const;
     FlexLimits width_, height_;
     Alignment alignment_;
     bool fixed_;
@@ -49,6 +50,7 @@ class FixedSizeNode : public SingleChildNode
 public:
     explicit FixedSizeNode(Axis axis) : axis_(axis) {}
     QString kindName() const override { return QStringLiteral("FixedSize"); }
+    NodePtr clone() const override { return copyNode(*this); }
     void place(Placed &self) const override;
 
 protected:

@@ -135,12 +135,12 @@ Host::~Host()
 void Host::evaluate()
 {
     store_.beginEvaluation();
-    View root = build_();
+    const View input = build_();
     Resolver resolver(store_);
-    resolver.resolve(*root.node(), 1, std::make_shared<const Environment>(env_));
+    NodePtr root = resolver.resolveRoot(*input.node(), 1, std::make_shared<const Environment>(env_));
     store_.endEvaluation(cancelTasks);
     // The old tree stays alive until the new one is placed: placed_ points into it.
-    root_ = root;
+    root_ = std::move(root);
     dirty_ = false;
     for (auto &task : resolver.pendingTasks)
         task();
@@ -153,8 +153,8 @@ const Placed &Host::layout(const Proposal &proposal)
     // A starting animation needs the tree shown so far: what left it may leave by a transition.
     std::vector<NodePtr> previousTree;
     Placed previous;
-    if (pendingAnimation_ && root_.node() && placed_.node) {
-        keepTree(root_.node(), previousTree);
+    if (pendingAnimation_ && root_ && placed_.node) {
+        keepTree(root_, previousTree);
         previous = placed_;
     }
     // State changed by handlers during evaluation asks for one more pass; two is the bound.
@@ -162,11 +162,11 @@ const Placed &Host::layout(const Proposal &proposal)
         evaluate();
     if (dirty_)
         dirty_ = false;
-    const QSizeF size = root_.node()->measure(proposal);
+    const QSizeF size = root_->measure(proposal);
     canvas_ = QSizeF(proposal.width.isDefinite() ? proposal.width.valueOr(0) : size.width(),
                      proposal.height.isDefinite() ? proposal.height.valueOr(0) : size.height());
     const QPointF origin((canvas_.width() - size.width()) / 2, (canvas_.height() - size.height()) / 2);
-    placed_ = placeNode(*root_.node(), QRectF(origin, size));
+    placed_ = placeNode(*root_, QRectF(origin, size), proposal);
     laidOutFor_ = proposal;
     if (pendingAnimation_) {
         AnimationFrame frame(std::move(before_), *pendingAnimation_, clock_->now());
@@ -416,7 +416,7 @@ void Host::dropStaleSelection()
         return;
     const Placed *p = findPlaced(placed_, selection_->identity);
     const TextNode *t = selectableTextOf(p);
-    if (!t || t->layoutFor(Proposal::of(p->frame.size())).text != selection_->text) {
+    if (!t || !p->text || p->text->text != selection_->text) {
         // Called while laying out for a paint: that paint already shows it gone.
         selection_.reset();
         selecting_ = false;

@@ -89,7 +89,7 @@ private:
     std::function<View()> build_;
     Environment env_;
     StateStore store_;
-    View root_;
+    NodePtr root_; // the evaluated tree
     Placed placed_;
     std::optional<Proposal> laidOutFor_;
     QSizeF canvas_;

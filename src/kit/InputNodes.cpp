@@ -49,7 +49,7 @@ bool InteractionNode::hitsSelf(const Placed &self, QPointF point) const
 void EnvironmentNode::resolveChildren(Resolver &resolver)
 {
     auto changed = std::make_shared<Environment>(*env);
-    change_(*changed);
+    (*change_)(*changed);
     env = changed;
     SingleChildNode::resolveChildren(resolver);
 }
@@ -112,8 +112,8 @@ void ScrollNode::setOffset(double value) const
     if (stored == value)
         return;
     stored = value;
-    if (options_.onOffset)
-        options_.onOffset(value);
+    if (options_->onOffset)
+        options_->onOffset(value);
     store_->changed();
 }
 
@@ -121,58 +121,59 @@ void ScrollNode::place(Placed &self) const
 {
     if (!child())
         return;
-    const QSizeF content = child()->measure(contentProposal(Proposal::of(self.frame.size())));
+    const Proposal offer = contentProposal(self.proposal);
+    const QSizeF content = child()->measure(offer);
     // The content may have shrunk since the offset was stored.
     const double limit = std::max(0.0, along(content, axis_) - along(self.frame.size(), axis_));
     double off = std::clamp(offset(), 0.0, limit);
     if (boundMoved(self.frame.size(), content)) {
         // The items' places are known only once the content is placed.
-        const Placed unshifted = placeNode(*child(), QRectF(self.frame.topLeft(), content));
+        const Placed unshifted = placeNode(*child(), QRectF(self.frame.topLeft(), content), offer);
         if (const std::optional<double> bound = boundOffset(unshifted, self.frame.size())) {
             // Written without a change notice: this placement already shows it.
             off = *bound;
             double &stored = store_->slot<double>(identity, kOffsetKey, 0.0);
             if (stored != off) {
                 stored = off;
-                if (options_.onOffset)
-                    options_.onOffset(off);
+                if (options_->onOffset)
+                    options_->onOffset(off);
             }
         }
     }
     const QPointF shift = axis_ == Axis::Vertical ? QPointF(0, -off) : QPointF(-off, 0);
-    self.children.push_back(placeNode(*child(), QRectF(self.frame.topLeft() + shift, content)));
+    self.children.push_back(placeNode(*child(), QRectF(self.frame.topLeft() + shift, content), offer));
 }
 
 bool ScrollNode::boundMoved(QSizeF viewport, QSizeF content) const
 {
-    if (!options_.position || !store_)
+    if (!options_->position || !store_)
         return false;
     const Bound &bound = store_->slot<Bound>(identity, kBoundKey, Bound{});
-    return bound.position != options_.position || bound.viewport != viewport || bound.content != content;
+    return bound.position != options_->position || bound.viewport != viewport || bound.content != content;
 }
 
 std::vector<double> ScrollNode::snapOffsets(const Placed &content, double viewport) const
 {
     const double limit = std::max(0.0, along(content.frame.size(), axis_) - viewport);
-    if (options_.paged)
+    if (options_->paged)
         return ScrollSnap::pageOffsets(viewport, limit);
     std::vector<double> starts;
     if (const Placed *stack = stackOf(content)) {
         for (const Placed &item : stack->children)
             starts.push_back(along(item.frame.topLeft() - content.frame.topLeft(), axis_));
     }
-    return ScrollSnap::alignedOffsets(starts, options_.contentMargin, limit);
+    return ScrollSnap::alignedOffsets(starts, options_->contentMargin, limit);
 }
 
 std::optional<double> ScrollNode::boundOffset(const Placed &content, QSizeF viewport) const
 {
-    if (!options_.position || !store_)
+    if (!options_->position || !store_)
         return std::nullopt;
-    store_->slot<Bound>(identity, kBoundKey, Bound{}) = Bound{options_.position, viewport, content.frame.size()};
+    store_->slot<Bound>(identity, kBoundKey, Bound{}) = Bound{options_->position, viewport, content.frame.size()};
     const std::vector<double> offsets = snapOffsets(content, along(viewport, axis_));
     if (offsets.empty())
         return std::nullopt;
-    return offsets[size_t(std::clamp(*options_.position, 0, int(offsets.size()) - 1))];
+    return offsets[size_t(std::clamp(*options_->position, 0, int(offsets.size()) - 1))];
 }
 
 std::optional<QPainterPath> ScrollNode::clip(const Placed &self) const
@@ -196,7 +197,7 @@ void ScrollNode::scrollBy(const Placed &self, double delta) const
 
 void ScrollNode::settle(const Placed &self) const
 {
-    if ((!options_.paged && !options_.viewAligned) || self.children.empty() || !store_)
+    if ((!options_->paged && !options_->viewAligned) || self.children.empty() || !store_)
         return;
     const std::vector<double> offsets = snapOffsets(self.children.front(), along(self.frame.size(), axis_));
     const std::optional<size_t> nearest = ScrollSnap::nearest(offsets, offset());
@@ -205,16 +206,16 @@ void ScrollNode::settle(const Placed &self) const
     int item = int(*nearest);
     // Several items may rest at the same clamped offset near the end: the
     // bound one among them stays, rather than being rewritten as the first.
-    if (options_.position) {
-        const int bound = std::clamp(*options_.position, 0, int(offsets.size()) - 1);
+    if (options_->position) {
+        const int bound = std::clamp(*options_->position, 0, int(offsets.size()) - 1);
         if (offsets[size_t(bound)] == offsets[*nearest])
             item = bound;
         // Noted before the owner hears of it, so its write-back moves nothing.
         store_->slot<Bound>(identity, kBoundKey, Bound{}).position = item;
     }
     setOffset(offsets[*nearest]);
-    if (options_.onPosition && options_.position != item)
-        options_.onPosition(item);
+    if (options_->onPosition && options_->position != item)
+        options_->onPosition(item);
 }
 
 } // namespace kit

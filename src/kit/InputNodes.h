@@ -11,6 +11,7 @@ class InteractionNode : public SingleChildNode
 {
 public:
     QString kindName() const override { return QStringLiteral("Interaction"); }
+    NodePtr clone() const override { return copyNode(*this); }
     bool hitsSelf(const Placed &self, QPointF point) const override;
     void place(Placed &self) const override { Node::place(self); }
 
@@ -28,13 +29,15 @@ public:
 class EnvironmentNode : public SingleChildNode
 {
 public:
-    explicit EnvironmentNode(std::function<void(Environment &)> change) : change_(std::move(change)) {}
+    explicit EnvironmentNode(std::function<void(Environment &)> change)
+        : change_(std::make_shared<const std::function<void(Environment &)>>(std::move(change))) {}
     QString kindName() const override { return QStringLiteral("Environment"); }
+    NodePtr clone() const override { return copyNode(*this); }
     void resolveChildren(Resolver &resolver) override;
     void place(Placed &self) const override { Node::place(self); }
 
 private:
-    std::function<void(Environment &)> change_;
+    std::shared_ptr<const std::function<void(Environment &)>> change_;
 };
 
 // Starts work when its key changes (or first appears); cancels the previous run
@@ -44,6 +47,7 @@ class TaskNode : public SingleChildNode
 public:
     TaskNode(QVariant key, std::function<void(CancelToken)> work) : key_(std::move(key)), work_(std::move(work)) {}
     QString kindName() const override { return QStringLiteral("Task"); }
+    NodePtr clone() const override { return copyNode(*this); }
     void resolveChildren(Resolver &resolver) override;
     void place(Placed &self) const override { Node::place(self); }
 
@@ -63,8 +67,9 @@ private:
 class ScrollNode : public SingleChildNode
 {
 public:
-    ScrollNode(Axis axis, ScrollOptions options) : axis_(axis), options_(std::move(options)) {}
+    ScrollNode(Axis axis, ScrollOptions options) : axis_(axis), options_(std::make_shared<const ScrollOptions>(std::move(options))) {}
     QString kindName() const override { return QStringLiteral("ScrollView"); }
+    NodePtr clone() const override { return copyNode(*this); }
     void resolveChildren(Resolver &resolver) override;
     void place(Placed &self) const override;
     std::optional<QPainterPath> clip(const Placed &self) const override;
@@ -93,7 +98,7 @@ private:
     bool boundMoved(QSizeF viewport, QSizeF content) const;
     std::optional<double> boundOffset(const Placed &content, QSizeF viewport) const;
     Axis axis_;
-    ScrollOptions options_;
+    std::shared_ptr<const ScrollOptions> options_;
     StateStore *store_ = nullptr;
 };
 

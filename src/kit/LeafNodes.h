@@ -18,6 +18,7 @@ class ShapeNode : public Node
 public:
     ShapeNode(Shape shape, Fill fill, std::optional<double> strokeWidth) : shape_(shape), fill_(std::move(fill)), stroke_(strokeWidth) {}
     QString kindName() const override;
+    NodePtr clone() const override { return copyNode(*this); }
     void paint(PaintContext &context, const Placed &self) const override;
     bool hitsSelf(const Placed &self, QPointF point) const override;
 
@@ -34,12 +35,14 @@ private:
 class TextNode : public Node
 {
 public:
-    explicit TextNode(std::vector<TextRun> runs) : runs_(std::move(runs)) {}
+    explicit TextNode(std::vector<TextRun> runs) : runs_(std::make_shared<const std::vector<TextRun>>(std::move(runs))) {}
     QString kindName() const override { return QStringLiteral("Text"); }
-    std::optional<double> baseline(QSizeF size, bool last) const override;
+    NodePtr clone() const override { return copyNode(*this); }
+    std::optional<double> baseline(const Proposal &proposal, bool last) const override;
+    // Keeps the lines laid out for the placement's proposal in `self.text`.
+    void place(Placed &self) const override;
     void paint(PaintContext &context, const Placed &self) const override;
     bool hitsSelf(const Placed &self, QPointF point) const override { return self.frame.contains(point); }
-    const TextLayoutResult &layoutFor(const Proposal &proposal) const;
     QString plainText() const;
     // Where its characters sit in `self`'s frame, as drawn.
     SelectableText selectable(const Placed &self) const;
@@ -52,14 +55,16 @@ public:
     }
 
 protected:
-    QSizeF sizeThatFits(const Proposal &proposal) const override { return layoutFor(proposal).size; }
+    QSizeF sizeThatFits(const Proposal &proposal) const override { return layoutFor(proposal)->size; }
 
 private:
+    using Layout = std::shared_ptr<const TextLayoutResult>;
+    const Layout &layoutFor(const Proposal &proposal) const;
     TextParams params() const;
-    std::vector<TextRun> runs_;
-    // Layouts by proposal; the node lives for one evaluation.
-    // References from layoutFor() are used before the next call (no nesting).
-    mutable std::vector<std::pair<Proposal, TextLayoutResult>> layouts_;
+    // The runs are inputs, shared by the copies an evaluation makes.
+    std::shared_ptr<const std::vector<TextRun>> runs_;
+    // Layouts by proposal, for this evaluation; the placed result keeps its own.
+    mutable std::vector<std::pair<Proposal, Layout>> layouts_;
     mutable TextPreparation preparation_;
 };
 
@@ -69,7 +74,8 @@ class SymbolNode : public Node
 public:
     explicit SymbolNode(QString name) : name_(std::move(name)) {}
     QString kindName() const override { return QStringLiteral("Symbol"); }
-    std::optional<double> baseline(QSizeF size, bool last) const override;
+    NodePtr clone() const override { return copyNode(*this); }
+    std::optional<double> baseline(const Proposal &proposal, bool last) const override;
     void paint(PaintContext &context, const Placed &self) const override;
     bool hitsSelf(const Placed &self, QPointF point) const override { return self.frame.contains(point); }
 
@@ -77,6 +83,7 @@ protected:
     QSizeF sizeThatFits(const Proposal &proposal) const override;
 
 private:
+    double baselineIn(double height) const;
     QString name_;
 };
 
@@ -88,6 +95,7 @@ public:
     ImageNode(QString source, QImage image, ContentMode mode, QColor placeholder)
         : source_(std::move(source)), image_(std::move(image)), mode_(mode), placeholder_(placeholder) {}
     QString kindName() const override { return QStringLiteral("Image"); }
+    NodePtr clone() const override { return copyNode(*this); }
     void paint(PaintContext &context, const Placed &self) const override;
     bool hitsSelf(const Placed &self, QPointF point) const override { return self.frame.contains(point); }
 

@@ -26,10 +26,15 @@ QSizeF SymbolNode::sizeThatFits(const Proposal &) const
     return {font.size * (glyph ? glyph->width : kPlaceholderWidth), m.ascent + m.descent};
 }
 
-std::optional<double> SymbolNode::baseline(QSizeF size, bool) const
+std::optional<double> SymbolNode::baseline(const Proposal &proposal, bool) const
+{
+    return baselineIn(measure(proposal).height());
+}
+
+double SymbolNode::baselineIn(double height) const
 {
     const LineMetrics m = env->engine().metrics(env->font);
-    return m.ascent + (size.height() - m.ascent - m.descent) / 2;
+    return m.ascent + (height - m.ascent - m.descent) / 2;
 }
 
 void SymbolNode::paint(PaintContext &context, const Placed &self) const
@@ -37,7 +42,7 @@ void SymbolNode::paint(PaintContext &context, const Placed &self) const
     QPainter &painter = context.painter;
     const Font font = env->font;
     const QBrush brush = env->resolvedForeground().brush(self.frame);
-    const double base = self.frame.top() + *baseline(self.frame.size(), false);
+    const double base = self.frame.top() + baselineIn(self.frame.height());
     const QPointF centre(self.frame.center().x(), base - kCentreAboveBaseline * font.size);
     const SymbolGlyph *glyph = findSymbol(name_);
     if (!glyph) {

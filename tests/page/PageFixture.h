@@ -134,7 +134,7 @@ struct Laid {
     {
         const std::function<const kit::Placed *(const kit::Placed &)> find =
             [&](const kit::Placed &p) -> const kit::Placed * {
-            if (p.node->tag == tag)
+            if (p.node->hasTag(tag))
                 return &p;
             for (const kit::Placed &child : p.children)
                 if (const kit::Placed *hit = find(child))
