@@ -7,6 +7,7 @@
 #include "kit/Host.h"
 #include "kit/Render.h"
 #include "page/ImageCache.h"
+#include "page/ImageRequests.h"
 #include "page/PageEnvironment.h"
 #include "page/ProductPageChrome.h"
 
@@ -32,10 +33,11 @@ void printToStandardOutput(const QString &line)
     std::fflush(stdout);
 }
 
-kit::Environment environmentFor(kit::ColorScheme scheme, IOSTextSize textSize)
+kit::Environment environmentFor(kit::ColorScheme scheme, IOSTextSize textSize, const kit::ImageProvider *images)
 {
     kit::Environment env;
     env.colorScheme = scheme;
+    env.imageProvider = images;
     PageEnvironment::setIOSTextSize(env, textSize);
     return env;
 }
@@ -87,27 +89,28 @@ int exitStatus(Outcome outcome)
 namespace {
 
 // The page laid out full length for a still picture, in a host of its own.
-std::unique_ptr<kit::Host> laidOut(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize)
+std::unique_ptr<kit::Host> laidOut(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize,
+                                   const kit::ImageProvider *images)
 {
     const kit::View view = page.body();
     auto host = std::make_unique<kit::Host>([view] { return view; });
-    kit::layoutStill(*host, fullLengthProposal(page), environmentFor(scheme, textSize));
+    kit::layoutStill(*host, fullLengthProposal(page), environmentFor(scheme, textSize, images));
     return host;
 }
 
 } // namespace
 
-void evaluatePage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize)
+void evaluatePage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize, const ImageRequests &requests)
 {
     // Laying out evaluates every remote image, which is all the first passes
     // are for; painting them at scale 1 would only be thrown away.
-    laidOut(page, scheme, textSize);
+    laidOut(page, scheme, textSize, &requests);
 }
 
 std::optional<BandedRender::Picture> drawPng(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize,
                                              double scale)
 {
-    const std::unique_ptr<kit::Host> host = laidOut(page, scheme, textSize);
+    const std::unique_ptr<kit::Host> host = laidOut(page, scheme, textSize, nullptr);
     return BandedRender::renderPng(*host, scale, ProductPageChrome::baseColor(scheme == kit::ColorScheme::Dark));
 }
 
@@ -159,9 +162,11 @@ QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print)
 
     // Two passes find the images (the second sees what the first pass's
     // images made appear); each batch loads in parallel before the next pass.
+    // The requests are this render's own and grow from pass to pass.
+    const ImageRequests requests(ImageCache::shared());
     for (int pass = 0; pass < 2; ++pass) {
-        evaluatePage(pageFor(product.value(), choice), o.scheme, o.textSize);
-        co_await ImageCache::shared().loadRequested();
+        evaluatePage(pageFor(product.value(), choice), o.scheme, o.textSize, requests);
+        co_await ImageCache::shared().loadAll(requests.addresses());
     }
     const std::optional<BandedRender::Picture> picture =
         drawPng(pageFor(product.value(), choice), o.scheme, o.textSize, outputScale);
