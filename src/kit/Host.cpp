@@ -1,14 +1,13 @@
 #include "kit/Host.h"
 
 #include "kit/Dump.h"
-#include "kit/EffectNodes.h"
-#include "kit/GlyphBlit.h"
-#include "kit/HitTest.h"
-#include "kit/InputNodes.h"
-#include "kit/LeafNodes.h"
-#include "kit/Painting.h"
+#include "kit/input/HitTest.h"
+#include "kit/input/InputNodes.h"
+#include "kit/input/Scrolling.h"
+#include "kit/paint/EffectNodes.h"
+#include "kit/paint/Painting.h"
 #include "kit/Resolver.h"
-#include "kit/Scrolling.h"
+#include "kit/text/GlyphBlit.h"
 
 #include <QPainter>
 #include <QSet>

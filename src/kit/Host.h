@@ -2,9 +2,9 @@
 
 #include "kit/Animation.h"
 #include "kit/Environment.h"
+#include "kit/input/TextSelector.h"
 #include "kit/Node.h"
 #include "kit/StateStore.h"
-#include "kit/TextSelector.h"
 #include "kit/View.h"
 
 #include <QMap>

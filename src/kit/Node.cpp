@@ -1,6 +1,6 @@
 #include "kit/Node.h"
 
-#include "kit/Painting.h"
+#include "kit/paint/Painting.h"
 #include "kit/Resolver.h"
 
 #include <QPainterPath>

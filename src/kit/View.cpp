@@ -1,11 +1,14 @@
 #include "kit/View.h"
 
-#include "kit/Accessibility.h"
-#include "kit/Containers.h"
-#include "kit/EffectNodes.h"
-#include "kit/FrameNodes.h"
-#include "kit/InputNodes.h"
-#include "kit/LeafNodes.h"
+#include "kit/input/Accessibility.h"
+#include "kit/input/InputNodes.h"
+#include "kit/layout/Containers.h"
+#include "kit/layout/FrameNodes.h"
+#include "kit/paint/EffectNodes.h"
+#include "kit/paint/ImageNode.h"
+#include "kit/paint/ShapeNode.h"
+#include "kit/text/SymbolNode.h"
+#include "kit/text/TextNode.h"
 
 namespace kit {
 namespace {

@@ -5,9 +5,9 @@
 #include "devices/AppleDeviceLibrary.h"
 #include "kit/Dump.h"
 #include "kit/Host.h"
-#include "kit/LeafNodes.h"
 #include "kit/Render.h"
-#include "kit/TextEngine.h"
+#include "kit/text/TextEngine.h"
+#include "kit/text/TextNode.h"
 #include "page/PageContent.h"
 #include "page/PageEnvironment.h"
 
