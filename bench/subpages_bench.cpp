@@ -12,7 +12,7 @@
 #include "catalog/StoreAPI.h"
 #include "catalog/StoreConfig.h"
 #include "kit/Host.h"
-#include "kit/TextEngine.h"
+#include "kit/text/TextEngine.h"
 #include "page/PageData.h"
 #include "page/PageMetrics.h"
 #include "resources/Resources.h"

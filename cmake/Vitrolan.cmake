@@ -1,9 +1,14 @@
 # Each folder under src/ is one static library holding every .cpp file of that
-# folder (headers sit beside their sources). Adding a file to a folder needs no
-# edit here; CONFIGURE_DEPENDS makes the build notice new files.
+# folder (headers sit beside their sources), and of the sub-folders named in
+# SUBDIRS (a library's phases). Adding a file to a folder needs no edit here;
+# CONFIGURE_DEPENDS makes the build notice new files.
 function(vitrolan_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  cmake_parse_arguments(ARG "" "" "DEPS;SUBDIRS" ${ARGN})
+  set(patterns ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(dir ${ARG_SUBDIRS})
+    list(APPEND patterns ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

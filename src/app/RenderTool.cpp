@@ -7,6 +7,7 @@
 #include "kit/Host.h"
 #include "kit/Render.h"
 #include "page/ImageCache.h"
+#include "page/ImageRequests.h"
 #include "page/PageEnvironment.h"
 #include "page/ProductPageChrome.h"
 
@@ -33,10 +34,11 @@ void printToStandardOutput(const QString &line)
     std::fflush(stdout);
 }
 
-kit::Environment environmentFor(kit::ColorScheme scheme, IOSTextSize textSize)
+kit::Environment environmentFor(kit::ColorScheme scheme, IOSTextSize textSize, const kit::ImageProvider *images)
 {
     kit::Environment env;
     env.colorScheme = scheme;
+    env.imageProvider = images;
     PageEnvironment::setIOSTextSize(env, textSize);
     return env;
 }
@@ -88,11 +90,12 @@ int exitStatus(Outcome outcome)
 namespace {
 
 // The page laid out full length for a still picture, in a host of its own.
-std::unique_ptr<kit::Host> laidOut(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize)
+std::unique_ptr<kit::Host> laidOut(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize,
+                                   const kit::ImageProvider *images)
 {
     const kit::View view = page.body();
     auto host = std::make_unique<kit::Host>([view] { return view; });
-    kit::layoutStill(*host, fullLengthProposal(page), environmentFor(scheme, textSize));
+    kit::layoutStill(*host, fullLengthProposal(page), environmentFor(scheme, textSize, images));
     return host;
 }
 
@@ -103,17 +106,17 @@ bool fitsOnePicture(const QSizeF &points)
     return std::isfinite(points.width()) && std::isfinite(points.height()) && points.height() <= maxPageHeight;
 }
 
-void evaluatePage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize)
+void evaluatePage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize, const ImageRequests &requests)
 {
     // Laying out evaluates every remote image, which is all the first passes
     // are for; painting them at scale 1 would only be thrown away.
-    laidOut(page, scheme, textSize);
+    laidOut(page, scheme, textSize, &requests);
 }
 
 std::optional<BandedRender::Picture> drawPng(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize,
                                              double scale)
 {
-    const std::unique_ptr<kit::Host> host = laidOut(page, scheme, textSize);
+    const std::unique_ptr<kit::Host> host = laidOut(page, scheme, textSize, nullptr);
     if (!fitsOnePicture(host->rootSize()))
         return std::nullopt;
     return BandedRender::renderPng(*host, scale, ProductPageChrome::baseColor(scheme == kit::ColorScheme::Dark));
@@ -167,9 +170,11 @@ QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print)
 
     // Two passes find the images (the second sees what the first pass's
     // images made appear); each batch loads in parallel before the next pass.
+    // The requests are this render's own and grow from pass to pass.
+    const ImageRequests requests(ImageCache::shared());
     for (int pass = 0; pass < 2; ++pass) {
-        evaluatePage(pageFor(product.value(), choice), o.scheme, o.textSize);
-        co_await ImageCache::shared().loadRequested();
+        evaluatePage(pageFor(product.value(), choice), o.scheme, o.textSize, requests);
+        co_await ImageCache::shared().loadAll(requests.addresses());
     }
     const std::optional<BandedRender::Picture> picture =
         drawPng(pageFor(product.value(), choice), o.scheme, o.textSize, outputScale);

@@ -16,6 +16,7 @@
 #include <optional>
 
 struct ProductPageView;
+class ImageRequests;
 
 // "--render": draws one app's product page on one device model at full
 // length, three times its point size, and writes it as a PNG file; no window.
@@ -69,8 +70,9 @@ void run(const QStringList &arguments);
 std::optional<BandedRender::Picture> drawPng(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize,
                                              double scale);
 // Evaluates and lays the page out at its default scale without painting:
-// every image of the page records its address in the image cache.
-void evaluatePage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize);
+// every image of the page adds its address to `requests`.
+void evaluatePage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize,
+                  const ImageRequests &requests);
 
 // Replaces `path` with `bytes` atomically; the error's description otherwise.
 std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes);

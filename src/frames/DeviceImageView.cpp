@@ -1,6 +1,6 @@
 #include "frames/DeviceImageView.h"
 
-#include "kit/Painting.h"
+#include "kit/paint/Painting.h"
 
 #include <cmath>
 

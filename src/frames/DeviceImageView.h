@@ -13,6 +13,7 @@ class DeviceImageNode : public kit::Node
 public:
     explicit DeviceImageNode(DeviceImage image) : m_image(std::move(image)) {}
     QString kindName() const override { return QStringLiteral("DeviceImage"); }
+    kit::NodePtr clone() const override { return kit::copyNode(*this); }
     void paint(kit::PaintContext &context, const kit::Placed &self) const override;
 
 protected:

@@ -14,7 +14,7 @@ void dumpInto(const Placed &p, int depth, QString &out)
         + QLatin1Char(',') + number(p.frame.y()) + QStringLiteral(") size ") + number(p.frame.width()) + QChar(0x00D7)
         + number(p.frame.height());
     if (!p.node->tag.isEmpty())
-        out += QStringLiteral(" [") + p.node->tag + QLatin1Char(']');
+        out += QStringLiteral(" [") + (QStringList{p.node->tag} + p.node->outerTags).join(QStringLiteral(", ")) + QLatin1Char(']');
     out += QLatin1Char('\n');
     for (const Placed &child : p.children)
         dumpInto(child, depth + 1, out);
@@ -24,13 +24,17 @@ void collect(const Placed &p, QMap<QString, QRectF> &out)
 {
     if (!p.node->tag.isEmpty() && !out.contains(p.node->tag))
         out.insert(p.node->tag, p.frame);
+    for (const QString &tag : p.node->outerTags) {
+        if (!out.contains(tag))
+            out.insert(tag, p.frame);
+    }
     for (const Placed &child : p.children)
         collect(child, out);
 }
 
 void collectTag(const Placed &p, const QString &tag, QList<QRectF> &out)
 {
-    if (p.node->tag == tag)
+    if (p.node->hasTag(tag))
         out.append(p.frame);
     for (const Placed &child : p.children)
         collectTag(child, tag, out);

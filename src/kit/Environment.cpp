@@ -1,6 +1,6 @@
 #include "kit/Environment.h"
 
-#include "kit/TextEngine.h"
+#include "kit/text/TextEngine.h"
 
 namespace kit {
 

@@ -1,13 +1,13 @@
 #include "kit/Host.h"
 
 #include "kit/Dump.h"
-#include "kit/EffectNodes.h"
-#include "kit/GlyphBlit.h"
-#include "kit/HitTest.h"
-#include "kit/InputNodes.h"
-#include "kit/LeafNodes.h"
-#include "kit/Painting.h"
+#include "kit/input/HitTest.h"
+#include "kit/input/InputNodes.h"
+#include "kit/input/Scrolling.h"
+#include "kit/paint/EffectNodes.h"
+#include "kit/paint/Painting.h"
 #include "kit/Resolver.h"
+#include "kit/text/GlyphBlit.h"
 
 #include <QPainter>
 #include <QSet>
@@ -74,23 +74,6 @@ const InteractionNode *interactionOf(const Placed *p)
     return dynamic_cast<const InteractionNode *>(p->node);
 }
 
-const Placed *findPlaced(const Placed &p, quint64 identity)
-{
-    if (p.node->identity == identity)
-        return &p;
-    for (const Placed &c : p.children) {
-        if (const Placed *found = findPlaced(c, identity))
-            return found;
-    }
-    return nullptr;
-}
-
-const TextNode *selectableTextOf(const Placed *p)
-{
-    auto *t = p ? dynamic_cast<const TextNode *>(p->node) : nullptr;
-    return t && t->isSelectable() ? t : nullptr;
-}
-
 // Depth-first, topmost first: the order in which keys reach handlers.
 bool sendKey(const Placed &p, int key)
 {
@@ -107,6 +90,7 @@ bool sendKey(const Placed &p, int key)
 
 Host::Host(std::function<View()> build) : build_(std::move(build))
 {
+    selector_.onChange = [this] { repaint(); };
     store_.onChange = [this] { invalidate(); };
     store_.onAnimatedChange = [this](const Animation &animation) { beginAnimatedChange(animation); };
 }
@@ -135,12 +119,12 @@ Host::~Host()
 void Host::evaluate()
 {
     store_.beginEvaluation();
-    View root = build_();
+    const View input = build_();
     Resolver resolver(store_);
-    resolver.resolve(*root.node(), 1, std::make_shared<const Environment>(env_));
+    NodePtr root = resolver.resolveRoot(*input.node(), 1, std::make_shared<const Environment>(env_));
     store_.endEvaluation(cancelTasks);
     // The old tree stays alive until the new one is placed: placed_ points into it.
-    root_ = root;
+    root_ = std::move(root);
     dirty_ = false;
     for (auto &task : resolver.pendingTasks)
         task();
@@ -153,8 +137,8 @@ const Placed &Host::layout(const Proposal &proposal)
     // A starting animation needs the tree shown so far: what left it may leave by a transition.
     std::vector<NodePtr> previousTree;
     Placed previous;
-    if (pendingAnimation_ && root_.node() && placed_.node) {
-        keepTree(root_.node(), previousTree);
+    if (pendingAnimation_ && root_ && placed_.node) {
+        keepTree(root_, previousTree);
         previous = placed_;
     }
     // State changed by handlers during evaluation asks for one more pass; two is the bound.
@@ -162,11 +146,11 @@ const Placed &Host::layout(const Proposal &proposal)
         evaluate();
     if (dirty_)
         dirty_ = false;
-    const QSizeF size = root_.node()->measure(proposal);
+    const QSizeF size = root_->measure(proposal);
     canvas_ = QSizeF(proposal.width.isDefinite() ? proposal.width.valueOr(0) : size.width(),
                      proposal.height.isDefinite() ? proposal.height.valueOr(0) : size.height());
     const QPointF origin((canvas_.width() - size.width()) / 2, (canvas_.height() - size.height()) / 2);
-    placed_ = placeNode(*root_.node(), QRectF(origin, size));
+    placed_ = placeNode(*root_, QRectF(origin, size), proposal);
     laidOutFor_ = proposal;
     if (pendingAnimation_) {
         AnimationFrame frame(std::move(before_), *pendingAnimation_, clock_->now());
@@ -182,7 +166,7 @@ const Placed &Host::layout(const Proposal &proposal)
             frame.setDepartures(std::move(departures), std::move(previousTree));
         animation_.emplace(std::move(frame));
     }
-    dropStaleSelection();
+    selector_.dropStale(placed_);
     updateHover();
     return placed_;
 }
@@ -201,8 +185,8 @@ void Host::paint(QPainter &painter, const QRectF &visible)
     }
     const DirectTextScope scope(painter);
     PaintContext context{painter, visible, frame, {}};
-    if (selection_ && !env_.stillRendering)
-        context.selection = &*selection_;
+    if (selector_.selection() && !env_.stillRendering)
+        context.selection = &*selector_.selection();
     paintPlaced(context, placed_);
 }
 
@@ -304,56 +288,32 @@ bool Host::key(int key)
 
 bool Host::scroll(QPointF point, QPointF delta)
 {
-    const Axis wanted = std::abs(delta.x()) > std::abs(delta.y()) ? Axis::Horizontal : Axis::Vertical;
-    for (const Placed *p : hitChain(placed_, point)) {
-        auto *s = dynamic_cast<const ScrollNode *>(p->node);
-        if (s && s->axis() == wanted) {
-            s->scrollBy(*p, wanted == Axis::Horizontal ? delta.x() : delta.y());
-            return true;
-        }
-    }
-    return false;
+    return Scrolling::scroll(placed_, point, delta);
 }
 
 void Host::settleScrolls()
 {
-    std::function<void(const Placed &)> walk = [&](const Placed &p) {
-        if (auto *s = dynamic_cast<const ScrollNode *>(p.node))
-            s->settle(p);
-        for (const Placed &c : p.children)
-            walk(c);
-    };
-    if (placed_.node)
-        walk(placed_);
+    Scrolling::settle(placed_);
 }
 
 bool Host::drag(DragPhase phase, QPointF point, QPointF translation)
 {
     if (phase == DragPhase::Began) {
         dragHandler_ = nullptr;
-        selecting_ = false;
-        clearSelection();
-        for (const Placed *p : hitChain(placed_, point)) {
-            if (const TextNode *t = selectableTextOf(p)) {
-                const SelectableText where = t->selectable(*p);
-                const int at = textIndexAt(where, pointIn(placed_, *p, point).value_or(point) - p->frame.topLeft());
-                selection_ = TextSelection{t->identity, where.text, at, at};
-                selecting_ = true;
-                return true;
-            }
+        const std::vector<const Placed *> hits = hitChain(placed_, point);
+        if (selector_.begin(placed_, hits, point))
+            return true;
+        for (const Placed *p : hits) {
             if (auto *i = interactionOf(p); i && i->drag) {
                 dragHandler_ = i->drag;
                 break;
             }
         }
     }
-    if (selecting_) {
-        selectTo(point);
-        if (phase == DragPhase::Ended) {
-            selecting_ = false;
-            if (selection_ && selection_->isEmpty())
-                clearSelection();
-        }
+    if (selector_.isSelecting()) {
+        selector_.extend(placed_, point);
+        if (phase == DragPhase::Ended)
+            selector_.end();
         return true;
     }
     if (!dragHandler_)
@@ -367,60 +327,12 @@ bool Host::drag(DragPhase phase, QPointF point, QPointF translation)
 
 void Host::clearSelection()
 {
-    selecting_ = false;
-    if (!selection_)
-        return;
-    selection_.reset();
-    repaint();
+    selector_.clear();
 }
 
 bool Host::selectWord(QPointF point)
 {
-    clearSelection();
-    const std::vector<const Placed *> chain = hitChain(placed_, point);
-    const TextNode *t = chain.empty() ? nullptr : selectableTextOf(chain.front());
-    if (!t)
-        return false;
-    const Placed &text = *chain.front();
-    const SelectableText where = t->selectable(text);
-    const auto [from, to] = wordAt(where, pointIn(placed_, text, point).value_or(point) - text.frame.topLeft());
-    if (from < to) {
-        selection_ = TextSelection{t->identity, where.text, from, to};
-        repaint();
-    }
-    return true;
-}
-
-void Host::selectTo(QPointF point)
-{
-    if (!selection_ || !placed_.node)
-        return;
-    const Placed *p = findPlaced(placed_, selection_->identity);
-    const TextNode *t = selectableTextOf(p);
-    if (!t) {
-        clearSelection();
-        return;
-    }
-    const int focus = textIndexAt(t->selectable(*p), pointIn(placed_, *p, point).value_or(point) - p->frame.topLeft());
-    if (focus != selection_->focus) {
-        selection_->focus = focus;
-        repaint();
-    }
-}
-
-void Host::dropStaleSelection()
-{
-    // The selection belongs to one text as it was: gone, no longer selectable
-    // or with other characters, nothing of it is left to show or copy.
-    if (!selection_)
-        return;
-    const Placed *p = findPlaced(placed_, selection_->identity);
-    const TextNode *t = selectableTextOf(p);
-    if (!t || t->layoutFor(Proposal::of(p->frame.size())).text != selection_->text) {
-        // Called while laying out for a paint: that paint already shows it gone.
-        selection_.reset();
-        selecting_ = false;
-    }
+    return selector_.selectWord(placed_, hitChain(placed_, point), point);
 }
 
 void Host::repaint()

@@ -2,9 +2,9 @@
 
 #include "kit/Animation.h"
 #include "kit/Environment.h"
+#include "kit/input/TextSelector.h"
 #include "kit/Node.h"
 #include "kit/StateStore.h"
-#include "kit/TextSelection.h"
 #include "kit/View.h"
 
 #include <QMap>
@@ -57,8 +57,8 @@ public:
     bool drag(DragPhase phase, QPointF point, QPointF translation);
     // A drag that begins on a selectable text selects from where it began to
     // the pointer instead; any tap or other drag clears the selection.
-    const std::optional<TextSelection> &textSelection() const { return selection_; }
-    QString selectedText() const { return selection_ ? selection_->selected() : QString(); }
+    const std::optional<TextSelection> &textSelection() const { return selector_.selection(); }
+    QString selectedText() const { return selector_.selectedText(); }
     void clearSelection();
     // A double click on a selectable text selects the word under it; answers
     // whether there was one.
@@ -89,7 +89,7 @@ private:
     std::function<View()> build_;
     Environment env_;
     StateStore store_;
-    View root_;
+    NodePtr root_; // the evaluated tree
     Placed placed_;
     std::optional<Proposal> laidOutFor_;
     QSizeF canvas_;
@@ -113,11 +113,8 @@ private:
     quint64 dragging_ = 0;
     std::function<void(DragPhase, QPointF)> dragHandler_;
 
-    void selectTo(QPointF point);
-    void dropStaleSelection();
     void repaint();
-    std::optional<TextSelection> selection_;
-    bool selecting_ = false;
+    TextSelector selector_;
 };
 
 } // namespace kit

@@ -1,6 +1,6 @@
 #include "kit/KitWidget.h"
 
-#include "kit/KitAccessible.h"
+#include "kit/input/KitAccessible.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/Accessibility.h"
 #include "kit/Host.h"
+#include "kit/input/Accessibility.h"
 
 #include <QTimer>
 #include <QWidget>

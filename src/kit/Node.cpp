@@ -1,6 +1,6 @@
 #include "kit/Node.h"
 
-#include "kit/Painting.h"
+#include "kit/paint/Painting.h"
 #include "kit/Resolver.h"
 
 #include <QPainterPath>
@@ -11,16 +11,43 @@ namespace kit {
 void Node::resolveChildren(Resolver &resolver)
 {
     items_.clear();
-    for (size_t i = 0; i < children.size(); ++i) {
-        Node *child = children[i].get();
-        resolver.resolve(*child, resolver.childIdentity(*this, *child, i), env);
-        if (child->flattensIntoParent()) {
-            for (Node *item : child->items())
-                items_.push_back(item);
-        } else if (!child->isEmpty()) {
-            items_.push_back(child);
+    for (size_t i = 0; i < children.size(); ++i)
+        addItem(resolver.resolveChild(*this, i));
+}
+
+void Node::addItem(Node &child)
+{
+    if (child.flattensIntoParent()) {
+        for (Node *item : child.items()) {
+            child.passTraitsTo(*item);
+            items_.push_back(item);
         }
+    } else if (!child.isEmpty()) {
+        items_.push_back(&child);
     }
+}
+
+void Node::addTag(const QString &name)
+{
+    if (tag.isEmpty())
+        tag = name;
+    else if (tag != name && !outerTags.contains(name))
+        outerTags.append(name);
+}
+
+void Node::passTraitsTo(Node &item) const
+{
+    if (traitsSet & PriorityTrait)
+        item.layoutPriority = layoutPriority;
+    if (traitsSet & ZIndexTrait)
+        item.zIndex = zIndex;
+    if (traitsSet & TransitionTrait)
+        item.transition = transition;
+    item.traitsSet |= traitsSet;
+    if (!tag.isEmpty())
+        item.addTag(tag);
+    for (const QString &name : outerTags)
+        item.addTag(name);
 }
 
 QSizeF Node::measure(const Proposal &proposal) const
@@ -44,7 +71,7 @@ QSizeF Node::measure(const Proposal &proposal) const
 void Node::place(Placed &self) const
 {
     for (const Node *item : items_)
-        self.children.push_back(placeNode(*item, self.frame));
+        self.children.push_back(placeNode(*item, self.frame, self.proposal));
 }
 
 void Node::paint(PaintContext &context, const Placed &self) const
@@ -66,11 +93,12 @@ std::optional<QPainterPath> Node::clip(const Placed &) const
     return std::nullopt;
 }
 
-Placed placeNode(const Node &node, const QRectF &frame)
+Placed placeNode(const Node &node, const QRectF &frame, const Proposal &proposal)
 {
     Placed placed;
     placed.node = &node;
     placed.frame = frame;
+    placed.proposal = proposal;
     node.place(placed);
     return placed;
 }

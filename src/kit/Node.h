@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QTransform>
 #include <memory>
 #include <optional>
@@ -17,24 +18,35 @@ namespace kit {
 class Node;
 class Resolver;
 struct PaintContext;
+struct TextLayoutResult;
 using NodePtr = std::shared_ptr<Node>;
 
-// The layout result: a node's frame in root coordinates and its placed
-// children. Painting and hit testing read only this tree.
+// The layout result: a node's frame in root coordinates, the proposal its
+// parent sized it with, and its placed children. Painting and hit testing
+// read only this tree.
 struct Placed
 {
     const Node *node = nullptr;
     QRectF frame;
+    // Children are placed with the sizes they gave for this proposal, so
+    // nothing is measured at one size and placed at another.
+    Proposal proposal;
     std::vector<Placed> children;
+    // A text's lines as laid out for this placement.
+    std::shared_ptr<const TextLayoutResult> text;
 };
 
-// A view node: built fresh at every evaluation from inputs, state and
-// environment. Modifier values are inputs; layout results live in Placed.
+// A view node. Nodes a view holds are inputs and never change once built:
+// one input may stand in several places and in several hosts at once. An
+// evaluation works on copies (`clone`), which carry the per-evaluation data
+// (identity, environment, items, measurements) and own the copies below them.
 class Node
 {
 public:
     virtual ~Node() = default;
     virtual QString kindName() const = 0;
+    // A copy of this node's inputs (children stay shared until evaluated).
+    virtual NodePtr clone() const = 0;
 
     // Build: identity, environment, lazy content. Containers fill `items`.
     virtual void resolveChildren(Resolver &resolver);
@@ -44,14 +56,16 @@ public:
     virtual bool flattensIntoParent() const { return false; }
     const std::vector<Node *> &items() const { return items_; }
 
-    // Layout (const, cached by proposal).
+    // Layout (const, cached by proposal): one answer per proposal, however
+    // often and in whatever order it is asked.
     QSizeF measure(const Proposal &proposal) const;
-    // Forgets cached answers (a node may be evaluated again in another environment).
+    // Forgets cached answers (benchmarks measure the same tree again).
     virtual void resetCache() const { cacheCount_ = 0; }
-    // Distance of the first (or last) text baseline from the top; absent when
-    // the subtree has no text.
-    virtual std::optional<double> baseline(QSizeF size, bool last) const { return std::nullopt; }
-    // Places children inside `self.frame` (default: every item gets the same frame).
+    // Distance of the first (or last) text baseline from the top of the size
+    // given for `proposal`; absent when the subtree has no text.
+    virtual std::optional<double> baseline(const Proposal &proposal, bool last) const { return std::nullopt; }
+    // Places children inside `self.frame`, sized for `self.proposal`
+    // (default: every item gets the same frame and proposal).
     virtual void place(Placed &self) const;
 
     // Drawing and hit testing.
@@ -66,18 +80,31 @@ public:
 
     // Inputs common to every node.
     std::vector<NodePtr> children;
-    QString tag;
     std::optional<QString> explicitId;
+    // How the parent treats this node. Set on a list, a condition or a
+    // component, they pass to every item it stands for (see passTraitsTo).
+    QString tag;
+    QStringList outerTags; // tags set over an existing one (all name this node's frame)
     double layoutPriority = 0;
     double zIndex = 0;
     Transition transition;
+    enum Trait : unsigned { PriorityTrait = 1, ZIndexTrait = 2, TransitionTrait = 4 };
+    unsigned traitsSet = 0;
+    bool hasTag(const QString &name) const { return tag == name || outerTags.contains(name); }
+    void addTag(const QString &name);
+    // Gives an item this node stands for the traits set on this node (they
+    // win over the item's own: they were set outside it).
+    void passTraitsTo(Node &item) const;
 
-    // Set by the resolver.
+    // Set by the resolver (evaluated copies only).
     quint64 identity = 0;
     std::shared_ptr<const Environment> env;
 
 protected:
     virtual QSizeF sizeThatFits(const Proposal &proposal) const = 0;
+    // Takes an evaluated child as an item: a list's items one by one, an
+    // empty child not at all.
+    void addItem(Node &child);
     std::vector<Node *> items_;
 
 private:
@@ -94,8 +121,18 @@ private:
     mutable int cacheNext_ = 0;
 };
 
-// Places a node in a frame (root coordinates) and returns the placed subtree.
-Placed placeNode(const Node &node, const QRectF &frame);
+// A copy of a node of type T, for clone().
+template <class T>
+NodePtr copyNode(const T &node)
+{
+    return std::make_shared<T>(node);
+}
+
+// Places a node in a frame (root coordinates), sized for `proposal` (its
+// answer to it is the frame's size), and returns the placed subtree.
+Placed placeNode(const Node &node, const QRectF &frame, const Proposal &proposal);
+// Places a node whose proposal was its frame's size.
+inline Placed placeNode(const Node &node, const QRectF &frame) { return placeNode(node, frame, Proposal::of(frame.size())); }
 // Children of a placed node in drawing order (z-index, then position).
 std::vector<const Placed *> drawingOrder(const Placed &self);
 

@@ -6,11 +6,31 @@
 
 namespace kit {
 
+std::shared_ptr<Node> Resolver::resolveRoot(const Node &input, quint64 identity, std::shared_ptr<const Environment> env)
+{
+    NodePtr root = input.clone();
+    resolve(*root, identity, std::move(env));
+    return root;
+}
+
+Node &Resolver::resolveChild(Node &parent, size_t index)
+{
+    const Node &input = *parent.children[index];
+    return resolveChild(parent, index, childIdentity(parent, input, index), parent.env);
+}
+
+Node &Resolver::resolveChild(Node &parent, size_t index, quint64 identity, std::shared_ptr<const Environment> env)
+{
+    NodePtr &slot = parent.children[index];
+    slot = slot->clone();
+    resolve(*slot, identity, std::move(env));
+    return *slot;
+}
+
 void Resolver::resolve(Node &node, quint64 identity, std::shared_ptr<const Environment> env)
 {
     node.identity = identity;
     node.env = std::move(env);
-    node.resetCache();
     store_.touch(identity);
     ++nodeCount;
     node.resolveChildren(*this);

@@ -11,14 +11,21 @@ namespace kit {
 
 class Node;
 
-// One evaluation's build pass: hands identity and environment down the tree,
-// expands lazy content, keeps state alive and collects tasks to start.
+// One evaluation's build pass: copies the input nodes into the evaluated
+// tree, hands identity and environment down it, expands lazy content, keeps
+// state alive and collects tasks to start. Input nodes are never written.
 class Resolver
 {
 public:
     explicit Resolver(StateStore &store) : store_(store) {}
 
-    void resolve(Node &node, quint64 identity, std::shared_ptr<const Environment> env);
+    // Evaluates a copy of `input` as a root.
+    std::shared_ptr<Node> resolveRoot(const Node &input, quint64 identity, std::shared_ptr<const Environment> env);
+    // Replaces `parent.children[index]` (an input) by its evaluated copy, with
+    // the parent's environment, and returns the copy.
+    Node &resolveChild(Node &parent, size_t index);
+    // The same with an identity and environment of the caller's choice.
+    Node &resolveChild(Node &parent, size_t index, quint64 identity, std::shared_ptr<const Environment> env);
     // Identity of a child: its explicit identifier when it has one, else its position.
     quint64 childIdentity(const Node &parent, const Node &child, size_t index) const;
     StateStore &store() { return store_; }
@@ -29,6 +36,7 @@ public:
     int nodeCount = 0;
 
 private:
+    void resolve(Node &node, quint64 identity, std::shared_ptr<const Environment> env);
     StateStore &store_;
 };
 

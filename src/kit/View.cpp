@@ -1,11 +1,14 @@
 #include "kit/View.h"
 
-#include "kit/Accessibility.h"
-#include "kit/Containers.h"
-#include "kit/EffectNodes.h"
-#include "kit/FrameNodes.h"
-#include "kit/InputNodes.h"
-#include "kit/LeafNodes.h"
+#include "kit/input/Accessibility.h"
+#include "kit/input/InputNodes.h"
+#include "kit/layout/Containers.h"
+#include "kit/layout/FrameNodes.h"
+#include "kit/paint/EffectNodes.h"
+#include "kit/paint/ImageNode.h"
+#include "kit/paint/ShapeNode.h"
+#include "kit/text/SymbolNode.h"
+#include "kit/text/TextNode.h"
 
 namespace kit {
 namespace {
@@ -33,17 +36,28 @@ View withChildren(NodePtr node, std::vector<View> items)
     return View(std::move(node));
 }
 
-// Reuses an interaction node this view already is, so chained handlers share one.
+// A copy of an interaction node this view already is, so chained handlers
+// share one node; the receiver keeps its own.
 std::shared_ptr<InteractionNode> interaction(const View &view, View &result)
 {
-    if (auto existing = std::dynamic_pointer_cast<InteractionNode>(view.node())) {
-        result = view;
-        return existing;
+    std::shared_ptr<InteractionNode> node;
+    if (auto *existing = dynamic_cast<const InteractionNode *>(view.node().get())) {
+        node = std::make_shared<InteractionNode>(*existing);
+    } else {
+        node = std::make_shared<InteractionNode>();
+        node->children.push_back(view.node());
     }
-    auto node = std::make_shared<InteractionNode>();
-    node->children.push_back(view.node());
     result = View(node);
     return node;
+}
+
+// A copy of the view's node with one input changed; the receiver keeps its own.
+template <class Change>
+View withCopy(const View &view, Change change)
+{
+    NodePtr copy = view.node()->clone();
+    change(*copy);
+    return View(std::move(copy));
 }
 
 } // namespace
@@ -68,8 +82,10 @@ View View::fixedSize(Axis axis) const { return wrap<FixedSizeNode>(*this, axis);
 
 View View::layoutPriority(double priority) const
 {
-    node_->layoutPriority = priority;
-    return *this;
+    return withCopy(*this, [priority](Node &n) {
+        n.layoutPriority = priority;
+        n.traitsSet |= Node::PriorityTrait;
+    });
 }
 
 View View::offset(double x, double y) const { return wrap<OffsetNode>(*this, QPointF(x, y)); }
@@ -93,8 +109,10 @@ View View::background(Fill fill) const { return background(color(std::move(fill)
 
 View View::zIndex(double z) const
 {
-    node_->zIndex = z;
-    return *this;
+    return withCopy(*this, [z](Node &n) {
+        n.zIndex = z;
+        n.traitsSet |= Node::ZIndexTrait;
+    });
 }
 
 View View::clipShape(Shape shape) const { return wrap<ClipNode>(*this, shape); }
@@ -115,8 +133,10 @@ View View::opacity(double value) const { return wrap<OpacityNode>(*this, value);
 
 View View::transition(Transition t) const
 {
-    node_->transition = t;
-    return *this;
+    return withCopy(*this, [t](Node &n) {
+        n.transition = t;
+        n.traitsSet |= Node::TransitionTrait;
+    });
 }
 
 View View::environment(std::function<void(Environment &)> change) const
@@ -140,20 +160,13 @@ View View::colorScheme(ColorScheme s) const { return environment([s](Environment
 
 View View::tag(const QString &name) const
 {
-    // Lists and conditions give their place to their items; a tag on them needs a node of its own.
-    if (!node_->tag.isEmpty() || node_->flattensIntoParent()) {
-        View wrapped = wrap<ZStackNode>(*this, Alignment::center());
-        wrapped.node()->tag = name;
-        return wrapped;
-    }
-    node_->tag = name;
-    return *this;
+    // On a list, a condition or a component the tag passes to what it stands for.
+    return withCopy(*this, [&name](Node &n) { n.addTag(name); });
 }
 
 View View::id(const QString &identifier) const
 {
-    node_->explicitId = identifier;
-    return *this;
+    return withCopy(*this, [&identifier](Node &n) { n.explicitId = identifier; });
 }
 
 View View::accessibilityElement(const QString &label) const { return wrap<AccessibilityNode>(*this, label); }

@@ -2,17 +2,21 @@
 
 #include "kit/Alignment.h"
 #include "kit/Animation.h"
+#include "kit/Context.h"
 #include "kit/Environment.h"
 #include "kit/Fill.h"
 #include "kit/Font.h"
 #include "kit/ImageProvider.h"
+#include "kit/input/CancelToken.h"
+#include "kit/input/DragPhase.h"
+#include "kit/input/ScrollOptions.h"
+#include "kit/layout/FlexFrame.h"
 #include "kit/Node.h"
 #include "kit/Shape.h"
 #include "kit/StateStore.h"
-#include "kit/TextLayout.h"
+#include "kit/text/TextLayout.h"
 
 #include <QVariant>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,30 +24,9 @@
 
 namespace kit {
 
-// Limits of a flexible frame; absent values leave the child's answer.
-struct FlexFrame
-{
-    std::optional<double> minWidth, idealWidth, maxWidth;
-    std::optional<double> minHeight, idealHeight, maxHeight;
-    Alignment alignment = Alignment::center();
-};
-
-// A task's view of its cancellation: set when its key changes or its node leaves.
-class CancelToken
-{
-public:
-    CancelToken() : flag_(std::make_shared<std::atomic<bool>>(false)) {}
-    bool isCancelled() const { return flag_->load(); }
-    void cancel() const { flag_->store(true); }
-
-private:
-    std::shared_ptr<std::atomic<bool>> flag_;
-};
-
-enum class DragPhase { Began, Moved, Ended };
-
-// A value describing a subtree; cheap to copy (shares its node). Modifiers
-// return a new view wrapping this one, like the original framework's.
+// A value describing a subtree; cheap to copy (shares its node, which never
+// changes once built). Every modifier returns a new view and leaves this one
+// as it was, so one view may stand in several places and hosts at once.
 class View
 {
 public:
@@ -116,21 +99,6 @@ private:
     NodePtr node_;
 };
 
-// Lazy content: built during evaluation with the environment and state of its place.
-class Context
-{
-public:
-    Context(const Environment &env, StateStore &store, quint64 identity) : env_(env), store_(store), identity_(identity) {}
-    const Environment &env() const { return env_; }
-    template <class T>
-    State<T> state(const QString &key, const T &initial) { return State<T>(&store_, identity_, key, initial); }
-
-private:
-    const Environment &env_;
-    StateStore &store_;
-    quint64 identity_;
-};
-
 // Builders.
 View empty();
 View vstack(std::vector<View> items);
@@ -155,22 +123,6 @@ View when(bool condition, View content);
 View ifElse(bool condition, View then, View otherwise);
 View component(const QString &name, std::function<View(Context &)> build);
 
-struct ScrollOptions
-{
-    bool paged = false;                         // snaps to multiples of the viewport
-    std::function<void(double offset)> onOffset; // every change of the content offset
-    // Settles on the nearest item of the content's stack: its leading edge
-    // comes to rest `contentMargin` after the scroller's leading edge.
-    bool viewAligned = false;
-    // Room before the first and after the last item, along the axis.
-    double contentMargin = 0;
-    // The item (page of a paged scroller) shown at the leading edge. The
-    // scroller moves there whenever it changes, animated when the change came
-    // with an animation, and reports the item a scroll settled on through
-    // `onPosition`, so the owner can write it back.
-    std::optional<int> position;
-    std::function<void(int item)> onPosition;
-};
 View scrollView(Axis axis, View content, ScrollOptions options = {});
 
 // A list whose items keep their identity (and state) by identifier.

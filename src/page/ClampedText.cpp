@@ -1,6 +1,6 @@
 #include "page/ClampedText.h"
 
-#include "kit/TextLayout.h"
+#include "kit/text/TextLayout.h"
 #include "page/WidgetStyle.h"
 
 #include <QRegularExpression>

@@ -86,17 +86,6 @@ std::optional<QImage> ImageCache::image(const QUrl &address) const
     return std::nullopt;
 }
 
-void ImageCache::recordRequested(const QUrl &address)
-{
-    QMutexLocker locker(&m_requestedLock);
-    m_requested.insert(address);
-}
-
-QList<QUrl> ImageCache::requestedAddresses() const
-{
-    QMutexLocker locker(&m_requestedLock);
-    return m_requested.values();
-}
 
 qsizetype ImageCache::byteBound() const
 {
@@ -183,9 +172,8 @@ void ImageCache::shutDown()
     m_network = nullptr;
 }
 
-QCoro::Task<> ImageCache::loadRequested()
+QCoro::Task<> ImageCache::loadAll(QList<QUrl> addresses)
 {
-    const QList<QUrl> addresses = requestedAddresses();
     // Every load starts at once (tasks run eagerly up to their first wait);
     // then wait for each in turn, which ends when the slowest has ended.
     std::vector<QCoro::Task<std::optional<QImage>>> loads;

@@ -16,11 +16,12 @@ class QNetworkReply;
 
 
 // The one in-memory store of downloaded page images, shared by every image
-// view, together with the set of addresses the views asked for.
+// view.
 //
 // Live pages load their images one by one as tiles appear; still renders
-// cannot wait for that, so every view records its address here whenever it
-// is evaluated and the renderer calls loadRequested() between its passes.
+// cannot wait for that, so every view tells the image provider of its render
+// (ImageRequests) its address whenever it is evaluated, and the renderer
+// loads those with loadAll() between its passes.
 //
 // Deliberate differences from a plain download-and-decode cache:
 // - only an answer with a 2xx status is decoded and kept: an error page that
@@ -30,7 +31,7 @@ class QNetworkReply;
 //   come from catalog answers, and the network stack would also read file:,
 //   qrc: and data: addresses.
 //
-// The store and the requested set may be read and written from any thread.
+// The store may be read and written from any thread.
 // Loads run as coroutines on the thread the cache lives on (the main thread
 // for the shared one), where its network manager lives; bytes are decoded
 // on the thread pool, never on the main thread.
@@ -55,18 +56,16 @@ public:
 
     // The stored image for an address, without loading; counts as a use.
     std::optional<QImage> image(const QUrl &address) const;
-    // Adds the address to the set of requested addresses (never removed).
-    void recordRequested(const QUrl &address);
-    QList<QUrl> requestedAddresses() const;
 
     // The stored image, else downloads and decodes it (plain GET, no headers
     // of ours, no retry, the store's time-out and overall deadline) and stores
     // it. Nothing on any failure. Two loads of
     // one address that both miss the store both download.
     QCoro::Task<std::optional<QImage>> load(QUrl address);
-    // Loads every recorded address in parallel and returns when all loads
-    // have ended; failed addresses are tried again by the next call.
-    QCoro::Task<> loadRequested();
+    // Loads every address in parallel (stored ones are not fetched again)
+    // and returns when all loads have ended; failed addresses are tried again
+    // by the next call that names them.
+    QCoro::Task<> loadAll(QList<QUrl> addresses);
     // Ends every running load (they store nothing) and releases the network;
     // later loads give nothing. Runs for the shared cache when the
     // application object is destroyed.
@@ -93,8 +92,6 @@ private:
 
     mutable QMutex m_storeLock; // guards m_images (every read relinks it)
     QCache<QUrl, QImage> m_images;
-    mutable QMutex m_requestedLock; // guards m_requested
-    QSet<QUrl> m_requested;
     QNetworkAccessManager *m_network;
     QSet<QNetworkReply *> m_inFlight; // main thread only
 };

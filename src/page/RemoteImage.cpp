@@ -71,11 +71,12 @@ kit::View RemoteImage::view() const
         ImageCache &cache = ImageCache::shared();
         const std::optional<QUrl> address = self.url();
         std::optional<QImage> cached;
+        const QString text = address ? addressText(*address) : QString();
         if (address) {
             cached = cache.image(*address);
-            cache.recordRequested(*address);
+            if (const kit::ImageProvider *provider = context.env().imageProvider)
+                provider->request(text);
         }
-        const QString text = address ? addressText(*address) : QString();
 
         // The initial slot is kept only the first time this tile is evaluated.
         kit::State<LoadedSlot> state =

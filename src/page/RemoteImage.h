@@ -12,8 +12,9 @@
 // One catalog artwork on a page, drawn at a given point width.
 //
 // At every evaluation it reads the shared image cache synchronously and
-// records its address there, so a still render shows whatever the cache
-// holds and the renderer knows what to load between passes. Live pages also
+// tells the environment's image provider its address, so a still render
+// shows whatever the cache holds and the renderer knows what to load between
+// passes. Live pages also
 // load the image in a task keyed by the address; the arrival redraws the
 // tile. The view has no size of its own: callers frame and clip it.
 class RemoteImage {

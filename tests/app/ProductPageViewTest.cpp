@@ -4,7 +4,9 @@
 #include "kit/Dump.h"
 #include "kit/Host.h"
 #include "kit/Render.h"
+#include "kit/Animation.h"
 #include "page/ChromeGeometry.h"
+#include "page/PageEnvironment.h"
 #include "page/StatusBar.h"
 #include "../page/PageFixture.h"
 #include "subpages/SubpageView.h"
@@ -80,6 +82,43 @@ MediaChoice choiceFor(const DeviceConfiguration &config, int screenshots = 3)
         c.screenshots << a;
     }
     return c;
+}
+
+// A developer with a long name and two more apps: the "More by" title wraps on narrow screens.
+Product productWithMoreBy()
+{
+    Product p = product(true);
+    p.attributes.artistName = QStringLiteral("Vitrolan Entwicklungs- und Vertriebsgesellschaft mbH & Co. KG");
+    QList<RelatedItem> apps;
+    for (const char *id : {"42", "43"}) {
+        RelatedItem app;
+        app.id = QString::fromLatin1(id);
+        apps << app;
+    }
+    p.relationships.insert(QStringLiteral("developer-other-apps"), CatalogResponse::Relationship{apps});
+    return p;
+}
+
+// The ease-out curve, the cubic Bézier (0, 0, 0.58, 1), solved by bisection.
+double easeOut(double t)
+{
+    auto along = [](double a, double b, double s) { return 3 * (1 - s) * (1 - s) * s * a + 3 * (1 - s) * s * s * b + s * s * s; };
+    double lo = 0, hi = 1;
+    for (int i = 0; i < 60; ++i) {
+        const double mid = (lo + hi) / 2;
+        (along(0, 0.58, mid) < t ? lo : hi) = mid;
+    }
+    return along(0, 1, (lo + hi) / 2);
+}
+
+// Every placed node's frame is its own answer to the proposal it was placed with.
+void expectPlacedAsMeasured(const kit::Placed &p, const std::string &where)
+{
+    const QSizeF measured = p.node->measure(p.proposal);
+    EXPECT_NEAR(measured.width(), p.frame.width(), 1e-6) << where << " " << p.node->kindName().toStdString();
+    EXPECT_NEAR(measured.height(), p.frame.height(), 1e-6) << where << " " << p.node->kindName().toStdString();
+    for (const kit::Placed &c : p.children)
+        expectPlacedAsMeasured(c, where);
 }
 
 // One page in a host: the scrolling page at the screen size, the still page
@@ -422,4 +461,103 @@ TEST(ProductPageView, PadSubpagesOpenFromTheirTitles)
             EXPECT_FALSE(shell.has(QStringLiteral("page.subpage"))) << c.tag;
         }
     }
+}
+
+TEST(ProductPageView, StillPageContentStartsAtTheTopAndFillsThePageAtEveryTextSize)
+{
+    const DeviceConfiguration se{DeviceCatalog::model(modelWithPixels(DeviceFamily::iPhone, {750, 1334})),
+                                 DeviceOrientation::portrait, false};
+    const DeviceConfiguration large{DeviceCatalog::model(modelWithPixels(DeviceFamily::iPhone, {1320, 2868})),
+                                    DeviceOrientation::portrait, false};
+    ASSERT_DOUBLE_EQ(se.screen().width(), 375);
+    ASSERT_DOUBLE_EQ(large.screen().width(), 440);
+    for (const DeviceConfiguration &config : {se, large}) {
+        for (const IOSTextSize size : IOSTextSize::allCases()) {
+            const std::string where = std::to_string(int(config.screen().width())) + " " + size.rawValue().toStdString();
+            ProductPageView page(productWithMoreBy(), choiceFor(config), true);
+            kit::Host host([page, size] { return PageEnvironment::withIOSTextSize(page.body(), size); });
+            kit::Environment env;
+            env.stillRendering = true;
+            host.setEnvironment(env);
+            const kit::Placed &root =
+                host.layout(kit::Proposal{kit::ProposedLength::definite(config.screen().width()), kit::ProposedLength::unspecified()});
+            const QRectF still = host.frames().value(QStringLiteral("page.still"));
+            const QRectF content = host.frames().value(QStringLiteral("page.content"));
+            EXPECT_EQ(root.frame.top(), 0) << where;
+            EXPECT_EQ(still, root.frame) << where;
+            EXPECT_EQ(content.top(), 0) << where;
+            EXPECT_DOUBLE_EQ(content.height(), still.height()) << where;
+            expectPlacedAsMeasured(root, where);
+        }
+    }
+}
+
+// Overlays set their z order and transitions on components: mid-animation
+// the gallery fades in above the tab bar and the sub-page slides in, both
+// along the ease-out curve.
+TEST(ProductPageView, OverlaysAnimateAboveTheTabBarAlongTheEaseOutCurve)
+{
+    kit::ManualClock clock;
+    Shell shell(ProductPageView(product(true), choiceFor(phone()), false), kit::ColorScheme::Dark);
+    shell.host->setClock(&clock);
+    // Points where the gallery draws its background alone (beside the
+    // screenshots), two of them on the tab bar's own background.
+    const QPoint inTabBar(362, 793);
+    ASSERT_TRUE(shell.frame(QStringLiteral("tabbar.bar")).contains(inTabBar));
+    const auto pictureAt = [&](double time) {
+        clock.set(time);
+        return kit::renderHost(*shell.host, 1, Qt::magenta);
+    };
+    const QImage before = pictureAt(0);
+
+    clock.set(10);
+    shell.tap(QStringLiteral("strip.tile"));
+    ASSERT_TRUE(shell.has(QStringLiteral("page.gallery")));
+    const QImage half = pictureAt(10 + 0.125);
+    const QImage after = pictureAt(10 + 0.25);
+    EXPECT_FALSE(shell.host->isAnimating());
+    // The gallery covers the tab bar: the picture there is the gallery's.
+    const QColor shown = after.pixelColor(inTabBar), under = before.pixelColor(inTabBar);
+    ASSERT_GT(std::abs(shown.red() - under.red()), 40) << "the gallery is drawn over the tab bar";
+    // At half the time the gallery's opacity is the curve's value there.
+    const double p = easeOut(0.5);
+    for (const QPoint at : {inTabBar, QPoint(30, 790), QPoint(365, 600)}) {
+        const QColor a = before.pixelColor(at), b = after.pixelColor(at), mid = half.pixelColor(at);
+        EXPECT_NEAR(mid.red(), a.red() + (b.red() - a.red()) * p, 2) << at.x() << "," << at.y();
+        EXPECT_NEAR(mid.blue(), a.blue() + (b.blue() - a.blue()) * p, 2) << at.x() << "," << at.y();
+    }
+    clock.set(20);
+    shell.tap(QStringLiteral("gallery.close"));
+    const QColor closing = pictureAt(20 + 0.1).pixelColor(inTabBar);
+    EXPECT_NEAR(closing.red(), shown.red() + (under.red() - shown.red()) * p, 2) << "fades out over 0.2 s";
+
+    // The sub-page enters from the trailing edge over 0.3 s.
+    clock.set(30);
+    shell.scrollBy(shell.frame(QStringLiteral("developerRow")).center().y() - shell.screen.height() / 2);
+    const QImage page = pictureAt(30);
+    shell.tap(QStringLiteral("developerRow"));
+    ASSERT_TRUE(shell.has(QStringLiteral("page.subpage")));
+    const QImage sliding = pictureAt(30 + 0.15);
+    const QImage arrived = pictureAt(30 + 0.3);
+    EXPECT_NE(arrived, page);
+    // Find the shift that makes the sliding picture the arrived one moved right,
+    // in the rows between the bars.
+    const int width = arrived.width();
+    int best = -1;
+    double bestError = 1e18;
+    for (int shift = 0; shift < width - 20; ++shift) {
+        double error = 0;
+        int count = 0;
+        for (int y = 200; y < 600; y += 8) {
+            for (int x = shift; x < width; x += 2) {
+                error += std::abs(qGray(sliding.pixel(x, y)) - qGray(arrived.pixel(x - shift, y)));
+                ++count;
+            }
+        }
+        if (error / count < bestError) {
+            bestError = error / count;
+            best = shift;
+        }
+    }
+    EXPECT_NEAR(best, 393 * (1 - p), 1.5);
 }

@@ -2,8 +2,8 @@
 
 #include "catalog/AppLanguage.h"
 #include "frames/DeviceView.h"
-#include "kit/Accessibility.h"
-#include "kit/TextEngine.h"
+#include "kit/input/Accessibility.h"
+#include "kit/text/TextEngine.h"
 
 #include <gtest/gtest.h>
 

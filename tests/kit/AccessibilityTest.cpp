@@ -1,6 +1,6 @@
 #include "KitFixture.h"
 
-#include "kit/Accessibility.h"
+#include "kit/input/Accessibility.h"
 #include "kit/KitWidget.h"
 
 #include <QAccessible>

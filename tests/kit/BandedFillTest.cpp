@@ -1,5 +1,5 @@
-#include "kit/BandedFill.h"
-#include "kit/CapCache.h"
+#include "kit/paint/BandedFill.h"
+#include "kit/paint/CapCache.h"
 
 #include "PixelCompare.h"
 

@@ -1,5 +1,5 @@
 #include "kit/Render.h"
-#include "kit/TextLayout.h"
+#include "kit/text/TextLayout.h"
 #include "kit/View.h"
 
 #include "resources/Resources.h"

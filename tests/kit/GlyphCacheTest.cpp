@@ -1,8 +1,8 @@
-#include "kit/GlyphBlit.h"
-#include "kit/Kit.h"
 #include "kit/Fill.h"
-#include "kit/GlyphCache.h"
-#include "kit/TextEngine.h"
+#include "kit/Kit.h"
+#include "kit/text/GlyphBlit.h"
+#include "kit/text/GlyphCache.h"
+#include "kit/text/TextEngine.h"
 
 #include "resources/Resources.h"
 

@@ -1,6 +1,6 @@
 #include "KitFixture.h"
 
-#include "kit/HitTest.h"
+#include "kit/input/HitTest.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/Host.h"
-#include "kit/TextEngine.h"
+#include "kit/text/TextEngine.h"
 #include "kit/View.h"
 
 #include <QMap>

@@ -1,6 +1,6 @@
 #include "kit/Host.h"
+#include "kit/input/ScrollSnap.h"
 #include "kit/Render.h"
-#include "kit/ScrollSnap.h"
 #include "kit/View.h"
 
 #include <gtest/gtest.h>

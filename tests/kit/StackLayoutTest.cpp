@@ -1,5 +1,5 @@
-#include "kit/FrameLayout.h"
-#include "kit/StackLayout.h"
+#include "kit/layout/FrameLayout.h"
+#include "kit/layout/StackLayout.h"
 
 #include <gtest/gtest.h>
 

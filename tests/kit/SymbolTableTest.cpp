@@ -1,6 +1,6 @@
-#include "kit/FontCache.h"
 #include "kit/Render.h"
-#include "kit/SymbolTable.h"
+#include "kit/text/FontCache.h"
+#include "kit/text/SymbolTable.h"
 #include "kit/View.h"
 
 #include "resources/Resources.h"

@@ -1,4 +1,4 @@
-#include "kit/TextLayout.h"
+#include "kit/text/TextLayout.h"
 
 #include "resources/Resources.h"
 

@@ -1,7 +1,7 @@
 #include "KitFixture.h"
 
 #include "kit/KitWidget.h"
-#include "kit/TextSelection.h"
+#include "kit/text/TextSelection.h"
 
 #include <QApplication>
 #include <QClipboard>

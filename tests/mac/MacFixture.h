@@ -6,7 +6,7 @@
 #include "kit/Dump.h"
 #include "kit/Host.h"
 #include "kit/LeafNodes.h"
-#include "kit/TextEngine.h"
+#include "kit/text/TextEngine.h"
 #include "mac/MacPageContent.h"
 #include "mac/MacStorePage.h"
 
@@ -138,7 +138,7 @@ struct Laid {
     {
         QStringList out;
         const std::function<const kit::Placed *(const kit::Placed &)> find = [&](const kit::Placed &p) -> const kit::Placed * {
-            if (p.node->tag == tag)
+            if (p.node->hasTag(tag))
                 return &p;
             for (const kit::Placed &child : p.children)
                 if (const kit::Placed *hit = find(child))

@@ -1,5 +1,6 @@
 #include "page/AppIconView.h"
 #include "page/ImageCache.h"
+#include "page/ImageRequests.h"
 #include "page/OtherAppRow.h"
 
 #include "WidgetFixture.h"
@@ -45,10 +46,12 @@ TEST(AppIconRowTest, IconCornersAndRequestedWidth)
     } cases[] = {{1024, 64, "/192x192"}, {1024, 118, "/354x354"}, {100, 118, "/100x100"}};
     for (const auto &c : cases) {
         const Artwork art = WidgetFixture::artwork(c.artworkWidth, c.artworkWidth, QStringLiteral("icon-%1").arg(c.artworkWidth));
-        const auto laid = WidgetFixture::layOut([art, c] { return AppIconView{art, c.size}.view().tag("icon"); }, QSizeF(200, 200));
+        const ImageRequests requests(ImageCache::shared());
+        const auto laid = WidgetFixture::layOut([art, c] { return AppIconView{art, c.size}.view().tag("icon"); }, QSizeF(200, 200),
+                                                kit::ColorScheme::Light, &requests);
         EXPECT_EQ(laid.frame("icon"), QRectF(0, 0, c.size, c.size));
         bool found = false;
-        for (const QUrl &url : ImageCache::shared().requestedAddresses())
+        for (const QUrl &url : requests.addresses())
             found = found || (url.path().contains(art.url.section('/', 4, 4)) && url.path().contains(c.asked));
         EXPECT_TRUE(found) << c.asked;
     }

@@ -3,7 +3,7 @@
 #include "kit/Dump.h"
 #include "kit/Host.h"
 #include "kit/Render.h"
-#include "kit/TextEngine.h"
+#include "kit/text/TextEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "page/ImageCache.h"
+#include "page/ImageRequests.h"
 #include "page/ScreenshotStrip.h"
 
 #include "AwaitTask.h"
@@ -57,17 +58,20 @@ TEST(DemoStoreImageTest, StillRenderPassesLoadEachArtworkOnceAndKeepNoErrorAnswe
     const kit::View strip = ScreenshotStrip{media, 353, 20, {}}.view();
 
     ImageCache &cache = ImageCache::shared();
-    auto ours = [&cache, &base] {
+    const ImageRequests requests(cache);
+    auto ours = [&requests, &base] {
         QStringList paths;
-        for (const QUrl &address : cache.requestedAddresses()) {
+        for (const QUrl &address : requests.addresses()) {
             if (address.toString().startsWith(base))
                 paths.append(address.path());
         }
         paths.sort();
         return paths;
     };
-    auto render = [&strip] {
-        return kit::renderView(strip, kit::Proposal::of(393, 600), 1, kit::Environment{}, Qt::white);
+    auto render = [&strip, &requests] {
+        kit::Environment env;
+        env.imageProvider = &requests;
+        return kit::renderView(strip, kit::Proposal::of(393, 600), 1, env, Qt::white);
     };
 
     // The renderer's order: draw, load what was asked for, draw, load, draw.
@@ -75,10 +79,10 @@ TEST(DemoStoreImageTest, StillRenderPassesLoadEachArtworkOnceAndKeepNoErrorAnswe
     const QStringList requested = ours();
     ASSERT_EQ(requested.size(), 4) << qPrintable(requested.join(QLatin1Char(' ')));
     EXPECT_EQ(requested.filter(QStringLiteral("/video/")).size(), 0);
-    ASSERT_TRUE(awaitTask(ended(cache.loadRequested())).has_value());
+    ASSERT_TRUE(awaitTask(ended(cache.loadAll(requests.addresses()))).has_value());
     render();
     EXPECT_EQ(ours(), requested);
-    ASSERT_TRUE(awaitTask(ended(cache.loadRequested())).has_value());
+    ASSERT_TRUE(awaitTask(ended(cache.loadAll(requests.addresses()))).has_value());
     render();
 
     const QMap<QString, QStringList> answers = answersByPath(store.requestLog());

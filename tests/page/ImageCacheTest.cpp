@@ -1,4 +1,5 @@
 #include "page/ImageCache.h"
+#include "page/ImageRequests.h"
 
 #include "AwaitTask.h"
 #include "ImageFixture.h"
@@ -23,9 +24,9 @@ std::optional<QImage> loadNow(ImageCache &cache, const QUrl &address)
     return result ? *result : std::nullopt;
 }
 
-QCoro::Task<> loadAndMark(ImageCache *cache, bool *done)
+QCoro::Task<> loadAndMark(ImageCache *cache, QList<QUrl> addresses, bool *done)
 {
-    co_await cache->loadRequested();
+    co_await cache->loadAll(std::move(addresses));
     *done = true;
 }
 
@@ -96,11 +97,12 @@ TEST(ImageCacheTest, OnlyWebAddressesAreFetched)
     EXPECT_TRUE(ImageCache::isLoadable(QUrl("https://is1-ssl.example/image/a/1x1bb.jpg")));
 }
 
-TEST(ImageCacheTest, LoadRequestedLoadsEveryRecordedAddressOnce)
+TEST(ImageCacheTest, LoadAllLoadsEveryRequestedAddressOnce)
 {
     ImageServer images;
     ImageCache cache;
-    ASSERT_TRUE(awaitTask(ended(cache.loadRequested())).has_value()); // nothing recorded: returns at once
+    ImageRequests requests(cache);
+    ASSERT_TRUE(awaitTask(ended(cache.loadAll(requests.addresses()))).has_value()); // nothing asked: returns at once
     EXPECT_EQ(images.server.requestCount(), 0);
 
     const QList<QUrl> page = {
@@ -110,31 +112,31 @@ TEST(ImageCacheTest, LoadRequestedLoadsEveryRecordedAddressOnce)
     };
     const QUrl missing = images.url("/status/404/gone/10x10bb.jpg");
     for (const QUrl &address : page)
-        cache.recordRequested(address);
-    cache.recordRequested(page.first()); // recorded again: still one entry
-    cache.recordRequested(missing);
-    EXPECT_EQ(cache.requestedAddresses().size(), 4);
+        requests.request(address.toString());
+    requests.request(page.first().toString()); // asked again: still one entry
+    requests.request(missing.toString());
+    EXPECT_EQ(requests.addresses(), page + QList<QUrl>{missing});
 
-    // First pass of a still render: everything recorded gets fetched.
-    ASSERT_TRUE(awaitTask(ended(cache.loadRequested())).has_value());
+    // First pass of a still render: everything asked for gets fetched.
+    ASSERT_TRUE(awaitTask(ended(cache.loadAll(requests.addresses()))).has_value());
     for (const QUrl &address : page) {
         EXPECT_TRUE(cache.image(address).has_value()) << address.toString().toStdString();
         EXPECT_EQ(images.requestsFor(address), 1);
     }
     // Second pass: cached addresses are not fetched again, the failed one is.
     const QUrl lateTile = images.url("/image/other/64x64bb.png");
-    cache.recordRequested(lateTile);
-    ASSERT_TRUE(awaitTask(ended(cache.loadRequested())).has_value());
+    requests.request(lateTile.toString());
+    ASSERT_TRUE(awaitTask(ended(cache.loadAll(requests.addresses()))).has_value());
     for (const QUrl &address : page)
         EXPECT_EQ(images.requestsFor(address), 1) << address.toString().toStdString();
     EXPECT_TRUE(cache.image(lateTile).has_value());
     EXPECT_EQ(images.requestsFor(lateTile), 1);
     EXPECT_EQ(images.requestsFor(missing), 2);
     EXPECT_FALSE(cache.image(missing).has_value());
-    EXPECT_EQ(cache.requestedAddresses().size(), 5); // the set never shrinks
+    EXPECT_EQ(requests.addresses().size(), 5); // the list never shrinks
 }
 
-TEST(ImageCacheTest, LoadRequestedRunsTheDownloadsInParallel)
+TEST(ImageCacheTest, LoadAllRunsTheDownloadsInParallel)
 {
     ImageServer images;
     ImageCache cache;
@@ -144,10 +146,8 @@ TEST(ImageCacheTest, LoadRequestedRunsTheDownloadsInParallel)
     images.server.setRoute(a.path(), FixtureServer::Reply{200, encoded(QSize(10, 10), "PNG"), {}, {}, true});
     images.server.setRoute(b.path(), FixtureServer::Reply{200, encoded(QSize(10, 10), "PNG"), {}, {}, true});
     images.server.setHandler({});
-    cache.recordRequested(a);
-    cache.recordRequested(b);
     bool done = false;
-    QCoro::Task<> run = loadAndMark(&cache, &done);
+    QCoro::Task<> run = loadAndMark(&cache, {a, b}, &done);
     ASSERT_TRUE(images.server.waitForRequests(2));
     EXPECT_FALSE(done);
     images.server.releaseAll();
@@ -201,9 +201,8 @@ TEST(ImageCacheTest, ShutDownEndsRunningLoadsAndRefusesNewOnes)
     const QUrl a = images.url("/image/a/10x10bb.png");
     images.server.setRoute(a.path(), FixtureServer::Reply{200, encoded(QSize(10, 10), "PNG"), {}, {}, true});
     images.server.setHandler({});
-    cache.recordRequested(a);
     bool done = false;
-    QCoro::Task<> run = loadAndMark(&cache, &done);
+    QCoro::Task<> run = loadAndMark(&cache, {a}, &done);
     ASSERT_TRUE(images.server.waitForRequests(1));
     EXPECT_FALSE(done);
     cache.shutDown();

@@ -6,7 +6,7 @@
 #include "kit/Animation.h"
 #include "kit/Host.h"
 #include "kit/Render.h"
-#include "kit/TextEngine.h"
+#include "kit/text/TextEngine.h"
 
 #include <gtest/gtest.h>
 #include <functional>

@@ -5,9 +5,9 @@
 #include "devices/AppleDeviceLibrary.h"
 #include "kit/Dump.h"
 #include "kit/Host.h"
-#include "kit/LeafNodes.h"
 #include "kit/Render.h"
-#include "kit/TextEngine.h"
+#include "kit/text/TextEngine.h"
+#include "kit/text/TextNode.h"
 #include "page/PageContent.h"
 #include "page/PageEnvironment.h"
 
@@ -124,7 +124,7 @@ inline PageContent content(const Product &p, const DeviceConfiguration &config, 
 inline QStringList textsTagged(const kit::Placed &root, const QString &tag)
 {
     const std::function<const kit::Placed *(const kit::Placed &)> find = [&](const kit::Placed &p) -> const kit::Placed * {
-        if (p.node->tag == tag)
+        if (p.node->hasTag(tag))
             return &p;
         for (const kit::Placed &child : p.children)
             if (const kit::Placed *hit = find(child))

@@ -1,3 +1,4 @@
+#include "page/ImageRequests.h"
 #include "page/RemoteImage.h"
 
 #include "page/ImageCache.h"
@@ -39,9 +40,11 @@ QRgb centreOfTile(kit::Host &host)
     return picture.pixel(20, 20);
 }
 
-QRgb stillRender(const kit::View &view)
+QRgb stillRender(const kit::View &view, const kit::ImageProvider *images = nullptr)
 {
-    const QImage picture = kit::renderView(view, kit::Proposal::of(100, 100), 1, kit::Environment{}, Qt::black);
+    kit::Environment env;
+    env.imageProvider = images;
+    const QImage picture = kit::renderView(view, kit::Proposal::of(100, 100), 1, env, Qt::black);
     return picture.pixel(20, 20);
 }
 
@@ -132,25 +135,27 @@ TEST(RemoteImageTest, StillRenderRecordsAddressesAndShowsThemAfterLoading)
     ImageCache &cache = ImageCache::shared();
     const RemoteImage image(artwork(images.artworkTemplate("blue")), 40, kit::ContentMode::Fill, "png");
     const QUrl address = *image.url();
-    EXPECT_FALSE(cache.requestedAddresses().contains(address));
+    const ImageRequests requests(cache), otherRender(cache);
 
-    // First pass: placeholder, the address is recorded, no view task runs.
-    EXPECT_TRUE(nearRgb(stillRender(tile(image)), blend(image.placeholderColor(), qRgb(0, 0, 0))));
-    EXPECT_TRUE(cache.requestedAddresses().contains(address));
+    // First pass: placeholder, the address is recorded by this render's
+    // provider only, no view task runs.
+    EXPECT_TRUE(nearRgb(stillRender(tile(image), &requests), blend(image.placeholderColor(), qRgb(0, 0, 0))));
+    EXPECT_EQ(requests.addresses(), QList<QUrl>{address});
+    EXPECT_TRUE(otherRender.addresses().isEmpty());
     EXPECT_EQ(images.server.requestCount(), 0);
 
-    ASSERT_TRUE(awaitTask(ended(cache.loadRequested())).has_value());
+    ASSERT_TRUE(awaitTask(ended(cache.loadAll(requests.addresses()))).has_value());
     EXPECT_EQ(images.requestsFor(address), 1);
     EXPECT_EQ(address.path(), "/image/blue/120x60bb.png");
 
     // Second pass: the image from the cache, without another download.
-    EXPECT_TRUE(nearRgb(stillRender(tile(image)), qRgb(0, 0, 255)));
+    EXPECT_TRUE(nearRgb(stillRender(tile(image), &requests), qRgb(0, 0, 255)));
     EXPECT_EQ(images.requestsFor(address), 1);
+    EXPECT_EQ(requests.addresses(), QList<QUrl>{address}) << "asked again: still one entry";
 
     // No artwork: nothing recorded, nothing loaded.
-    const qsizetype recorded = cache.requestedAddresses().size();
-    stillRender(tile(RemoteImage(std::nullopt, 40)));
-    EXPECT_EQ(cache.requestedAddresses().size(), recorded);
+    stillRender(tile(RemoteImage(std::nullopt, 40)), &requests);
+    EXPECT_EQ(requests.addresses().size(), 1);
 }
 
 TEST(RemoteImageTest, LiveTileLoadsItsImageAndRedraws)

@@ -74,7 +74,8 @@ struct Laid {
     }
 };
 
-inline Laid layOut(std::function<kit::View()> build, QSizeF size, kit::ColorScheme scheme = kit::ColorScheme::Light)
+inline Laid layOut(std::function<kit::View()> build, QSizeF size, kit::ColorScheme scheme = kit::ColorScheme::Light,
+                   const kit::ImageProvider *images = nullptr)
 {
     Laid laid{std::make_unique<kit::Host>([build] {
         return build().frame(kit::FlexFrame{.maxWidth = kit::infinity, .maxHeight = kit::infinity,
@@ -82,6 +83,7 @@ inline Laid layOut(std::function<kit::View()> build, QSizeF size, kit::ColorSche
     })};
     kit::Environment env;
     env.colorScheme = scheme;
+    env.imageProvider = images;
     laid.host->setEnvironment(env);
     laid.host->layout(size);
     return laid;

@@ -1,6 +1,6 @@
 #include "subpages/PrivacySymbols.h"
 
-#include "kit/SymbolTable.h"
+#include "kit/text/SymbolTable.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "devices/DeviceCatalog.h"
 #include "kit/Host.h"
 #include "kit/Render.h"
-#include "kit/TextEngine.h"
+#include "kit/text/TextEngine.h"
 #include "page/PageData.h"
 #include "page/PageEnvironment.h"
 #include "page/PageMetrics.h"

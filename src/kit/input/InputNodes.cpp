@@ -1,0 +1,221 @@
+#include "kit/input/InputNodes.h"
+
+#include "kit/input/ScrollSnap.h"
+#include "kit/Resolver.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kit {
+namespace {
+
+const QString kOffsetKey = QStringLiteral("scroll.offset");
+const QString kBoundKey = QStringLiteral("scroll.bound");
+
+// The bound position as last shown, and the geometry it was shown in: a
+// resize moves the view back onto its item, a wheel scroll alone does not.
+struct Bound
+{
+    std::optional<int> position;
+    QSizeF viewport;
+    QSizeF content;
+};
+
+double along(QPointF p, Axis axis)
+{
+    return axis == Axis::Horizontal ? p.x() : p.y();
+}
+
+// The items a view-aligned scroller rests on: the children of the first stack
+// down the content's chain of single children (padding, frames and the like).
+const Placed *stackOf(const Placed &content)
+{
+    const Placed *p = &content;
+    while (!dynamic_cast<const StackNode *>(p->node)) {
+        if (p->children.size() != 1)
+            return nullptr;
+        p = &p->children.front();
+    }
+    return p;
+}
+
+} // namespace
+
+bool InteractionNode::hitsSelf(const Placed &self, QPointF point) const
+{
+    return contentShape && contentShape->path(self.frame).contains(point);
+}
+
+void EnvironmentNode::resolveChildren(Resolver &resolver)
+{
+    auto changed = std::make_shared<Environment>(*env);
+    (*change_)(*changed);
+    env = changed;
+    SingleChildNode::resolveChildren(resolver);
+}
+
+void TaskNode::resolveChildren(Resolver &resolver)
+{
+    SingleChildNode::resolveChildren(resolver);
+    if (env->stillRendering)
+        return;
+    Record &record = resolver.store().slot<Record>(identity, QStringLiteral("task"), Record{});
+    if (record.key.isValid() && record.key == key_)
+        return;
+    record.token.cancel();
+    record = Record{key_, CancelToken()};
+    const CancelToken token = record.token;
+    auto work = work_;
+    resolver.pendingTasks.push_back([work, token] {
+        if (!token.isCancelled())
+            work(token);
+    });
+}
+
+void ScrollNode::resolveChildren(Resolver &resolver)
+{
+    store_ = &resolver.store();
+    store_->slot<double>(identity, kOffsetKey, 0.0);
+    store_->slot<Bound>(identity, kBoundKey, Bound{});
+    SingleChildNode::resolveChildren(resolver);
+}
+
+Proposal ScrollNode::contentProposal(const Proposal &proposal) const
+{
+    Proposal p = proposal;
+    if (axis_ == Axis::Vertical)
+        p.height = ProposedLength::unspecified();
+    else
+        p.width = ProposedLength::unspecified();
+    return p;
+}
+
+QSizeF ScrollNode::sizeThatFits(const Proposal &proposal) const
+{
+    // Takes what it is offered along its axis; across it, its content's answer.
+    const QSizeF content = child() ? child()->measure(contentProposal(proposal)) : QSizeF();
+    if (axis_ == Axis::Vertical)
+        return {proposal.width.isDefinite() ? proposal.width.valueOr(0) : content.width(),
+                proposal.height.isDefinite() ? proposal.height.valueOr(0) : content.height()};
+    return {proposal.width.isDefinite() ? proposal.width.valueOr(0) : content.width(),
+            proposal.height.isDefinite() ? proposal.height.valueOr(0) : content.height()};
+}
+
+double ScrollNode::offset() const
+{
+    return store_ ? store_->slot<double>(identity, kOffsetKey, 0.0) : 0.0;
+}
+
+void ScrollNode::setOffset(double value) const
+{
+    double &stored = store_->slot<double>(identity, kOffsetKey, 0.0);
+    if (stored == value)
+        return;
+    stored = value;
+    if (options_->onOffset)
+        options_->onOffset(value);
+    store_->changed();
+}
+
+void ScrollNode::place(Placed &self) const
+{
+    if (!child())
+        return;
+    const Proposal offer = contentProposal(self.proposal);
+    const QSizeF content = child()->measure(offer);
+    // The content may have shrunk since the offset was stored.
+    const double limit = std::max(0.0, along(content, axis_) - along(self.frame.size(), axis_));
+    double off = std::clamp(offset(), 0.0, limit);
+    if (boundMoved(self.frame.size(), content)) {
+        // The items' places are known only once the content is placed.
+        const Placed unshifted = placeNode(*child(), QRectF(self.frame.topLeft(), content), offer);
+        if (const std::optional<double> bound = boundOffset(unshifted, self.frame.size())) {
+            // Written without a change notice: this placement already shows it.
+            off = *bound;
+            double &stored = store_->slot<double>(identity, kOffsetKey, 0.0);
+            if (stored != off) {
+                stored = off;
+                if (options_->onOffset)
+                    options_->onOffset(off);
+            }
+        }
+    }
+    const QPointF shift = axis_ == Axis::Vertical ? QPointF(0, -off) : QPointF(-off, 0);
+    self.children.push_back(placeNode(*child(), QRectF(self.frame.topLeft() + shift, content), offer));
+}
+
+bool ScrollNode::boundMoved(QSizeF viewport, QSizeF content) const
+{
+    if (!options_->position || !store_)
+        return false;
+    const Bound &bound = store_->slot<Bound>(identity, kBoundKey, Bound{});
+    return bound.position != options_->position || bound.viewport != viewport || bound.content != content;
+}
+
+std::vector<double> ScrollNode::snapOffsets(const Placed &content, double viewport) const
+{
+    const double limit = std::max(0.0, along(content.frame.size(), axis_) - viewport);
+    if (options_->paged)
+        return ScrollSnap::pageOffsets(viewport, limit);
+    std::vector<double> starts;
+    if (const Placed *stack = stackOf(content)) {
+        for (const Placed &item : stack->children)
+            starts.push_back(along(item.frame.topLeft() - content.frame.topLeft(), axis_));
+    }
+    return ScrollSnap::alignedOffsets(starts, options_->contentMargin, limit);
+}
+
+std::optional<double> ScrollNode::boundOffset(const Placed &content, QSizeF viewport) const
+{
+    if (!options_->position || !store_)
+        return std::nullopt;
+    store_->slot<Bound>(identity, kBoundKey, Bound{}) = Bound{options_->position, viewport, content.frame.size()};
+    const std::vector<double> offsets = snapOffsets(content, along(viewport, axis_));
+    if (offsets.empty())
+        return std::nullopt;
+    return offsets[size_t(std::clamp(*options_->position, 0, int(offsets.size()) - 1))];
+}
+
+std::optional<QPainterPath> ScrollNode::clip(const Placed &self) const
+{
+    QPainterPath path;
+    path.addRect(self.frame);
+    return path;
+}
+
+double ScrollNode::maxOffset(const Placed &self) const
+{
+    if (self.children.empty())
+        return 0;
+    return std::max(0.0, along(self.children.front().frame.size(), axis_) - along(self.frame.size(), axis_));
+}
+
+void ScrollNode::scrollBy(const Placed &self, double delta) const
+{
+    setOffset(std::clamp(offset() + delta, 0.0, maxOffset(self)));
+}
+
+void ScrollNode::settle(const Placed &self) const
+{
+    if ((!options_->paged && !options_->viewAligned) || self.children.empty() || !store_)
+        return;
+    const std::vector<double> offsets = snapOffsets(self.children.front(), along(self.frame.size(), axis_));
+    const std::optional<size_t> nearest = ScrollSnap::nearest(offsets, offset());
+    if (!nearest)
+        return;
+    int item = int(*nearest);
+    // Several items may rest at the same clamped offset near the end: the
+    // bound one among them stays, rather than being rewritten as the first.
+    if (options_->position) {
+        const int bound = std::clamp(*options_->position, 0, int(offsets.size()) - 1);
+        if (offsets[size_t(bound)] == offsets[*nearest])
+            item = bound;
+        // Noted before the owner hears of it, so its write-back moves nothing.
+        store_->slot<Bound>(identity, kBoundKey, Bound{}).position = item;
+    }
+    setOffset(offsets[*nearest]);
+    if (options_->onPosition && options_->position != item)
+        options_->onPosition(item);
+}
+
+} // namespace kit

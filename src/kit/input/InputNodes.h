@@ -1,0 +1,105 @@
+#pragma once
+
+#include "kit/layout/Containers.h"
+#include "kit/Shape.h"
+#include "kit/View.h"
+
+namespace kit {
+
+// Interaction handlers and hit options of a subtree.
+class InteractionNode : public SingleChildNode
+{
+public:
+    QString kindName() const override { return QStringLiteral("Interaction"); }
+    NodePtr clone() const override { return copyNode(*this); }
+    bool hitsSelf(const Placed &self, QPointF point) const override;
+    void place(Placed &self) const override { Node::place(self); }
+
+    std::function<void()> tap;
+    std::function<void(bool)> hover;
+    std::function<void(DragPhase, QPointF)> drag;
+    std::function<bool(int)> key;
+    std::optional<Qt::CursorShape> cursor;
+    std::optional<QString> help;
+    std::optional<Shape> contentShape; // gaps count as hits inside this shape
+    bool hitTesting = true;             // false: the subtree is transparent to hits
+};
+
+// Changes the environment for its subtree.
+class EnvironmentNode : public SingleChildNode
+{
+public:
+    explicit EnvironmentNode(std::function<void(Environment &)> change)
+        : change_(std::make_shared<const std::function<void(Environment &)>>(std::move(change))) {}
+    QString kindName() const override { return QStringLiteral("Environment"); }
+    NodePtr clone() const override { return copyNode(*this); }
+    void resolveChildren(Resolver &resolver) override;
+    void place(Placed &self) const override { Node::place(self); }
+
+private:
+    std::shared_ptr<const std::function<void(Environment &)>> change_;
+};
+
+// Starts work when its key changes (or first appears); cancels the previous run
+// and the run of a node that left the tree.
+class TaskNode : public SingleChildNode
+{
+public:
+    TaskNode(QVariant key, std::function<void(CancelToken)> work) : key_(std::move(key)), work_(std::move(work)) {}
+    QString kindName() const override { return QStringLiteral("Task"); }
+    NodePtr clone() const override { return copyNode(*this); }
+    void resolveChildren(Resolver &resolver) override;
+    void place(Placed &self) const override { Node::place(self); }
+
+    struct Record
+    {
+        QVariant key;
+        CancelToken token;
+    };
+
+private:
+    QVariant key_;
+    std::function<void(CancelToken)> work_;
+};
+
+// A scroll view: proposes an unspecified length along its axis, shows its
+// content moved by the offset kept in the state store, clipped to its frame.
+class ScrollNode : public SingleChildNode
+{
+public:
+    ScrollNode(Axis axis, ScrollOptions options) : axis_(axis), options_(std::make_shared<const ScrollOptions>(std::move(options))) {}
+    QString kindName() const override { return QStringLiteral("ScrollView"); }
+    NodePtr clone() const override { return copyNode(*this); }
+    void resolveChildren(Resolver &resolver) override;
+    void place(Placed &self) const override;
+    std::optional<QPainterPath> clip(const Placed &self) const override;
+    bool hitsSelf(const Placed &self, QPointF point) const override { return self.frame.contains(point); }
+
+    Axis axis() const { return axis_; }
+    double offset() const;
+    // Scrolls by `delta` points, clamped to the content; reports the new offset.
+    void scrollBy(const Placed &self, double delta) const;
+    // Paged and view-aligned scrollers snap to the nearest page or item and
+    // report it to the owner of a bound position.
+    void settle(const Placed &self) const;
+    double maxOffset(const Placed &self) const;
+
+protected:
+    QSizeF sizeThatFits(const Proposal &proposal) const override;
+
+private:
+    Proposal contentProposal(const Proposal &proposal) const;
+    void setOffset(double offset) const;
+    // Where the placed content may rest: its pages, or its stack's items.
+    std::vector<double> snapOffsets(const Placed &content, double viewport) const;
+    // Whether the bound position, or the geometry it was shown in, changed
+    // since the last placement; then boundOffset notes it and answers the
+    // offset that shows it.
+    bool boundMoved(QSizeF viewport, QSizeF content) const;
+    std::optional<double> boundOffset(const Placed &content, QSizeF viewport) const;
+    Axis axis_;
+    std::shared_ptr<const ScrollOptions> options_;
+    StateStore *store_ = nullptr;
+};
+
+} // namespace kit

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "kit/layout/Containers.h"
+#include "kit/layout/FrameLayout.h"
+
+namespace kit {
+
+// Insets the proposal and grows the answer; negative insets shrink it.
+class PaddingNode : public SingleChildNode
+{
+public:
+    explicit PaddingNode(Insets insets) : insets_(insets) {}
+    QString kindName() const override { return QStringLiteral("Padding"); }
+    NodePtr clone() const override { return copyNode(*this); }
+    void place(Placed &self) const override;
+    std::optional<double> baseline(const Proposal &proposal, bool last) const override;
+
+protected:
+    QSizeF sizeThatFits(const Proposal &proposal) const override;
+
+private:
+    Insets insets_;
+};
+
+// Fixed and flexible frames. A fixed length is reported as is and proposed to
+// the child; a child of another size is aligned inside, not clipped.
+class FrameNode : public SingleChildNode
+{
+public:
+    FrameNode(FlexLimits width, FlexLimits height, Alignment alignment, bool fixed)
+        : width_(width), height_(height), alignment_(alignment), fixed_(fixed) {}
+    QString kindName() const override { return fixed_ ? QStringLiteral("Frame") : QStringLiteral("FlexFrame"); }
+    NodePtr clone() const override { return copyNode(*this); }
+    void place(Placed &self) const override;
+    std::optional<double> baseline(const Proposal &proposal, bool last) const override;
+
+protected:
+    QSizeF sizeThatFits(const Proposal &proposal) const override;
+
+private:
+    Proposal childProposal(const Proposal &proposal) const;
+    FlexLimits width_, height_;
+    Alignment alignment_;
+    bool fixed_;
+};
+
+// Proposes the ideal (unspecified) on one axis and reports the child's answer.
+class FixedSizeNode : public SingleChildNode
+{
+public:
+    explicit FixedSizeNode(Axis axis) : axis_(axis) {}
+    QString kindName() const override { return QStringLiteral("FixedSize"); }
+    NodePtr clone() const override { return copyNode(*this); }
+    void place(Placed &self) const override;
+
+protected:
+    QSizeF sizeThatFits(const Proposal &proposal) const override;
+
+private:
+    Proposal adjust(Proposal p) const;
+    Axis axis_;
+};
+
+} // namespace kit

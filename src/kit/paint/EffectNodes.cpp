@@ -1,0 +1,169 @@
+#include "kit/paint/EffectNodes.h"
+
+#include "kit/Animation.h"
+#include "kit/layout/FrameLayout.h"
+#include "kit/paint/Blur.h"
+#include "kit/paint/Painting.h"
+#include "kit/Resolver.h"
+
+#include <cmath>
+
+namespace kit {
+
+QString LayerNode::kindName() const
+{
+    switch (order_) {
+    case Order::Overlay: return QStringLiteral("Overlay");
+    case Order::Background: return QStringLiteral("Background");
+    case Order::Mask: return QStringLiteral("Mask");
+    }
+    return {};
+}
+
+void LayerNode::resolveChildren(Resolver &resolver)
+{
+    base_ = other_ = nullptr;
+    for (size_t i = 0; i < children.size() && i < 2; ++i) {
+        Node &child = resolver.resolveChild(*this, i);
+        if (!child.isEmpty())
+            (i == 0 ? base_ : other_) = &child;
+    }
+}
+
+QSizeF LayerNode::sizeThatFits(const Proposal &proposal) const
+{
+    return base_ ? base_->measure(proposal) : QSizeF();
+}
+
+std::optional<double> LayerNode::baseline(const Proposal &proposal, bool last) const
+{
+    return base_ ? base_->baseline(proposal, last) : std::nullopt;
+}
+
+void LayerNode::place(Placed &self) const
+{
+    if (!base_)
+        return;
+    Placed base = placeNode(*base_, self.frame, self.proposal);
+    if (!other_) {
+        self.children.push_back(std::move(base));
+        return;
+    }
+    // The other view is offered the base's size.
+    const Proposal offer = Proposal::of(self.frame.size());
+    const QSizeF s = other_->measure(offer);
+    const QPointF origin(self.frame.left() + alignOffset(self.frame.width(), s.width(), fraction(alignment_.horizontal)),
+                         self.frame.top() + alignOffset(self.frame.height(), s.height(), fraction(alignment_.vertical)));
+    Placed other = placeNode(*other_, QRectF(origin, s), offer);
+    if (order_ == Order::Background) {
+        self.children.push_back(std::move(other));
+        self.children.push_back(std::move(base));
+    } else {
+        self.children.push_back(std::move(base));
+        self.children.push_back(std::move(other));
+    }
+}
+
+bool LayerNode::hitsChild(size_t index) const
+{
+    return order_ != Order::Mask || index == 0;
+}
+
+void LayerNode::paint(PaintContext &context, const Placed &self) const
+{
+    if (order_ != Order::Mask || self.children.size() < 2) {
+        Node::paint(context, self);
+        return;
+    }
+    // Alpha mask: the base keeps its pixels where the mask view has alpha.
+    Layer content = renderLayer(context, self.children[0], paintBounds(self.children[0]));
+    if (content.image.isNull())
+        return;
+    Layer mask = renderLayer(context, self.children[1], paintBounds(self.children[0]));
+    QPainter combine(&content.image);
+    combine.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    if (mask.image.isNull())
+        combine.fillRect(content.image.rect(), Qt::transparent);
+    else
+        combine.drawImage(mask.origin - content.origin, mask.image);
+    combine.end();
+    drawLayer(context.painter, content);
+}
+
+void OffsetNode::place(Placed &self) const
+{
+    // The node's own frame moves too, so its tag and hit area follow the pixels.
+    self.frame.translate(offset_);
+    if (child())
+        self.children.push_back(placeNode(*child(), self.frame, self.proposal));
+}
+
+void RotationNode::place(Placed &self) const { Node::place(self); }
+
+std::optional<QTransform> RotationNode::transform(const Placed &self) const
+{
+    const QPointF c = self.frame.center();
+    QTransform t;
+    t.translate(c.x(), c.y());
+    t.rotate(degrees_);
+    t.translate(-c.x(), -c.y());
+    return t;
+}
+
+void ClipNode::place(Placed &self) const { Node::place(self); }
+
+void OpacityNode::place(Placed &self) const { Node::place(self); }
+
+void OpacityNode::paint(PaintContext &context, const Placed &self) const
+{
+    // While an animation runs the value moves from the one shown before the change.
+    const double opacity = context.animation ? context.animation->opacityOf(*this, opacity_) : opacity_;
+    if (opacity <= 0 || self.children.empty())
+        return;
+    if (opacity >= 1) {
+        Node::paint(context, self);
+        return;
+    }
+    // A single leaf blends the same either way; skip the layer.
+    const Placed &child = self.children.front();
+    if (child.children.empty()) {
+        context.painter.save();
+        context.painter.setOpacity(context.painter.opacity() * opacity);
+        paintPlaced(context, child);
+        context.painter.restore();
+        return;
+    }
+    drawLayer(context.painter, renderLayer(context, child, paintBounds(child)), opacity);
+}
+
+void ShadowNode::place(Placed &self) const { Node::place(self); }
+
+void ShadowNode::paint(PaintContext &context, const Placed &self) const
+{
+    if (self.children.empty())
+        return;
+    const Placed &child = self.children.front();
+    const QRectF bounds = paintBounds(child);
+    const double spread = 1.5 * radius_ + 1; // 3 sigma at sigma = radius / 2
+    QPainter &painter = context.painter;
+    const double deviceScale = std::sqrt(std::abs(painter.transform().determinant()));
+    const double sigma = radius_ / 2 * deviceScale;
+    // Render the silhouette shifted by the offset, with room for the blur,
+    // and the blur's reach beyond the visible part so no edge shows in it.
+    painter.save();
+    painter.translate(offset_);
+    Layer layer = renderLayer(context, child, bounds.adjusted(-spread, -spread, spread, spread),
+                              int(std::ceil(3 * sigma)) + 3);
+    painter.restore();
+    if (!layer.image.isNull()) {
+        QPainter tint(&layer.image);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(layer.image.rect(), QColor(color_.red(), color_.green(), color_.blue()));
+        tint.end();
+        gaussianBlur(layer.image, sigma);
+        drawLayer(painter, layer, color_.alphaF());
+    }
+    paintPlaced(context, child);
+}
+
+} // namespace kit

@@ -1,0 +1,41 @@
+#include "kit/paint/ImageNode.h"
+
+#include "kit/paint/Painting.h"
+
+#include <cmath>
+
+namespace kit {
+
+QSizeF ImageNode::sizeThatFits(const Proposal &proposal) const
+{
+    // Resizable: takes the proposal; the ideal is the image's own size in points.
+    const QSizeF own = image_.isNull() ? QSizeF() : QSizeF(image_.size()) / image_.devicePixelRatio();
+    return {proposal.width.valueOr(own.width()), proposal.height.valueOr(own.height())};
+}
+
+void ImageNode::paint(PaintContext &context, const Placed &self) const
+{
+    QPainter &painter = context.painter;
+    const QRectF frame = self.frame;
+    if (frame.isEmpty())
+        return;
+    QImage picture = image_;
+    if (picture.isNull() && env->imageProvider && !source_.isEmpty()) {
+        const double scale = std::sqrt(std::abs(painter.transform().determinant()));
+        picture = env->imageProvider->image(source_, frame.size(), scale);
+    }
+    if (picture.isNull()) {
+        painter.fillRect(frame, placeholder_);
+        return;
+    }
+    const QSizeF pixels = picture.size();
+    QSizeF drawn = pixels.scaled(frame.size(), mode_ == ContentMode::Fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    const QRectF target(frame.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn);
+    // A filled image overflows its frame like the original's; pages clip it.
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, picture);
+    painter.restore();
+}
+
+} // namespace kit

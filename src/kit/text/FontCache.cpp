@@ -1,0 +1,80 @@
+#include "kit/text/FontCache.h"
+
+#include "resources/Resources.h"
+
+#include <QFile>
+#include <QHash>
+#include <QMutex>
+#include <QResource>
+
+namespace kit {
+namespace {
+
+QString fileFor(Weight weight)
+{
+    switch (weight) {
+    case Weight::Thin:
+    case Weight::UltraLight:
+    case Weight::Light: return QStringLiteral(":/fonts/Inter-Light.otf");
+    case Weight::Regular: return QStringLiteral(":/fonts/Inter-Regular.otf");
+    case Weight::Medium: return QStringLiteral(":/fonts/Inter-Medium.otf");
+    case Weight::Semibold: return QStringLiteral(":/fonts/Inter-SemiBold.otf");
+    case Weight::Bold: return QStringLiteral(":/fonts/Inter-Bold.otf");
+    case Weight::Heavy: return QStringLiteral(":/fonts/Inter-ExtraBold.otf");
+    case Weight::Black: return QStringLiteral(":/fonts/Inter-Black.otf");
+    }
+    return QStringLiteral(":/fonts/Inter-Regular.otf");
+}
+
+QMutex mutex;
+
+// The bytes of an embedded font: in place when stored uncompressed (the
+// program's own read-only memory, kept for its whole run), else read out.
+QByteArray fontData(const QString &file)
+{
+    const QResource resource(file);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Bounded: a page uses a few dozen (file, size) pairs; past 512 the cache is
+// dropped whole rather than growing with every animated size.
+QRawFont cached(const QString &file, double size)
+{
+    // One font read from its file; other sizes are clones of it, which share
+    // the parsed face instead of reading the file again.
+    static QHash<QString, QRawFont> loaded;
+    static QHash<QPair<QString, double>, QRawFont> fonts;
+    QMutexLocker lock(&mutex);
+    const auto key = qMakePair(file, size);
+    auto it = fonts.constFind(key);
+    if (it != fonts.constEnd())
+        return *it;
+    auto base = loaded.constFind(file);
+    if (base == loaded.constEnd()) {
+        base = loaded.insert(file, QRawFont(fontData(file), size, QFont::PreferNoHinting));
+    }
+    if (fonts.size() > 512)
+        fonts.clear();
+    QRawFont font = *base;
+    if (font.isValid() && font.pixelSize() != size)
+        font.setPixelSize(size);
+    fonts.insert(key, font);
+    return font;
+}
+
+} // namespace
+
+namespace FontCache {
+QRawFont text(const Font &font) { return cached(fileFor(font.weight), font.size); }
+QRawFont design(Weight weight)
+{
+    const QRawFont probe = cached(fileFor(weight), 16);
+    return cached(fileFor(weight), probe.unitsPerEm());
+}
+QRawFont symbols(double size) { return cached(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"), size); }
+} // namespace FontCache
+
+} // namespace kit

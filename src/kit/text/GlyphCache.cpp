@@ -1,0 +1,187 @@
+#include "kit/text/GlyphCache.h"
+
+#include "kit/text/FontCache.h"
+
+#include <QGlyphRun>
+#include <QImage>
+#include <QMutex>
+#include <QPainter>
+#include <QRawFont>
+#include <cmath>
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+namespace kit {
+namespace {
+
+struct Key
+{
+    int weight; // -1 for symbols
+    double size;
+    double scale;
+    quint32 glyph;
+    int phase;
+    friend bool operator==(const Key &a, const Key &b)
+    {
+        return a.weight == b.weight && a.size == b.size && a.scale == b.scale && a.glyph == b.glyph
+            && a.phase == b.phase;
+    }
+};
+
+struct KeyHash
+{
+    size_t operator()(const Key &k) const { return qHashMulti(0, k.weight, k.size, k.scale, k.glyph, k.phase); }
+};
+
+// Room around the outline's bounds: antialiasing and the phase shift reach past them.
+constexpr int kMargin = 3;
+
+GlyphMask render(const Font &font, double scale, quint32 glyph, int phase, GlyphSource source)
+{
+    GlyphMask mask;
+    const QRawFont raw = source == GlyphSource::Symbols ? FontCache::symbols(font.size) : FontCache::text(font);
+    const QRectF bounds = raw.boundingRect(glyph);
+    if (bounds.isEmpty())
+        return mask;
+    const QRectF device(bounds.topLeft() * scale, bounds.size() * scale);
+    const int ox = kMargin - int(std::floor(device.left()));
+    const int oy = kMargin - int(std::floor(device.top()));
+    QImage image(int(std::ceil(device.width())) + 2 * kMargin + 1, int(std::ceil(device.height())) + 2 * kMargin + 1,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        // The same raster path as a page's text: same transform, same phase.
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+        painter.setTransform(QTransform(scale, 0, 0, scale, ox + phase * 0.25, oy));
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes({glyph});
+        run.setPositions({QPointF(0, 0)});
+        painter.setPen(QPen(QColor(Qt::white), 0));
+        painter.drawGlyphRun(QPointF(0, 0), run);
+    }
+    // Trim to the ink; on a transparent image the alpha is the coverage.
+    int x0 = image.width(), y0 = image.height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const quint32 *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] >> 24) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+        }
+    }
+    if (x1 < 0)
+        return mask;
+    mask.left = x0 - ox;
+    mask.top = y0 - oy;
+    mask.width = x1 - x0 + 1;
+    mask.height = y1 - y0 + 1;
+    mask.coverage.resize(size_t(mask.width) * size_t(mask.height));
+    mask.ink.resize(size_t(mask.height));
+    for (int y = 0; y < mask.height; ++y) {
+        const auto *line = reinterpret_cast<const quint32 *>(image.constScanLine(y0 + y)) + x0;
+        int first = mask.width, end = 0;
+        for (int x = 0; x < mask.width; ++x) {
+            const quint8 c = quint8(line[x] >> 24);
+            mask.coverage[size_t(y * mask.width + x)] = c;
+            if (c) {
+                first = std::min(first, x);
+                end = x + 1;
+            }
+        }
+        mask.ink[size_t(y)] = {quint16(std::min(first, end)), quint16(end)};
+    }
+    return mask;
+}
+
+} // namespace
+
+struct GlyphCache::Private
+{
+    mutable QMutex mutex;
+    std::unordered_map<Key, std::unique_ptr<GlyphMask>, KeyHash> masks;
+    qint64 bytes = 0;
+    // Direct-mapped memo in front of the map: a page repeats a few hundred
+    // keys, and hashing doubles for every glyph showed in profiles.
+    struct Slot
+    {
+        Key key{};
+        const GlyphMask *mask = nullptr;
+    };
+    static constexpr int kSlotBits = 11;
+    std::array<Slot, size_t(1) << kSlotBits> recent{};
+
+    static size_t slotOf(const Key &k)
+    {
+        // Every field into one word, then the high bits of a multiplicative hash.
+        const quint64 word = quint64(k.glyph) ^ (quint64(k.phase) << 20) ^ (quint64(k.weight) << 24)
+            ^ (quint64(k.size * 16) << 32) ^ (quint64(k.scale * 16) << 48);
+        return size_t((word * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits));
+    }
+    void forget()
+    {
+        masks.clear();
+        recent.fill(Slot{});
+        bytes = 0;
+    }
+};
+
+GlyphCache::GlyphCache() : d(std::make_unique<Private>()) {}
+GlyphCache::~GlyphCache() = default;
+
+GlyphCache &GlyphCache::instance()
+{
+    static GlyphCache cache;
+    return cache;
+}
+
+GlyphCache::Lock::Lock(GlyphCache &cache) : cache_(cache) { cache_.d->mutex.lock(); }
+GlyphCache::Lock::~Lock() { cache_.d->mutex.unlock(); }
+
+const GlyphMask &GlyphCache::mask(const Lock &, const Font &font, double scale, quint32 glyph, int phase,
+                                  GlyphSource source)
+{
+    const Key key{source == GlyphSource::Symbols ? -1 : int(font.weight), font.size, scale, glyph, phase};
+    Private::Slot &slot = d->recent[Private::slotOf(key)];
+    if (slot.mask && slot.key == key)
+        return *slot.mask;
+    auto it = d->masks.find(key);
+    if (it != d->masks.end()) {
+        slot = {key, it->second.get()};
+        return *it->second;
+    }
+    auto mask = std::make_unique<GlyphMask>(render(font, scale, glyph, phase, source));
+    const qint64 cost = qint64(mask->coverage.size()) + kEntryCharge;
+    if (d->bytes + cost > kByteBound)
+        d->forget();
+    d->bytes += cost;
+    slot = {key, mask.get()};
+    return *d->masks.emplace(key, std::move(mask)).first->second;
+}
+
+void GlyphCache::charge(const Lock &, qint64 bytes) { d->bytes += bytes; }
+
+qint64 GlyphCache::bytes() const
+{
+    QMutexLocker lock(&d->mutex);
+    return d->bytes;
+}
+
+int GlyphCache::entries() const
+{
+    QMutexLocker lock(&d->mutex);
+    return int(d->masks.size());
+}
+
+void GlyphCache::clear()
+{
+    QMutexLocker lock(&d->mutex);
+    d->forget();
+}
+
+} // namespace kit
