@@ -47,11 +47,6 @@ bool spinUntil(Done done)
     return done();
 }
 
-QCoro::Task<> loadAll(bool *done)
-{
-    co_await ImageCache::shared().loadRequested();
-    *done = true;
-}
 
 struct Stage {
     std::unique_ptr<DemoStoreProcess> store;
@@ -84,16 +79,14 @@ struct Stage {
             error = QStringLiteral("the demo app did not load");
             return;
         }
-        // Paint, load what the paint asked for, until a paint asks for nothing new.
-        qsizetype requested = -1;
-        for (int round = 0; round < 5 && requested != ImageCache::shared().requestedAddresses().size(); ++round) {
-            requested = ImageCache::shared().requestedAddresses().size();
+        // Paint, let the pages load what they show, until a paint starts no new load.
+        for (int round = 0; round < 5; ++round) {
             QImage picture(kCanvas, QImage::Format_ARGB32_Premultiplied);
             stage->render(&picture);
-            bool loaded = false;
-            auto task = loadAll(&loaded);
-            spinUntil([&loaded] { return loaded; });
             QCoreApplication::processEvents();
+            if (ImageCache::shared().loadsRunning() == 0)
+                break;
+            spinUntil([] { return ImageCache::shared().loadsRunning() == 0; });
         }
         QImage settled(kCanvas, QImage::Format_ARGB32_Premultiplied);
         stage->render(&settled);

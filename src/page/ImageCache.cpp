@@ -1,5 +1,7 @@
 #include "page/ImageCache.h"
 
+#include <QScopeGuard>
+
 #include "catalog/ReplyDeadline.h"
 #include "catalog/StoreConfig.h"
 #include "catalog/WebAddress.h"
@@ -8,6 +10,7 @@
 #include <QFuture>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QPromise>
@@ -134,6 +137,12 @@ QCoro::Task<std::optional<QImage>> ImageCache::load(QUrl address)
     QNetworkRequest request(address);
     request.setTransferTimeout(StoreConfig::transferTimeoutMs());
     QPointer<ImageCache> self(this);
+    // Counted from the request to the stored picture, decoding included.
+    ++m_running;
+    const auto counted = qScopeGuard([self] {
+        if (self)
+            --self->m_running;
+    });
     std::unique_ptr<QNetworkReply, DeleteLater> reply(m_network->get(request));
     m_inFlight.insert(reply.get());
     // A dripping image would otherwise hold a still render (which waits for

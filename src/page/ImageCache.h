@@ -71,6 +71,10 @@ public:
     // application object is destroyed.
     void shutDown();
 
+    // Loads started and not yet ended (main thread): live pages start their
+    // own, and a caller that wants every picture a page shows waits for 0.
+    int loadsRunning() const { return m_running; }
+
     qsizetype byteBound() const;
     qsizetype bytesInUse() const;
 
@@ -94,4 +98,5 @@ private:
     QCache<QUrl, QImage> m_images;
     QNetworkAccessManager *m_network;
     QSet<QNetworkReply *> m_inFlight; // main thread only
+    int m_running = 0;                // main thread only
 };

@@ -5,7 +5,7 @@
 #include "devices/MediaChoice.h"
 #include "kit/Dump.h"
 #include "kit/Host.h"
-#include "kit/LeafNodes.h"
+#include "kit/text/TextNode.h"
 #include "kit/text/TextEngine.h"
 #include "mac/MacPageContent.h"
 #include "mac/MacStorePage.h"

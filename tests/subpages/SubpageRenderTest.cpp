@@ -24,12 +24,6 @@ namespace {
 
 constexpr double scale = 2;
 
-// Every picture the pages asked for so far (awaitTask needs a value).
-QCoro::Task<bool> loadRequestedImages()
-{
-    co_await ImageCache::shared().loadRequested();
-    co_return true;
-}
 
 struct Opener {
     Subpage page;
@@ -183,7 +177,7 @@ TEST(SubpageRender, EverySubpageOnPhoneAndUnfoldedDuo)
                         EXPECT_FALSE(laid.has(QStringLiteral("developer.row.") + QLatin1String(id))) << id;
                 }
                 // Then every picture the page asked for.
-                ASSERT_TRUE(awaitTask(loadRequestedImages()));
+                ASSERT_TRUE(laid.waitUntil([] { return ImageCache::shared().loadsRunning() == 0; }));
                 laid.host->invalidate();
                 screen.settle();
 

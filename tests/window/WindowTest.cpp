@@ -127,10 +127,10 @@ protected:
 
 DemoStoreProcess *WindowTest::store = nullptr;
 
-QCoro::Task<bool> requestedImages()
+// Waits until the images the pages started loading have all arrived (or failed).
+bool imagesSettled()
 {
-    co_await ImageCache::shared().loadRequested();
-    co_return true;
+    return QTest::qWaitFor([] { return ImageCache::shared().loadsRunning() == 0; }, 120000);
 }
 
 } // namespace
@@ -343,7 +343,7 @@ TEST_F(WindowTest, LightAndDarkWindowsWithOneAndEveryModel)
             model->setCompare(mode);
             // Every page's images, so the pictures show what a user sees.
             window->grab();
-            ASSERT_TRUE(awaitTask(requestedImages()));
+            ASSERT_TRUE(imagesSettled());
             QCoreApplication::processEvents();
             const QImage picture = window->grab().toImage();
             ASSERT_EQ(picture.size(), window->size() * window->devicePixelRatio());
