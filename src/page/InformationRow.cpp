@@ -36,19 +36,20 @@ kit::View InformationRow::view(const PageScope &s) const
         button = button.onTap([scope, title] { scope.toggle(title); }).pointingHand(true);
     }
 
-    std::vector<kit::View> parts{button.tag(tag)};
+    kit::View detail;
     if (hasDetail && open) {
         std::vector<kit::View> lines;
         // Equal lines may repeat (two purchases of one name and price);
         // their place tells them apart.
         for (qsizetype i = 0; i < row.detail->size(); ++i)
             lines.push_back(DetailLineView{row.detail->at(i)}.view(s).id(QString::number(i)));
-        parts.push_back(kit::vstack(kit::HAlign::Leading, detailLineSpacing, std::move(lines))
-                            .frame(kit::FlexFrame{.maxWidth = kit::infinity, .alignment = kit::Alignment::leading()})
-                            .padding(kit::Edge::Bottom, detailBottomSpace)
-                            .transition(kit::Transition::opacity())
-                            .tag(tag + QStringLiteral(".detail")));
+        detail = kit::vstack(kit::HAlign::Leading, detailLineSpacing, std::move(lines))
+                     .frame(kit::FlexFrame{.maxWidth = kit::infinity, .alignment = kit::Alignment::leading()})
+                     .padding(kit::Edge::Bottom, detailBottomSpace)
+                     .transition(kit::Transition::opacity())
+                     .tag(tag + QStringLiteral(".detail"));
     }
-    parts.push_back(rowLine(s));
-    return kit::vstack(kit::HAlign::Leading, 0, std::move(parts));
+    // The detail keeps a place of its own whether shown or not: it enters by
+    // its fade, and the line below stays the same line while it moves down.
+    return kit::vstack(kit::HAlign::Leading, 0, {button.tag(tag), kit::when(hasDetail && open, detail), rowLine(s)});
 }

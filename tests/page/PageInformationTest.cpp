@@ -2,6 +2,8 @@
 #include "page/PageContent.h"
 
 #include "PageFixture.h"
+#include "kit/Animation.h"
+#include "kit/Render.h"
 
 #include <gtest/gtest.h>
 
@@ -307,4 +309,31 @@ TEST(PageInformationTest, RowsOpenInsideTheirAnimation)
     ASSERT_EQ(animations.size(), 1);
     EXPECT_EQ(animations[0].curve, kit::Curve::EaseInOut);
     EXPECT_DOUBLE_EQ(animations[0].duration, 0.2);
+}
+
+// The opened row's detail block fades in over the row's animation instead of
+// standing there at once (the rows below move down meanwhile).
+TEST(PageInformationTest, OpenedDetailFadesIn)
+{
+    kit::ManualClock clock;
+    Laid laid = layOut(content(bareProduct(), phone440()), [](kit::Environment &env) { env.stillRendering = false; });
+    laid.host->setClock(&clock);
+    clock.set(5);
+    ASSERT_TRUE(laid.tap("info.Compatibility"));
+    const QRectF detail = laid.frame("info.Compatibility.detail");
+    ASSERT_FALSE(detail.isEmpty());
+    const auto pictureAt = [&](double time) {
+        clock.set(time);
+        return kit::renderHost(*laid.host, 1, Qt::white).copy(detail.toAlignedRect());
+    };
+    const QImage half = pictureAt(5 + 0.1), after = pictureAt(5 + 0.2);
+    // The darkest pixel of the finished block, at half the time, is half as dark.
+    QPoint darkest;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (qGray(after.pixel(x, y)) < qGray(after.pixel(darkest)))
+                darkest = QPoint(x, y);
+    const int ink = 255 - qGray(after.pixel(darkest));
+    ASSERT_GT(ink, 100);
+    EXPECT_NEAR(255 - qGray(half.pixel(darkest)), ink * 0.5, ink * 0.1);
 }
