@@ -13,7 +13,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -191,8 +190,9 @@ inline Laid layOut(const PageContent &page, std::function<void(kit::Environment 
 // the demo server's address placeholders filled in.
 inline Product demoProduct()
 {
-    const QString path = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(
-        QStringLiteral("../../tools/demo-store/data/apps/1663500001.json"));
+    // Named by the build: the test's working folder and the spelling of its
+    // source path (ccache makes it relative) vary.
+    const QString path = QStringLiteral(VITROLAN_DEMO_DATA "/apps/1663500001.json");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
