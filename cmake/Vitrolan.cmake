@@ -25,7 +25,11 @@ function(vitrolan_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE vitrolan_testsupport ${ARG_DEPS})
+  # Parameterised cases are named by their generators; NO_PRETTY_VALUES keeps
+  # the printed parameter (raw bytes of a struct, with pointers) out of the
+  # CTest name, so names stay the same from build to build.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANGUAGE=de;LC_ALL=C.UTF-8" TIMEOUT 300)
 endfunction()
