@@ -58,7 +58,7 @@ TEST_F(ModelTest, SelectionGoesPendingThenLoadingThenLoaded)
     AppRef again = app(QStringLiteral("11"));
     again.iconURL = QStringLiteral("https://img.example/new.png");
     model->select(again);
-    turn();
+    ASSERT_TRUE(settle(*model));
     EXPECT_EQ(requestsOf(product).size(), 1);
     EXPECT_EQ(model->selectedApp()->name, QStringLiteral("App 11 [-] de"));
 }
@@ -93,7 +93,7 @@ TEST_P(OverlapTest, OnlyTheNewestLoadTakesEffect)
     } else {
         // The older answer (or failure) is dropped: the newer load still owns
         // the loading flag, the error and the product.
-        settle();
+        ASSERT_TRUE(settle(*model, 1));
         EXPECT_TRUE(model->loading());
         EXPECT_FALSE(model->error().has_value());
         EXPECT_FALSE(model->product().has_value());
@@ -102,7 +102,7 @@ TEST_P(OverlapTest, OnlyTheNewestLoadTakesEffect)
 
     ASSERT_TRUE(server.release(c.newerAnswersFirst ? requests[0] : requests[1]));
     ASSERT_TRUE(waitUntil([&] { return !model->loading() && model->product().has_value(); }));
-    settle();
+    ASSERT_TRUE(settle(*model));
     EXPECT_EQ(shownName(*model), QStringLiteral("App 2 [-] de"));
     EXPECT_EQ(model->selectedApp()->id, QStringLiteral("2"));
     EXPECT_FALSE(model->error().has_value());
@@ -227,7 +227,7 @@ TEST_F(ModelTest, ALanguageChangeReloadsAndKeepsTheComparisonProducts)
 
     // The same language again: nothing.
     model->setLanguage(QStringLiteral("en-GB"));
-    turn();
+    ASSERT_TRUE(settle(*model));
     EXPECT_EQ(requestsOf(product).size(), 2);
 }
 
@@ -298,13 +298,13 @@ TEST_P(StartTest, LoadsListsThenReopensTheLastApp)
     EXPECT_EQ(model->selectedApp() ? std::optional<QString>(model->selectedApp()->name) : std::nullopt, c.selectedName);
 
     // A reopened app loads on the next turn; an earlier selection stays.
-    settle();
     if (c.lastApp && !c.preselected) {
         ASSERT_TRUE(waitForKind(product, 1));
         ASSERT_TRUE(server.releaseNext());
         ASSERT_TRUE(waitUntil([&] { return model->product().has_value(); }));
         EXPECT_EQ(model->product()->id, *c.lastApp);
     } else {
+        ASSERT_TRUE(settle(*model));
         EXPECT_TRUE(requestsOf(product).isEmpty());
     }
 }
@@ -355,14 +355,14 @@ TEST_P(OwnAppsOrderTest, ALookupForAReplacedDeveloperIsDropped)
         ASSERT_TRUE(server.release(0));
     } else {
         ASSERT_TRUE(server.release(0));
-        settle();
+        ASSERT_TRUE(settle(*model, 1));
         // Dropped: the identifier names another developer now.
         EXPECT_TRUE(model->ownApps().isEmpty());
         EXPECT_FALSE(model->developerName().has_value());
         ASSERT_TRUE(server.release(1));
         ASSERT_TRUE(waitUntil([&] { return model->developerName().has_value(); }));
     }
-    settle();
+    ASSERT_TRUE(settle(*model));
     EXPECT_EQ(model->developerName(), QStringLiteral("Developer 222222"));
     ASSERT_EQ(model->ownApps().size(), 2);
     EXPECT_EQ(model->ownApps().first().name, QStringLiteral("Alpha of 222222"));

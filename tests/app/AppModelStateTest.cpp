@@ -58,7 +58,7 @@ TEST_P(RestoreTest, RestoresFieldsAndWritesNothing)
     }();
 
     auto model = makeModel(c.locale);
-    turn();
+    ASSERT_TRUE(settle(*model));
 
     EXPECT_EQ(model->storefront(), c.storefront);
     EXPECT_EQ(model->defaultStorefront(), c.storefront);
@@ -210,7 +210,8 @@ TEST_F(ModelTest, PlainStorefrontAndLanguageAssignmentsStartNoLoad)
     model->assignStorefront(QStringLiteral("fr"));
     model->assignLanguage(QStringLiteral("en-GB"));
     model->setCompare(CompareMode::models);
-    settle();
+    EXPECT_EQ(model->backgroundWork(), 0);
+    ASSERT_TRUE(settle(*model));
     EXPECT_EQ(server.requestCount(), 0);
 }
 

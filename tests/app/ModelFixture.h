@@ -115,19 +115,12 @@ protected:
     // Spins the event loop until the condition holds; false when it hangs.
     static bool waitUntil(const std::function<bool()> &condition) { return spinUntil(condition); }
 
-    // Spins the event loop for a while, for checks that nothing happens.
-    static void settle(int ms = 200)
+    // Spins the event loop until the work the model's actions started has
+    // ended, but for `stillRunning` pieces (loads whose answers are held).
+    // Checks that nothing (more) happens wait for this, not for a time.
+    static bool settle(const AppModel &model, int stillRunning = 0)
     {
-        QDeadlineTimer deadline(ms);
-        while (!deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-
-    // Lets the tasks that actions start on a later turn begin.
-    static void turn()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
+        return waitUntil([&] { return model.backgroundWork() <= stillRunning; });
     }
 
     // Runs a model action to its end; false when it hangs.
