@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "CaseName.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, StaleLanguageTest,
     ::testing::Values(StaleLanguageCase{"AnotherApp", [](AppModel &m) { m.select(ModelTest::app(QStringLiteral("12"))); }},
                       StaleLanguageCase{"AnotherStorefront", [](AppModel &m) { m.setStorefront(QStringLiteral("fr")); }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 class LoadThenLanguagesTest : public LanguageComparisonTest, public ::testing::WithParamInterface<bool> {};
 

@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "CaseName.h"
 
 #include <QSettings>
 
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, OverlapTest,
                          ::testing::Values(OverlapCase{"OlderAnswersFirst", false, false},
                                            OverlapCase{"NewerAnswersFirst", true, false},
                                            OverlapCase{"OlderFailsWhileNewerRuns", false, true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(ModelTest, AFailedLoadShowsTheErrorAndRecordsNothing)
 {
@@ -178,7 +179,7 @@ TEST_P(StorefrontSwitchTest, KeepsTheProductShownWhileTheNewOneLoadsThenSearches
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, StorefrontSwitchTest,
                          ::testing::Values(StorefrontSwitchCase{"Succeeds", false}, StorefrontSwitchCase{"Fails", true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct LanguageKeepCase {
     const char *name;
@@ -209,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LanguageKeepCase{"OfferedLanguageStays", "en-GB", "fr", QStringLiteral("en-GB")},
                       LanguageKeepCase{"UnofferedLanguageFallsBack", "de-DE", "fr", std::nullopt},
                       LanguageKeepCase{"UnknownStorefrontKeepsIt", "de-DE", "xx", QStringLiteral("de-DE")}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(ModelTest, ALanguageChangeReloadsAndKeepsTheComparisonProducts)
 {
@@ -257,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(VariantCase{"Offered", {"abc/def"}, "abc/def", "abc/def"},
                       VariantCase{"NotOffered", {"abc/def"}, "abc/xyz", "default/default"},
                       VariantCase{"NoVariants", {}, "abc/def", "default/default"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 struct StartCase {
     const char *name;
@@ -317,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"KeepsAnEarlierSelection", QStringLiteral("77"), QStringLiteral("5"), "",
                                 QStringLiteral("Vorher"), 0},
                       StartCase{"WithoutLastApp", std::nullopt, std::nullopt, "123456", std::nullopt, 1}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(ModelTest, AStorefrontListFailureIsSilentAndTheNextLoadTriesAgain)
 {
@@ -424,4 +425,4 @@ INSTANTIATE_TEST_SUITE_P(
                             QStringLiteral("fr-FR")},
         LanguageOptionsCase{"AnsweredLanguageWins", true, "de", QStringLiteral("en-GB"), QStringLiteral("en-US"),
                             {"de-DE", "en-GB"}, QStringLiteral("en-US")}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
