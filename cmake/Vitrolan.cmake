@@ -33,7 +33,11 @@ function(vitrolan_test name)
   # Test data is found from the source tree, never from __FILE__: a compiler
   # cache may make that path relative to the build folder.
   target_compile_definitions(${name} PRIVATE VITROLAN_DEMO_DATA_DIR="${PROJECT_SOURCE_DIR}/tools/demo-store/data")
+  # Parameterised cases are named by their generators; NO_PRETTY_VALUES keeps
+  # the printed parameter (raw bytes of a struct, with pointers) out of the
+  # CTest name, so names stay the same from build to build.
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
+    NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANGUAGE=de;LC_ALL=C.UTF-8" TIMEOUT 300)
 endfunction()

@@ -1,23 +1,74 @@
 #!/usr/bin/env bash
-# Sets the machine up, builds, starts the bundled demo store on loopback and
-# runs the program's main job against it.
+# Sets the machine up, builds the program and the demo store, starts the
+# store on loopback and runs the program's main job against it.
+#
+# The terminal shows this script's progress lines and the program's output;
+# package and build output go to build/demo.log, whose last lines are shown
+# when a step fails.
+#
+#   --serve   keep the demo store running afterwards, until Ctrl+C
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-bash scripts/build.sh
-export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
-log=$(mktemp)
-./build/tools/demo-store/vitrolan-demo-store >"$log" 2>&1 &
+serve=false
+for arg in "$@"; do
+  case "$arg" in
+    --serve) serve=true ;;
+    *) echo "demo.sh: unknown option $arg (known: --serve)" >&2; exit 2 ;;
+  esac
+done
+
+mkdir -p build
+log=build/demo.log
+: >"$log"
+store_pid=
+store_out=
+runtime_dir=
+cleanup() {
+  if [ -n "$store_pid" ]; then kill "$store_pid" 2>/dev/null || true; fi
+  if [ -n "$store_out" ]; then rm -f "$store_out"; fi
+  if [ -n "$runtime_dir" ]; then rm -rf "$runtime_dir"; fi
+}
+trap cleanup EXIT
+
+# Runs one preparation step with its output in the log; stops on failure.
+step() {
+  local title=$1
+  shift
+  echo "$title..."
+  if ! "$@" >>"$log" 2>&1; then
+    echo "$title failed; the last lines of $log:" >&2
+    tail -n 40 "$log" >&2
+    exit 1
+  fi
+}
+
+step "Installing the packages the program needs" bash scripts/setup.sh
+step "Building vitrolan and the demo store" bash scripts/build.sh vitrolan vitrolan-demo-store
+
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+# Qt wants a private runtime directory and warns when a session has none
+# (a container, a login without a session manager).
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  runtime_dir=$(mktemp -d "${TMPDIR:-/tmp}/vitrolan-runtime.XXXXXX")
+  export XDG_RUNTIME_DIR=$runtime_dir
+fi
+
+echo "Starting the demo store..."
+store_out=$(mktemp)
+./build/tools/demo-store/vitrolan-demo-store >"$store_out" 2>&1 &
 store_pid=$!
-trap 'kill $store_pid 2>/dev/null || true; rm -f "$log"' EXIT
-for _ in $(seq 1 100); do
-  grep -q '^listening on ' "$log" && break
+base=
+for _ in $(seq 1 300); do
+  base=$(sed -n 's/^listening on //p' "$store_out" | head -n 1)
+  [ -n "$base" ] && break
+  kill -0 "$store_pid" 2>/dev/null || break
   sleep 0.1
 done
-base=$(sed -n 's/^listening on //p' "$log" | head -n 1)
 if [ -z "$base" ]; then
-  echo "demo store did not start:" >&2; cat "$log" >&2; exit 1
+  echo "The demo store did not start:" >&2
+  cat "$store_out" >&2
+  exit 1
 fi
 echo "Demo store listens on $base"
 export VITROLAN_CATALOG_URL="$base" VITROLAN_SEARCH_URL="$base"
@@ -34,9 +85,9 @@ render=build/demo-render.png
 ./build/src/vitrolan --render 1663500001 "$render" de - 'phone-1320x2868@3-r620-i-EB31C0E2'
 echo "Gerenderte Produktseite: $(pwd)/$render"
 
-if [ "${1:-}" = "--serve" ]; then
+if $serve; then
   echo "Serving until Ctrl+C."
-  wait $store_pid
+  wait "$store_pid"
 fi
 
 if [ "${1:-}" = "--window" ]; then

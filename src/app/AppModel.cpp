@@ -2,6 +2,7 @@
 
 #include "devices/DeviceCatalog.h"
 
+#include <QPointer>
 #include <QSettings>
 #include <QTimer>
 #include <algorithm>
@@ -68,8 +69,24 @@ void AppModel::assign(T &field, const T &value, void (AppModel::*changed)())
 
 void AppModel::later(std::function<QCoro::Task<>(AppModel *)> work)
 {
+    // Counted from now, so work that has yet to begin is not missed.
+    ++m_backgroundWork;
     // The returned task runs on by itself once started; nobody awaits it.
-    QTimer::singleShot(0, this, [this, work = std::move(work)] { work(this); });
+    QTimer::singleShot(0, this, [this, work = std::move(work)] { counted(work(this)); });
+}
+
+QCoro::Task<> AppModel::counted(QCoro::Task<> work)
+{
+    QPointer<AppModel> self(this);
+    try {
+        co_await std::move(work);
+    } catch (...) {
+        if (self)
+            --m_backgroundWork;
+        throw;
+    }
+    if (self)
+        --m_backgroundWork;
 }
 
 void AppModel::setSelectedApp(const std::optional<AppRef> &app)

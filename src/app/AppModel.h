@@ -166,6 +166,9 @@ public:
     // The current storefront's languages, then the chosen one if it is not
     // among them.
     QStringList languageOptions() const;
+    // Work the actions started for a later turn (loads, language loads, the
+    // own apps) that has not ended yet, dropped answers included.
+    int backgroundWork() const { return m_backgroundWork; }
     // The language the store answered in, else the one asked for, else the
     // storefront's default.
     std::optional<QString> effectiveLanguage() const;
@@ -250,6 +253,7 @@ private:
     // between an action and its own load's first step is not applied.
     void invalidateLoads() { ++m_loadCounter; }
     QCoro::Task<> loadThenSearch();
+    QCoro::Task<> counted(QCoro::Task<> work);
     QCoro::Task<> fetchLanguage(QString tag, QString storefront, QString appID, QString defaultLanguage);
     void remember(const AppRef &fresh);
     void saveWatched();
@@ -288,6 +292,7 @@ private:
     bool m_loading = false;
     QList<Storefront> m_storefronts;
     quint64 m_loadCounter = 0;
+    int m_backgroundWork = 0;
     // Raised by every search that sends a request; only the newest search
     // clears `searching`, so an overtaken one cannot hide a running one.
     quint64 m_searchCounter = 0;

@@ -117,7 +117,8 @@ kit::View GalleryVideo::view() const
         const QImage frame = held->playback->frame();
         const kit::View picture = frame.isNull()
             ? poster
-            : kit::zstack({poster, kit::image(frame, kit::ContentMode::Fill)}).clipped();
+            : kit::zstack({poster, kit::image(frame, kit::ContentMode::Fill).tag(QStringLiteral("gallery.video.frame"))})
+                  .clipped();
         return kit::zstack({picture, kit::when(controlShown(playing, hovered.get()), control(playing, toggle))})
             .contentShape(kit::Shape::rectangle())
             .onHover([hovered](bool inside) mutable { hovered.set(inside); });

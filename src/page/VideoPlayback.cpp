@@ -15,6 +15,12 @@ constexpr qint64 minimumFrameIntervalMs = 40;
 
 int liveInstances = 0;
 
+std::function<bool()> &backendCheck()
+{
+    static std::function<bool()> check;
+    return check;
+}
+
 } // namespace
 
 VideoPlayback::VideoPlayback(Mode mode, QObject *parent) : QObject(parent), m_mode(mode)
@@ -51,8 +57,15 @@ int VideoPlayback::liveCount()
     return liveInstances;
 }
 
+void VideoPlayback::setBackendCheck(std::function<bool()> check)
+{
+    backendCheck() = std::move(check);
+}
+
 bool VideoPlayback::backendAvailable()
 {
+    if (backendCheck())
+        return backendCheck()();
     static const bool available = [] {
         // Asked first, because it only reads the backend's list of decoders:
         // the GStreamer backend of Qt 6.4 crashes while making a player when

@@ -36,6 +36,10 @@ public:
     // Whether this process has a working video backend; without one the
     // pages show the posters alone. Checked once.
     static bool backendAvailable();
+    // Answers backendAvailable() from `check` instead, until called again
+    // with an empty function, so the poster-only path can be exercised on a
+    // machine that has a backend.
+    static void setBackendCheck(std::function<bool()> check);
 
     // Starts the address from its beginning (after stopping the current
     // one); the frame stays hidden until the new video's first frame.

@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "CaseName.h"
 
 #include "app/LanguageCaption.h"
 #include "devices/DeviceCatalog.h"
@@ -74,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                    O::landscapeLeft, false, 0},
         DeviceCase{"MacRotateRight", F::mac, O::portrait, false, [](AppModel &m) { m.rotateRight(); }, F::mac, O::portrait,
                    false, 0}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(ModelTest, EachFamilyStartsOnItsFirstModelAndRemembersTheChosenOne)
 {
@@ -162,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ZoomCase{"InFromAnUnusableFit", ZoomMode::fit(), std::numeric_limits<double>::quiet_NaN(), true,
                                1.25, true},
                       ZoomCase{"OutFromAZeroFit", ZoomMode::fit(), 0.0, false, 0.8, true}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(ZoomModeTest, Equality)
 {

@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "CaseName.h"
 
 namespace {
 
@@ -60,13 +61,13 @@ TEST_F(LanguageComparisonTest, AllMissingLanguagesLoadAtOnceAndFillInAsTheyArriv
     for (qsizetype i = requests.size() - 1; i >= 0; --i) {
         const QString tag = all[requests[i]].queryValue(QStringLiteral("l")).value_or(QString());
         ASSERT_TRUE(server.release(requests[i]));
-        if (failingLanguages.contains(tag)) {
-            settle(100);
+        if (failingLanguages.contains(tag))
             continue;
-        }
         ASSERT_TRUE(waitUntil([&] { return model->languageProducts().contains(tag); })) << tag.toStdString();
         expectedArrivals.append(tag);
     }
+    // The failed answers are handled too.
+    ASSERT_TRUE(settle(*model));
     EXPECT_EQ(arrivals, expectedArrivals);
     EXPECT_EQ(model->languageProducts().size(), 4);
     EXPECT_EQ(model->languageProducts().value(QStringLiteral("es-MX")).attributes.name,
@@ -119,10 +120,11 @@ TEST_P(StaleLanguageTest, ResultsForAnotherAppOrStorefrontAreDropped)
 
     GetParam().change(*model);
     // The new selection's own load stays held, so only the stale answers
-    // can reach the model.
+    // can reach the model; the comparison's loads end with them.
+    const int running = model->backgroundWork();
     for (qsizetype index : stale)
         ASSERT_TRUE(server.release(index));
-    settle(400);
+    ASSERT_TRUE(settle(*model, running - 1));
     EXPECT_TRUE(model->languageProducts().isEmpty());
 }
 
@@ -130,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, StaleLanguageTest,
     ::testing::Values(StaleLanguageCase{"AnotherApp", [](AppModel &m) { m.select(ModelTest::app(QStringLiteral("12"))); }},
                       StaleLanguageCase{"AnotherStorefront", [](AppModel &m) { m.setStorefront(QStringLiteral("fr")); }}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 class LoadThenLanguagesTest : public LanguageComparisonTest, public ::testing::WithParamInterface<bool> {};
 
@@ -141,7 +143,7 @@ TEST_P(LoadThenLanguagesTest, ALoadInTheComparisonLoadsTheLanguagesAfterSuccessO
     ASSERT_TRUE(finish(model->loadStorefronts()));
     // Nothing selected yet: switching on loads nothing.
     model->setCompare(CompareMode::languages);
-    turn();
+    ASSERT_TRUE(settle(*model));
     EXPECT_EQ(requestsOf(product).size(), 0);
     if (fails)
         unavailable.insert(QStringLiteral("11"));
@@ -165,7 +167,7 @@ TEST_F(LanguageComparisonTest, AStorefrontMissingFromTheListGivesNoTilesAndNoLoa
     auto model = comparingModel();
     model->assignStorefront(QStringLiteral("xx"));
     model->setCompare(CompareMode::languages);
-    settle();
+    ASSERT_TRUE(settle(*model));
     EXPECT_TRUE(model->canvasItems().isEmpty());
     EXPECT_EQ(requestsOf(product).size(), 0);
 }

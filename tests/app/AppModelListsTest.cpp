@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "CaseName.h"
 
 #include "app/AppLists.h"
 
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"FailureWhileCurrent", true, [](AppModel &, CancelToken &) {}, true},
         SearchCase{"FailureAfterTheTextChanged", true,
                    [](AppModel &m, CancelToken &) { m.setSearchText(QStringLiteral("abc")); }, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(ModelTest, ABlankSearchClearsTheResultsWithoutARequest)
 {
@@ -228,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
     Icons, RememberTest,
     ::testing::Values(RememberCase{"IconFromTheSearch", false, "https://img.example/501.png"},
                       RememberCase{"IconFromTheProduct", true, "https://img.example/501/128x128bb.png"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(ModelTest, ALoadedWatchedAppIsRefreshedInPlace)
 {
@@ -277,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "5",
                     {"5", "1", "2", "3", "4", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}},
         RecentsCase{"FirstEntry", {}, "3", {"3"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 // --- The list rules on their own ---------------------------------------------
 

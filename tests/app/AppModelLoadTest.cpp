@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "CaseName.h"
 
 #include <QSettings>
 
@@ -58,7 +59,7 @@ TEST_F(ModelTest, SelectionGoesPendingThenLoadingThenLoaded)
     AppRef again = app(QStringLiteral("11"));
     again.iconURL = QStringLiteral("https://img.example/new.png");
     model->select(again);
-    turn();
+    ASSERT_TRUE(settle(*model));
     EXPECT_EQ(requestsOf(product).size(), 1);
     EXPECT_EQ(model->selectedApp()->name, QStringLiteral("App 11 [-] de"));
 }
@@ -93,7 +94,7 @@ TEST_P(OverlapTest, OnlyTheNewestLoadTakesEffect)
     } else {
         // The older answer (or failure) is dropped: the newer load still owns
         // the loading flag, the error and the product.
-        settle();
+        ASSERT_TRUE(settle(*model, 1));
         EXPECT_TRUE(model->loading());
         EXPECT_FALSE(model->error().has_value());
         EXPECT_FALSE(model->product().has_value());
@@ -102,7 +103,7 @@ TEST_P(OverlapTest, OnlyTheNewestLoadTakesEffect)
 
     ASSERT_TRUE(server.release(c.newerAnswersFirst ? requests[0] : requests[1]));
     ASSERT_TRUE(waitUntil([&] { return !model->loading() && model->product().has_value(); }));
-    settle();
+    ASSERT_TRUE(settle(*model));
     EXPECT_EQ(shownName(*model), QStringLiteral("App 2 [-] de"));
     EXPECT_EQ(model->selectedApp()->id, QStringLiteral("2"));
     EXPECT_FALSE(model->error().has_value());
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, OverlapTest,
                          ::testing::Values(OverlapCase{"OlderAnswersFirst", false, false},
                                            OverlapCase{"NewerAnswersFirst", true, false},
                                            OverlapCase{"OlderFailsWhileNewerRuns", false, true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(ModelTest, AFailedLoadShowsTheErrorAndRecordsNothing)
 {
@@ -178,7 +179,7 @@ TEST_P(StorefrontSwitchTest, KeepsTheProductShownWhileTheNewOneLoadsThenSearches
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, StorefrontSwitchTest,
                          ::testing::Values(StorefrontSwitchCase{"Succeeds", false}, StorefrontSwitchCase{"Fails", true}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct LanguageKeepCase {
     const char *name;
@@ -209,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LanguageKeepCase{"OfferedLanguageStays", "en-GB", "fr", QStringLiteral("en-GB")},
                       LanguageKeepCase{"UnofferedLanguageFallsBack", "de-DE", "fr", std::nullopt},
                       LanguageKeepCase{"UnknownStorefrontKeepsIt", "de-DE", "xx", QStringLiteral("de-DE")}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(ModelTest, ALanguageChangeReloadsAndKeepsTheComparisonProducts)
 {
@@ -227,7 +228,7 @@ TEST_F(ModelTest, ALanguageChangeReloadsAndKeepsTheComparisonProducts)
 
     // The same language again: nothing.
     model->setLanguage(QStringLiteral("en-GB"));
-    turn();
+    ASSERT_TRUE(settle(*model));
     EXPECT_EQ(requestsOf(product).size(), 2);
 }
 
@@ -257,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(VariantCase{"Offered", {"abc/def"}, "abc/def", "abc/def"},
                       VariantCase{"NotOffered", {"abc/def"}, "abc/xyz", "default/default"},
                       VariantCase{"NoVariants", {}, "abc/def", "default/default"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 struct StartCase {
     const char *name;
@@ -298,13 +299,13 @@ TEST_P(StartTest, LoadsListsThenReopensTheLastApp)
     EXPECT_EQ(model->selectedApp() ? std::optional<QString>(model->selectedApp()->name) : std::nullopt, c.selectedName);
 
     // A reopened app loads on the next turn; an earlier selection stays.
-    settle();
     if (c.lastApp && !c.preselected) {
         ASSERT_TRUE(waitForKind(product, 1));
         ASSERT_TRUE(server.releaseNext());
         ASSERT_TRUE(waitUntil([&] { return model->product().has_value(); }));
         EXPECT_EQ(model->product()->id, *c.lastApp);
     } else {
+        ASSERT_TRUE(settle(*model));
         EXPECT_TRUE(requestsOf(product).isEmpty());
     }
 }
@@ -317,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"KeepsAnEarlierSelection", QStringLiteral("77"), QStringLiteral("5"), "",
                                 QStringLiteral("Vorher"), 0},
                       StartCase{"WithoutLastApp", std::nullopt, std::nullopt, "123456", std::nullopt, 1}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(ModelTest, AStorefrontListFailureIsSilentAndTheNextLoadTriesAgain)
 {
@@ -355,14 +356,14 @@ TEST_P(OwnAppsOrderTest, ALookupForAReplacedDeveloperIsDropped)
         ASSERT_TRUE(server.release(0));
     } else {
         ASSERT_TRUE(server.release(0));
-        settle();
+        ASSERT_TRUE(settle(*model, 1));
         // Dropped: the identifier names another developer now.
         EXPECT_TRUE(model->ownApps().isEmpty());
         EXPECT_FALSE(model->developerName().has_value());
         ASSERT_TRUE(server.release(1));
         ASSERT_TRUE(waitUntil([&] { return model->developerName().has_value(); }));
     }
-    settle();
+    ASSERT_TRUE(settle(*model));
     EXPECT_EQ(model->developerName(), QStringLiteral("Developer 222222"));
     ASSERT_EQ(model->ownApps().size(), 2);
     EXPECT_EQ(model->ownApps().first().name, QStringLiteral("Alpha of 222222"));
@@ -424,4 +425,4 @@ INSTANTIATE_TEST_SUITE_P(
                             QStringLiteral("fr-FR")},
         LanguageOptionsCase{"AnsweredLanguageWins", true, "de", QStringLiteral("en-GB"), QStringLiteral("en-US"),
                             {"de-DE", "en-GB"}, QStringLiteral("en-US")}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());

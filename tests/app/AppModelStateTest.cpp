@@ -1,5 +1,6 @@
 #include "AnySignal.h"
 #include "ModelFixture.h"
+#include "CaseName.h"
 
 #include "app/AppDefaults.h"
 
@@ -58,7 +59,7 @@ TEST_P(RestoreTest, RestoresFieldsAndWritesNothing)
     }();
 
     auto model = makeModel(c.locale);
-    turn();
+    ASSERT_TRUE(settle(*model));
 
     EXPECT_EQ(model->storefront(), c.storefront);
     EXPECT_EQ(model->defaultStorefront(), c.storefront);
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  R"({"id":"9","name":"Nine","isMac":true}])")}},
                     QLocale(QLocale::English, QLocale::UnitedStates), "us", std::nullopt, DeviceAppearance::system,
                     IOSTextSize::large, "", {}, {"9"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 // --- Which assignment notifies, and which writes which key ------------------
 
@@ -201,7 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](AppModel *m) { return SignalCount(m, &AppModel::languageProductsChanged); }, 2, nullptr, {}},
         AssignCase{"Compare", [](AppModel &m) { m.setCompare(CompareMode::models); },
                    [](AppModel *m) { return SignalCount(m, &AppModel::compareChanged); }, 1, nullptr, {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(ModelTest, PlainStorefrontAndLanguageAssignmentsStartNoLoad)
 {
@@ -210,7 +211,8 @@ TEST_F(ModelTest, PlainStorefrontAndLanguageAssignmentsStartNoLoad)
     model->assignStorefront(QStringLiteral("fr"));
     model->assignLanguage(QStringLiteral("en-GB"));
     model->setCompare(CompareMode::models);
-    settle();
+    EXPECT_EQ(model->backgroundWork(), 0);
+    ASSERT_TRUE(settle(*model));
     EXPECT_EQ(server.requestCount(), 0);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FixtureServer.h"
+#include "SpinUntil.h"
 #include "app/AppModel.h"
 #include "catalog/AppLanguage.h"
 #include "catalog/StoreConfig.h"
@@ -111,40 +112,23 @@ protected:
         return languages;
     }
 
-    // Spins the event loop until the condition holds; false on time-out.
-    static bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
+    // Spins the event loop until the condition holds; false when it hangs.
+    static bool waitUntil(const std::function<bool()> &condition) { return spinUntil(condition); }
+
+    // Spins the event loop until the work the model's actions started has
+    // ended, but for `stillRunning` pieces (loads whose answers are held).
+    // Checks that nothing (more) happens wait for this, not for a time.
+    static bool settle(const AppModel &model, int stillRunning = 0)
     {
-        QDeadlineTimer deadline(timeoutMs);
-        while (!condition()) {
-            if (deadline.hasExpired())
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        return true;
+        return waitUntil([&] { return model.backgroundWork() <= stillRunning; });
     }
 
-    // Spins the event loop for a while, for checks that nothing happens.
-    static void settle(int ms = 200)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-
-    // Lets the tasks that actions start on a later turn begin.
-    static void turn()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-    }
-
-    // Runs a model action to its end; false when it did not finish in time
-    // (an answer still held, for instance).
-    static bool finish(QCoro::Task<> &&task, int timeoutMs = 10000)
+    // Runs a model action to its end; false when it hangs.
+    static bool finish(QCoro::Task<> &&task)
     {
         auto done = std::make_shared<bool>(false);
         auto runner = markDone(std::move(task), done);
-        return waitUntil([&] { return *done; }, timeoutMs);
+        return waitUntil([&] { return *done; });
     }
 
     static QCoro::Task<> markDone(QCoro::Task<> task, std::shared_ptr<bool> done)

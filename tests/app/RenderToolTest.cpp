@@ -40,7 +40,7 @@ RenderRun runRender(const QString &storeBase, const QStringList &arguments, cons
         process.setWorkingDirectory(workingDirectory);
     process.start(QStringLiteral(VITROLAN_BINARY), QStringList{QStringLiteral("--render")} + arguments);
     RenderRun run;
-    if (!process.waitForFinished(120000)) {
+    if (!process.waitForFinished(int(hangLimit.count()))) {
         process.kill();
         process.waitForFinished();
         return run;

@@ -33,7 +33,7 @@ TEST(ReportFormatTest, IgnoresGermanNumericLocale)
     const char *previous = std::setlocale(LC_NUMERIC, nullptr);
     const std::string saved = previous ? previous : "C";
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no German locale installed";
+        GTEST_SKIP() << "the de_DE.UTF-8 locale is missing: install the locales package and run locale-gen";
     EXPECT_EQ(ReportFormat::fixed(2.5, 1), "2.5");
     std::setlocale(LC_NUMERIC, saved.c_str());
 }

@@ -63,7 +63,7 @@ ProcessRun runSelfTest(const QString &storeBase, const QStringList &arguments)
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VITROLAN_BINARY), QStringList{QStringLiteral("--selftest")} + arguments);
     ProcessRun run;
-    if (!process.waitForFinished(60000)) {
+    if (!process.waitForFinished(int(hangLimit.count()))) {
         process.kill();
         process.waitForFinished();
         return run;

@@ -1,6 +1,7 @@
 #include "catalog/Artwork.h"
 #include "catalog/VersionInfo.h"
 #include "catalog/WebAddress.h"
+#include "CaseName.h"
 
 #include <QTimeZone>
 #include <cmath>
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         UrlCase{"DataScheme", QStringLiteral("data:image/png;base64,{w}"), 10, 10, 10, QStringLiteral("png"), std::nullopt},
         UrlCase{"RelativeTemplate", QStringLiteral("/image/{w}x{h}.{f}"), 10, 10, 10, QStringLiteral("png"), std::nullopt},
         UrlCase{"HttpWithoutHost", QStringLiteral("http:///{w}.{f}"), 10, 10, 10, QStringLiteral("png"), std::nullopt}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(WebAddress, OnlyHttpAndHttpsWithHost)
 {

@@ -2,6 +2,7 @@
 #include "catalog/ReviewPage.h"
 #include "catalog/SearchResponse.h"
 #include "catalog/Storefront.h"
+#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                     itemWithAttributes(R"({"name":"A","platformAttributes":{},"privacy":{"privacyTypes":[{"purposes":[{"dataCategories":[{"dataTypes":"Name"}]}]}]}})"),
                     "data[0].attributes.privacy.privacyTypes[0].purposes[0].dataCategories[0].dataTypes", "expected array"},
         FailureCase{"TopLevelArray", "[]", "", "expected object"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(Decoding, TextThatIsNotJsonFailsWithoutPath)
 {

@@ -1,5 +1,6 @@
 #include "catalog/JsonParser.h"
 #include "catalog/JsonReader.h"
+#include "CaseName.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         StrictnessCase{"NestedAtLimit", nested(JsonDocument::kMaxDepth), true},
         // Qt allows 1024 levels.
         StrictnessCase{"NestedBeyondLimit", nested(JsonDocument::kMaxDepth + 1), false, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(JsonParser, ErrorsNameTheOffendingByte)
 {

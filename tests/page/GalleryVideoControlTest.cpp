@@ -1,15 +1,50 @@
 #include "page/GalleryVideo.h"
 #include "page/VideoPlayback.h"
 
+#include "DemoStoreProcess.h"
+#include "SpinUntil.h"
 #include "WidgetFixture.h"
 
+#include <QPainter>
+
 #include <gtest/gtest.h>
+
 
 namespace {
 
 const QString controlTag = QStringLiteral("gallery.video.control");
 const QString playTag = QStringLiteral("gallery.video.play");
 const QString pauseTag = QStringLiteral("gallery.video.pause");
+const QString frameTag = QStringLiteral("gallery.video.frame");
+const QSizeF pageSize(315, 682);
+
+const char *const missingBackend =
+    "no video backend: install gstreamer1.0-plugins-base, gstreamer1.0-plugins-good and gstreamer1.0-libav";
+
+// The machine's video backend hidden for one test.
+struct NoVideoBackend {
+    NoVideoBackend() { VideoPlayback::setBackendCheck([] { return false; }); }
+    ~NoVideoBackend() { VideoPlayback::setBackendCheck({}); }
+};
+
+// Runs the event loop, laying the page out again as its state changes,
+// until `done` holds.
+bool playUntil(WidgetFixture::Laid &laid, const std::function<bool()> &done)
+{
+    return spinUntil([&] {
+        laid.host->layout(pageSize);
+        return done();
+    });
+}
+
+QImage render(kit::Host &host)
+{
+    QImage image(pageSize.toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    host.paint(painter, QRectF(QPointF(), pageSize));
+    return image;
+}
 
 } // namespace
 
@@ -91,9 +126,7 @@ TEST(GalleryVideoControlTest, PosterAloneInStillRendersAndWithoutAPlayer)
 // base plugins were missing; asking for the backend must answer instead.
 TEST(GalleryVideoControlTest, LiveVideoWithoutAWorkingBackendShowsThePosterInsteadOfCrashing)
 {
-    const bool available = VideoPlayback::backendAvailable();
-    if (available)
-        GTEST_SKIP() << "this process has a video backend";
+    const NoVideoBackend noBackend;
     const int before = VideoPlayback::liveCount();
     const VideoPreview video = WidgetFixture::video(1290, 2796, QStringLiteral("http://127.0.0.1:9/preview.mp4"));
     const auto laid = WidgetFixture::layOut(
@@ -107,7 +140,7 @@ TEST(GalleryVideoControlTest, LiveVideoWithoutAWorkingBackendShowsThePosterInste
 TEST(GalleryVideoControlTest, PausedPageOffersPlayAndTheButtonStartsIt)
 {
     if (!VideoPlayback::backendAvailable())
-        GTEST_SKIP() << "no video backend in this process: the gallery shows posters alone";
+        GTEST_SKIP() << missingBackend;
     const int before = VideoPlayback::liveCount();
     // Nothing listens on port 9: the player never gets a frame, which leaves
     // the poster and the control in place.
@@ -129,4 +162,38 @@ TEST(GalleryVideoControlTest, PausedPageOffersPlayAndTheButtonStartsIt)
     }
     // The page went: its player with it.
     EXPECT_EQ(VideoPlayback::liveCount(), before);
+}
+
+TEST(GalleryVideoControlTest, PlaysTheStoresClipAndTheButtonPausesAndResumesIt)
+{
+    if (!VideoPlayback::backendAvailable())
+        GTEST_SKIP() << missingBackend;
+    DemoStoreProcess store(QStringLiteral(VITROLAN_DEMO_STORE_BINARY));
+    ASSERT_FALSE(store.base().isEmpty());
+    const VideoPreview video =
+        WidgetFixture::video(1320, 2868, store.base() + QStringLiteral("/video/lumenote-preview-d74.mp4"));
+    auto laid = WidgetFixture::layOut(
+        [video] { return GalleryVideo{video, 315, true}.view().frame(315, 682); }, pageSize);
+    // The pointer over the video keeps the control in the picture while it plays.
+    laid.host->hover(QPointF(150, 300));
+
+    // Decoded frames cover the poster: the clip's navy ground fills the corner.
+    ASSERT_TRUE(playUntil(laid, [&] { return !laid.frame(frameTag).isEmpty(); }));
+    EXPECT_EQ(laid.frame(frameTag), QRectF(0, 0, 315, 682));
+    const QColor corner = render(*laid.host).pixelColor(8, 8);
+    EXPECT_NEAR(corner.red(), 0x1B, 12);
+    EXPECT_NEAR(corner.green(), 0x2A, 12);
+    EXPECT_NEAR(corner.blue(), 0x4A, 12);
+    EXPECT_FALSE(laid.frame(pauseTag).isEmpty());
+
+    // Pause: the control turns to play.
+    ASSERT_TRUE(laid.host->tap(laid.frame(controlTag).center()));
+    ASSERT_TRUE(playUntil(laid, [&] { return !laid.frame(playTag).isEmpty(); }));
+    EXPECT_FALSE(laid.frame(frameTag).isEmpty());
+    const QImage paused = render(*laid.host);
+
+    // Resume: the control turns to pause and the ball moves on.
+    ASSERT_TRUE(laid.host->tap(laid.frame(controlTag).center()));
+    ASSERT_TRUE(playUntil(laid, [&] { return !laid.frame(pauseTag).isEmpty(); }));
+    ASSERT_TRUE(playUntil(laid, [&] { return render(*laid.host) != paused; }));
 }

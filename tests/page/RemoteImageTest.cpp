@@ -5,12 +5,12 @@
 
 #include "AwaitTask.h"
 #include "ImageFixture.h"
+#include "SpinUntil.h"
 
 #include "kit/Host.h"
 #include "kit/Render.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -46,16 +46,6 @@ QRgb stillRender(const kit::View &view, const kit::ImageProvider *images = nullp
     env.imageProvider = images;
     const QImage picture = kit::renderView(view, kit::Proposal::of(100, 100), 1, env, Qt::black);
     return picture.pixel(20, 20);
-}
-
-// Spins the event loop until `done` holds (or ten seconds pass).
-template <typename Predicate>
-bool spinUntil(Predicate done)
-{
-    QDeadlineTimer deadline(10000);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    return done();
 }
 
 QRgb blend(QColor over, QRgb under)

@@ -4,12 +4,13 @@
 #include <QPointer>
 #include <QTimer>
 #include <QCoro/QCoroTask>
+#include "SpinUntil.h"
 #include <chrono>
 #include <memory>
 #include <optional>
 
 // Runs a coroutine to its end on a nested event loop and hands back its
-// result; absent when it did not finish within `timeout`. Unlike
+// result; absent when it hung (did not finish within `timeout`). Unlike
 // QCoro::waitFor it needs no default-constructible result (Result<T, E> has
 // none), and a late finish after a time-out writes into shared state, never
 // into a finished test's stack.
@@ -32,7 +33,7 @@ QCoro::Task<> collect(QCoro::Task<T> task, std::shared_ptr<State<T>> state)
 } // namespace AwaitTaskDetail
 
 template <typename T>
-std::optional<T> awaitTask(QCoro::Task<T> &&task, std::chrono::milliseconds timeout = std::chrono::seconds(20))
+std::optional<T> awaitTask(QCoro::Task<T> &&task, std::chrono::milliseconds timeout = hangLimit)
 {
     auto state = std::make_shared<AwaitTaskDetail::State<T>>();
     QEventLoop loop;

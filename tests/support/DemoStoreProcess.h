@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SpinUntil.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -14,10 +16,11 @@ public:
     {
         m_process.start(binary, arguments);
         // It prints its address once it accepts requests.
-        while (m_base.isEmpty() && m_process.waitForReadyRead(10000)) {
-            const QString line = QString::fromUtf8(m_process.readAllStandardOutput()).trimmed();
-            if (line.startsWith(QStringLiteral("listening on ")))
-                m_base = line.mid(13);
+        QString printed;
+        while (m_base.isEmpty() && m_process.waitForReadyRead(int(hangLimit.count()))) {
+            printed += QString::fromUtf8(m_process.readAllStandardOutput());
+            if (printed.startsWith(QStringLiteral("listening on ")) && printed.contains(QLatin1Char('\n')))
+                m_base = printed.mid(13).section(QLatin1Char('\n'), 0, 0).trimmed();
         }
     }
     ~DemoStoreProcess()
@@ -34,13 +37,13 @@ public:
     QString base() const { return m_base; }
 
     // With "--verbose": the requests answered so far ("<status> <path and
-    // query>", one a line). The store logs a request before it answers, so
-    // the log of a finished run is in the pipe already; read until it stays
-    // quiet.
+    // query>", one a line). The store writes a request's line before it
+    // answers it, so the lines of every answer received so far are in the
+    // pipe already: read what is there, without waiting for more.
     QString requestLog()
     {
         m_process.setReadChannel(QProcess::StandardError);
-        while (m_process.waitForReadyRead(200))
+        while (m_process.waitForReadyRead(0))
             m_log += QString::fromUtf8(m_process.readAllStandardError());
         m_log += QString::fromUtf8(m_process.readAllStandardError());
         return m_log;

@@ -1,7 +1,8 @@
 #include "FixtureServer.h"
 
+#include "SpinUntil.h"
+
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTcpSocket>
 #include <QTimer>
@@ -120,12 +121,9 @@ void FixtureServer::clearRoutes()
     m_routes.clear();
 }
 
-bool FixtureServer::waitForRequests(qsizetype count, std::chrono::milliseconds timeout)
+bool FixtureServer::waitForRequests(qsizetype count)
 {
-    QDeadlineTimer deadline(timeout);
-    while (m_requests.size() < count && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-    return m_requests.size() >= count;
+    return spinUntil([this, count] { return m_requests.size() >= count; });
 }
 
 bool FixtureServer::releaseNext()

@@ -77,8 +77,8 @@ public:
     QList<Request> requests() const { return m_requests; }
     qsizetype requestCount() const { return m_requests.size(); }
     void clearRequests() { m_requests.clear(); }
-    // Spins the event loop until `count` requests have arrived (or timeout).
-    bool waitForRequests(qsizetype count, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    // Spins the event loop until `count` requests have arrived; false when they never do.
+    bool waitForRequests(qsizetype count);
 
     // Held answers, oldest first.
     qsizetype heldCount() const { return m_held.size(); }

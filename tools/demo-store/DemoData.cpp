@@ -173,6 +173,21 @@ bool readReviews(const QString &path, DemoApp *app, QString *error)
     return true;
 }
 
+// The preview clips, small enough to keep in memory; a missing folder means none.
+bool readVideos(const QString &folder, QHash<QString, QByteArray> *out, QString *error)
+{
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.mp4")}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            *error = file.fileName() + QStringLiteral(": ") + file.errorString();
+            return false;
+        }
+        out->insert(name.chopped(4), file.readAll());
+    }
+    return true;
+}
+
 }  // namespace
 
 QString languagePart(const QString &tag)
@@ -271,6 +286,8 @@ std::optional<DemoData> DemoData::load(const QString &folder, QString *error)
             return std::nullopt;
         data.apps_.emplace(app.id, std::move(app));
     }
+    if (!readVideos(folder + QStringLiteral("/videos"), &data.videos_, error))
+        return std::nullopt;
     return data;
 }
 
@@ -296,6 +313,12 @@ const DemoDeveloper *DemoData::developer(qint64 id) const
             return &developer;
     }
     return nullptr;
+}
+
+const QByteArray *DemoData::video(const QString &name) const
+{
+    const auto it = videos_.constFind(name);
+    return it == videos_.constEnd() ? nullptr : &it.value();
 }
 
 QList<const DemoApp *> DemoData::apps() const

@@ -62,12 +62,15 @@ public:
     const DemoApp *app(const QString &id) const;
     const DemoDeveloper *developer(qint64 id) const;
     QList<const DemoApp *> apps() const;   // ascending by identifier
+    // The preview clip "videos/<name>.mp4" of the data folder, or null.
+    const QByteArray *video(const QString &name) const;
 
 private:
     QJsonObject storefrontAnswer_;
     QList<DemoStorefront> storefronts_;
     std::map<QString, DemoApp> apps_;
     QList<DemoDeveloper> developers_;
+    QHash<QString, QByteArray> videos_;
 };
 
 // Deep merge: objects merge key by key, every other value (arrays included) replaces.

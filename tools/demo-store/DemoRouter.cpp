@@ -105,7 +105,7 @@ DemoReply DemoRouter::handle(bool isGet, const QUrl &url)
     if (segments.size() == 3 && segments[0] == QStringLiteral("image"))
         return image(segments[1], segments[2]);
     if (segments.size() == 2 && segments[0] == QStringLiteral("video"))
-        return failure(404, QStringLiteral("the demo store has no videos; the poster frame stands in"));
+        return video(segments[1]);
     return failure(404, QStringLiteral("no such route"));
 }
 
@@ -206,6 +206,16 @@ DemoReply DemoRouter::image(const QString &name, const QString &file)
     const DemoReply reply{200, encoded->contentType, encoded->bytes};
     images_.insert(key, encoded, std::max<qsizetype>(1, encoded->bytes.size() / 1024));
     return reply;
+}
+
+DemoReply DemoRouter::video(const QString &file) const
+{
+    if (!file.endsWith(QStringLiteral(".mp4")))
+        return failure(404, QStringLiteral("videos are served as .mp4"));
+    const QByteArray *clip = data_.video(file.chopped(4));
+    if (!clip)
+        return failure(404, QStringLiteral("no such video"));
+    return {200, "video/mp4", *clip};
 }
 
 DemoReply DemoRouter::json(const QJsonObject &answer, const QString &storefront) const

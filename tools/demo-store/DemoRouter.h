@@ -1,7 +1,7 @@
 #pragma once
 
 // Turns one request (method and address) into one reply: the routes of the web catalog service,
-// the lookup and search service, the generated images and the (absent) preview videos.
+// the lookup and search service, the generated images and the preview clips.
 // Every JSON answer has "{{base}}" replaced by the store's own base address and "{{storefront}}"
 // by the storefront of the request.
 
@@ -33,6 +33,7 @@ private:
     DemoReply search(const QUrlQuery &query);
     DemoReply lookup(const QUrlQuery &query);
     DemoReply image(const QString &name, const QString &file);
+    DemoReply video(const QString &file) const;
     DemoReply json(const QJsonObject &answer, const QString &storefront) const;
 
     const DemoData &data_;
