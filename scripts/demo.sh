@@ -7,14 +7,17 @@
 # when a step fails.
 #
 #   --serve   keep the demo store running afterwards, until Ctrl+C
+#   --window  then open the window on the demo store (settings of its own)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 serve=false
+window=false
 for arg in "$@"; do
   case "$arg" in
     --serve) serve=true ;;
-    *) echo "demo.sh: unknown option $arg (known: --serve)" >&2; exit 2 ;;
+    --window) window=true ;;
+    *) echo "demo.sh: unknown option $arg (known: --serve, --window)" >&2; exit 2 ;;
   esac
 done
 
@@ -85,15 +88,20 @@ render=build/demo-render.png
 ./build/src/vitrolan --render 1663500001 "$render" de - 'phone-1320x2868@3-r620-i-EB31C0E2'
 echo "Gerenderte Produktseite: $(pwd)/$render"
 
+if $window; then
+  # The window on the demo store, on the desktop's display (the offscreen
+  # platform above is only for the tools). Ends when the window closes.
+  # Settings of its own (the user's stay untouched), opening the demo app.
+  echo "Opening the window on the demo store."
+  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then unset QT_QPA_PLATFORM; fi
+  settings=$(mktemp -d)
+  mkdir -p "$settings/Vitrolan"
+  printf '[General]\nlastApp=1663500001\n' >"$settings/Vitrolan/Vitrolan.ini"
+  XDG_CONFIG_HOME=$settings ./build/src/vitrolan || true
+  rm -rf "$settings"
+fi
+
 if $serve; then
   echo "Serving until Ctrl+C."
   wait "$store_pid"
-fi
-
-if [ "${1:-}" = "--window" ]; then
-  # The window on the demo store, on the desktop's display (the offscreen
-  # platform above is only for the tools). Ends when the window closes.
-  echo "Opening the window on the demo store."
-  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then unset QT_QPA_PLATFORM; fi
-  ./build/src/vitrolan
 fi
