@@ -141,7 +141,7 @@ TEST(AppleDeviceLibrary, NumberAndVersionReadOnlyWhatTheyShould)
         {QVariant(true), 1},        {QVariant(false), 0},        {QVariant(qint64(460)), 460},
         {QVariant(2.5), 2.5},       {QVariant("2.5"), 2.5},      {QVariant("1e3"), 1000},
         {QVariant(" 2.5"), {}},     {QVariant("2.5x"), {}},      {QVariant(""), {}},
-        {QVariant("nan"), {}},      {QVariant(std::numeric_limits<double>::infinity()), {}},    {QVariant(QVariantList{1}), {}},
+        {QVariant("nan"), {}},      {QVariant(std::numeric_limits<double>::infinity()), {}},    {QVariant(QVariantList{QVariant(1)}), {}},
         {QVariant(), {}},           {QVariant("1,5"), {}},
     };
     for (const NumberCase &c : numbers)
@@ -233,7 +233,7 @@ TEST(AppleDeviceLibrary, RequiredDataDecideBetweenXcodeAndFallback)
          false},
         {"no capabilities file", [](auto &f) { f.addDeviceType(kName, QVariant(), profile()); }, kName, false},
         {"no profile file", [](auto &f) { f.addDeviceType(kName, capabilities(), QVariant()); }, kName, false},
-        {"capabilities not a dictionary", [](auto &f) { f.addDeviceType(kName, QVariantList{1}, profile()); },
+        {"capabilities not a dictionary", [](auto &f) { f.addDeviceType(kName, QVariantList{QVariant(1)}, profile()); },
          kName, false},
         {"no capabilities key",
          [](auto &f) {
@@ -595,7 +595,7 @@ TEST(AppleDeviceLibrary, ThreadsAskingAtOnceShareOneRead)
 TEST(AppleDeviceLibrary, SupportedSpecsListUsableDeviceTypes)
 {
     XcodeFixture fixture;
-    const QVariantMap phone{{"supportedProductFamilyIDs", QVariantList{1}}};
+    const QVariantMap phone{{"supportedProductFamilyIDs", QVariantList{QVariant(1)}}};
     const QVariantMap pad{{"supportedProductFamilyIDs", QVariantList{2}}};
     QVariantMap full = phone;
     full.insert({{"sensorBarImage", "sensor_bar_5"},
@@ -689,7 +689,7 @@ TEST(AppleDeviceLibrary, RuntimeFilterKeepsWhatTheNewestMajorVersionRuns)
         XcodeFixture fixture;
         QDir().mkpath(fixture.root() + AppleDeviceLibrary::kProfilesFolder);
         for (const Entry &entry : c.entries) {
-            QVariantMap prof{{"supportedProductFamilyIDs", QVariantList{1}}, {"minRuntimeVersion", entry.minRuntime}};
+            QVariantMap prof{{"supportedProductFamilyIDs", QVariantList{QVariant(1)}}, {"minRuntimeVersion", entry.minRuntime}};
             if (entry.maxRuntime)
                 prof.insert("maxRuntimeVersion", entry.maxRuntime);
             fixture.addDeviceType(entry.name, capabilities(), prof);
