@@ -191,8 +191,9 @@ inline Laid layOut(const PageContent &page, std::function<void(kit::Environment 
 // the demo server's address placeholders filled in.
 inline Product demoProduct()
 {
-    const QString path = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(
-        QStringLiteral("../../tools/demo-store/data/apps/1663500001.json"));
+    // From the build's own record of the source folder: __FILE__ is relative
+    // when the compiler cache rewrites paths, and the tests run elsewhere.
+    const QString path = QStringLiteral(VITROLAN_DEMO_STORE_DATA "/apps/1663500001.json");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
