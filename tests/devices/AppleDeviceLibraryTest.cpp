@@ -290,9 +290,10 @@ TEST(AppleDeviceLibrary, RequiredDataDecideBetweenXcodeAndFallback)
     }
 }
 
-// The reader library aborts the process on a NUL inside a binary list's
-// string or key. Such a list reads as damaged; a device type with one falls
-// back to the built-in data.
+// The reader library aborts the process on U+0000 inside a binary list's
+// UTF-16 string or key (and cuts an ASCII one short at a 0 byte). Such a
+// list reads as damaged; a device type with one falls back to the built-in
+// data.
 TEST(AppleDeviceLibrary, NulInsideABinaryListTextIsDamageNotAnAbort)
 {
     const QString nulKey = QStringLiteral("a") + QChar(0);
