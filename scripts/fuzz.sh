@@ -90,6 +90,14 @@ seed() {
     curl -sf "$base/image/$name" >"$corpus/image/$(echo "$name" | tr / -)" || true
   done
 
+  # The same icon in the other formats Qt's image plugins read, where
+  # ImageMagick is at hand (the demo store serves PNG and JPEG only).
+  if command -v convert >/dev/null; then
+    for format in gif bmp tiff ico webp ppm xpm; do
+      convert "$corpus/image/icon-a-60x60bb.png" -resize 16x16 "$corpus/image/seed16.$format" || true
+    done
+  fi
+
   # Stored lists as the program writes them, made from the search answers.
   python3 - "$corpus/search/term.json" "$corpus/app-list/watched.json" <<'PY'
 import json, sys
@@ -131,11 +139,14 @@ run() {
   local target=$1 seconds=$2
   mkdir -p "$build/corpus/$target" "$build/artifacts/$target"
   # One process, one core; a slow input over 10 s counts as a hang, more than
-  # 2 GB as a leak of memory. Leak checking stays on.
+  # 2 GB as a leak of memory. Leak checking stays on. The seeds stay in the
+  # corpus even without new coverage: the image and PDF decoders are Qt's and
+  # poppler's, which carry no coverage hooks, so the real files are the only
+  # useful starting points there.
   QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 \
     UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$root/scripts/lsan-suppressions.txt \
     "$build/fuzz/fuzz-$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -max_len=262144 -print_final_stats=1 -artifact_prefix="$build/artifacts/$target/" "$build/corpus/$target"
+    -max_len=262144 -keep_seed=1 -print_final_stats=1 -artifact_prefix="$build/artifacts/$target/" "$build/corpus/$target"
 }
 
 case "${1:-}" in

@@ -71,7 +71,7 @@ QByteArray contentsOf(const QString &path)
 // screenshots) has the given pixel size.
 QString dataWithArtworkSize(const QTemporaryDir &dir, qint64 width, qint64 height)
 {
-    const QString source = QStringLiteral(VITROLAN_DEMO_STORE_DATA);
+    const QString source = QStringLiteral(VITROLAN_DEMO_DATA_DIR);
     const QString target = dir.filePath(QStringLiteral("data"));
     for (const QString &folder : {QString(), QStringLiteral("/apps"), QStringLiteral("/reviews")}) {
         QDir().mkpath(target + folder);

@@ -204,7 +204,7 @@ TEST(AppleDeviceLibrary, RequiredDataDecideBetweenXcodeAndFallback)
          false},
         {"no capabilities file", [](auto &f) { f.addDeviceType(kName, QVariant(), profile()); }, kName, false},
         {"no profile file", [](auto &f) { f.addDeviceType(kName, capabilities(), QVariant()); }, kName, false},
-        {"capabilities not a dictionary", [](auto &f) { f.addDeviceType(kName, QVariantList{1}, profile()); },
+        {"capabilities not a dictionary", [](auto &f) { f.addDeviceType(kName, QVariantList{QVariant(1)}, profile()); },
          kName, false},
         {"no capabilities key",
          [](auto &f) {
@@ -261,9 +261,10 @@ TEST(AppleDeviceLibrary, RequiredDataDecideBetweenXcodeAndFallback)
     }
 }
 
-// The reader library aborts the process on a NUL inside a binary list's
-// string or key. Such a list reads as damaged; a device type with one falls
-// back to the built-in data.
+// The reader library aborts the process on U+0000 inside a binary list's
+// UTF-16 string or key (and cuts an ASCII one short at a 0 byte). Such a
+// list reads as damaged; a device type with one falls back to the built-in
+// data.
 TEST(AppleDeviceLibrary, NulInsideABinaryListTextIsDamageNotAnAbort)
 {
     const QString nulKey = QStringLiteral("a") + QChar(0);
@@ -566,7 +567,7 @@ TEST(AppleDeviceLibrary, ThreadsAskingAtOnceShareOneRead)
 TEST(AppleDeviceLibrary, SupportedSpecsListUsableDeviceTypes)
 {
     XcodeFixture fixture;
-    const QVariantMap phone{{"supportedProductFamilyIDs", QVariantList{1}}};
+    const QVariantMap phone{{"supportedProductFamilyIDs", QVariantList{QVariant(1)}}};
     const QVariantMap pad{{"supportedProductFamilyIDs", QVariantList{2}}};
     QVariantMap full = phone;
     full.insert({{"sensorBarImage", "sensor_bar_5"},
@@ -660,7 +661,7 @@ TEST(AppleDeviceLibrary, RuntimeFilterKeepsWhatTheNewestMajorVersionRuns)
         XcodeFixture fixture;
         QDir().mkpath(fixture.root() + AppleDeviceLibrary::kProfilesFolder);
         for (const Entry &entry : c.entries) {
-            QVariantMap prof{{"supportedProductFamilyIDs", QVariantList{1}}, {"minRuntimeVersion", entry.minRuntime}};
+            QVariantMap prof{{"supportedProductFamilyIDs", QVariantList{QVariant(1)}}, {"minRuntimeVersion", entry.minRuntime}};
             if (entry.maxRuntime)
                 prof.insert("maxRuntimeVersion", entry.maxRuntime);
             fixture.addDeviceType(entry.name, capabilities(), prof);

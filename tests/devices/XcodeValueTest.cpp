@@ -15,7 +15,7 @@ TEST(XcodeValue, NumberAndVersionReadOnlyWhatTheyShould)
         {QVariant(true), 1},        {QVariant(false), 0},        {QVariant(qint64(460)), 460},
         {QVariant(2.5), 2.5},       {QVariant("2.5"), 2.5},      {QVariant("1e3"), 1000},
         {QVariant(" 2.5"), {}},     {QVariant("2.5x"), {}},      {QVariant(""), {}},
-        {QVariant("nan"), {}},      {QVariant(std::numeric_limits<double>::infinity()), {}},    {QVariant(QVariantList{1}), {}},
+        {QVariant("nan"), {}},      {QVariant(std::numeric_limits<double>::infinity()), {}},    {QVariant(QVariantList{QVariant(1)}), {}},
         {QVariant(), {}},           {QVariant("1,5"), {}},
     };
     for (const NumberCase &c : numbers)

@@ -250,7 +250,9 @@ void blendMask(GlyphCache &cache, const GlyphCache::Lock &lock, const GlyphMask 
     for (int y = y0; y < y1; ++y) {
         const auto [first, end] = mask.ink[size_t(y - gy)];
         const int from = std::max(x0, gx + first), to = std::min(x1, gx + end);
-        const size_t row = size_t(y - gy) * size_t(mask.width) - size_t(gx);
+        // Mask rows are read at x - gx: a row pointer moved back by gx (to
+        // the image's column 0) would point before the mask's buffer.
+        const size_t row = size_t(y - gy) * size_t(mask.width);
         const quint8 *cov = mask.coverage.data() + row;
         auto *dst = reinterpret_cast<quint32 *>(bits + y * stride);
         int x = from;
@@ -263,20 +265,20 @@ void blendMask(GlyphCache &cache, const GlyphCache::Lock &lock, const GlyphMask 
                 if (_mm_movemask_epi8(_mm_cmpeq_epi32(d, under)) != 0xffff)
                     break;
                 _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + x),
-                                 _mm_loadu_si128(reinterpret_cast<const __m128i *>(ready + x)));
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i *>(ready + (x - gx))));
             }
 #endif
             for (; x < to; ++x) {
-                const quint32 c = cov[x];
+                const quint32 c = cov[x - gx];
                 if (c == 0)
                     continue;
                 quint32 &d = dst[x];
-                d = d == background ? ready[x] : blendPixel(b.t, b.pen, d, c, b.memo);
+                d = d == background ? ready[x - gx] : blendPixel(b.t, b.pen, d, c, b.memo);
             }
             continue;
         }
         for (; x < to; ++x) {
-            const quint32 c = cov[x];
+            const quint32 c = cov[x - gx];
             if (c != 0)
                 dst[x] = blendPixel(b.t, b.pen, dst[x], c, b.memo);
         }
