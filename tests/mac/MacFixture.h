@@ -5,6 +5,7 @@
 #include "devices/MediaChoice.h"
 #include "kit/Dump.h"
 #include "kit/Host.h"
+#include "TaggedTexts.h"
 #include "kit/text/TextNode.h"
 #include "kit/text/TextEngine.h"
 #include "mac/MacPageContent.h"
@@ -134,27 +135,7 @@ struct Laid {
         return host->cursor();
     }
     // The texts drawn inside the first node carrying `tag`, in drawing order.
-    QStringList texts(const QString &tag) const
-    {
-        QStringList out;
-        const std::function<const kit::Placed *(const kit::Placed &)> find = [&](const kit::Placed &p) -> const kit::Placed * {
-            if (p.node->hasTag(tag))
-                return &p;
-            for (const kit::Placed &child : p.children)
-                if (const kit::Placed *hit = find(child))
-                    return hit;
-            return nullptr;
-        };
-        const std::function<void(const kit::Placed &)> collect = [&](const kit::Placed &p) {
-            if (auto *t = dynamic_cast<const kit::TextNode *>(p.node))
-                out.append(t->plainText());
-            for (const kit::Placed &child : p.children)
-                collect(child);
-        };
-        if (const kit::Placed *root = find(host->placed()))
-            collect(*root);
-        return out;
-    }
+    QStringList texts(const QString &tag) const { return textsTagged(host->placed(), tag); }
 };
 
 // Lays `build` out in the window's 1280 × 800 points, or at the window's

@@ -8,6 +8,7 @@
 #include "kit/Render.h"
 #include "kit/text/TextEngine.h"
 #include "kit/text/TextNode.h"
+#include "TaggedTexts.h"
 #include "page/PageContent.h"
 #include "page/PageEnvironment.h"
 
@@ -118,29 +119,7 @@ inline PageContent content(const Product &p, const DeviceConfiguration &config, 
                        std::move(subpage)};
 }
 
-// The texts drawn inside the first node under `root` carrying `tag`, in
-// drawing order.
-inline QStringList textsTagged(const kit::Placed &root, const QString &tag)
-{
-    const std::function<const kit::Placed *(const kit::Placed &)> find = [&](const kit::Placed &p) -> const kit::Placed * {
-        if (p.node->hasTag(tag))
-            return &p;
-        for (const kit::Placed &child : p.children)
-            if (const kit::Placed *hit = find(child))
-                return hit;
-        return nullptr;
-    };
-    QStringList out;
-    const std::function<void(const kit::Placed &)> collect = [&](const kit::Placed &p) {
-        if (auto *t = dynamic_cast<const kit::TextNode *>(p.node))
-            out.append(t->plainText());
-        for (const kit::Placed &child : p.children)
-            collect(child);
-    };
-    if (const kit::Placed *hit = find(root))
-        collect(*hit);
-    return out;
-}
+using ::textsTagged;
 
 // A laid-out page: natural height at the page width, top-left at (0, 0).
 struct Laid {
