@@ -96,7 +96,8 @@ struct Screen {
     QImage render() { return kit::renderHost(*laid->host, scale, Qt::magenta); }
 
     // The open sub-page from its top to its end: the first screen whole, then
-    // the rows each further scroll brings in between the bars.
+    // the rows each further scroll brings in between the bars; only the
+    // sub-page's own columns (on the Mac the sidebar beside it stays out).
     QImage wholeSubpage()
     {
         QImage first = render();
@@ -136,7 +137,9 @@ struct Screen {
             painter.drawImage(0, y, band);
             y += band.height();
         }
-        return whole;
+        painter.end();
+        const QRectF sheet = laid->frame(QStringLiteral("subpage"));
+        return whole.copy(int(sheet.left() * scale), 0, int(sheet.width() * scale), whole.height());
     }
 };
 
@@ -239,31 +242,16 @@ TEST(SubpageRender, EverySubpageOnPhoneAndUnfoldedDuo)
                                               scheme == kit::ColorScheme::Dark ? QStringLiteral("dark") : QStringLiteral("light"));
                 Screen screen(product, device.config, scheme);
                 ASSERT_TRUE(screen.open(QString::fromUtf8(german ? opener.german : opener.english))) << name.toStdString();
-                Laid &laid = *screen.laid;
-                // The page's own loads run to their end.
-                if (opener.page == Subpage::reviews)
-                    ASSERT_TRUE(laid.waitUntil([&] {
-                        return laid.has(QStringLiteral("reviews.card.44")) && !laid.has(QStringLiteral("reviews.spinner"));
-                    })) << name.toStdString();
+                ASSERT_NO_FATAL_FAILURE(waitForLoads(screen, opener.page, QStringLiteral("reviews.card.44"), name.toStdString()));
+                const Laid &laid = *screen.laid;
                 if (opener.page == Subpage::developer) {
-                    ASSERT_TRUE(laid.waitUntil([&] { return !laid.has(QStringLiteral("developer.spinner")); }));
                     // Nordlicht Studio's iOS apps; the Mac apps stay off the phone pages.
                     for (const char *id : {"1663500001", "1663500004", "1663500005"})
                         EXPECT_TRUE(laid.has(QStringLiteral("developer.row.") + QLatin1String(id))) << id;
                     for (const char *id : {"1663500002", "1663500006"})
                         EXPECT_FALSE(laid.has(QStringLiteral("developer.row.") + QLatin1String(id))) << id;
                 }
-                // Then every picture the page asked for.
-                ASSERT_TRUE(laid.waitUntil([] { return ImageCache::shared().loadsRunning() == 0; }));
-                laid.host->invalidate();
-                screen.settle();
-
-                const QImage shot = screen.render();
-                ASSERT_EQ(shot.size(), (screen.size * scale).toSize());
-                EXPECT_TRUE(shot.save(QDir::temp().filePath(name + QStringLiteral(".png"))));
-                const QImage whole = screen.wholeSubpage();
-                EXPECT_GE(whole.height(), shot.height() / 2);
-                EXPECT_TRUE(whole.save(QDir::temp().filePath(name + QStringLiteral("-whole.png"))));
+                savePictures(screen, name);
             }
         }
     }
@@ -336,7 +324,7 @@ TEST(SubpageRender, EverySubpageOnIPadAndMac)
             const QString name = pictureName("ipad", opener.name, scheme);
             Screen screen(lumenote, pad(), scheme);
             ASSERT_TRUE(screen.open(QString::fromLatin1(opener.tag))) << name.toStdString();
-            waitForLoads(screen, opener.page, QStringLiteral("reviews.card.44"), name.toStdString());
+            ASSERT_NO_FATAL_FAILURE(waitForLoads(screen, opener.page, QStringLiteral("reviews.card.44"), name.toStdString()));
             const Laid &laid = *screen.laid;
             EXPECT_EQ(laid.frame(QStringLiteral("subpage")), QRectF(0, 0, 1032, 1376)) << name.toStdString();
             EXPECT_EQ(laid.frame(QStringLiteral("subpage.back")), QRectF(8, 24 + 4, 38, 38)) << name.toStdString();
@@ -370,7 +358,7 @@ TEST(SubpageRender, EverySubpageOnIPadAndMac)
                     << name.toStdString();
             else
                 ASSERT_TRUE(screen.open(QStringLiteral("mac.description.developer"), mac)) << name.toStdString();
-            waitForLoads(screen, opener.page, QStringLiteral("reviews.card.8"), name.toStdString());
+            ASSERT_NO_FATAL_FAILURE(waitForLoads(screen, opener.page, QStringLiteral("reviews.card.8"), name.toStdString()));
             const Laid &laid = *screen.laid;
             EXPECT_EQ(laid.frame(mac), QRectF(220, 0, 1060, 800)) << name.toStdString();
             EXPECT_EQ(laid.frame(QStringLiteral("subpage.bar")), QRectF(220, 0, 1060, 52)) << name.toStdString();
@@ -384,7 +372,7 @@ TEST(SubpageRender, EverySubpageOnIPadAndMac)
         const QString name = pictureName("mac", "gallery", scheme);
         Screen screen(gezeiten, window, scheme);
         ASSERT_TRUE(screen.open(QStringLiteral("mac.tile"), QStringLiteral("mac.gallery"))) << name.toStdString();
-        waitForLoads(screen, Subpage::versionHistory, {}, name.toStdString());
+        ASSERT_NO_FATAL_FAILURE(waitForLoads(screen, Subpage::versionHistory, {}, name.toStdString()));
         EXPECT_EQ(screen.laid->frame(QStringLiteral("mac.gallery")), QRectF(220, 0, 1060, 800));
         EXPECT_TRUE(screen.render().save(QDir::temp().filePath(name + QStringLiteral(".png"))));
     }
