@@ -451,6 +451,12 @@ TEST(ProductPageView, PadSubpagesOpenFromTheirTitles)
             EXPECT_EQ(PageFixture::textsTagged(shell.host->placed(), QStringLiteral("subpage.title")),
                       QStringList{SubpageView::title(c.page, page.data())})
                 << c.tag;
+            // The iPad is wide: the title opens the content and the bar holds
+            // only the 38-point button, 8 in and T + 4 down.
+            EXPECT_TRUE(shell.has(QStringLiteral("subpage.page"))) << c.tag;
+            EXPECT_EQ(PageFixture::textsTagged(shell.host->placed(), QStringLiteral("subpage.barTitle")).join(QString()), QString())
+                << c.tag;
+            EXPECT_EQ(shell.frame(QStringLiteral("subpage.back")), QRectF(8, pad().topInset() + 4, 38, 38)) << c.tag;
             if (!pictures.isEmpty())
                 kit::renderHost(*shell.host, 1, Qt::magenta)
                     .save(QStringLiteral("%1/%2-%3.png")
