@@ -23,7 +23,7 @@ double PillButton::labelWidth(const kit::TextEngine &engine, const kit::Font &fo
 {
     const kit::SymbolGlyph *glyph = kit::findSymbol(symbol);
     const double symbolWidth = glyph ? glyph->width * font.size * symbolRelativeSize : 0;
-    return symbolWidth + symbolSpacing + engine.advance(title, font, 0);
+    return symbolWidth + engine.advance(title, font, 0);
 }
 
 double PillButton::pairScale(const std::vector<double> &labelWidths, double room, double spacing)
@@ -31,7 +31,7 @@ double PillButton::pairScale(const std::vector<double> &labelWidths, double room
     if (labelWidths.empty())
         return 1;
     const double each = (room - spacing * double(labelWidths.size() - 1)) / double(labelWidths.size());
-    const double inside = each - 2 * sidePadding;
+    const double inside = each - 2 * sidePadding - symbolSpacing;
     double scale = 1;
     for (double width : labelWidths) {
         if (width > 0)

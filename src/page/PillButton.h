@@ -27,11 +27,13 @@ struct PillButton {
     static constexpr double symbolSpacing = 8;
     static constexpr double symbolRelativeSize = 0.82;
 
-    // The label's natural width (symbol, gap, title) at `font` for the title.
+    // The natural width of what scales in the label (symbol and title, not
+    // the gap between them) at `font` for the title.
     double labelWidth(const kit::TextEngine &engine, const kit::Font &font) const;
     // The one label scale for buttons that share `room` equally, `spacing`
-    // apart: the smallest any of them needs to fit its label between the
-    // capsule's side paddings, at most 1 and at least minimumScale.
+    // apart: the smallest any of them needs to fit its label (the scaling
+    // widths plus the fixed gap) between the capsule's side paddings, at
+    // most 1 and at least minimumScale.
     static double pairScale(const std::vector<double> &labelWidths, double room, double spacing);
 };
 

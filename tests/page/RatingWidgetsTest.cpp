@@ -97,14 +97,15 @@ TEST(RatingWidgetsTest, HistogramRows)
 
 TEST(RatingWidgetsTest, PairedPillsShareTheSmallerLabelScale)
 {
-    // Two pills in 300 points, 12 apart: 144 each, 116 inside the side paddings.
+    // Two pills in 300 points, 12 apart: 144 each, 108 inside the side
+    // paddings and the gap after the symbol.
     const struct {
         std::vector<double> widths;
         double scale;
     } cases[] = {
         {{100, 80}, 1},          // both fit
-        {{130, 80}, 116.0 / 130}, // the wider one sets the size for both
-        {{80, 145}, 116.0 / 145},
+        {{130, 80}, 108.0 / 130}, // the wider one sets the size for both
+        {{80, 145}, 108.0 / 145},
         {{300, 80}, PillButton::minimumScale}, // never below the minimum: cut instead
         {{}, 1},
     };
@@ -133,8 +134,15 @@ TEST(RatingWidgetsTest, RatingButtonsDrawTheirTitlesAtOneSize)
             const bool pill = inPill || p.node->tag == QLatin1String("pill");
             if (p.node->tag == QLatin1String("pill"))
                 pills.push_back(p.frame);
-            if (const auto *text = dynamic_cast<const kit::TextNode *>(p.node); text && pill)
-                titles.push_back({text->env->font.size * text->layoutFor(kit::Proposal::of(p.frame.size())).scale, p.frame});
+            if (const auto *text = dynamic_cast<const kit::TextNode *>(p.node); text && pill) {
+                const kit::TextLayoutResult &layout = text->layoutFor(kit::Proposal::of(p.frame.size()));
+                titles.push_back({text->env->font.size * layout.scale, p.frame});
+                // Cut only when the shared size is the smallest allowed.
+                if (layout.truncated)
+                    EXPECT_NEAR(text->env->font.size,
+                                IOSTextSize(IOSTextSize::xxxLarge).pointSize(IOSTextStyle::headline) * PillButton::minimumScale, 0.01)
+                        << qPrintable(text->plainText());
+            }
             for (const kit::Placed &child : p.children)
                 walk(child, pill);
         };
