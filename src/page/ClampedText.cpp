@@ -11,6 +11,7 @@ namespace {
 // Width of the fade that softens the text just before the more-label.
 constexpr double fadeWidth = 28;
 constexpr double lineSpacingFactor = 0.15;
+constexpr double labelPadding = 2;
 
 QColor backgroundOf(const kit::Environment &env)
 {
@@ -46,6 +47,26 @@ double ClampedText::lineHeight(const kit::LineMetrics &metrics, double size)
 bool ClampedText::exceeds(double measuredHeight, int lines, double lineHeight)
 {
     return measuredHeight > lines * lineHeight + 1;
+}
+
+double ClampedText::labelStart(const kit::TextEngine &engine, double labelWidth) const
+{
+    if (!std::isfinite(width) || !std::isfinite(size) || size <= 0)
+        return 0;
+    kit::TextParams params;
+    params.font = kit::Font::system(size);
+    params.lineSpacing = lineSpacingFactor * size;
+    params.lineLimit = std::max(1, lines);
+    const kit::TextLayoutResult layout =
+        kit::layoutText(engine, {kit::TextRun{collapsed(text), std::nullopt, std::nullopt}}, params,
+                        kit::ProposedLength::definite(width), kit::ProposedLength::unspecified());
+    const double trailing = std::max(0.0, width - labelWidth);
+    if (layout.lines.empty() || layout.lines.back().pieces.empty())
+        return trailing;
+    // Where the cut line's ellipsis starts: a line that ends at a paragraph
+    // break is shorter than the width, and the label covers its ellipsis
+    // there instead of leaving a gap.
+    return std::min(trailing, layout.lines.back().pieces.back().x);
 }
 
 bool ClampedText::truncated(const kit::TextEngine &engine) const
@@ -100,21 +121,27 @@ kit::View ClampedText::view() const
         QColor clear = background;
         clear.setAlphaF(0);
         auto unfold = [expanded]() mutable { expanded.set(true, kit::Animation::easeInOut(0.2)); };
-        // The fade spans one line, the label's own height.
+        const double labelWidth = env.engine().advance(self.more, font, 0) + labelPadding;
+        const double start = self.labelStart(env.engine(), labelWidth);
+        // The fade spans one line, the label's own height; a label near the
+        // line's start leaves it only the room before the label.
         const double fadeHeight = env.engine().metrics(font).height();
         const kit::View fade =
             kit::color(kit::Fill::linear({{0.0, clear}, {1.0, background}}, kit::UnitPoint::leading(),
                                          kit::UnitPoint::trailing()))
-                .frame(fadeWidth, fadeHeight);
+                .frame(std::min(fadeWidth, start), fadeHeight);
         const kit::View label = kit::text(self.more)
                                     .font(font)
                                     .foreground(tintOf(env))
-                                    .padding(kit::Edge::Leading, 2)
+                                    .padding(kit::Edge::Leading, labelPadding)
                                     .background(background)
                                     .onTap(unfold)
                                     .tag(QStringLiteral("clamped.more"));
         return body
-            .overlay(kit::hstack(kit::VAlign::Center, 0, {fade, label}).fixedSize(), kit::Alignment::bottomTrailing())
+            .overlay(kit::hstack(kit::VAlign::Center, 0, {fade, label})
+                         .fixedSize()
+                         .padding(kit::Edge::Leading, std::max(0.0, start - fadeWidth)),
+                     kit::Alignment::bottomLeading())
             .contentShape(kit::Shape::rectangle())
             .onTap(unfold)
             .pointingHand(true);

@@ -27,6 +27,9 @@ struct ClampedText {
     // More than `lines` lines; one point of slack absorbs rounding between
     // the measurement and the drawn text.
     static bool exceeds(double measuredHeight, int lines, double lineHeight);
+    // Where the more-label (`labelWidth` wide, padding included) starts: over
+    // the cut last line's ellipsis, at most flush with the trailing edge.
+    double labelStart(const kit::TextEngine &engine, double labelWidth) const;
     // Whether the collapsed text needs more than `lines` lines at `width`.
     bool truncated(const kit::TextEngine &engine) const;
 };

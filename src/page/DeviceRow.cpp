@@ -1,5 +1,7 @@
 #include "page/DeviceRow.h"
 
+#include "page/HorizontalStrip.h"
+
 kit::View DeviceRow::view(const PageScope &s) const
 {
     std::vector<kit::View> items;
@@ -9,8 +11,12 @@ kit::View DeviceRow::view(const PageScope &s) const
         items.push_back(kit::hstack(kit::VAlign::Center, 14,
                                     {kit::symbol(family.symbol).font(kit::Font::system(
                                          s.pointSize(IOSTextStyle::callout) * 1.35, kit::Weight::Light)),
-                                     kit::text(family.name).font(s.font(IOSTextStyle::callout))})
+                                     kit::text(family.name).font(s.font(IOSTextStyle::callout)).lineLimit(1).fixedSize()})
                             .id(QString::number(i) + QLatin1Char(':') + family.name));
     }
-    return s.inMargins(kit::hstack(kit::VAlign::Center, 18, std::move(items)).foreground(s.colors.secondaryText));
+    // Every item keeps its natural width; a row wider than the page scrolls
+    // sideways (a still render shows its start, cut at the page edge).
+    return horizontalStrip(
+               s.inMargins(kit::hstack(kit::VAlign::Center, 18, std::move(items)).foreground(s.colors.secondaryText)))
+        .fixedSize(kit::Axis::Vertical);
 }

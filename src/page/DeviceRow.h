@@ -6,7 +6,8 @@
 
 #include <QList>
 
-// The supported device families in one row, each a symbol and a name.
+// The supported device families in one row, each a symbol and a name at
+// its natural width; the row scrolls sideways when wider than the page.
 struct DeviceRow {
     QList<PageData::Family> families;
 

@@ -4,7 +4,7 @@
 
 kit::View HeroSection::view(const PageScope &s) const
 {
-    std::vector<kit::View> column{
+    std::vector<kit::View> texts{
         kit::text(name)
             .font(kit::Font::system(s.pointSize(IOSTextStyle::title2) + 1, kit::Weight::Medium))
             .lineLimit(3)
@@ -12,15 +12,21 @@ kit::View HeroSection::view(const PageScope &s) const
             .tag(QStringLiteral("heroName")),
     };
     if (subtitle)
-        column.push_back(kit::text(*subtitle)
+        texts.push_back(kit::text(*subtitle)
                              .font(s.font(IOSTextStyle::subheadline))
                              .foreground(s.colors.secondaryText)
                              .lineLimit(2)
                              .tag(QStringLiteral("heroSubtitle")));
-    column.push_back(kit::spacer(8));
+    // Name and subtitle take the lines they need whatever height the column
+    // is offered; the column is as high as the icon or, with large text, as
+    // high as its parts, the button at its foot.
+    std::vector<kit::View> column{kit::vstack(kit::HAlign::Leading, 0, std::move(texts)).fixedSize(kit::Axis::Vertical),
+                                  kit::spacer(8)};
     column.push_back(kit::text(buttonTitle)
                          .font(s.font(IOSTextStyle::subheadline, kit::Weight::Semibold))
                          .foreground(QColor(Qt::white))
+                         .lineLimit(1)
+                         .minimumScaleFactor(capsuleMinimumScale)
                          .padding(kit::Edge::Horizontal, buyPadding)
                          .frame(kit::FlexFrame{.minWidth = buyMinWidth, .minHeight = buyMinHeight})
                          .background(kit::fill(kit::Shape::capsule(kit::CornerStyle::Continuous), s.colors.linkBlue))
@@ -29,7 +35,10 @@ kit::View HeroSection::view(const PageScope &s) const
     return kit::hstack(kit::VAlign::Top, 16,
                        {AppIconView{icon, iconSize}.view().tag(QStringLiteral("heroIcon")),
                         kit::vstack(kit::HAlign::Leading, 0, std::move(column))
-                            .frame(std::nullopt, iconSize, kit::Alignment::topLeading())
+                            .frame(kit::FlexFrame{.minHeight = iconSize, .alignment = kit::Alignment::topLeading()})
                             .tag(QStringLiteral("heroColumn")),
-                        kit::spacer()});
+                        kit::spacer()})
+        // Its own height whatever the page offers: a taller offer would only
+        // stretch the gap above the button.
+        .fixedSize(kit::Axis::Vertical);
 }

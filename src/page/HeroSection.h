@@ -8,7 +8,8 @@
 #include <optional>
 
 // The hero block: the app icon beside name, subtitle and buy button, the
-// column as high as the icon with the button at its foot.
+// column as high as the icon (higher when large text needs it) with the
+// button at its foot. The button's label stays on one line.
 struct HeroSection {
     QString name;
     std::optional<QString> subtitle;
@@ -22,4 +23,5 @@ struct HeroSection {
     static constexpr double buyMinWidth = 74;
     static constexpr double buyMinHeight = 32;
     static constexpr double buyPadding = 20;
+    static constexpr double capsuleMinimumScale = 0.5;
 };

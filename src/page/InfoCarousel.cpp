@@ -89,6 +89,13 @@ QString InfoCarousel::languageCode(const QString &name, const QString &locale)
     return name.left(2).toUpper();
 }
 
+kit::Font InfoCarousel::valueFontAt(IOSTextSize size)
+{
+    const kit::Font font = size.font(IOSTextStyle::title2, kit::Weight::Bold);
+    const kit::Font largest = IOSTextSize().font(IOSTextStyle::title2, kit::Weight::Bold);
+    return font.size <= largest.size ? font : largest;
+}
+
 kit::View InfoCarousel::view() const
 {
     const PageData page = data;
@@ -96,7 +103,11 @@ kit::View InfoCarousel::view() const
     return kit::component(QStringLiteral("InfoCarousel"), [page, inset](kit::Context &context) {
         const IOSPalette palette = WidgetStyle::palette(context.env());
         const IOSTextSize t = PageEnvironment::iosTextSize(context.env());
-        const kit::Font valueFont = t.font(IOSTextStyle::title2, kit::Weight::Bold);
+        // The value row is valueHeight high at every text size: its font
+        // grows no larger than at the default size, whose line fits it.
+        const kit::TextEngine &engine = context.env().engine();
+        const kit::Font valueFont = valueFontAt(t);
+        const kit::Font bottomFont = t.font(IOSTextStyle::footnote);
 
         auto valueOf = [&](const Cell &cell) -> kit::View {
             switch (cell.kind) {
@@ -107,16 +118,18 @@ kit::View InfoCarousel::view() const
                         .mask(RemoteImage(icon, genreIconSize, kit::ContentMode::Fit, QStringLiteral("png")).view());
                 return kit::symbol(QStringLiteral("square.grid.2x2")).font(valueFont);
             case CellKind::developer:
-                return kit::symbol(QStringLiteral("person.crop.square"))
-                    .font(kit::Font::system(t.pointSize(IOSTextStyle::title2) * 1.1));
+                return kit::symbol(QStringLiteral("person.crop.square")).font(kit::Font::system(valueFont.size * 1.1));
             default:
-                return kit::text(cell.value).font(valueFont);
+                return kit::text(cell.value).font(valueFont).lineLimit(1);
             }
         };
         auto bottomOf = [&](const Cell &cell) -> kit::View {
+            // The stars take a text line's height, so every cell is as high as
+            // its neighbours and the captions line up.
             if (cell.kind == CellKind::ratings)
-                return Stars{cell.rating, t.pointSize(IOSTextStyle::caption) * 0.9, palette.secondaryText}.view();
-            return kit::text(cell.bottom).font(t.font(IOSTextStyle::footnote)).lineLimit(1).fixedSize();
+                return Stars{cell.rating, t.pointSize(IOSTextStyle::caption) * 0.9, palette.secondaryText}.view().frame(
+                    std::nullopt, engine.metrics(bottomFont).height());
+            return kit::text(cell.bottom).font(bottomFont).lineLimit(1).fixedSize();
         };
 
         std::vector<kit::View> row;
@@ -127,7 +140,8 @@ kit::View InfoCarousel::view() const
             const kit::View caption = kit::text(cell.caption)
                                           .font(kit::Font::system(captionSize, kit::Weight::Semibold))
                                           .kerning(captionKerning)
-                                          .lineLimit(1);
+                                          .lineLimit(1)
+                                          .tag(QStringLiteral("carousel.caption"));
             row.push_back(kit::vstack(kit::HAlign::Center, cellSpacing,
                                       {caption, valueOf(cell).frame(std::nullopt, valueHeight), bottomOf(cell)})
                               .frame(kit::FlexFrame{.minWidth = minimumCellWidth})

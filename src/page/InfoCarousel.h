@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/View.h"
+#include "page/IOSTextSize.h"
 #include "page/PageData.h"
 
 #include <QList>
@@ -35,6 +36,9 @@ struct InfoCarousel {
     static QList<Cell> cells(const PageData &data);
     // A cell's outer width for the width its three lines need.
     static double cellWidth(double contentWidth);
+    // The values' font: the text size's title style, but never larger than at
+    // the default size (the value row has one fixed height).
+    static kit::Font valueFontAt(IOSTextSize size);
     // A size text split at its first blank: number and unit.
     static std::pair<QString, QString> splitSize(const QString &sizeText);
     // The upper-case ISO code of a language name written in `locale`

@@ -11,6 +11,8 @@ constexpr double partSpacing = 12;
 constexpr double buttonPadding = 18;
 constexpr double buttonMinWidth = 74;
 constexpr double buttonMinHeight = 30;
+// A price never wraps: it shrinks to half its size, then is cut.
+constexpr double capsuleMinimumScale = 0.5;
 
 } // namespace
 
@@ -64,10 +66,14 @@ kit::View OtherAppRow::view() const
             kit::text(priceLabel(self.app, self.strings))
                 .font(t.font(IOSTextStyle::subheadline, kit::Weight::Bold))
                 .foreground(palette.linkBlue)
+                .lineLimit(1)
+                .minimumScaleFactor(capsuleMinimumScale)
                 .padding(kit::Edge::Horizontal, buttonPadding)
                 .frame(kit::FlexFrame{.minWidth = buttonMinWidth, .minHeight = buttonMinHeight})
                 .background(kit::fill(kit::Shape::capsule(kit::CornerStyle::Continuous), palette.buttonFill))
-                .tag(QStringLiteral("otherapp.button"));
+                .tag(QStringLiteral("otherapp.button"))
+                // The capsule keeps its label whole; name and subtitle give way first.
+                .layoutPriority(1);
 
         const kit::View row =
             kit::hstack(kit::VAlign::Center, partSpacing,

@@ -7,7 +7,8 @@
 #include <optional>
 
 // One row of the developer's other apps: icon, name and subtitle, and the
-// price or get capsule, with a separator under every row but a column's last.
+// price or get capsule (one line: shrunk to half size, then cut), with a
+// separator under every row but a column's last.
 struct OtherAppRow {
     RelatedItem app;
     StoreStrings strings{true};

@@ -115,7 +115,10 @@ kit::View PageContent::section(const PageScope &s, Section which) const
     case Section::developerRow:
         return DeveloperRow{data.product().attributes.artistName.value_or(QString()), strings, opener(Subpage::developer)}
             .view(s);
-    case Section::ratings: return RatingsSection{data.product().attributes.userRating, strings, opener(Subpage::reviews)}.view(s);
+    case Section::ratings:
+        return RatingsSection{data.product().attributes.userRating, strings, opener(Subpage::reviews),
+                              WidgetStyle::sane(metrics.width() - 2 * s.margin)}
+            .view(s);
     case Section::privacy: {
         const auto &record = data.product().attributes.privacy;
         return PrivacySection{record ? record->privacyTypes.value_or(QList<PrivacyInfo::PrivacyType>{})

@@ -1,14 +1,59 @@
 #include "page/PillButton.h"
 
+#include "kit/SymbolTable.h"
+
+#include <algorithm>
+
 kit::View PillButton::view(const PageScope &s) const
 {
-    return kit::hstack(kit::VAlign::Center, std::nullopt,
-                       {kit::symbol(symbol).font(
-                            kit::Font::system(s.pointSize(IOSTextStyle::headline) * 0.82, kit::Weight::Semibold)),
-                        kit::text(title).font(s.font(IOSTextStyle::headline))})
+    const double scale = sharedScale.value_or(1);
+    const double headline = s.pointSize(IOSTextStyle::headline) * scale;
+    return kit::hstack(kit::VAlign::Center, symbolSpacing,
+                       {kit::symbol(symbol).font(kit::Font::system(headline * symbolRelativeSize, kit::Weight::Semibold)),
+                        kit::text(title).font(s.font(IOSTextStyle::headline).scaled(scale))})
         .lineLimit(1)
-        .minimumScaleFactor(minimumScale)
+        .minimumScaleFactor(sharedScale ? 1 : minimumScale)
+        .padding(kit::Edge::Horizontal, sidePadding)
         .frame(kit::FlexFrame{.maxWidth = kit::infinity, .minHeight = minHeight})
         .background(kit::fill(kit::Shape::capsule(kit::CornerStyle::Continuous), s.colors.cardFill))
         .tag(QStringLiteral("pill"));
+}
+
+double PillButton::labelWidth(const kit::TextEngine &engine, const kit::Font &font) const
+{
+    const kit::SymbolGlyph *glyph = kit::findSymbol(symbol);
+    const double symbolWidth = glyph ? glyph->width * font.size * symbolRelativeSize : 0;
+    return symbolWidth + engine.advance(title, font, 0);
+}
+
+double PillButton::pairScale(const std::vector<double> &labelWidths, double room, double spacing)
+{
+    if (labelWidths.empty())
+        return 1;
+    const double each = (room - spacing * double(labelWidths.size() - 1)) / double(labelWidths.size());
+    const double inside = each - 2 * sidePadding - symbolSpacing;
+    double scale = 1;
+    for (double width : labelWidths) {
+        if (width > 0)
+            scale = std::min(scale, inside / width);
+    }
+    return std::clamp(scale, minimumScale, 1.0);
+}
+
+kit::View pillRow(const std::vector<PillButton> &buttons, double room, double spacing, const PageScope &s)
+{
+    return kit::component(QStringLiteral("PillRow"), [buttons, room, spacing, s](kit::Context &context) {
+        const kit::TextEngine &engine = context.env().engine();
+        const kit::Font font = s.font(IOSTextStyle::headline);
+        std::vector<double> widths;
+        for (const PillButton &button : buttons)
+            widths.push_back(button.labelWidth(engine, font));
+        const double scale = PillButton::pairScale(widths, room, spacing);
+        std::vector<kit::View> views;
+        for (PillButton button : buttons) {
+            button.sharedScale = scale;
+            views.push_back(button.view(s));
+        }
+        return kit::hstack(kit::VAlign::Center, spacing, std::move(views));
+    });
 }

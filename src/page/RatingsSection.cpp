@@ -24,6 +24,8 @@ kit::View RatingsSection::view(const PageScope &s) const
         std::vector<kit::View> left{kit::text(strings.decimal(*rating->value))
                                         .font(kit::Font::system(scale * 70, kit::Weight::Heavy))
                                         .kerning(-2)
+                                        .lineLimit(1)
+                                        .minimumScaleFactor(numberMinimumScale)
                                         .foreground(s.colors.primaryText)
                                         .tag(QStringLiteral("ratings.average"))};
         if (c >= histogramMinimumCount)
@@ -42,10 +44,12 @@ kit::View RatingsSection::view(const PageScope &s) const
                         {chart, kit::text(strings.ratings(c))
                                     .font(s.font(IOSTextStyle::headline))
                                     .foreground(s.colors.secondaryText)
+                                    .lineLimit(1)
+                                    .minimumScaleFactor(numberMinimumScale)
                                     .tag(QStringLiteral("ratings.count"))})
                 .offset(0, scale * 13);
         rows.push_back(s.inMargins(kit::hstack(kit::VAlign::Center, std::nullopt,
-                                               {kit::vstack(kit::HAlign::Leading, 0, std::move(left)), kit::spacer(), right})
+                                               {kit::vstack(kit::HAlign::Leading, 0, std::move(left)).layoutPriority(1), kit::spacer(), right})
                                        .tag(QStringLiteral("ratings.summary")),
                                    6));
     }
@@ -76,13 +80,11 @@ kit::View RatingsSection::view(const PageScope &s) const
                        .padding(kit::Edge::Top, 18));
 
     rows.push_back(s.inMargins(
-        kit::hstack(kit::VAlign::Center, 12,
-                    {PillButton{strings.text(QStringLiteral("Rezension schreiben"), QStringLiteral("Write a Review")),
-                                QStringLiteral("square.and.pencil")}
-                         .view(s),
-                     PillButton{strings.text(QStringLiteral("App-Support"), QStringLiteral("App Support")),
-                                QStringLiteral("questionmark.circle")}
-                         .view(s)})
+        pillRow({PillButton{strings.text(QStringLiteral("Rezension schreiben"), QStringLiteral("Write a Review")),
+                            QStringLiteral("square.and.pencil")},
+                 PillButton{strings.text(QStringLiteral("App-Support"), QStringLiteral("App Support")),
+                            QStringLiteral("questionmark.circle")}},
+                width, 12, s)
             .tag(QStringLiteral("ratings.buttons")),
         18));
     return kit::vstack(kit::HAlign::Leading, 0, std::move(rows));

@@ -15,9 +15,13 @@ struct RatingsSection {
     std::optional<UserRating> rating;
     StoreStrings strings{true};
     std::function<void()> openReviews;
+    // Inside the margins.
+    double width = 0;
 
     kit::View view(const PageScope &s) const;
 
     // The histogram needs this many ratings; fewer show a row of stars.
     static constexpr qint64 histogramMinimumCount = 5;
+    // The average and the count stay on one line, shrinking down to half size.
+    static constexpr double numberMinimumScale = 0.5;
 };

@@ -2,7 +2,7 @@
 
 kit::View SectionTitle::view(const PageScope &s) const
 {
-    std::vector<kit::View> items{kit::text(title).font(s.font(IOSTextStyle::title2, kit::Weight::Bold))};
+    std::vector<kit::View> items{kit::text(title).font(s.font(IOSTextStyle::title2, kit::Weight::Bold)).lineLimit(2)};
     if (chevron)
         items.push_back(kit::symbol(QStringLiteral("chevron.right"))
                             .font(kit::Font::system(s.pointSize(IOSTextStyle::title2) * 0.82, kit::Weight::Semibold))

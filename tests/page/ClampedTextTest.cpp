@@ -94,7 +94,9 @@ TEST(ClampedTextTest, TapUnfoldsTruncatedTextWithItsBlankLines)
         EXPECT_DOUBLE_EQ(collapsed.width(), 100);
         const QRectF more = h.frame("clamped.more");
         ASSERT_FALSE(more.isEmpty());
-        EXPECT_DOUBLE_EQ(more.right(), 100);
+        // The last line "c" ends at a paragraph break: the label covers its
+        // ellipsis right after the "c".
+        EXPECT_DOUBLE_EQ(more.left(), 5);
         EXPECT_DOUBLE_EQ(more.bottom(), 33);
         h.host->hover(collapsed.center());
         EXPECT_EQ(h.host->cursor(), Qt::PointingHandCursor);
@@ -173,5 +175,29 @@ TEST(ClampedTextTest, LabelColoursFollowSchemeAndEnvironment)
         const QPointF letter = label.topLeft() + QPointF(4, 4.5);
         EXPECT_EQ(image.pixelColor((padding * 4).toPoint()), c.expectedBackground) << c.name;
         EXPECT_EQ(image.pixelColor((letter * 4).toPoint()), c.expectedTint) << c.name;
+    }
+}
+
+// The more-label follows the cut text in every language: over the ellipsis
+// of a last line that ends early, flush with the trailing edge when the line
+// is full, with the fade just before it either way.
+TEST(ClampedTextTest, MoreLabelSitsAfterTheCutText)
+{
+    const struct {
+        const char *name;
+        QString text;
+        double labelLeft; // "mehr" and its 2 pt padding: 22 pt
+    } cases[] = {
+        {"line ends at a paragraph break", "aaaa\nbbbb\ncccc.\ndddd", 25},
+        {"full last line", "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll mmmm nnnn oooo", 78},
+        {"short label room", "aaaa\nbbbb\ncccccccccccccccccc\ndddd", 78},
+    };
+    for (const auto &c : cases) {
+        Hosted h = hosted(clamped(c.text));
+        const QRectF more = h.frame("clamped.more");
+        ASSERT_FALSE(more.isEmpty()) << c.name;
+        EXPECT_DOUBLE_EQ(more.left(), c.labelLeft) << c.name;
+        EXPECT_LE(more.right(), 100) << c.name;
+        EXPECT_DOUBLE_EQ(more.bottom(), h.frame("clamped.text").bottom()) << c.name;
     }
 }

@@ -1,4 +1,5 @@
 #include "page/InfoCarousel.h"
+#include "page/PageEnvironment.h"
 
 #include "WidgetFixture.h"
 
@@ -154,4 +155,29 @@ TEST(InfoCarouselTest, StripLayoutHasOneSeparatorBetweenNeighbours)
         }
         EXPECT_DOUBLE_EQ(laid.frame("carousel").height(), InfoCarousel::height);
     }
+}
+
+// The ratings cell shows stars where the others show a text line; the cells
+// are still equally high, so every caption sits on one line at every size,
+// and no value reaches into the caption or the line below it.
+TEST(InfoCarouselTest, CaptionsLineUpAndValuesKeepToTheirRowAtEveryTextSize)
+{
+    const PageData data = page(product(true), true);
+    for (IOSTextSize size : IOSTextSize::allCases()) {
+        const auto laid = WidgetFixture::layOut(
+            [data, size] { return PageEnvironment::withIOSTextSize(InfoCarousel{data, 20}.view(), size); }, QSizeF(393, 300));
+        const QList<QRectF> captions = laid.tagged("carousel.caption");
+        const QList<QRectF> cells = laid.tagged("carousel.cell");
+        ASSERT_EQ(captions.size(), 6) << qPrintable(size.rawValue());
+        for (const QRectF &caption : captions)
+            EXPECT_DOUBLE_EQ(caption.top(), captions.first().top()) << qPrintable(size.rawValue());
+        for (const QRectF &cell : cells) {
+            EXPECT_DOUBLE_EQ(cell.height(), cells.first().height()) << qPrintable(size.rawValue());
+            EXPECT_LE(cell.height(), InfoCarousel::height) << qPrintable(size.rawValue());
+        }
+        // The values' font stops growing past the default size.
+        EXPECT_LE(InfoCarousel::valueFontAt(size).size, InfoCarousel::valueFontAt(IOSTextSize()).size);
+    }
+    EXPECT_EQ(InfoCarousel::valueFontAt(IOSTextSize(IOSTextSize::xSmall)),
+              IOSTextSize(IOSTextSize::xSmall).font(IOSTextStyle::title2, kit::Weight::Bold));
 }

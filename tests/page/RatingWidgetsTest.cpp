@@ -1,7 +1,11 @@
+#include "page/PageEnvironment.h"
+#include "page/PillButton.h"
 #include "page/RatingHistogram.h"
+#include "page/RatingsSection.h"
 #include "page/Stars.h"
 
 #include "WidgetFixture.h"
+#include "kit/LeafNodes.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -89,4 +93,67 @@ TEST(RatingWidgetsTest, HistogramRows)
     }
     EXPECT_DOUBLE_EQ(fills[0].width(), 112.5);
     EXPECT_DOUBLE_EQ(fills[4].width(), 37.5);
+}
+
+TEST(RatingWidgetsTest, PairedPillsShareTheSmallerLabelScale)
+{
+    // Two pills in 300 points, 12 apart: 144 each, 108 inside the side
+    // paddings and the gap after the symbol.
+    const struct {
+        std::vector<double> widths;
+        double scale;
+    } cases[] = {
+        {{100, 80}, 1},          // both fit
+        {{130, 80}, 108.0 / 130}, // the wider one sets the size for both
+        {{80, 145}, 108.0 / 145},
+        {{300, 80}, PillButton::minimumScale}, // never below the minimum: cut instead
+        {{}, 1},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(PillButton::pairScale(c.widths, 300, 12), c.scale) << c.widths.size();
+}
+
+// The German labels at the largest size on the narrowest phone: both
+// buttons' titles are drawn at one size, inside their capsules.
+TEST(RatingWidgetsTest, RatingButtonsDrawTheirTitlesAtOneSize)
+{
+    UserRating rating{4.6, 12873, QList<qint64>{371, 258, 644, 2317, 9283}};
+    for (const double width : {320.0, 400.0}) {
+        const RatingsSection section{rating, StoreStrings(true), {}, width};
+        const auto laid = WidgetFixture::layOut(
+            [section] {
+                PageScope s;
+                s.textSize = IOSTextSize::xxxLarge;
+                s.margin = 0;
+                return PageEnvironment::withIOSTextSize(section.view(s), IOSTextSize::xxxLarge);
+            },
+            QSizeF(width, 2000));
+        std::vector<std::pair<double, QRectF>> titles; // font size, frame
+        std::vector<QRectF> pills;
+        const std::function<void(const kit::Placed &, bool)> walk = [&](const kit::Placed &p, bool inPill) {
+            const bool pill = inPill || p.node->tag == QLatin1String("pill");
+            if (p.node->tag == QLatin1String("pill"))
+                pills.push_back(p.frame);
+            if (const auto *text = dynamic_cast<const kit::TextNode *>(p.node); text && pill) {
+                const kit::TextLayoutResult &layout = text->layoutFor(kit::Proposal::of(p.frame.size()));
+                titles.push_back({text->env->font.size * layout.scale, p.frame});
+                // Cut only when the shared size is the smallest allowed.
+                if (layout.truncated)
+                    EXPECT_NEAR(text->env->font.size,
+                                IOSTextSize(IOSTextSize::xxxLarge).pointSize(IOSTextStyle::headline) * PillButton::minimumScale, 0.01)
+                        << qPrintable(text->plainText());
+            }
+            for (const kit::Placed &child : p.children)
+                walk(child, pill);
+        };
+        walk(laid.host->placed(), false);
+        ASSERT_EQ(titles.size(), 2u) << width;
+        ASSERT_EQ(pills.size(), 2u) << width;
+        EXPECT_NEAR(titles[0].first, titles[1].first, 0.01) << width;
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_TRUE(pills[i].contains(titles[i].second)) << width;
+            // Room between the label and the capsule's ends.
+            EXPECT_GE(titles[i].second.left() - pills[i].left(), PillButton::sidePadding - 0.01) << width;
+        }
+    }
 }

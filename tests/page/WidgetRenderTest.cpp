@@ -1,6 +1,8 @@
 #include "page/AppIconView.h"
 #include "page/ClampedText.h"
 #include "page/CompactBar.h"
+#include "page/FamilySharingSection.h"
+#include "page/WidgetStyle.h"
 #include "page/InfoCarousel.h"
 #include "page/OtherAppRow.h"
 #include "page/RatingHistogram.h"
@@ -140,4 +142,29 @@ TEST(WidgetRenderTest, SheetOfAllWidgets)
     const QImage image = kit::renderView(sheet, kit::Proposal::unspecified(), 1.5, environment(false), QColor(220, 220, 225));
     ASSERT_FALSE(image.isNull());
     EXPECT_TRUE(image.save(QDir::temp().filePath(QStringLiteral("widgets-sheet.png"))));
+}
+
+// The family symbol shows its gradient from cyan towards purple, not one of
+// its ends (a diagonal gradient: the ink misses the far corners).
+TEST(WidgetRenderTest, GradientSymbolShowsTheWholeGradient)
+{
+    const kit::View symbol = FamilySharingSection::gradientSymbol(
+        QStringLiteral("person.3.fill"), kit::Font::system(26), WidgetStyle::familySharingGradient(false));
+    const QImage image = kit::renderView(symbol, kit::Proposal::of(FamilySharingSection::symbolWidth,
+                                                                   FamilySharingSection::symbolHeight),
+                                         3, kit::Environment{}, Qt::white);
+    ASSERT_FALSE(image.isNull());
+    image.save(QDir::tempPath() + QStringLiteral("/vitrolan-gradient-symbol.png"));
+    bool cyan = false, purple = false;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alpha() < 255 || c.saturation() < 150)
+                continue; // ground and anti-aliased edges
+            cyan = cyan || (c.red() < 90 && c.green() > 150 && c.blue() > 200);
+            purple = purple || (c.red() > 100 && c.green() < 110 && c.blue() > 200);
+        }
+    }
+    EXPECT_TRUE(cyan) << "the gradient's first colour is missing";
+    EXPECT_TRUE(purple) << "the gradient's last colour is missing";
 }
