@@ -1,6 +1,6 @@
 #include "page/PillButton.h"
 
-#include "kit/SymbolTable.h"
+#include "kit/text/SymbolTable.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/TextEngine.h"
+#include "kit/text/TextEngine.h"
 #include "kit/View.h"
 #include "page/PageScope.h"
 

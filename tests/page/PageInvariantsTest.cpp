@@ -3,8 +3,8 @@
 #include "devices/DeviceCatalog.h"
 #include "devices/MediaResolver.h"
 #include "kit/Host.h"
-#include "kit/LeafNodes.h"
-#include "kit/TextSelection.h"
+#include "kit/text/TextNode.h"
+#include "kit/text/TextSelection.h"
 #include "page/PageContent.h"
 #include "page/PageEnvironment.h"
 

@@ -5,7 +5,7 @@
 #include "page/Stars.h"
 
 #include "WidgetFixture.h"
-#include "kit/LeafNodes.h"
+#include "kit/text/TextNode.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -131,11 +131,11 @@ TEST(RatingWidgetsTest, RatingButtonsDrawTheirTitlesAtOneSize)
         std::vector<std::pair<double, QRectF>> titles; // font size, frame
         std::vector<QRectF> pills;
         const std::function<void(const kit::Placed &, bool)> walk = [&](const kit::Placed &p, bool inPill) {
-            const bool pill = inPill || p.node->tag == QLatin1String("pill");
-            if (p.node->tag == QLatin1String("pill"))
+            const bool pill = inPill || p.node->hasTag(QStringLiteral("pill"));
+            if (p.node->hasTag(QStringLiteral("pill")))
                 pills.push_back(p.frame);
-            if (const auto *text = dynamic_cast<const kit::TextNode *>(p.node); text && pill) {
-                const kit::TextLayoutResult &layout = text->layoutFor(kit::Proposal::of(p.frame.size()));
+            if (const auto *text = dynamic_cast<const kit::TextNode *>(p.node); text && pill && p.text) {
+                const kit::TextLayoutResult &layout = *p.text;
                 titles.push_back({text->env->font.size * layout.scale, p.frame});
                 // Cut only when the shared size is the smallest allowed.
                 if (layout.truncated)
