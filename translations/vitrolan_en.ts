@@ -148,6 +148,66 @@
 <context>
     <name>Window</name>
     <message>
+        <source>Suchergebnisse</source>
+        <translation>Search Results</translation>
+    </message>
+    <message>
+        <source>Deine Apps</source>
+        <translation>Your Apps</translation>
+    </message>
+    <message>
+        <source>Beobachtet</source>
+        <translation>Watched</translation>
+    </message>
+    <message>
+        <source>Zuletzt angesehen</source>
+        <translation>Recently Viewed</translation>
+    </message>
+    <message>
+        <source>App-ID %1 öffnen</source>
+        <translation>Open App ID %1</translation>
+    </message>
+    <message>
+        <source>Keine Treffer im App Store %1</source>
+        <translation>No results in the %1 App Store</translation>
+    </message>
+    <message>
+        <source>Entwickler-ID hinterlegen</source>
+        <translation>Add Developer ID</translation>
+    </message>
+    <message>
+        <source>App Store durchsuchen</source>
+        <translation>Search the App Store</translation>
+    </message>
+    <message>
+        <source>Nicht mehr beobachten</source>
+        <translation>Stop Watching</translation>
+    </message>
+    <message>
+        <source>Beobachten</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>Im App Store öffnen</source>
+        <translation>Open in App Store</translation>
+    </message>
+    <message>
+        <source>App-ID kopieren</source>
+        <translation>Copy App ID</translation>
+    </message>
+    <message>
+        <source>Apps dieses Entwicklers als „Deine Apps“ zeigen</source>
+        <translation>Show This Developer’s Apps as “Your Apps”</translation>
+    </message>
+    <message>
+        <source>Aus dem Verlauf entfernen</source>
+        <translation>Remove from History</translation>
+    </message>
+    <message>
+        <source>Mac-App</source>
+        <translation>Mac App</translation>
+    </message>
+    <message>
         <source>1 Bild</source>
         <translation>1 image</translation>
     </message>

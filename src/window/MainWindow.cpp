@@ -4,6 +4,7 @@
 #include "window/CanvasView.h"
 #include "window/DeviceStage.h"
 #include "window/MainToolbar.h"
+#include "window/SidebarView.h"
 #include "window/SupportState.h"
 #include "window/WindowAppearance.h"
 #include "window/WindowMenus.h"
@@ -39,6 +40,7 @@ MainWindow::MainWindow(AppModel &model, SupportState &support, QWidget *parent)
     m_toolbar = new MainToolbar(model, this);
     addToolBar(Qt::TopToolBarArea, m_toolbar);
     m_menus = new WindowMenus(*this, model, support);
+    setSidebar(new SidebarView(model, this));
 
     connect(&m_model, &AppModel::selectedAppChanged, this, &MainWindow::followTitle);
     connect(&m_model, &AppModel::showInspectorChanged, this, &MainWindow::followInspector);

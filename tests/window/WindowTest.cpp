@@ -10,6 +10,8 @@
 #include "window/DeviceStage.h"
 #include "window/DeviceTile.h"
 #include "window/MainWindow.h"
+#include "window/SidebarModel.h"
+#include "window/SidebarView.h"
 #include "window/StorefrontButton.h"
 #include "window/SupportState.h"
 #include "window/WindowAppearance.h"
@@ -19,7 +21,10 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
+#include <QItemSelectionModel>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QNativeGestureEvent>
@@ -470,4 +475,65 @@ TEST_F(WindowTest, FailedLoadShowsTheErrorAndRetries)
     click(QStringLiteral("canvas.retry"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sawLoading && !model->loading(); }, kPatience));
     EXPECT_EQ(canvas()->state(), CanvasState::error);
+}
+
+namespace {
+
+// The sidebar's rows of one app id, as row numbers.
+QList<int> rowsOf(SidebarView *sidebar, const QString &id)
+{
+    QList<int> found;
+    const auto &rows = sidebar->rowModel()->rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].kind == SidebarRow::Kind::app && rows[i].id == id)
+            found.append(i);
+    }
+    return found;
+}
+
+void clickRow(SidebarView *sidebar, int row)
+{
+    QListView *list = sidebar->list();
+    list->scrollTo(sidebar->rowModel()->index(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(sidebar->rowModel()->index(row)).center());
+}
+
+} // namespace
+
+TEST_F(WindowTest, SearchPickWatchAndReopenFromTheSidebar)
+{
+    auto *sidebar = find<SidebarView>(QStringLiteral("sidebar"));
+    ASSERT_TRUE(sidebar);
+    // The wait after typing ends on the next turn rather than after 0.3 s.
+    sidebar->debounce().setTimer(
+        [](int, QObject *context, std::function<void()> fire) { QTimer::singleShot(0, context, std::move(fire)); });
+    QTest::keyClicks(find<QLineEdit>(QStringLiteral("sidebarSearch")), QStringLiteral("Lumenote"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rowsOf(sidebar, kDemoApp).isEmpty(); }, kPatience));
+
+    clickRow(sidebar, rowsOf(sidebar, kDemoApp).first());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return canvas()->state() == CanvasState::stage; }, kPatience));
+    EXPECT_EQ(model->selectedApp()->id, kDemoApp);
+
+    std::unique_ptr<QMenu> menu(sidebar->menuFor(rowsOf(sidebar, kDemoApp).first()));
+    ASSERT_TRUE(menu);
+    choose(menu.get(), QStringLiteral("rowWatch"));
+    EXPECT_TRUE(model->isWatched(kDemoApp));
+
+    // Back to the lists: the app stands under "Beobachtet" and under
+    // "Zuletzt angesehen", both rows selected.
+    find<QLineEdit>(QStringLiteral("sidebarSearch"))->clear();
+    ASSERT_EQ(rowsOf(sidebar, kDemoApp).size(), 2);
+    for (int row : rowsOf(sidebar, kDemoApp))
+        EXPECT_TRUE(sidebar->list()->selectionModel()->isSelected(sidebar->rowModel()->index(row)));
+
+    // Another app, then the watched one again from its row.
+    model->select(model->ref(QStringLiteral("1663500002")));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return model->selectedApp()->id == QStringLiteral("1663500002"); }, kPatience));
+    const auto &rows = sidebar->rowModel()->rows();
+    const int watchedRow = rowsOf(sidebar, kDemoApp).first();
+    ASSERT_EQ(rows[watchedRow - 1].text, QStringLiteral("Beobachtet"));
+    clickRow(sidebar, watchedRow);
+    EXPECT_EQ(model->selectedApp()->id, kDemoApp);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !model->loading() && canvas()->state() == CanvasState::stage; },
+                                kPatience));
 }
