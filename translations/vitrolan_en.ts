@@ -148,6 +148,154 @@
 <context>
     <name>Window</name>
     <message>
+        <source>Eigener Satz</source>
+        <translation>Own set</translation>
+    </message>
+    <message>
+        <source>eigener Satz</source>
+        <translation>own set</translation>
+    </message>
+    <message>
+        <source>Rückfall</source>
+        <translation>Fallback</translation>
+    </message>
+    <message>
+        <source>Rückfall, skaliert</source>
+        <translation>fallback, scaled</translation>
+    </message>
+    <message>
+        <source>Keine Bilder</source>
+        <translation>No images</translation>
+    </message>
+    <message>
+        <source>Fenster %1×%2 pt</source>
+        <translation>Window %1×%2 pt</translation>
+    </message>
+    <message>
+        <source>Auslieferung</source>
+        <translation>Delivery</translation>
+    </message>
+    <message>
+        <source>Satz</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Pixelmaß</source>
+        <translation>Pixel size</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Land und Sprache</source>
+        <translation>Country and Language</translation>
+    </message>
+    <message>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Angefragt</source>
+        <translation>Requested</translation>
+    </message>
+    <message>
+        <source>Ausgeliefert</source>
+        <translation>Delivered</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Lokalisiert</source>
+        <translation>Localized</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Das Land bietet %1 nicht an und liefert %2.</source>
+        <translation>The country does not offer %1 and delivers %2.</translation>
+    </message>
+    <message>
+        <source>Texte und Bilder kommen in der Standardsprache der App.</source>
+        <translation>Texts and images come in the app’s default language.</translation>
+    </message>
+    <message>
+        <source>Rückfallkette</source>
+        <translation>Fallback Chain</translation>
+    </message>
+    <message>
+        <source>Alle gelieferten Sätze</source>
+        <translation>All Delivered Sets</translation>
+    </message>
+    <message>
+        <source>Wird gerade gezeigt</source>
+        <translation>Shown now</translation>
+    </message>
+    <message>
+        <source>Variante</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Produktseite</source>
+        <translation>Product Page</translation>
+    </message>
+    <message>
+        <source>App-ID</source>
+        <translation>App ID</translation>
+    </message>
+    <message>
+        <source>eingebaute Maße</source>
+        <translation>built-in dimensions</translation>
+    </message>
+    <message>
+        <source>Gerätedaten</source>
+        <translation>Device data</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Satz-Schlüssel</source>
+        <translation>Set key</translation>
+    </message>
+    <message>
+        <source>API-Adresse kopieren</source>
+        <translation>Copy API Address</translation>
+    </message>
+    <message>
+        <source>Keine App geladen</source>
+        <translation>No App Loaded</translation>
+    </message>
+    <message>
+        <source>Hier steht, welche Daten der App Store für das Gerät ausliefert und warum.</source>
+        <translation>This shows which data the App Store delivers for the device, and why.</translation>
+    </message>
+    <message>
+        <source>Technische Details</source>
+        <translation>Technical Details</translation>
+    </message>
+    <message>
         <source>Suchergebnisse</source>
         <translation>Search Results</translation>
     </message>

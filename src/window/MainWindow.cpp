@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "window/CanvasView.h"
 #include "window/DeviceStage.h"
+#include "window/InspectorView.h"
 #include "window/MainToolbar.h"
 #include "window/SidebarView.h"
 #include "window/SupportState.h"
@@ -41,6 +42,7 @@ MainWindow::MainWindow(AppModel &model, SupportState &support, QWidget *parent)
     addToolBar(Qt::TopToolBarArea, m_toolbar);
     m_menus = new WindowMenus(*this, model, support);
     setSidebar(new SidebarView(model, this));
+    setInspector(new InspectorView(model, this));
 
     connect(&m_model, &AppModel::selectedAppChanged, this, &MainWindow::followTitle);
     connect(&m_model, &AppModel::showInspectorChanged, this, &MainWindow::followInspector);

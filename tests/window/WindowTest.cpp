@@ -9,6 +9,7 @@
 #include "window/DeliveryBadge.h"
 #include "window/DeviceStage.h"
 #include "window/DeviceTile.h"
+#include "window/InspectorView.h"
 #include "window/MainWindow.h"
 #include "window/SidebarModel.h"
 #include "window/SidebarView.h"
@@ -21,7 +22,10 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QListView>
+#include <QPushButton>
 #include <QListWidget>
 #include <QItemSelectionModel>
 #include <QTimer>
@@ -536,4 +540,49 @@ TEST_F(WindowTest, SearchPickWatchAndReopenFromTheSidebar)
     EXPECT_EQ(model->selectedApp()->id, kDemoApp);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !model->loading() && canvas()->state() == CanvasState::stage; },
                                 kPatience));
+}
+
+TEST_F(WindowTest, InspectorFromTheBadgeSwitchesTheVariantAndCopiesTheAddress)
+{
+    openDemoApp();
+    model->setShowInspector(false);
+    auto *inspector = find<InspectorView>(QStringLiteral("inspector"));
+    ASSERT_TRUE(inspector);
+    EXPECT_FALSE(inspector->isVisible());
+    QTest::mouseClick(tiles().first()->badge(), Qt::LeftButton);
+    ASSERT_TRUE(inspector->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QComboBox *>(QStringLiteral("inspector.variant")); },
+                                kPatience));
+    EXPECT_TRUE(window->findChild<QGroupBox *>(QStringLiteral("inspector.section.delivery")));
+    EXPECT_TRUE(window->findChild<QGroupBox *>(QStringLiteral("inspector.section.chain")));
+
+    // The picker with the keyboard: the second variant.
+    auto *picker = find<QComboBox>(QStringLiteral("inspector.variant"));
+    ASSERT_EQ(picker->count(), 2);
+    EXPECT_EQ(picker->currentIndex(), 0);
+    const QString second = picker->itemData(1).toString();
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_Down);
+    EXPECT_EQ(model->variantID(), second);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto *now = window->findChild<QComboBox *>(QStringLiteral("inspector.variant"));
+            return now && now->currentIndex() == 1;
+        },
+        kPatience));
+
+    // The details open on a click and stay open through rebuilds; the
+    // button copies the catalog request's address alone.
+    auto *toggle = find<QToolButton>(QStringLiteral("inspector.detailsToggle"));
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    auto *copy = find<QPushButton>(QStringLiteral("inspector.copyAPI"));
+    ASSERT_TRUE(copy->isVisible());
+    QApplication::clipboard()->setText(QStringLiteral("old"));
+    QTest::mouseClick(copy, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), model->product()->requestURL.toString(QUrl::FullyEncoded));
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(store->base()));
+    model->setVariantID(QStringLiteral("default/default"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find<QComboBox>(QStringLiteral("inspector.variant"))->currentIndex() == 0; },
+                                kPatience));
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("inspector.copyAPI"))->isVisible());
 }
