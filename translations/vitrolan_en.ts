@@ -148,6 +148,102 @@
 <context>
     <name>Window</name>
     <message>
+        <source>nicht gefunden</source>
+        <translation>not found</translation>
+    </message>
+    <message>
+        <source>Xcode · %1 von %2 Geräten</source>
+        <translation>Xcode · %1 of %2 devices</translation>
+    </message>
+    <message>
+        <source>Eingebaute Maße</source>
+        <translation>Built-in dimensions</translation>
+    </message>
+    <message>
+        <source>Erneut unterstützen</source>
+        <translation>Support Again</translation>
+    </message>
+    <message>
+        <source>Vitrolan unterstützen</source>
+        <translation>Support Vitrolan</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Entwickler-ID oder Link</source>
+        <translation>Developer ID or link</translation>
+    </message>
+    <message>
+        <source>Entwickler</source>
+        <translation>Developer</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>Die ID steht im Link deiner Entwicklerseite, z. B. %1. Alternativ in der Seitenleiste per Rechtsklick auf eine App.</source>
+        <translation>The ID is in the link of your developer page, e.g. %1. Or right-click an app in the sidebar.</translation>
+    </message>
+    <message>
+        <source>Standard beim Start</source>
+        <translation>Default at Launch</translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Displaygrößen, Displaymasken und Gerätehüllen liest Vitrolan aus den Simulatorprofilen des installierten Xcode. Ohne Xcode zeichnet es die Geräte aus eingebauten Maßen.</source>
+        <translation>Vitrolan reads display sizes, display masks and device shells from the simulator profiles of the installed Xcode. Without Xcode it draws the devices from built-in dimensions.</translation>
+    </message>
+    <message>
+        <source>Unterstützen</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Danke – du unterstützt Vitrolan.</source>
+        <translation>Thank you – you support Vitrolan.</translation>
+    </message>
+    <message>
+        <source>Vitrolan ist kostenlos. Über den Link kannst du einen frei wählbaren Betrag per Apple Pay oder Karte geben.</source>
+        <translation>Vitrolan is free. Through the link you can give an amount of your choice by Apple Pay or card.</translation>
+    </message>
+    <message>
+        <source>Gefällt dir Vitrolan?</source>
+        <translation>Do you like Vitrolan?</translation>
+    </message>
+    <message>
+        <source>Vitrolan ist kostenlos und ohne Werbung. Wenn dir die App hilft, freue ich mich über eine Unterstützung in beliebiger Höhe – per Apple Pay oder Karte.</source>
+        <translation>Vitrolan is free and without ads. If the app helps you, I would be glad of support in any amount – by Apple Pay or card.</translation>
+    </message>
+    <message>
+        <source>Ich habe schon unterstützt</source>
+        <translation>I Have Already Supported</translation>
+    </message>
+    <message>
+        <source>Später</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Danke für deine Unterstützung!</source>
+        <translation>Thank you for your support!</translation>
+    </message>
+    <message>
+        <source>Vitrolan fragt dich nicht mehr danach.</source>
+        <translation>Vitrolan will not ask you again.</translation>
+    </message>
+    <message>
+        <source>Vitrolan ist kostenlos.</source>
+        <translation>Vitrolan is free.</translation>
+    </message>
+    <message>
+        <source>Einstellungen …</source>
+        <translation>Settings …</translation>
+    </message>
+    <message>
         <source>Eigener Satz</source>
         <translation>Own set</translation>
     </message>

@@ -11,6 +11,8 @@
 #include "window/DeviceTile.h"
 #include "window/InspectorView.h"
 #include "window/MainWindow.h"
+#include "window/SettingsWindow.h"
+#include "window/SupportDialogs.h"
 #include "window/SidebarModel.h"
 #include "window/SidebarView.h"
 #include "window/StorefrontButton.h"
@@ -585,4 +587,71 @@ TEST_F(WindowTest, InspectorFromTheBadgeSwitchesTheVariantAndCopiesTheAddress)
     ASSERT_TRUE(QTest::qWaitFor([&] { return find<QComboBox>(QStringLiteral("inspector.variant"))->currentIndex() == 0; },
                                 kPatience));
     EXPECT_TRUE(find<QPushButton>(QStringLiteral("inspector.copyAPI"))->isVisible());
+}
+
+TEST_F(WindowTest, SettingsFromEveryEntryFillDeineApps)
+{
+    auto *sidebar = find<SidebarView>(QStringLiteral("sidebar"));
+    // The sidebar's link stands alone under "Deine Apps" while no developer is set.
+    ASSERT_EQ(sidebar->rowModel()->rows().value(1).kind, SidebarRow::Kind::settingsLink);
+
+    // The menu shortcut.
+    QTest::keyClick(window.get(), Qt::Key_Comma, Qt::ControlModifier);
+    SettingsWindow *settings = window->settingsWindow();
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+    settings->hide();
+    // The welcome view's link and the sidebar's link open the same window.
+    click(QStringLiteral("canvas.welcome.settings"));
+    EXPECT_TRUE(settings->isVisible());
+    settings->hide();
+    clickRow(sidebar, 1);
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(window->settingsWindow(), settings);
+
+    // A pasted developer page link stores its digits; the own apps fill the sidebar.
+    auto *field = settings->findChild<QLineEdit *>(QStringLiteral("settings.developer"));
+    ASSERT_TRUE(field);
+    QTest::keyClicks(field, store->base() + QStringLiteral("/de/developer/nordlicht-studio/id1663000001"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(model->developerID(), QStringLiteral("1663000001"));
+    EXPECT_EQ(field->text(), QStringLiteral("1663000001"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->ownApps().isEmpty(); }, kPatience));
+    const auto &rows = sidebar->rowModel()->rows();
+    ASSERT_EQ(rows.first().text, QStringLiteral("Deine Apps"));
+    EXPECT_EQ(rows.value(1).kind, SidebarRow::Kind::app);
+    EXPECT_EQ(rows.value(1).id, model->ownApps().first().id);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->developerName().has_value(); }, kPatience));
+    EXPECT_EQ(settings->findChild<QLabel *>(QStringLiteral("settings.developerName"))->text(),
+              QStringLiteral("Nordlicht Studio"));
+    EXPECT_EQ(settings->findChild<QLabel *>(QStringLiteral("settings.appCount"))->text(),
+              QString::number(model->ownApps().size()));
+
+    // An edit without Return is dropped when the window closes.
+    QTest::keyClicks(field, QStringLiteral("99"));
+    settings->close();
+    window->openSettings();
+    EXPECT_EQ(field->text(), QStringLiteral("1663000001"));
+    EXPECT_EQ(model->developerID(), QStringLiteral("1663000001"));
+}
+
+TEST_F(WindowTest, TipSheetsFollowTheTipState)
+{
+    support->setShowPrompt(true);
+    auto *prompt = window->findChild<SupportPromptDialog *>(QStringLiteral("supportPrompt"));
+    ASSERT_TRUE(prompt);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(prompt));
+    QTest::keyClick(prompt, Qt::Key_Escape);
+    EXPECT_FALSE(support->showPrompt());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->findChild<SupportPromptDialog *>(); }, kPatience));
+
+    // An address whose scheme is written differently is not the thanks address.
+    window->openAddress(QStringLiteral("VITROLAN://danke"));
+    EXPECT_FALSE(support->showThanks());
+    window->openAddress(QStringLiteral("vitrolan://danke"));
+    auto *thanks = window->findChild<SupportThanksDialog *>(QStringLiteral("supportThanks"));
+    ASSERT_TRUE(thanks);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(thanks));
+    QTest::keyClick(thanks, Qt::Key_Return);
+    EXPECT_FALSE(support->showThanks());
 }
