@@ -285,7 +285,11 @@ QWidget *InspectorView::rowWidget(const Row &row)
             combo->addItem(row.options[i], row.optionValues[i]);
         combo->setCurrentIndex(row.current);
         connect(combo, &QComboBox::activated, this, [this, combo](int index) {
+            // The picker now shows the user's choice, whatever the model
+            // makes of it: the next rebuild redraws from the model.
+            m_built = false;
             m_model.setVariantID(combo->itemData(index).toString());
+            schedule();
         });
         line->addWidget(combo, 1);
         break;

@@ -584,8 +584,9 @@ TEST_F(WindowTest, InspectorFromTheBadgeSwitchesTheVariantAndCopiesTheAddress)
     EXPECT_EQ(QApplication::clipboard()->text(), model->product()->requestURL.toString(QUrl::FullyEncoded));
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(store->base()));
     model->setVariantID(QStringLiteral("default/default"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find<QComboBox>(QStringLiteral("inspector.variant"))->currentIndex() == 0; },
-                                kPatience));
+    const bool back = QTest::qWaitFor(
+        [&] { return find<QComboBox>(QStringLiteral("inspector.variant"))->currentIndex() == 0; }, kPatience);
+    ASSERT_TRUE(back);
     EXPECT_TRUE(find<QPushButton>(QStringLiteral("inspector.copyAPI"))->isVisible());
 }
 
@@ -654,4 +655,52 @@ TEST_F(WindowTest, TipSheetsFollowTheTipState)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(thanks));
     QTest::keyClick(thanks, Qt::Key_Return);
     EXPECT_FALSE(support->showThanks());
+}
+
+// Whole-window pictures for looking at, in light and dark, German and
+// English, with sidebar, canvas and inspector. Runs only when
+// VITROLAN_SCREENSHOT_DIR names a folder (use a real X server: xvfb-run -a).
+TEST_F(WindowTest, ScreenshotsForReview)
+{
+    const QString folder = qEnvironmentVariable("VITROLAN_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set VITROLAN_SCREENSHOT_DIR to take the pictures";
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    AppRef other = model->ref(QStringLiteral("1663500007"));
+    model->setWatched({model->ref(kDemoApp)});
+    model->setRecents({other});
+    for (const auto look : {WindowAppearance::Look::light, WindowAppearance::Look::dark}) {
+        for (const bool german : {true, false}) {
+            QApplication::setPalette(WindowAppearance::palette(look));
+            AppLanguage::setGermanForTesting(german);
+            window = std::make_unique<MainWindow>(*model, *support);
+            window->setWindowScheme(look == WindowAppearance::Look::dark ? kit::ColorScheme::Dark
+                                                                         : kit::ColorScheme::Light);
+            window->resize(1440, 920);
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            model->setShowInspector(true);
+            openDemoApp();
+            ASSERT_TRUE(QTest::qWaitFor([this] { return !model->loading(); }, kPatience));
+            if (auto *toggle = window->findChild<QToolButton *>(QStringLiteral("inspector.detailsToggle")))
+                toggle->setChecked(true);
+            // For the picture only: until every requested image has arrived
+            // (a failed one just ends the wait at the bound).
+            QTest::qWaitFor(
+                [] {
+                    for (const QUrl &address : ImageCache::shared().requestedAddresses()) {
+                        if (!ImageCache::shared().image(address))
+                            return false;
+                    }
+                    return true;
+                },
+                5000);
+            const QString name = QStringLiteral("%1/window-%2-%3.png")
+                                     .arg(folder, look == WindowAppearance::Look::dark ? QStringLiteral("dark")
+                                                                                       : QStringLiteral("light"),
+                                          german ? QStringLiteral("de") : QStringLiteral("en"));
+            EXPECT_TRUE(window->grab().save(name));
+        }
+    }
+    AppLanguage::setGermanForTesting(true);
 }
