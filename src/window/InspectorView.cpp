@@ -148,6 +148,8 @@ void InspectorView::rebuild(bool force)
         layout->addStretch();
     }
     delete takeWidget();
+    // The column scrolls rather than squeezing its rows together.
+    content->setMinimumHeight(content->sizeHint().height());
     setWidget(content);
     m_content = content;
     verticalScrollBar()->setValue(scroll);
@@ -180,6 +182,10 @@ QWidget *InspectorView::sectionWidget(const Section &section)
             m_detailsOpen = open;
             toggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
             inner->setVisible(open);
+            if (m_content) {
+                m_content->setMinimumHeight(0);
+                m_content->setMinimumHeight(m_content->sizeHint().height());
+            }
         });
         outer->addWidget(toggle);
         outer->addWidget(inner);
@@ -235,11 +241,13 @@ QWidget *InspectorView::rowWidget(const Row &row)
         auto *texts = new QVBoxLayout;
         texts->setSpacing(1);
         QLabel *label = text(row.title, holder);
+        label->setWordWrap(false);
         QFont font = label->font();
         font.setWeight(row.active ? QFont::DemiBold : QFont::Normal);
         label->setFont(font);
         texts->addWidget(label);
         QLabel *detail = text(row.detail, holder, toneColor(Tone::secondary, p));
+        detail->setWordWrap(false);
         detail->setFont(caption(this));
         texts->addWidget(detail);
         line->addLayout(texts, 1);

@@ -21,6 +21,8 @@ public:
     explicit InspectorView(AppModel &model, QWidget *parent = nullptr);
 
     const QList<InspectorRows::Section> &sections() const { return m_sections; }
+    // Thumbnails asked for and not yet arrived.
+    bool loadingThumbnails() const { return !m_waiting.isEmpty(); }
     // Rebuilds now instead of on the timer's turn.
     void rebuildNow();
 

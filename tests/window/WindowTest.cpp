@@ -28,6 +28,7 @@
 #include <QGroupBox>
 #include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QListWidget>
 #include <QItemSelectionModel>
 #include <QTimer>
@@ -579,6 +580,8 @@ TEST_F(WindowTest, InspectorFromTheBadgeSwitchesTheVariantAndCopiesTheAddress)
     QTest::mouseClick(toggle, Qt::LeftButton);
     auto *copy = find<QPushButton>(QStringLiteral("inspector.copyAPI"));
     ASSERT_TRUE(copy->isVisible());
+    // The open details make the column taller than the window: it scrolls.
+    EXPECT_GT(inspector->verticalScrollBar()->maximum(), 0);
     QApplication::clipboard()->setText(QStringLiteral("old"));
     QTest::mouseClick(copy, Qt::LeftButton);
     EXPECT_EQ(QApplication::clipboard()->text(), model->product()->requestURL.toString(QUrl::FullyEncoded));
@@ -673,6 +676,9 @@ TEST_F(WindowTest, ScreenshotsForReview)
         for (const bool german : {true, false}) {
             QApplication::setPalette(WindowAppearance::palette(look));
             AppLanguage::setGermanForTesting(german);
+            // A fresh load for every picture, so the new window draws it.
+            model->setSelectedApp(std::nullopt);
+            model->setProduct(std::nullopt);
             window = std::make_unique<MainWindow>(*model, *support);
             window->setWindowScheme(look == WindowAppearance::Look::dark ? kit::ColorScheme::Dark
                                                                          : kit::ColorScheme::Light);
@@ -681,20 +687,18 @@ TEST_F(WindowTest, ScreenshotsForReview)
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
             model->setShowInspector(true);
             openDemoApp();
-            ASSERT_TRUE(QTest::qWaitFor([this] { return !model->loading(); }, kPatience));
+            ASSERT_TRUE(QTest::qWaitFor(
+                [this] {
+                    auto *inspector = window->findChild<InspectorView *>(QStringLiteral("inspector"));
+                    return !model->loading() && !inspector->sections().isEmpty();
+                },
+                kPatience));
             if (auto *toggle = window->findChild<QToolButton *>(QStringLiteral("inspector.detailsToggle")))
                 toggle->setChecked(true);
-            // For the picture only: until every requested image has arrived
-            // (a failed one just ends the wait at the bound).
-            QTest::qWaitFor(
-                [] {
-                    for (const QUrl &address : ImageCache::shared().requestedAddresses()) {
-                        if (!ImageCache::shared().image(address))
-                            return false;
-                    }
-                    return true;
-                },
-                5000);
+            // For the picture only: until the thumbnails have arrived (a
+            // failed one just ends the wait at the bound).
+            auto *inspector = window->findChild<InspectorView *>(QStringLiteral("inspector"));
+            QTest::qWaitFor([&] { return !inspector->loadingThumbnails(); }, 5000);
             const QString name = QStringLiteral("%1/window-%2-%3.png")
                                      .arg(folder, look == WindowAppearance::Look::dark ? QStringLiteral("dark")
                                                                                        : QStringLiteral("light"),
