@@ -148,6 +148,310 @@
 <context>
     <name>Window</name>
     <message>
+        <source>nicht gefunden</source>
+        <translation>not found</translation>
+    </message>
+    <message>
+        <source>Xcode · %1 von %2 Geräten</source>
+        <translation>Xcode · %1 of %2 devices</translation>
+    </message>
+    <message>
+        <source>Eingebaute Maße</source>
+        <translation>Built-in dimensions</translation>
+    </message>
+    <message>
+        <source>Erneut unterstützen</source>
+        <translation>Support Again</translation>
+    </message>
+    <message>
+        <source>Vitrolan unterstützen</source>
+        <translation>Support Vitrolan</translation>
+    </message>
+    <message>
+        <source>Einstellungen</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Entwickler-ID oder Link</source>
+        <translation>Developer ID or link</translation>
+    </message>
+    <message>
+        <source>Entwickler</source>
+        <translation>Developer</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>Die ID steht im Link deiner Entwicklerseite, z. B. %1. Alternativ in der Seitenleiste per Rechtsklick auf eine App.</source>
+        <translation>The ID is in the link of your developer page, e.g. %1. Or right-click an app in the sidebar.</translation>
+    </message>
+    <message>
+        <source>Standard beim Start</source>
+        <translation>Default at Launch</translation>
+    </message>
+    <message>
+        <source>Quelle</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Displaygrößen, Displaymasken und Gerätehüllen liest Vitrolan aus den Simulatorprofilen des installierten Xcode. Ohne Xcode zeichnet es die Geräte aus eingebauten Maßen.</source>
+        <translation>Vitrolan reads display sizes, display masks and device shells from the simulator profiles of the installed Xcode. Without Xcode it draws the devices from built-in dimensions.</translation>
+    </message>
+    <message>
+        <source>Unterstützen</source>
+        <translation>Support</translation>
+    </message>
+    <message>
+        <source>Danke – du unterstützt Vitrolan.</source>
+        <translation>Thank you – you support Vitrolan.</translation>
+    </message>
+    <message>
+        <source>Vitrolan ist kostenlos. Über den Link kannst du einen frei wählbaren Betrag per Apple Pay oder Karte geben.</source>
+        <translation>Vitrolan is free. Through the link you can give an amount of your choice by Apple Pay or card.</translation>
+    </message>
+    <message>
+        <source>Gefällt dir Vitrolan?</source>
+        <translation>Do you like Vitrolan?</translation>
+    </message>
+    <message>
+        <source>Vitrolan ist kostenlos und ohne Werbung. Wenn dir die App hilft, freue ich mich über eine Unterstützung in beliebiger Höhe – per Apple Pay oder Karte.</source>
+        <translation>Vitrolan is free and without ads. If the app helps you, I would be glad of support in any amount – by Apple Pay or card.</translation>
+    </message>
+    <message>
+        <source>Ich habe schon unterstützt</source>
+        <translation>I Have Already Supported</translation>
+    </message>
+    <message>
+        <source>Später</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Danke für deine Unterstützung!</source>
+        <translation>Thank you for your support!</translation>
+    </message>
+    <message>
+        <source>Vitrolan fragt dich nicht mehr danach.</source>
+        <translation>Vitrolan will not ask you again.</translation>
+    </message>
+    <message>
+        <source>Vitrolan ist kostenlos.</source>
+        <translation>Vitrolan is free.</translation>
+    </message>
+    <message>
+        <source>Einstellungen …</source>
+        <translation>Settings …</translation>
+    </message>
+    <message>
+        <source>Eigener Satz</source>
+        <translation>Own set</translation>
+    </message>
+    <message>
+        <source>eigener Satz</source>
+        <translation>own set</translation>
+    </message>
+    <message>
+        <source>Rückfall</source>
+        <translation>Fallback</translation>
+    </message>
+    <message>
+        <source>Rückfall, skaliert</source>
+        <translation>fallback, scaled</translation>
+    </message>
+    <message>
+        <source>Keine Bilder</source>
+        <translation>No images</translation>
+    </message>
+    <message>
+        <source>Fenster %1×%2 pt</source>
+        <translation>Window %1×%2 pt</translation>
+    </message>
+    <message>
+        <source>Auslieferung</source>
+        <translation>Delivery</translation>
+    </message>
+    <message>
+        <source>Satz</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>keiner</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Bilder</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Pixelmaß</source>
+        <translation>Pixel size</translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation>Videos</translation>
+    </message>
+    <message>
+        <source>Land und Sprache</source>
+        <translation>Country and Language</translation>
+    </message>
+    <message>
+        <source>Land</source>
+        <translation>Country</translation>
+    </message>
+    <message>
+        <source>Angefragt</source>
+        <translation>Requested</translation>
+    </message>
+    <message>
+        <source>Ausgeliefert</source>
+        <translation>Delivered</translation>
+    </message>
+    <message>
+        <source>unbekannt</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>Lokalisiert</source>
+        <translation>Localized</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Das Land bietet %1 nicht an und liefert %2.</source>
+        <translation>The country does not offer %1 and delivers %2.</translation>
+    </message>
+    <message>
+        <source>Texte und Bilder kommen in der Standardsprache der App.</source>
+        <translation>Texts and images come in the app’s default language.</translation>
+    </message>
+    <message>
+        <source>Rückfallkette</source>
+        <translation>Fallback Chain</translation>
+    </message>
+    <message>
+        <source>Alle gelieferten Sätze</source>
+        <translation>All Delivered Sets</translation>
+    </message>
+    <message>
+        <source>Wird gerade gezeigt</source>
+        <translation>Shown now</translation>
+    </message>
+    <message>
+        <source>Variante</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Produktseite</source>
+        <translation>Product Page</translation>
+    </message>
+    <message>
+        <source>App-ID</source>
+        <translation>App ID</translation>
+    </message>
+    <message>
+        <source>eingebaute Maße</source>
+        <translation>built-in dimensions</translation>
+    </message>
+    <message>
+        <source>Gerätedaten</source>
+        <translation>Device data</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Satz-Schlüssel</source>
+        <translation>Set key</translation>
+    </message>
+    <message>
+        <source>API-Adresse kopieren</source>
+        <translation>Copy API Address</translation>
+    </message>
+    <message>
+        <source>Keine App geladen</source>
+        <translation>No App Loaded</translation>
+    </message>
+    <message>
+        <source>Hier steht, welche Daten der App Store für das Gerät ausliefert und warum.</source>
+        <translation>This shows which data the App Store delivers for the device, and why.</translation>
+    </message>
+    <message>
+        <source>Technische Details</source>
+        <translation>Technical Details</translation>
+    </message>
+    <message>
+        <source>Suchergebnisse</source>
+        <translation>Search Results</translation>
+    </message>
+    <message>
+        <source>Deine Apps</source>
+        <translation>Your Apps</translation>
+    </message>
+    <message>
+        <source>Beobachtet</source>
+        <translation>Watched</translation>
+    </message>
+    <message>
+        <source>Zuletzt angesehen</source>
+        <translation>Recently Viewed</translation>
+    </message>
+    <message>
+        <source>App-ID %1 öffnen</source>
+        <translation>Open App ID %1</translation>
+    </message>
+    <message>
+        <source>Keine Treffer im App Store %1</source>
+        <translation>No results in the %1 App Store</translation>
+    </message>
+    <message>
+        <source>Entwickler-ID hinterlegen</source>
+        <translation>Add Developer ID</translation>
+    </message>
+    <message>
+        <source>App Store durchsuchen</source>
+        <translation>Search the App Store</translation>
+    </message>
+    <message>
+        <source>Nicht mehr beobachten</source>
+        <translation>Stop Watching</translation>
+    </message>
+    <message>
+        <source>Beobachten</source>
+        <translation>Watch</translation>
+    </message>
+    <message>
+        <source>Im App Store öffnen</source>
+        <translation>Open in App Store</translation>
+    </message>
+    <message>
+        <source>App-ID kopieren</source>
+        <translation>Copy App ID</translation>
+    </message>
+    <message>
+        <source>Apps dieses Entwicklers als „Deine Apps“ zeigen</source>
+        <translation>Show This Developer’s Apps as “Your Apps”</translation>
+    </message>
+    <message>
+        <source>Aus dem Verlauf entfernen</source>
+        <translation>Remove from History</translation>
+    </message>
+    <message>
+        <source>Mac-App</source>
+        <translation>Mac App</translation>
+    </message>
+    <message>
         <source>1 Bild</source>
         <translation>1 image</translation>
     </message>

@@ -3,12 +3,21 @@
 #include "app/AppModel.h"
 #include "window/CanvasView.h"
 #include "window/DeviceStage.h"
+#include "window/InspectorView.h"
 #include "window/MainToolbar.h"
+#include "window/SettingsWindow.h"
+#include "window/SupportDialogs.h"
+#include "window/SidebarView.h"
 #include "window/SupportState.h"
 #include "window/WindowAppearance.h"
 #include "window/WindowMenus.h"
+#include "window/WindowText.h"
 #include "window/WindowTitle.h"
 
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTimer>
@@ -39,6 +48,13 @@ MainWindow::MainWindow(AppModel &model, SupportState &support, QWidget *parent)
     m_toolbar = new MainToolbar(model, this);
     addToolBar(Qt::TopToolBarArea, m_toolbar);
     m_menus = new WindowMenus(*this, model, support);
+    auto *sidebar = new SidebarView(model, this);
+    connect(sidebar, &SidebarView::settingsRequested, this, &MainWindow::openSettings);
+    setSidebar(sidebar);
+    setInspector(new InspectorView(model, this));
+    addSettingsEntries();
+    connect(&m_support, &SupportState::showPromptChanged, this, &MainWindow::followSupportSheets);
+    connect(&m_support, &SupportState::showThanksChanged, this, &MainWindow::followSupportSheets);
 
     connect(&m_model, &AppModel::selectedAppChanged, this, &MainWindow::followTitle);
     connect(&m_model, &AppModel::showInspectorChanged, this, &MainWindow::followInspector);
@@ -124,4 +140,64 @@ void MainWindow::launch()
         m_support.appDidLaunch();
     }
     m_model.start();
+}
+
+void MainWindow::addSettingsEntries()
+{
+    // "Einstellungen …" in the file menu, above the separator before "Beenden".
+    auto *settings = new QAction(wtr("Einstellungen …"), this);
+    settings->setObjectName(QStringLiteral("action.settings"));
+    settings->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    connect(settings, &QAction::triggered, this, &MainWindow::openSettings);
+    if (QMenu *file = menuBar()->findChild<QMenu *>(QStringLiteral("menu.file"))) {
+        const QList<QAction *> entries = file->actions();
+        QAction *before = nullptr;
+        for (QAction *entry : entries) {
+            if (entry->isSeparator()) {
+                before = entry;
+                break;
+            }
+        }
+        file->insertAction(before, settings);
+    }
+    addAction(settings);
+
+    // The welcome view: the settings link, then the tip note.
+    QLayout *actions = m_canvas->welcomeActions()->layout();
+    auto *link = new QPushButton(wtr("Entwickler-ID hinterlegen"), m_canvas->welcomeActions());
+    link->setObjectName(QStringLiteral("canvas.welcome.settings"));
+    link->setFlat(true);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setForegroundRole(QPalette::Link);
+    connect(link, &QPushButton::clicked, this, &MainWindow::openSettings);
+    actions->addWidget(link);
+    actions->addWidget(new SupportNote(m_support, m_canvas->welcomeActions()));
+}
+
+void MainWindow::openSettings()
+{
+    if (!m_settings)
+        m_settings = new SettingsWindow(m_model, m_support, this);
+    m_settings->show();
+    m_settings->raise();
+    m_settings->activateWindow();
+}
+
+void MainWindow::followSupportSheets()
+{
+    auto follow = [this](auto *&dialog, bool shown, auto make) {
+        if (shown && !dialog) {
+            dialog = make();
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            connect(dialog, &QObject::destroyed, this, [&dialog] { dialog = nullptr; });
+            dialog->setWindowModality(Qt::WindowModal);
+            dialog->show();
+        } else if (!shown && dialog) {
+            dialog->hide();
+            dialog->deleteLater();
+            dialog = nullptr;
+        }
+    };
+    follow(m_prompt, m_support.showPrompt(), [this] { return new SupportPromptDialog(m_support, this); });
+    follow(m_thanks, m_support.showThanks(), [this] { return new SupportThanksDialog(m_support, this); });
 }

@@ -8,7 +8,10 @@ class AppModel;
 class CanvasView;
 class MainToolbar;
 class QSplitter;
+class SettingsWindow;
+class SupportPromptDialog;
 class SupportState;
+class SupportThanksDialog;
 class WindowMenus;
 
 // The main window: a splitter of sidebar column | canvas | inspector column
@@ -37,6 +40,9 @@ public:
     void setWindowScheme(kit::ColorScheme scheme);
 
     CanvasView *canvas() const { return m_canvas; }
+    // Opens the settings window, or raises the open one.
+    void openSettings();
+    SettingsWindow *settingsWindow() const { return m_settings; }
     QSplitter *splitter() const { return m_splitter; }
 
     // A "vitrolan:" address from the desktop or a second start: only the tip
@@ -55,6 +61,8 @@ private:
     void followTitle();
     void followInspector();
     void launch();
+    void addSettingsEntries();
+    void followSupportSheets();
 
     AppModel &m_model;
     SupportState &m_support;
@@ -64,4 +72,7 @@ private:
     QWidget *m_inspector = nullptr;
     MainToolbar *m_toolbar;
     WindowMenus *m_menus;
+    SettingsWindow *m_settings = nullptr;
+    SupportPromptDialog *m_prompt = nullptr;
+    SupportThanksDialog *m_thanks = nullptr;
 };

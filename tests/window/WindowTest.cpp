@@ -9,7 +9,12 @@
 #include "window/DeliveryBadge.h"
 #include "window/DeviceStage.h"
 #include "window/DeviceTile.h"
+#include "window/InspectorView.h"
 #include "window/MainWindow.h"
+#include "window/SettingsWindow.h"
+#include "window/SupportDialogs.h"
+#include "window/SidebarModel.h"
+#include "window/SidebarView.h"
 #include "window/StorefrontButton.h"
 #include "window/SupportState.h"
 #include "window/WindowAppearance.h"
@@ -19,7 +24,14 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QListView>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QListWidget>
+#include <QItemSelectionModel>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QNativeGestureEvent>
@@ -470,4 +482,229 @@ TEST_F(WindowTest, FailedLoadShowsTheErrorAndRetries)
     click(QStringLiteral("canvas.retry"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sawLoading && !model->loading(); }, kPatience));
     EXPECT_EQ(canvas()->state(), CanvasState::error);
+}
+
+namespace {
+
+// The sidebar's rows of one app id, as row numbers.
+QList<int> rowsOf(SidebarView *sidebar, const QString &id)
+{
+    QList<int> found;
+    const auto &rows = sidebar->rowModel()->rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].kind == SidebarRow::Kind::app && rows[i].id == id)
+            found.append(i);
+    }
+    return found;
+}
+
+void clickRow(SidebarView *sidebar, int row)
+{
+    QListView *list = sidebar->list();
+    list->scrollTo(sidebar->rowModel()->index(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(sidebar->rowModel()->index(row)).center());
+}
+
+} // namespace
+
+TEST_F(WindowTest, SearchPickWatchAndReopenFromTheSidebar)
+{
+    auto *sidebar = find<SidebarView>(QStringLiteral("sidebar"));
+    ASSERT_TRUE(sidebar);
+    // The wait after typing ends on the next turn rather than after 0.3 s.
+    sidebar->debounce().setTimer(
+        [](int, QObject *context, std::function<void()> fire) { QTimer::singleShot(0, context, std::move(fire)); });
+    QTest::keyClicks(find<QLineEdit>(QStringLiteral("sidebarSearch")), QStringLiteral("Lumenote"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rowsOf(sidebar, kDemoApp).isEmpty(); }, kPatience));
+
+    clickRow(sidebar, rowsOf(sidebar, kDemoApp).first());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return canvas()->state() == CanvasState::stage; }, kPatience));
+    EXPECT_EQ(model->selectedApp()->id, kDemoApp);
+
+    std::unique_ptr<QMenu> menu(sidebar->menuFor(rowsOf(sidebar, kDemoApp).first()));
+    ASSERT_TRUE(menu);
+    choose(menu.get(), QStringLiteral("rowWatch"));
+    EXPECT_TRUE(model->isWatched(kDemoApp));
+
+    // Back to the lists: the app stands under "Beobachtet" and under
+    // "Zuletzt angesehen", both rows selected.
+    find<QLineEdit>(QStringLiteral("sidebarSearch"))->clear();
+    ASSERT_EQ(rowsOf(sidebar, kDemoApp).size(), 2);
+    for (int row : rowsOf(sidebar, kDemoApp))
+        EXPECT_TRUE(sidebar->list()->selectionModel()->isSelected(sidebar->rowModel()->index(row)));
+
+    // Another app, then the watched one again from its row.
+    model->select(model->ref(QStringLiteral("1663500002")));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return model->selectedApp()->id == QStringLiteral("1663500002"); }, kPatience));
+    const auto &rows = sidebar->rowModel()->rows();
+    const int watchedRow = rowsOf(sidebar, kDemoApp).first();
+    ASSERT_EQ(rows[watchedRow - 1].text, QStringLiteral("Beobachtet"));
+    clickRow(sidebar, watchedRow);
+    EXPECT_EQ(model->selectedApp()->id, kDemoApp);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !model->loading() && canvas()->state() == CanvasState::stage; },
+                                kPatience));
+}
+
+TEST_F(WindowTest, InspectorFromTheBadgeSwitchesTheVariantAndCopiesTheAddress)
+{
+    openDemoApp();
+    model->setShowInspector(false);
+    auto *inspector = find<InspectorView>(QStringLiteral("inspector"));
+    ASSERT_TRUE(inspector);
+    EXPECT_FALSE(inspector->isVisible());
+    QTest::mouseClick(tiles().first()->badge(), Qt::LeftButton);
+    ASSERT_TRUE(inspector->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QComboBox *>(QStringLiteral("inspector.variant")); },
+                                kPatience));
+    EXPECT_TRUE(window->findChild<QGroupBox *>(QStringLiteral("inspector.section.delivery")));
+    EXPECT_TRUE(window->findChild<QGroupBox *>(QStringLiteral("inspector.section.chain")));
+
+    // The picker with the keyboard: the second variant.
+    auto *picker = find<QComboBox>(QStringLiteral("inspector.variant"));
+    ASSERT_EQ(picker->count(), 2);
+    EXPECT_EQ(picker->currentIndex(), 0);
+    const QString second = picker->itemData(1).toString();
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_Down);
+    EXPECT_EQ(model->variantID(), second);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            auto *now = window->findChild<QComboBox *>(QStringLiteral("inspector.variant"));
+            return now && now->currentIndex() == 1;
+        },
+        kPatience));
+
+    // The details open on a click and stay open through rebuilds; the
+    // button copies the catalog request's address alone.
+    auto *toggle = find<QToolButton>(QStringLiteral("inspector.detailsToggle"));
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    auto *copy = find<QPushButton>(QStringLiteral("inspector.copyAPI"));
+    ASSERT_TRUE(copy->isVisible());
+    // The open details make the column taller than the window: it scrolls.
+    EXPECT_GT(inspector->verticalScrollBar()->maximum(), 0);
+    QApplication::clipboard()->setText(QStringLiteral("old"));
+    QTest::mouseClick(copy, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), model->product()->requestURL.toString(QUrl::FullyEncoded));
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith(store->base()));
+    model->setVariantID(QStringLiteral("default/default"));
+    const bool back = QTest::qWaitFor(
+        [&] { return find<QComboBox>(QStringLiteral("inspector.variant"))->currentIndex() == 0; }, kPatience);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(find<QPushButton>(QStringLiteral("inspector.copyAPI"))->isVisible());
+}
+
+TEST_F(WindowTest, SettingsFromEveryEntryFillDeineApps)
+{
+    auto *sidebar = find<SidebarView>(QStringLiteral("sidebar"));
+    // The sidebar's link stands alone under "Deine Apps" while no developer is set.
+    ASSERT_EQ(sidebar->rowModel()->rows().value(1).kind, SidebarRow::Kind::settingsLink);
+
+    // The menu shortcut.
+    QTest::keyClick(window.get(), Qt::Key_Comma, Qt::ControlModifier);
+    SettingsWindow *settings = window->settingsWindow();
+    ASSERT_TRUE(settings);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+    settings->hide();
+    // The welcome view's link and the sidebar's link open the same window.
+    click(QStringLiteral("canvas.welcome.settings"));
+    EXPECT_TRUE(settings->isVisible());
+    settings->hide();
+    clickRow(sidebar, 1);
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(window->settingsWindow(), settings);
+
+    // A pasted developer page link stores its digits; the own apps fill the sidebar.
+    auto *field = settings->findChild<QLineEdit *>(QStringLiteral("settings.developer"));
+    ASSERT_TRUE(field);
+    QTest::keyClicks(field, store->base() + QStringLiteral("/de/developer/nordlicht-studio/id1663000001"));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(model->developerID(), QStringLiteral("1663000001"));
+    EXPECT_EQ(field->text(), QStringLiteral("1663000001"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->ownApps().isEmpty(); }, kPatience));
+    const auto &rows = sidebar->rowModel()->rows();
+    ASSERT_EQ(rows.first().text, QStringLiteral("Deine Apps"));
+    EXPECT_EQ(rows.value(1).kind, SidebarRow::Kind::app);
+    EXPECT_EQ(rows.value(1).id, model->ownApps().first().id);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->developerName().has_value(); }, kPatience));
+    EXPECT_EQ(settings->findChild<QLabel *>(QStringLiteral("settings.developerName"))->text(),
+              QStringLiteral("Nordlicht Studio"));
+    EXPECT_EQ(settings->findChild<QLabel *>(QStringLiteral("settings.appCount"))->text(),
+              QString::number(model->ownApps().size()));
+
+    // An edit without Return is dropped when the window closes.
+    QTest::keyClicks(field, QStringLiteral("99"));
+    settings->close();
+    window->openSettings();
+    EXPECT_EQ(field->text(), QStringLiteral("1663000001"));
+    EXPECT_EQ(model->developerID(), QStringLiteral("1663000001"));
+}
+
+TEST_F(WindowTest, TipSheetsFollowTheTipState)
+{
+    support->setShowPrompt(true);
+    auto *prompt = window->findChild<SupportPromptDialog *>(QStringLiteral("supportPrompt"));
+    ASSERT_TRUE(prompt);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(prompt));
+    QTest::keyClick(prompt, Qt::Key_Escape);
+    EXPECT_FALSE(support->showPrompt());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->findChild<SupportPromptDialog *>(); }, kPatience));
+
+    // An address whose scheme is written differently is not the thanks address.
+    window->openAddress(QStringLiteral("VITROLAN://danke"));
+    EXPECT_FALSE(support->showThanks());
+    window->openAddress(QStringLiteral("vitrolan://danke"));
+    auto *thanks = window->findChild<SupportThanksDialog *>(QStringLiteral("supportThanks"));
+    ASSERT_TRUE(thanks);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(thanks));
+    QTest::keyClick(thanks, Qt::Key_Return);
+    EXPECT_FALSE(support->showThanks());
+}
+
+// Whole-window pictures for looking at, in light and dark, German and
+// English, with sidebar, canvas and inspector. Runs only when
+// VITROLAN_SCREENSHOT_DIR names a folder (use a real X server: xvfb-run -a).
+TEST_F(WindowTest, ScreenshotsForReview)
+{
+    const QString folder = qEnvironmentVariable("VITROLAN_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set VITROLAN_SCREENSHOT_DIR to take the pictures";
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    AppRef other = model->ref(QStringLiteral("1663500007"));
+    model->setWatched({model->ref(kDemoApp)});
+    model->setRecents({other});
+    for (const auto look : {WindowAppearance::Look::light, WindowAppearance::Look::dark}) {
+        for (const bool german : {true, false}) {
+            QApplication::setPalette(WindowAppearance::palette(look));
+            AppLanguage::setGermanForTesting(german);
+            // A fresh load for every picture, so the new window draws it.
+            model->setSelectedApp(std::nullopt);
+            model->setProduct(std::nullopt);
+            window = std::make_unique<MainWindow>(*model, *support);
+            window->setWindowScheme(look == WindowAppearance::Look::dark ? kit::ColorScheme::Dark
+                                                                         : kit::ColorScheme::Light);
+            window->resize(1440, 920);
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            model->setShowInspector(true);
+            openDemoApp();
+            ASSERT_TRUE(QTest::qWaitFor(
+                [this] {
+                    auto *inspector = window->findChild<InspectorView *>(QStringLiteral("inspector"));
+                    return !model->loading() && !inspector->sections().isEmpty();
+                },
+                kPatience));
+            if (auto *toggle = window->findChild<QToolButton *>(QStringLiteral("inspector.detailsToggle")))
+                toggle->setChecked(true);
+            // For the picture only: until the thumbnails have arrived (a
+            // failed one just ends the wait at the bound).
+            auto *inspector = window->findChild<InspectorView *>(QStringLiteral("inspector"));
+            QTest::qWaitFor([&] { return !inspector->loadingThumbnails(); }, 5000);
+            const QString name = QStringLiteral("%1/window-%2-%3.png")
+                                     .arg(folder, look == WindowAppearance::Look::dark ? QStringLiteral("dark")
+                                                                                       : QStringLiteral("light"),
+                                          german ? QStringLiteral("de") : QStringLiteral("en"));
+            EXPECT_TRUE(window->grab().save(name));
+        }
+    }
+    AppLanguage::setGermanForTesting(true);
 }

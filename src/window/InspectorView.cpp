@@ -1,0 +1,339 @@
+#include "window/InspectorView.h"
+
+#include "app/AppModel.h"
+#include "page/ImageCache.h"
+#include "window/SymbolIcon.h"
+#include "window/WindowText.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QScrollBar>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace InspectorRows;
+
+namespace {
+
+QColor toneColor(Tone tone, const QPalette &palette)
+{
+    switch (tone) {
+    case Tone::green: return QColor(52, 199, 89);
+    case Tone::orange: return QColor(255, 149, 0);
+    case Tone::red: return QColor(255, 59, 48);
+    case Tone::accent: return palette.color(QPalette::Highlight);
+    case Tone::secondary: {
+        QColor c = palette.color(QPalette::WindowText);
+        c.setAlphaF(0.55);
+        return c;
+    }
+    case Tone::primary: break;
+    }
+    return palette.color(QPalette::WindowText);
+}
+
+QLabel *symbolLabel(const QString &symbol, QColor color, QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setPixmap(SymbolIcon::pixmap(symbol, color, 14));
+    return label;
+}
+
+QLabel *text(const QString &value, QWidget *parent, QColor color = {})
+{
+    auto *label = new QLabel(value, parent);
+    label->setWordWrap(true);
+    if (color.isValid()) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, color);
+        label->setPalette(p);
+    }
+    return label;
+}
+
+QFont caption(const QWidget *widget)
+{
+    QFont font = widget->font();
+    font.setPointSizeF(font.pointSizeF() * 0.85);
+    return font;
+}
+
+} // namespace
+
+InspectorView::InspectorView(AppModel &model, QWidget *parent) : QScrollArea(parent), m_model(model)
+{
+    setObjectName(QStringLiteral("inspector"));
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(0);
+    connect(m_timer, &QTimer::timeout, this, [this] { rebuild(false); });
+    for (auto signal : {&AppModel::productChanged, &AppModel::languageProductsChanged, &AppModel::storefrontsChanged,
+                        &AppModel::storefrontChanged, &AppModel::variantIDChanged, &AppModel::compareChanged,
+                        &AppModel::familyChanged, &AppModel::modelIDsChanged, &AppModel::orientationChanged,
+                        &AppModel::duoOpenChanged})
+        connect(&m_model, signal, this, &InspectorView::schedule);
+    connect(&ImageCache::shared(), &ImageCache::imageArrived, this, [this](const QUrl &address) {
+        if (m_waiting.remove(address))
+            QTimer::singleShot(0, this, [this] { rebuild(true); });
+    });
+    rebuild(true);
+}
+
+void InspectorView::schedule()
+{
+    m_timer->start();
+}
+
+void InspectorView::rebuildNow()
+{
+    m_timer->stop();
+    rebuild(false);
+}
+
+void InspectorView::rebuild(bool force)
+{
+    Input input;
+    input.product = m_model.product();
+    input.items = m_model.canvasItems();
+    input.storefronts = m_model.storefronts();
+    input.storefront = m_model.storefront();
+    input.variantID = m_model.variantID();
+    input.currentConfig = m_model.currentConfig();
+    QList<Section> sections = InspectorRows::build(input);
+    if (m_built && !force && sections == m_sections)
+        return;
+    m_built = true;
+    m_sections = std::move(sections);
+
+    const int scroll = verticalScrollBar() ? verticalScrollBar()->value() : 0;
+    auto *content = new QWidget;
+    auto *layout = new QVBoxLayout(content);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(12);
+    if (m_sections.isEmpty()) {
+        content->setObjectName(QStringLiteral("inspector.empty"));
+        layout->addStretch();
+        auto *icon = symbolLabel(QStringLiteral("info.circle"), toneColor(Tone::secondary, palette()), content);
+        icon->setPixmap(SymbolIcon::pixmap(QStringLiteral("info.circle"), toneColor(Tone::secondary, palette()), 36));
+        icon->setAlignment(Qt::AlignCenter);
+        layout->addWidget(icon);
+        auto *title = text(wtr("Keine App geladen"), content);
+        QFont bold = title->font();
+        bold.setBold(true);
+        bold.setPointSizeF(bold.pointSizeF() * 1.2);
+        title->setFont(bold);
+        title->setAlignment(Qt::AlignCenter);
+        layout->addWidget(title);
+        auto *description = text(wtr("Hier steht, welche Daten der App Store für das Gerät ausliefert und warum."),
+                                  content, toneColor(Tone::secondary, palette()));
+        description->setAlignment(Qt::AlignCenter);
+        layout->addWidget(description);
+        layout->addStretch();
+    } else {
+        for (const Section &section : m_sections)
+            layout->addWidget(sectionWidget(section));
+        layout->addStretch();
+    }
+    delete takeWidget();
+    // The column scrolls rather than squeezing its rows together.
+    content->setMinimumHeight(content->sizeHint().height());
+    setWidget(content);
+    m_content = content;
+    verticalScrollBar()->setValue(scroll);
+}
+
+QWidget *InspectorView::sectionWidget(const Section &section)
+{
+    auto *box = new QGroupBox(section.title);
+    box->setObjectName(QStringLiteral("inspector.section.") + section.id);
+    auto *form = new QFormLayout;
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    QWidget *formHolder = box;
+    if (section.id == QLatin1String("details")) {
+        // The collapsible group: a disclosure button over its rows.
+        auto *outer = new QVBoxLayout(box);
+        auto *toggle = new QToolButton(box);
+        toggle->setObjectName(QStringLiteral("inspector.detailsToggle"));
+        toggle->setText(wtr("Technische Details"));
+        toggle->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        toggle->setAutoRaise(true);
+        toggle->setCheckable(true);
+        toggle->setChecked(m_detailsOpen);
+        toggle->setArrowType(m_detailsOpen ? Qt::DownArrow : Qt::RightArrow);
+        auto *inner = new QWidget(box);
+        inner->setObjectName(QStringLiteral("inspector.details"));
+        inner->setLayout(form);
+        inner->setVisible(m_detailsOpen);
+        connect(toggle, &QToolButton::toggled, this, [this, toggle, inner](bool open) {
+            m_detailsOpen = open;
+            toggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+            inner->setVisible(open);
+            if (m_content) {
+                m_content->setMinimumHeight(0);
+                m_content->setMinimumHeight(m_content->sizeHint().height());
+            }
+        });
+        outer->addWidget(toggle);
+        outer->addWidget(inner);
+        formHolder = inner;
+    } else {
+        box->setLayout(form);
+    }
+    for (const Row &row : section.rows) {
+        QWidget *field = rowWidget(row);
+        field->setParent(formHolder);
+        const bool titled = row.kind == Row::Kind::value || row.kind == Row::Kind::selectable ||
+                            row.kind == Row::Kind::compare || row.kind == Row::Kind::picker;
+        if (titled)
+            form->addRow(row.title, field);
+        else
+            form->addRow(field);
+    }
+    return box;
+}
+
+QWidget *InspectorView::rowWidget(const Row &row)
+{
+    auto *holder = new QWidget;
+    auto *line = new QHBoxLayout(holder);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(4);
+    const QPalette &p = palette();
+    switch (row.kind) {
+    case Row::Kind::value:
+        if (!row.symbol.isEmpty())
+            line->addWidget(symbolLabel(row.symbol, toneColor(row.tone, p), holder));
+        line->addWidget(text(row.value, holder, row.symbol.isEmpty() ? QColor() : toneColor(row.tone, p)), 1);
+        break;
+    case Row::Kind::chainEntry:
+        line->addWidget(symbolLabel(row.symbol, toneColor(row.tone, p), holder));
+        line->addWidget(text(row.title, holder, row.tone == Tone::secondary ? toneColor(Tone::secondary, p) : QColor()),
+                        1);
+        break;
+    case Row::Kind::compare:
+        if (row.pending) {
+            line->addWidget(text(wtr("Lädt …"), holder, toneColor(Tone::secondary, p)));
+        } else {
+            line->addWidget(text(row.value, holder));
+            QLabel *icon = symbolLabel(row.symbol, toneColor(row.tone, p), holder);
+            icon->setToolTip(row.tooltip);
+            line->addWidget(icon);
+        }
+        line->addStretch();
+        break;
+    case Row::Kind::set: {
+        line->setSpacing(10);
+        line->addWidget(thumbnail(row));
+        auto *texts = new QVBoxLayout;
+        texts->setSpacing(1);
+        QLabel *label = text(row.title, holder);
+        label->setWordWrap(false);
+        QFont font = label->font();
+        font.setWeight(row.active ? QFont::DemiBold : QFont::Normal);
+        label->setFont(font);
+        texts->addWidget(label);
+        QLabel *detail = text(row.detail, holder, toneColor(Tone::secondary, p));
+        detail->setWordWrap(false);
+        detail->setFont(caption(this));
+        texts->addWidget(detail);
+        line->addLayout(texts, 1);
+        if (row.active) {
+            QLabel *eye = symbolLabel(row.symbol, toneColor(row.tone, p), holder);
+            eye->setToolTip(row.tooltip);
+            line->addWidget(eye);
+        }
+        holder->setObjectName(QStringLiteral("inspector.set.") + row.id);
+        break;
+    }
+    case Row::Kind::note: {
+        QLabel *label = text(row.value, holder, toneColor(Tone::secondary, p));
+        label->setFont(caption(this));
+        line->addWidget(label);
+        break;
+    }
+    case Row::Kind::selectable: {
+        QLabel *label = text(row.value, holder);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        if (row.monospace)
+            label->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        line->addWidget(label);
+        break;
+    }
+    case Row::Kind::copyButton: {
+        auto *button = new QPushButton(row.title, holder);
+        button->setObjectName(QStringLiteral("inspector.copyAPI"));
+        const QString address = row.value;
+        connect(button, &QPushButton::clicked, this, [address] {
+            QClipboard *clipboard = QApplication::clipboard();
+            clipboard->clear();
+            clipboard->setText(address);
+        });
+        line->addWidget(button);
+        line->addStretch();
+        break;
+    }
+    case Row::Kind::picker: {
+        auto *combo = new QComboBox(holder);
+        combo->setObjectName(QStringLiteral("inspector.variant"));
+        for (int i = 0; i < row.options.size(); ++i)
+            combo->addItem(row.options[i], row.optionValues[i]);
+        combo->setCurrentIndex(row.current);
+        connect(combo, &QComboBox::activated, this, [this, combo](int index) {
+            // The picker now shows the user's choice, whatever the model
+            // makes of it: the next rebuild redraws from the model.
+            m_built = false;
+            m_model.setVariantID(combo->itemData(index).toString());
+            schedule();
+        });
+        line->addWidget(combo, 1);
+        break;
+    }
+    }
+    return holder;
+}
+
+QWidget *InspectorView::thumbnail(const Row &row)
+{
+    auto *label = new QLabel;
+    const QSize size(qRound(row.thumbnailWidth), 32);
+    label->setFixedSize(size);
+    QPixmap pixmap(size * devicePixelRatioF());
+    pixmap.setDevicePixelRatio(devicePixelRatioF());
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath clip;
+    clip.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), 4, 4);
+    painter.setClipPath(clip);
+    std::optional<QImage> image;
+    if (row.thumbnail) {
+        if (const std::optional<QUrl> address = row.thumbnail->urlFor(40 * devicePixelRatioF(), QStringLiteral("jpg"))) {
+            image = ImageCache::shared().image(*address);
+            if (!image && !m_waiting.contains(*address)) {
+                m_waiting.insert(*address);
+                ImageCache::shared().load(*address);
+            }
+        }
+    }
+    if (image)
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), *image);
+    else
+        painter.fillPath(clip, toneColor(Tone::secondary, palette()).lighter(150));
+    painter.end();
+    label->setPixmap(pixmap);
+    return label;
+}

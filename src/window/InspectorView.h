@@ -1,0 +1,43 @@
+#pragma once
+
+#include "window/InspectorRows.h"
+
+#include <QScrollArea>
+#include <QSet>
+#include <QUrl>
+
+class AppModel;
+class QTimer;
+class QVBoxLayout;
+
+// The inspector column: which screenshot set the store delivers for the
+// shown device and why, the language answered, every delivered set, the
+// variant picker and the technical details. Read-only but for the picker and
+// the copy button. The rows come from InspectorRows; model changes are
+// gathered by one timer so a burst of signals rebuilds once.
+class InspectorView : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit InspectorView(AppModel &model, QWidget *parent = nullptr);
+
+    const QList<InspectorRows::Section> &sections() const { return m_sections; }
+    // Thumbnails asked for and not yet arrived.
+    bool loadingThumbnails() const { return !m_waiting.isEmpty(); }
+    // Rebuilds now instead of on the timer's turn.
+    void rebuildNow();
+
+private:
+    void schedule();
+    void rebuild(bool force);
+    QWidget *sectionWidget(const InspectorRows::Section &section);
+    QWidget *rowWidget(const InspectorRows::Row &row);
+    QWidget *thumbnail(const InspectorRows::Row &row);
+
+    AppModel &m_model;
+    QTimer *m_timer;
+    QWidget *m_content = nullptr;
+    QList<InspectorRows::Section> m_sections;
+    bool m_built = false;
+    bool m_detailsOpen = false;
+    QSet<QUrl> m_waiting;
+};
