@@ -665,9 +665,10 @@ TEST_F(WindowTest, TipSheetsFollowTheTipState)
 // VITROLAN_SCREENSHOT_DIR names a folder (use a real X server: xvfb-run -a).
 TEST_F(WindowTest, ScreenshotsForReview)
 {
-    const QString folder = qEnvironmentVariable("VITROLAN_SCREENSHOT_DIR");
-    if (folder.isEmpty())
-        GTEST_SKIP() << "set VITROLAN_SCREENSHOT_DIR to take the pictures";
+    // With VITROLAN_SCREENSHOT_DIR set the pictures are kept for a look.
+    QTemporaryDir scratch;
+    const QString kept = qEnvironmentVariable("VITROLAN_SCREENSHOT_DIR");
+    const QString folder = kept.isEmpty() ? scratch.path() : kept;
     QApplication::setStyle(QStringLiteral("Fusion"));
     AppRef other = model->ref(QStringLiteral("1663500007"));
     model->setWatched({model->ref(kDemoApp)});
@@ -703,7 +704,16 @@ TEST_F(WindowTest, ScreenshotsForReview)
                                      .arg(folder, look == WindowAppearance::Look::dark ? QStringLiteral("dark")
                                                                                        : QStringLiteral("light"),
                                           german ? QStringLiteral("de") : QStringLiteral("en"));
-            EXPECT_TRUE(window->grab().save(name));
+            const QImage picture = window->grab().toImage();
+            EXPECT_EQ(picture.size(), window->size() * window->devicePixelRatio());
+            // Sidebar, canvas and inspector side by side, each with room.
+            for (const char *column : {"sidebar", "inspector"}) {
+                const QWidget *widget = window->findChild<QWidget *>(QLatin1String(column));
+                ASSERT_NE(widget, nullptr) << column;
+                EXPECT_TRUE(widget->isVisible()) << column;
+                EXPECT_GT(widget->width(), 100) << column;
+            }
+            EXPECT_TRUE(picture.save(name));
         }
     }
     AppLanguage::setGermanForTesting(true);
