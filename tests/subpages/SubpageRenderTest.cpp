@@ -275,7 +275,9 @@ TEST(SubpageRender, ShellOnIPadAndMac)
         history.append(v);
     }
     ios(p).versionHistory = history;
-    for (const auto &[name, config] : {std::pair{"ipad", pad()}, std::pair{"mac", mac()}}) {
+    for (const auto &[name, family] : {std::pair{"ipad", pad()}, std::pair{"mac", mac()}}) {
+        // A copy the lambda below can take: clang 14 cannot capture a structured binding.
+        const DeviceConfiguration config = family;
         for (const kit::ColorScheme scheme : {kit::ColorScheme::Light, kit::ColorScheme::Dark}) {
             const PageMetrics m = metrics(config);
             Options options;
