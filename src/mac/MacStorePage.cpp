@@ -90,6 +90,7 @@ kit::View MacStorePage::window() const
         const auto back = [subpage]() mutable { subpage.set(std::nullopt, kit::Animation::easeOut(closeSubpageSeconds)); };
 
         kit::ScrollOptions options;
+        options.showsIndicators = true;
         options.onOffset = [offset](double value) mutable {
             if (value == offset.get())
                 return;

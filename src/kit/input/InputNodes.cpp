@@ -1,7 +1,11 @@
 #include "kit/input/InputNodes.h"
 
+#include "kit/input/ScrollIndicator.h"
 #include "kit/input/ScrollSnap.h"
+#include "kit/paint/Painting.h"
 #include "kit/Resolver.h"
+
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -174,6 +178,31 @@ std::optional<double> ScrollNode::boundOffset(const Placed &content, QSizeF view
     if (offsets.empty())
         return std::nullopt;
     return offsets[size_t(std::clamp(*options_->position, 0, int(offsets.size()) - 1))];
+}
+
+void ScrollNode::paint(PaintContext &context, const Placed &self) const
+{
+    Node::paint(context, self);
+    if (!options_->showsIndicators || self.children.empty())
+        return;
+    // The content's placed frame says how far it is scrolled.
+    const QRectF content = self.children.front().frame;
+    const bool vertical = axis_ == Axis::Vertical;
+    const double offset = vertical ? self.frame.top() - content.top() : self.frame.left() - content.left();
+    const std::optional<QRectF> thumb =
+        ScrollIndicator::rect(axis_, self.frame, vertical ? content.height() : content.width(), offset);
+    if (!thumb)
+        return;
+    const bool dark = env && env->colorScheme == ColorScheme::Dark;
+    QColor color = dark ? QColor(Qt::white) : QColor(Qt::black);
+    color.setAlphaF(0.35);
+    QPainter &painter = context.painter;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawRoundedRect(*thumb, ScrollIndicator::thickness / 2, ScrollIndicator::thickness / 2);
+    painter.restore();
 }
 
 std::optional<QPainterPath> ScrollNode::clip(const Placed &self) const

@@ -72,6 +72,7 @@ public:
     NodePtr clone() const override { return copyNode(*this); }
     void resolveChildren(Resolver &resolver) override;
     void place(Placed &self) const override;
+    void paint(PaintContext &context, const Placed &self) const override;
     std::optional<QPainterPath> clip(const Placed &self) const override;
     bool hitsSelf(const Placed &self, QPointF point) const override { return self.frame.contains(point); }
 

@@ -21,6 +21,8 @@ struct ScrollOptions
     // `onPosition`, so the owner can write it back.
     std::optional<int> position;
     std::function<void(int item)> onPosition;
+    // Draws a thumb over the content while it can scroll (see ScrollIndicator).
+    bool showsIndicators = false;
 };
 
 } // namespace kit
