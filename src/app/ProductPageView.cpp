@@ -22,6 +22,14 @@ namespace {
 
 using namespace ProductPageChrome;
 
+// What the page's chrome shows for a scroll offset.
+struct ChromePhase
+{
+    bool fades = false;
+    bool scrolled = false;
+    bool operator==(const ChromePhase &) const = default;
+};
+
 QColor withOpacity(QColor color, double opacity)
 {
     color.setAlphaF(float(opacity));
@@ -119,7 +127,10 @@ kit::View ProductPageView::scrollingPage() const
 {
     const ProductPageView self = *this;
     return kit::component(QStringLiteral("ProductPage"), [self](kit::Context &ctx) {
-        auto offset = ctx.state<double>(QStringLiteral("offset"), 0.0);
+        // Only the chrome depends on the offset, and only on which side of its
+        // thresholds it is: a scroll within one phase writes the same value
+        // and evaluates nothing.
+        auto phase = ctx.state<ChromePhase>(QStringLiteral("chrome"), ChromePhase{});
         auto gallery = ctx.state<std::optional<int>>(QStringLiteral("gallery"), std::nullopt);
         auto subpage = ctx.state<std::optional<Subpage>>(QStringLiteral("subpage"), std::nullopt);
 
@@ -137,18 +148,15 @@ kit::View ProductPageView::scrollingPage() const
         const auto back = [subpage]() mutable { subpage.set(std::nullopt, animation(Action::closeSubpage)); };
 
         kit::ScrollOptions options;
-        options.onOffset = [offset, family, threshold](double value) mutable {
-            if (value == offset.get())
-                return;
+        options.onOffset = [phase, family, threshold](double value) mutable {
+            const ChromePhase now{showsFade(family, value, threshold), isScrolled(value, threshold)};
             // The iPad's buy bar eases in and out; the phone's bar switch is instant.
-            const bool switches = isScrolled(value, threshold) != isScrolled(offset.get(), threshold);
-            if (family == DeviceFamily::iPad && switches)
-                offset.set(value, padChromeAnimation());
+            if (family == DeviceFamily::iPad && now.scrolled != phase.get().scrolled)
+                phase.set(now, padChromeAnimation());
             else
-                offset.set(value);
+                phase.set(now);
         };
 
-        const double off = offset.get();
         const kit::View fade = kit::color(kit::Fill::linear({{0, withOpacity(base, fadeTopOpacity)}, {1, withOpacity(base, 0)}},
                                                             kit::UnitPoint::top(), kit::UnitPoint::bottom()))
                                    .frame(screen.width(), fadeHeight(m.topInset()))
@@ -159,8 +167,8 @@ kit::View ProductPageView::scrollingPage() const
         layers.push_back(kit::color(base));
         layers.push_back(kit::scrollView(kit::Axis::Vertical, self.content(openGallery, openSubpage), options)
                              .tag(QStringLiteral("page.scroll")));
-        layers.push_back(kit::when(showsFade(family, off, threshold), fade));
-        layers.push_back(self.chrome(isScrolled(off, threshold)));
+        layers.push_back(kit::when(phase.get().fades, fade));
+        layers.push_back(self.chrome(phase.get().scrolled));
         if (const std::optional<Subpage> page = subpage.get())
             layers.push_back(SubpageView{*page, d, m, back}
                                  .view()

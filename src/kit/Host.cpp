@@ -69,6 +69,17 @@ void collectDepartures(const Placed &previous, const QSet<quint64> &present, std
     }
 }
 
+Placed *findScroll(Placed &p, quint64 identity)
+{
+    if (p.node->identity == identity && dynamic_cast<const ScrollNode *>(p.node))
+        return &p;
+    for (Placed &c : p.children) {
+        if (Placed *found = findScroll(c, identity))
+            return found;
+    }
+    return nullptr;
+}
+
 const InteractionNode *interactionOf(const Placed *p)
 {
     return dynamic_cast<const InteractionNode *>(p->node);
@@ -92,6 +103,7 @@ Host::Host(std::function<View()> build) : build_(std::move(build))
 {
     selector_.onChange = [this] { repaint(); };
     store_.onChange = [this] { invalidate(); };
+    store_.onScroll = [this](quint64 identity) { scrolled(identity); };
     store_.onAnimatedChange = [this](const Animation &animation) { beginAnimatedChange(animation); };
 }
 
@@ -106,6 +118,26 @@ void Host::invalidate()
     const bool wasDirty = dirty_;
     dirty_ = true;
     if (!wasDirty && onInvalidate)
+        onInvalidate();
+}
+
+void Host::scrolled(quint64 identity)
+{
+    // A pending evaluation (the offset callback changed state) places the
+    // content at the new offset anyway.
+    if (dirty_ || !placed_.node)
+        return;
+    Placed *scroll = findScroll(placed_, identity);
+    if (!scroll) {
+        invalidate();
+        return;
+    }
+    auto *node = static_cast<const ScrollNode *>(scroll->node);
+    if (node->replace(*scroll).isNull())
+        return;
+    // What lies under the pointer moved.
+    updateHover();
+    if (onInvalidate)
         onInvalidate();
 }
 

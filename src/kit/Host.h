@@ -71,7 +71,8 @@ public:
     bool isAnimating() const;
 
     StateStore &stateStore() { return store_; }
-    // Called when a state change needs a new evaluation (the widget repaints).
+    // Called when a state change needs a new evaluation, or a scroll moved
+    // the placed frames (the widget repaints).
     std::function<void()> onInvalidate;
     // Called when only the picture changed (the selection), not the tree.
     std::function<void()> onRepaint;
@@ -81,6 +82,8 @@ public:
 
 private:
     void evaluate();
+    // A scroll view's offset moved: its placed content follows.
+    void scrolled(quint64 identity);
     void updateHover();
     // Notes what is shown now (mid-animation: the interpolated values) as the
     // start of the next animation.

@@ -103,6 +103,13 @@ Placed placeNode(const Node &node, const QRectF &frame, const Proposal &proposal
     return placed;
 }
 
+void translatePlaced(Placed &placed, QPointF shift)
+{
+    placed.frame.translate(shift);
+    for (Placed &child : placed.children)
+        translatePlaced(child, shift);
+}
+
 std::vector<const Placed *> drawingOrder(const Placed &self)
 {
     std::vector<const Placed *> order;

@@ -133,6 +133,8 @@ NodePtr copyNode(const T &node)
 Placed placeNode(const Node &node, const QRectF &frame, const Proposal &proposal);
 // Places a node whose proposal was its frame's size.
 inline Placed placeNode(const Node &node, const QRectF &frame) { return placeNode(node, frame, Proposal::of(frame.size())); }
+// Moves a placed subtree by `shift`, every frame below it with it.
+void translatePlaced(Placed &placed, QPointF shift);
 // Children of a placed node in drawing order (z-index, then position).
 std::vector<const Placed *> drawingOrder(const Placed &self);
 

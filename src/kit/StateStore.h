@@ -5,8 +5,10 @@
 #include <QHash>
 #include <QString>
 #include <any>
+#include <concepts>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 
 namespace kit {
@@ -44,6 +46,16 @@ public:
     // Called first when the change happens inside `withAnimation`: the host
     // notes what is shown now so the result can animate from it.
     std::function<void(const Animation &)> onAnimatedChange;
+    // Called after a scroll view's offset moved, when nothing else changed:
+    // the host moves the placed content instead of evaluating anew.
+    std::function<void(quint64 identity)> onScroll;
+    void scrolled(quint64 identity)
+    {
+        if (onScroll)
+            onScroll(identity);
+        else
+            changed();
+    }
     void changed()
     {
         if (const Animation *animation = currentAnimation(); animation && onAnimatedChange)
@@ -62,6 +74,13 @@ private:
     quint64 generation_ = 0;
 };
 
+// Values compared by what they hold. A pointer's target may have changed
+// behind it: setting the same pointer again is how a model says so.
+template <class T>
+inline constexpr bool comparedByValue = std::equality_comparable<T> && !std::is_pointer_v<T>;
+template <class U>
+inline constexpr bool comparedByValue<std::shared_ptr<U>> = false;
+
 // A handle on one state value of a node.
 template <class T>
 class State
@@ -73,9 +92,17 @@ public:
         store_->slot<T>(identity_, key_, initial);
     }
     const T &get() const { return store_->slot<T>(identity_, key_, T()); }
+    // Setting the value it already has changes nothing and evaluates nothing
+    // (a scroll callback that writes the same state each frame stays cheap);
+    // a pointer set again still asks for a new evaluation.
     void set(const T &value)
     {
-        store_->slot<T>(identity_, key_, value) = value;
+        T &stored = store_->slot<T>(identity_, key_, value);
+        if constexpr (comparedByValue<T>) {
+            if (stored == value)
+                return;
+        }
+        stored = value;
         store_->changed();
     }
     // Sets the value and animates the frames and opacities it changes.

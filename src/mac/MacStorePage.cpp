@@ -70,7 +70,9 @@ kit::View MacStorePage::window() const
 {
     const MacStorePage self = *this;
     return kit::component(QStringLiteral("MacStorePage"), [self](kit::Context &ctx) {
-        auto offset = ctx.state<double>(QStringLiteral("offset"), 0.0);
+        // The bar is all that depends on the offset: a scroll that keeps it as
+        // it is writes the same value and evaluates nothing.
+        auto compact = ctx.state<bool>(QStringLiteral("compact"), false);
         auto gallery = ctx.state<std::optional<int>>(QStringLiteral("gallery"), std::nullopt);
         auto subpage = ctx.state<std::optional<Subpage>>(QStringLiteral("subpage"), std::nullopt);
 
@@ -91,13 +93,9 @@ kit::View MacStorePage::window() const
 
         kit::ScrollOptions options;
         options.showsIndicators = true;
-        options.onOffset = [offset](double value) mutable {
-            if (value == offset.get())
-                return;
-            if (isCompact(value) != isCompact(offset.get()))
-                offset.set(value, kit::Animation::easeOut(barSwitchSeconds));
-            else
-                offset.set(value);
+        options.onOffset = [compact](double value) mutable {
+            if (isCompact(value) != compact.get())
+                compact.set(isCompact(value), kit::Animation::easeOut(barSwitchSeconds));
         };
 
         std::vector<kit::View> layers;
@@ -114,7 +112,7 @@ kit::View MacStorePage::window() const
                                  .zIndex(5)
                                  .tag(QStringLiteral("mac.subpage")));
         else
-            layers.push_back(MacTopBar{d, isCompact(offset.get())}.view().tag(QStringLiteral("mac.topBar")));
+            layers.push_back(MacTopBar{d, compact.get()}.view().tag(QStringLiteral("mac.topBar")));
         // Without media there is nothing to show: the gallery counts as closed.
         const std::optional<int> shown = gallery.get();
         if (shown && MacGallery::itemCount(self.choice) > 0)

@@ -355,3 +355,115 @@ TEST(Animation, OpacityTransitionFadesAnEnteringNodeAndStillRendersSkipIt)
     EXPECT_EQ(grey(), 0);
     EXPECT_FALSE(host.isAnimating());
 }
+
+TEST(Scroll, AnOffsetChangeMovesThePlacedContentWithoutEvaluating)
+{
+    // Rows built by a component that counts its builds, a horizontal scroller
+    // nested in the vertical one, and a callback that writes a state only when
+    // the offset crosses 150 (else it writes the value the state already has).
+    int builds = 0;
+    int invalidations = 0;
+    QString tapped;
+    const View rows = component(QStringLiteral("Rows"), [&](Context &) {
+        ++builds;
+        std::vector<View> list;
+        for (int i = 0; i < 10; ++i) {
+            const QString name = QStringLiteral("row%1").arg(i);
+            list.push_back(color(Qt::red).frame(std::nullopt, 100).onTap([&, name] { tapped = name; }).tag(name));
+        }
+        std::vector<View> tiles;
+        for (int i = 0; i < 3; ++i)
+            tiles.push_back(color(Qt::blue).frame(200, 50).tag(QStringLiteral("tile%1").arg(i)));
+        list.insert(list.begin() + 1, scrollView(Axis::Horizontal, hstack(0, tiles)).frame(300, 50));
+        return vstack(0, list);
+    });
+    Host host([&] {
+        return component(QStringLiteral("Page"), [&](Context &c) {
+            auto past = c.state<bool>(QStringLiteral("past"), false);
+            ScrollOptions options;
+            options.onOffset = [past](double y) mutable { past.set(y > 150); };
+            return zstack({scrollView(Axis::Vertical, rows, options).tag(QStringLiteral("scroll")),
+                           when(past.get(), color(Qt::green).frame(10, 10).tag(QStringLiteral("badge")))});
+        });
+    });
+    host.onInvalidate = [&] { ++invalidations; };
+    host.layout(QSizeF(300, 400));
+    ASSERT_EQ(builds, 1);
+    EXPECT_EQ(host.frames().value(QStringLiteral("row1")), QRectF(0, 150, 300, 100));
+
+    // A plain scroll: nothing is built again, the frames and hits move, the widget repaints.
+    ASSERT_TRUE(host.scroll({150, 300}, {0, 120}));
+    host.layout(QSizeF(300, 400));
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(invalidations, 1);
+    EXPECT_EQ(host.frames().value(QStringLiteral("row1")), QRectF(0, 30, 300, 100));
+    EXPECT_EQ(host.frames().value(QStringLiteral("tile1")), QRectF(200, -20, 200, 50));
+    EXPECT_EQ(topTag(host, {150, 140}), QStringLiteral("row2"));
+    EXPECT_TRUE(host.tap({150, 140}));
+    EXPECT_EQ(tapped, QStringLiteral("row2"));
+    EXPECT_FALSE(host.frames().contains(QStringLiteral("badge")));
+
+    // The nested scroller moves its own content alone, also without a build.
+    ASSERT_TRUE(host.scroll({150, 10}, {150, 0}));
+    host.layout(QSizeF(300, 400));
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(host.frames().value(QStringLiteral("tile1")), QRectF(50, -20, 200, 50));
+    EXPECT_EQ(host.frames().value(QStringLiteral("row1")), QRectF(0, 30, 300, 100));
+
+    // The moved frames are those a full evaluation places.
+    const QMap<QString, QRectF> moved = host.frames();
+    host.invalidate();
+    host.layout(QSizeF(300, 400));
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(host.frames(), moved);
+
+    // A callback that changes its state evaluates the page anew, as the state asks.
+    ASSERT_TRUE(host.scroll({150, 300}, {0, 100}));
+    host.layout(QSizeF(300, 400));
+    EXPECT_TRUE(host.frames().contains(QStringLiteral("badge")));
+    EXPECT_EQ(host.frames().value(QStringLiteral("row1")), QRectF(0, -70, 300, 100));
+    const int afterSwitch = builds;
+    EXPECT_GT(afterSwitch, 2);
+    ASSERT_TRUE(host.scroll({150, 300}, {0, 100}));
+    host.layout(QSizeF(300, 400));
+    EXPECT_EQ(builds, afterSwitch);
+    EXPECT_EQ(host.frames().value(QStringLiteral("row1")), QRectF(0, -170, 300, 100));
+}
+
+TEST(State, SettingTheValueItHoldsEvaluatesNothing)
+{
+    int builds = 0;
+    std::function<void()> setSame;
+    std::function<void()> setOther;
+    std::function<void()> setModel;
+    Host host([&] {
+        return component(QStringLiteral("Counter"), [&](Context &c) {
+            ++builds;
+            auto count = c.state<int>(QStringLiteral("count"), 0);
+            setSame = [count]() mutable { count.set(count.get()); };
+            setOther = [count]() mutable { count.set(count.get() + 1); };
+            auto model = c.state<std::shared_ptr<int>>(QStringLiteral("model"), std::make_shared<int>(0));
+            setModel = [model]() mutable {
+                ++*model.get();
+                model.set(model.get());
+            };
+            return color(Qt::red).frame(10, 10).tag(QStringLiteral("n%1").arg(count.get()));
+        });
+    });
+    int invalidations = 0;
+    host.onInvalidate = [&] { ++invalidations; };
+    host.layout(QSizeF(10, 10));
+    setSame();
+    host.layout(QSizeF(10, 10));
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(invalidations, 0);
+    setOther();
+    host.layout(QSizeF(10, 10));
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(invalidations, 1);
+    EXPECT_TRUE(host.frames().contains(QStringLiteral("n1")));
+    // A shared model set again changed behind its pointer: the page evaluates.
+    setModel();
+    host.layout(QSizeF(10, 10));
+    EXPECT_EQ(builds, 3);
+}

@@ -118,7 +118,9 @@ void ScrollNode::setOffset(double value) const
     stored = value;
     if (options_->onOffset)
         options_->onOffset(value);
-    store_->changed();
+    // Only the content's place depends on the offset: a state the callback
+    // changed evaluates by itself, else the host just moves the content.
+    store_->scrolled(identity);
 }
 
 void ScrollNode::place(Placed &self) const
@@ -210,6 +212,24 @@ std::optional<QPainterPath> ScrollNode::clip(const Placed &self) const
     QPainterPath path;
     path.addRect(self.frame);
     return path;
+}
+
+double ScrollNode::shownOffset(const Placed &self) const
+{
+    if (self.children.empty())
+        return 0;
+    return along(self.frame.topLeft() - self.children.front().frame.topLeft(), axis_);
+}
+
+QPointF ScrollNode::replace(Placed &self) const
+{
+    if (self.children.empty())
+        return {};
+    const double shown = shownOffset(self);
+    const double wanted = std::clamp(offset(), 0.0, maxOffset(self));
+    const QPointF shift = axis_ == Axis::Vertical ? QPointF(0, shown - wanted) : QPointF(shown - wanted, 0);
+    translatePlaced(self.children.front(), shift);
+    return shift;
 }
 
 double ScrollNode::maxOffset(const Placed &self) const

@@ -84,6 +84,11 @@ public:
     // report it to the owner of a bound position.
     void settle(const Placed &self) const;
     double maxOffset(const Placed &self) const;
+    // The offset its placed content shows.
+    double shownOffset(const Placed &self) const;
+    // Moves the placed content to the stored offset without measuring or
+    // placing anything anew; answers the shift.
+    QPointF replace(Placed &self) const;
 
 protected:
     QSizeF sizeThatFits(const Proposal &proposal) const override;
