@@ -47,7 +47,10 @@ QString tagOf(Item item)
 QCoro::Task<> loadReviews(MacReviewCards::Key key, kit::CancelToken token, std::weak_ptr<MacReviewCards> weak,
                           kit::State<CardsSlot> state)
 {
-    const StoreResult<StoreAPI::ReviewsPage> answer = co_await StoreAPI::reviews(key.app, key.storefront, key.language, 0);
+    RequestAbort abort;
+    if (const CardsSlot cards = weak.lock())
+        abort = cards->requests();
+    const StoreResult<StoreAPI::ReviewsPage> answer = co_await StoreAPI::reviews(key.app, key.storefront, key.language, 0, abort);
     const CardsSlot cards = weak.lock();
     if (!cards)
         co_return;

@@ -31,6 +31,14 @@ public:
 
     static constexpr int limit = 8;
 
+    MacReviewCards() = default;
+    // The cards own their request: when the page that shows them goes away,
+    // a request still waiting is aborted, so its coroutine ends.
+    ~MacReviewCards() { m_requests.abort(); }
+    MacReviewCards(const MacReviewCards &) = delete;
+    MacReviewCards &operator=(const MacReviewCards &) = delete;
+    const RequestAbort &requests() const { return m_requests; }
+
     // The product's key: the requested language, else the one it came in.
     static Key keyOf(const Product &product);
     // Only apps with ratings have reviews to ask for.
@@ -49,4 +57,5 @@ public:
 private:
     std::optional<Key> m_key;
     QList<Review> m_reviews;
+    RequestAbort m_requests;
 };

@@ -49,6 +49,11 @@ void StorefrontButton::follow()
     setText(label(m_model));
 }
 
+StorefrontPicker *StorefrontButton::picker() const
+{
+    return m_picker;
+}
+
 void StorefrontButton::openPicker()
 {
     if (m_picker) {
@@ -57,7 +62,6 @@ void StorefrontButton::openPicker()
     }
     m_picker = new StorefrontPicker(m_model, this);
     m_picker->setAttribute(Qt::WA_DeleteOnClose);
-    connect(m_picker, &QObject::destroyed, this, [this] { m_picker = nullptr; });
     // Opens below the button, as the platform's popovers do.
     m_picker->move(mapToGlobal(QPoint(width() / 2 - kPickerWidth / 2, height())));
     m_picker->show();

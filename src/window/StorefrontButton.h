@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 #include <QToolButton>
 
 class AppModel;
@@ -18,14 +19,17 @@ public:
     // "<flag>  DE · Deutsch" for the model's current state.
     static QString label(const AppModel &model);
     // The open picker, if any (tests).
-    class StorefrontPicker *picker() const { return m_picker; }
+    class StorefrontPicker *picker() const;
 
 private:
     void follow();
     void openPicker();
 
     AppModel &m_model;
-    class StorefrontPicker *m_picker = nullptr;
+    // Cleared by Qt when the picker goes, also while this button is being
+    // destroyed (a destroyed-signal handler would then write into a
+    // half-destroyed button).
+    QPointer<class StorefrontPicker> m_picker;
 };
 
 // The popup under the storefront button: a country search, the storefront
