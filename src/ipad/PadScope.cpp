@@ -48,11 +48,5 @@ kit::View PadScope::grid(double rowSpacing, std::vector<kit::View> cells) const
 
 void PadScope::toggle(const QString &label) const
 {
-    if (!expanded)
-        return;
-    kit::State<QSet<QString>> state = *expanded;
-    QSet<QString> labels = state.get();
-    if (!labels.remove(label))
-        labels.insert(label);
-    state.set(labels, kit::Animation::easeInOut(toggleSeconds));
+    ExpandedItems::toggle(expanded, label, toggleSeconds);
 }

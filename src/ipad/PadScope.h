@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ipad/PadMeasures.h"
+#include "page/ExpandedItems.h"
 #include "kit/View.h"
 #include "page/IOSPalette.h"
 #include "page/IOSTextSize.h"
@@ -50,7 +51,7 @@ struct PadScope {
     // one column wide, 20 points between columns.
     kit::View grid(double rowSpacing, std::vector<kit::View> cells) const;
 
-    bool isExpanded(const QString &label) const { return expanded && expanded->get().contains(label); }
+    bool isExpanded(const QString &label) const { return ExpandedItems::contains(expanded, label); }
     // Opens a closed item and closes an opened one, eased in and out.
     void toggle(const QString &label) const;
 };

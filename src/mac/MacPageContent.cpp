@@ -1,4 +1,5 @@
 #include "mac/MacPageContent.h"
+#include "page/ExpandedItems.h"
 
 #include "catalog/WebAddress.h"
 #include "kit/Animation.h"
@@ -100,18 +101,12 @@ double MacPageContent::halfWidth(double pageWidth)
 
 bool MacPageContent::Scope::isOpen(const QString &label) const
 {
-    return expanded && expanded->get().contains(label);
+    return ExpandedItems::contains(expanded, label);
 }
 
 void MacPageContent::Scope::toggle(const QString &label) const
 {
-    if (!expanded)
-        return;
-    kit::State<QSet<QString>> state = *expanded;
-    QSet<QString> labels = state.get();
-    if (!labels.remove(label))
-        labels.insert(label);
-    state.set(labels, kit::Animation::easeInOut(rowAnimationSeconds));
+    ExpandedItems::toggle(expanded, label, rowAnimationSeconds);
 }
 
 kit::View MacPageContent::body() const

@@ -1,4 +1,5 @@
 #include "page/PageScope.h"
+#include "page/ExpandedItems.h"
 
 namespace {
 
@@ -24,16 +25,10 @@ kit::View PageScope::noteWithLink(const QString &note, const QString &link) cons
 
 bool PageScope::isOpen(const QString &title) const
 {
-    return expanded && expanded->get().contains(title);
+    return ExpandedItems::contains(expanded, title);
 }
 
 void PageScope::toggle(const QString &title) const
 {
-    if (!expanded)
-        return;
-    kit::State<QSet<QString>> state = *expanded;
-    QSet<QString> titles = state.get();
-    if (!titles.remove(title))
-        titles.insert(title);
-    state.set(titles, kit::Animation::easeInOut(rowAnimationSeconds));
+    ExpandedItems::toggle(expanded, title, rowAnimationSeconds);
 }
