@@ -5,7 +5,7 @@
 #include "devices/MediaChoice.h"
 #include "kit/Dump.h"
 #include "kit/Host.h"
-#include "TaggedTexts.h"
+#include "HostActions.h"
 #include "kit/text/TextNode.h"
 #include "kit/text/TextEngine.h"
 #include "mac/MacPageContent.h"
@@ -98,13 +98,7 @@ inline MediaChoice macChoice(int videos = 0, int screenshots = 0)
     return c;
 }
 
-inline const kit::TextEngine &fixedEngine()
-{
-    static kit::FixedAdvanceTextEngine engine;
-    return engine;
-}
-
-struct Laid {
+struct Laid : HostActions<Laid> {
     std::unique_ptr<kit::Host> host;
     std::optional<QSizeF> size; // absent: the width alone, natural height
     double width = 0;
@@ -123,19 +117,6 @@ struct Laid {
         return frames.isEmpty() ? QRectF() : frames.first();
     }
     bool has(const QString &tag) const { return !all(tag).isEmpty(); }
-    bool tap(const QString &tag)
-    {
-        const bool taken = host->tap(frame(tag).center());
-        relayout();
-        return taken;
-    }
-    Qt::CursorShape cursorOver(const QString &tag)
-    {
-        host->hover(frame(tag).center());
-        return host->cursor();
-    }
-    // The texts drawn inside the first node carrying `tag`, in drawing order.
-    QStringList texts(const QString &tag) const { return textsTagged(host->placed(), tag); }
 };
 
 // Lays `build` out in the window's 1280 × 800 points, or at the window's
@@ -144,7 +125,7 @@ inline Laid layOut(std::function<kit::View()> build, bool windowed, bool live = 
                    kit::ColorScheme scheme = kit::ColorScheme::Light)
 {
     // Pinned to the top leading corner: the host centres a smaller root.
-    Laid laid{std::make_unique<kit::Host>([build] {
+    Laid laid{{}, std::make_unique<kit::Host>([build] {
                   return build().frame(kit::FlexFrame{.maxWidth = kit::infinity, .maxHeight = kit::infinity,
                                                       .alignment = kit::Alignment::topLeading()});
               }),

@@ -8,7 +8,7 @@
 #include "kit/Render.h"
 #include "kit/text/TextEngine.h"
 #include "kit/text/TextNode.h"
-#include "TaggedTexts.h"
+#include "HostActions.h"
 #include "page/PageContent.h"
 #include "page/PageEnvironment.h"
 
@@ -122,7 +122,7 @@ inline PageContent content(const Product &p, const DeviceConfiguration &config, 
 using ::textsTagged;
 
 // A laid-out page: natural height at the page width, top-left at (0, 0).
-struct Laid {
+struct Laid : HostActions<Laid> {
     std::unique_ptr<kit::Host> host;
     QMap<QString, QRectF> frames() const { return host->frames(); }
     QRectF frame(const QString &tag) const { return host->frames().value(tag); }
@@ -130,33 +130,12 @@ struct Laid {
     QList<QRectF> all(const QString &tag) const { return kit::framesTagged(host->placed(), tag); }
     void relayout() { host->layout(kit::Proposal{kit::ProposedLength::definite(width), kit::ProposedLength::unspecified()}); }
     double width = 0;
-
-    // The texts drawn inside the first node carrying `tag`, in drawing order.
-    QStringList texts(const QString &tag) const { return textsTagged(host->placed(), tag); }
-    // Taps the centre of a tagged frame; whether anything took the tap.
-    bool tap(const QString &tag)
-    {
-        const bool taken = host->tap(frame(tag).center());
-        relayout();
-        return taken;
-    }
-    Qt::CursorShape cursorOver(const QString &tag)
-    {
-        host->hover(frame(tag).center());
-        return host->cursor();
-    }
 };
-
-inline const kit::TextEngine &fixedEngine()
-{
-    static kit::FixedAdvanceTextEngine engine;
-    return engine;
-}
 
 // Any page view laid out at `width` and its natural height.
 inline Laid layOutView(std::function<kit::View()> build, double width, std::function<void(kit::Environment &)> setup = {})
 {
-    Laid laid{std::make_unique<kit::Host>(std::move(build)), width};
+    Laid laid{{}, std::make_unique<kit::Host>(std::move(build)), width};
     kit::Environment env;
     env.textEngine = &fixedEngine();
     // No view tasks: the page's pictures would otherwise start downloads

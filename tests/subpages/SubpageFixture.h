@@ -5,6 +5,7 @@
 #include "devices/DeviceCatalog.h"
 #include "kit/Host.h"
 #include "kit/Render.h"
+#include "HostActions.h"
 #include "kit/text/TextEngine.h"
 #include "page/PageData.h"
 #include "page/PageEnvironment.h"
@@ -89,12 +90,6 @@ inline PageMetrics metrics(const DeviceConfiguration &config)
     return PageMetrics(config, false, library());
 }
 
-inline const kit::TextEngine &fixedEngine()
-{
-    static kit::FixedAdvanceTextEngine engine;
-    return engine;
-}
-
 struct Options {
     kit::ColorScheme scheme = kit::ColorScheme::Light;
     IOSTextSize textSize;
@@ -108,7 +103,7 @@ struct Options {
 // the widget, it lays the page out again on the next turn of the event loop
 // after every change of the page's state, so loads run on as they would on
 // screen while a test spins the loop.
-struct Laid {
+struct Laid : HostActions<Laid> {
     std::unique_ptr<kit::Host> host;
     kit::Proposal proposal;
     // Owns the queued relayouts: they go with the host.
@@ -150,17 +145,6 @@ struct Laid {
     QMap<QString, QRectF> frames() const { return host->frames(); }
     QRectF frame(const QString &tag) const { return host->frames().value(tag); }
     bool has(const QString &tag) const { return host->frames().contains(tag); }
-    bool tap(const QString &tag)
-    {
-        const bool taken = host->tap(frame(tag).center());
-        relayout();
-        return taken;
-    }
-    Qt::CursorShape cursorOver(const QString &tag)
-    {
-        host->hover(frame(tag).center());
-        return host->cursor();
-    }
 
     // Spins the event loop until `done` holds, checking after every change
     // of the page's state; false when it did not come within `limit` (a
