@@ -3,13 +3,12 @@
 #include "page/SectionTitle.h"
 #include "page/WidgetStyle.h"
 
-kit::View FamilySharingSection::gradientSymbol(const QString &name, const kit::Font &font, const kit::Fill &gradient)
+kit::View FamilySharingSection::symbol(const kit::Font &font, bool dark)
 {
-    // The kit's symbol paints a gradient foreground in glyph coordinates, so
-    // the glyph shows one end of it; a gradient rectangle as large as the
-    // symbol, cut out by the symbol, shows the whole gradient across it.
-    const kit::View glyph = kit::symbol(name).font(font).foreground(QColor(Qt::black));
-    return glyph.overlay(kit::color(gradient)).mask(glyph).frame(symbolWidth, symbolHeight);
+    return kit::symbol(QStringLiteral("person.3.fill"))
+        .font(font)
+        .foreground(WidgetStyle::familySharingGradient(dark))
+        .frame(symbolWidth, symbolHeight);
 }
 
 kit::View FamilySharingSection::view(const PageScope &s) const
@@ -25,9 +24,7 @@ kit::View FamilySharingSection::view(const PageScope &s) const
     const bool dark = s.colors.primaryText == QColor(Qt::white);
     const kit::View body =
         kit::hstack(kit::VAlign::Top, 14,
-                    {gradientSymbol(QStringLiteral("person.3.fill"),
-                                    kit::Font::system(s.pointSize(IOSTextStyle::largeTitle) / 34 * 26),
-                                    WidgetStyle::familySharingGradient(dark))
+                    {symbol(kit::Font::system(s.pointSize(IOSTextStyle::largeTitle) / 34 * 26), dark)
                          .tag(QStringLiteral("familySharing.symbol")),
                      kit::vstack(kit::HAlign::Leading, 4,
                                  {kit::text(strings.text(QStringLiteral("Familienfreigabe"), QStringLiteral("Family Sharing")))

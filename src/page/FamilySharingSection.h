@@ -12,8 +12,8 @@ struct FamilySharingSection {
 
     kit::View view(const PageScope &s) const;
 
-    // The symbol filled with the whole gradient, in a symbolWidth × symbolHeight box.
-    static kit::View gradientSymbol(const QString &name, const kit::Font &font, const kit::Fill &gradient);
+    // The family symbol in the platform's gradient, in a symbolWidth × symbolHeight box.
+    static kit::View symbol(const kit::Font &font, bool dark);
 
     // The family symbol's box, so the texts beside it line up whatever its size.
     static constexpr double symbolWidth = 46;

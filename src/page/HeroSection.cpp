@@ -8,6 +8,7 @@ kit::View HeroSection::view(const PageScope &s) const
         kit::text(name)
             .font(kit::Font::system(s.pointSize(IOSTextStyle::title2) + 1, kit::Weight::Medium))
             .lineLimit(3)
+            .minimumScaleFactor(textMinimumScale)
             .fixedSize(kit::Axis::Vertical)
             .tag(QStringLiteral("heroName")),
     };
@@ -16,6 +17,7 @@ kit::View HeroSection::view(const PageScope &s) const
                              .font(s.font(IOSTextStyle::subheadline))
                              .foreground(s.colors.secondaryText)
                              .lineLimit(2)
+                             .minimumScaleFactor(textMinimumScale)
                              .tag(QStringLiteral("heroSubtitle")));
     // Name and subtitle take the lines they need whatever height the column
     // is offered; the column is as high as the icon or, with large text, as

@@ -9,7 +9,9 @@
 
 // The hero block: the app icon beside name, subtitle and buy button, the
 // column as high as the icon (higher when large text needs it) with the
-// button at its foot. The button's label stays on one line.
+// button at its foot. The button's label stays on one line. Name and
+// subtitle shrink rather than break a word that is wider than the column
+// (a long German compound on a narrow phone at a large text size).
 struct HeroSection {
     QString name;
     std::optional<QString> subtitle;
@@ -24,4 +26,7 @@ struct HeroSection {
     static constexpr double buyMinHeight = 32;
     static constexpr double buyPadding = 20;
     static constexpr double capsuleMinimumScale = 0.5;
+    // Half size, as for capsule labels: room for a 16-letter compound in the
+    // 360-pt column at the largest text size.
+    static constexpr double textMinimumScale = 0.5;
 };

@@ -198,3 +198,35 @@ TEST(Render, ShapesEffectsAndClipping)
         EXPECT_TRUE(close(got, c.expected, 40)) << c.what << ": " << got.name().toStdString();
     }
 }
+
+// A gradient foreground was resolved over the symbol's frame in page
+// coordinates but drawn with the painter moved to the glyph, so a symbol
+// away from the origin showed only the gradient's first colour.
+TEST(Render, GradientSymbolAtAnOffsetShowsBothEnds)
+{
+    const QColor red(255, 0, 0), blue(0, 0, 255);
+    const View symbolView = symbol(QStringLiteral("checkmark.circle.fill"))
+                                .font(Font::system(40))
+                                .foreground(Fill::linear({{0, red}, {1, blue}}, UnitPoint::leading(), UnitPoint::trailing()))
+                                .padding(Insets{30, 60, 10, 10});
+    const QImage image = renderView(symbolView, Proposal::unspecified(), 2, Environment(), Qt::white);
+    ASSERT_FALSE(image.isNull());
+    // The widest inked row of the disc: its first and last coloured pixels.
+    int y = 0, first = -1, last = -1;
+    for (int row = 0; row < image.height(); ++row) {
+        int a = -1, b = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, row).saturation() > 200) {
+                a = a < 0 ? x : a;
+                b = x;
+            }
+        }
+        if (a >= 0 && b - a > last - first)
+            y = row, first = a, last = b;
+    }
+    ASSERT_GT(first, 2 * 60 - 4) << "the symbol is not at its offset";
+    ASSERT_GT(last - first, 40) << "no symbol drawn";
+    const QColor leading = image.pixelColor(first + 4, y), trailing = image.pixelColor(last - 4, y);
+    EXPECT_GT(leading.red(), 2 * leading.blue()) << "leading end " << leading.name().toStdString();
+    EXPECT_GT(trailing.blue(), 2 * trailing.red()) << "trailing end " << trailing.name().toStdString();
+}

@@ -78,6 +78,43 @@ TEST(TextLayout, BreaksTruncatesAndShrinks)
     }
 }
 
+// "Gezeitenka|lender": a text that may shrink used to count a word broken
+// between its characters as fitting, and broke the word at full size.
+TEST(TextLayout, ShrinksRatherThanBreakingAWord)
+{
+    struct Case
+    {
+        const char *name;
+        QString text;
+        double minimumScale;
+        double width;
+        QStringList lines;
+        double scale;
+        bool brokeInsideWord;
+    };
+    // 16 characters of 5 points: the word is 80 points wide at full size.
+    const std::vector<Case> cases = {
+        // 60 points hold it from 0.75 down; the 2 % steps reach 0.74 first.
+        {"a word wider than the line shrinks whole", "Der Gezeitenkalender", 0.5, 60, {"Der", "Gezeitenkalender"}, 0.74, false},
+        // Half size needs 40 points: at the floor it still breaks, 12 characters of 2.5.
+        {"at the floor a word still too wide breaks", "Gezeitenkalender", 0.5, 30, {"Gezeitenkale", "nder"}, 0.5, true},
+        {"without a minimum scale it breaks as before", "Gezeitenkalender", 1, 60, {"Gezeitenkale", "nder"}, 1, true},
+        // Wrapping between words is no reason to shrink.
+        {"breaks between words keep the full size", "Der Kalender", 0.5, 40, {"Der", "Kalender"}, 1, false},
+    };
+    for (const Case &c : cases) {
+        TextParams p = params();
+        p.minimumScale = c.minimumScale;
+        const TextLayoutResult r = layoutText(kFixed, {TextRun{c.text, std::nullopt, std::nullopt}}, p,
+                                              ProposedLength::definite(c.width), ProposedLength::unspecified());
+        EXPECT_EQ(linesOf(r), c.lines) << c.name;
+        EXPECT_NEAR(r.scale, c.scale, 1e-9) << c.name;
+        EXPECT_EQ(r.brokeInsideWord, c.brokeInsideWord) << c.name;
+        EXPECT_FALSE(r.truncated) << c.name;
+        EXPECT_LE(r.size.width(), c.width + 1e-6) << c.name;
+    }
+}
+
 TEST(TextLayout, RunsKeepTheirFontsAndPositions)
 {
     const std::vector<TextRun> runs = {{QStringLiteral("ab "), Font::system(20), QColor(Qt::red)},

@@ -13,6 +13,7 @@
 #include "PageFixture.h"
 
 #include <QTextBoundaryFinder>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <cmath>
 #include <map>
@@ -164,14 +165,16 @@ double xAt(const kit::SelectableLine &line, int index)
     return line.stops.empty() ? 0 : line.stops.back().x;
 }
 
-// Words the text was broken inside although the whole word would fit a line
-// `room` wide, as "before|after". A text squeezed by its neighbours in a row
-// has a frame too narrow for its words; the room to judge it by is the
-// column it stands in (see columnWidth).
-QStringList wordsBrokenThatFit(const kit::TextNode &text, const kit::Placed &self, double room)
+// The words a text was broken inside, as "before|after", with their drawn widths.
+struct BrokenWord {
+    QString shown;
+    double width = 0;
+};
+
+std::vector<BrokenWord> brokenWords(const kit::TextNode &text, const kit::Placed &self)
 {
     const kit::SelectableText laid = text.selectable(self);
-    QStringList found;
+    std::vector<BrokenWord> found;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, laid.text);
     for (size_t i = 1; i < laid.lines.size(); ++i) {
         const int p = laid.lines[i].start;
@@ -193,8 +196,34 @@ QStringList wordsBrokenThatFit(const kit::TextNode &text, const kit::Placed &sel
             if (from < to)
                 width += xAt(line, to) - xAt(line, from);
         }
-        if (width <= room + kEpsilon)
-            found.append(laid.text.mid(start, p - start) + QLatin1Char('|') + laid.text.mid(p, end - p));
+        found.push_back({laid.text.mid(start, p - start) + QLatin1Char('|') + laid.text.mid(p, end - p), width});
+    }
+    return found;
+}
+
+// The width a text was laid out in: its proposal, else its frame.
+double laidOutWidth(const kit::Placed &self)
+{
+    return self.proposal.width.isDefinite() ? self.proposal.width.valueOr(0) : self.frame.width();
+}
+
+// Words the text was broken inside although the whole word would fit a line
+// `room` wide, or although the text may shrink and at its minimum scale the
+// word fits the width it was laid out in. A text squeezed by its neighbours
+// in a row has a frame too narrow for its words; the room to judge it by is
+// the column it stands in (see columnWidth).
+QStringList wordsBrokenThatFit(const kit::TextNode &text, const kit::Placed &self, double room)
+{
+    QStringList found;
+    const double minimumScale = text.env ? text.env->minimumScaleFactor : 1;
+    const double scale = self.text ? self.text->scale : 1;
+    for (const BrokenWord &word : brokenWords(text, self)) {
+        const bool fitsItsColumn = word.width <= room + kEpsilon;
+        const bool shrinkingKeepsIt = minimumScale < 1 && word.width * minimumScale / scale <= laidOutWidth(self) + kEpsilon;
+        if (fitsItsColumn)
+            found.append(word.shown);
+        else if (shrinkingKeepsIt)
+            found.append(word.shown + QStringLiteral(" (whole at scale %1)").arg(minimumScale));
     }
     return found;
 }
@@ -326,6 +355,26 @@ TEST_P(PageInvariantsTest, NoWordIsBrokenThatFitsALineOfItsColumn)
             if (const auto *text = dynamic_cast<const kit::TextNode *>(placed.node))
                 for (const QString &word : wordsBrokenThatFit(*text, placed, columnWidth(path)))
                     broken.append(word + QStringLiteral(" in ") + where(placed, path));
+        });
+        return broken;
+    });
+}
+
+// The hero's name and subtitle shrink rather than break a word, however
+// narrow the phone and large the text ("Gezeitenka|lender" on the SE).
+TEST_P(PageInvariantsTest, HeroTextsKeepEveryWordWhole)
+{
+    expectEverywhere([](const kit::Placed &root) {
+        QStringList broken;
+        visit(root, [&broken](const kit::Placed &placed, const std::vector<const kit::Placed *> &path) {
+            const auto *text = dynamic_cast<const kit::TextNode *>(placed.node);
+            const auto isHeroText = [](const kit::Placed *p) {
+                return p->node->hasTag(QStringLiteral("heroName")) || p->node->hasTag(QStringLiteral("heroSubtitle"));
+            };
+            if (!text || !(isHeroText(&placed) || std::any_of(path.begin(), path.end(), isHeroText)))
+                return;
+            for (const BrokenWord &word : brokenWords(*text, placed))
+                broken.append(word.shown + QStringLiteral(" in ") + where(placed, path));
         });
         return broken;
     });

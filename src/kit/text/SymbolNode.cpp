@@ -7,6 +7,7 @@
 #include "kit/text/TextEngine.h"
 
 #include <QGlyphRun>
+#include <QTransform>
 
 namespace kit {
 namespace {
@@ -74,13 +75,20 @@ void SymbolNode::paint(PaintContext &context, const Placed &self) const
     run.setGlyphIndexes(indexes);
     // Icon glyphs fill the em square above the baseline.
     run.setPositions({QPointF(-size / 2, size / 2)});
-    painter.save();
-    painter.translate(centre + QPointF(0, glyph->baseline * font.size));
+    QTransform place;
+    place.translate(centre.x(), centre.y() + glyph->baseline * font.size);
     if (glyph->rotation != 0)
-        painter.rotate(glyph->rotation);
+        place.rotate(glyph->rotation);
     if (glyph->mirrored)
-        painter.scale(-1, 1);
-    painter.setPen(QPen(brush, 0));
+        place.scale(-1, 1);
+    // The brush was resolved over the frame in page coordinates; it moves
+    // back by the glyph's own placement, so a gradient spans the frame and
+    // not one end of it.
+    QBrush placedBrush = brush;
+    placedBrush.setTransform(brush.transform() * place.inverted());
+    painter.save();
+    painter.setTransform(place, true);
+    painter.setPen(QPen(placedBrush, 0));
     painter.drawGlyphRun(QPointF(), run);
     painter.restore();
 }

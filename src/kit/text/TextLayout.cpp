@@ -89,9 +89,16 @@ int nextGrapheme(const Source &src, int i)
     return j;
 }
 
-std::vector<Range> breakLines(const Source &src, double maxWidth)
+struct Lines
 {
-    std::vector<Range> lines;
+    std::vector<Range> ranges;
+    bool brokeInsideWord = false;
+};
+
+Lines breakLines(const Source &src, double maxWidth)
+{
+    Lines result;
+    std::vector<Range> &lines = result.ranges;
     const QString &s = src.text;
     const std::vector<std::pair<int, bool>> &breaks = src.breaks;
     int lineStart = 0, lastBreak = -1;
@@ -120,6 +127,7 @@ std::vector<Range> breakLines(const Source &src, double maxWidth)
                 const int next = nextGrapheme(src, i);
                 const double a = src.measure(i, next);
                 if (w + a > maxWidth + kFitEpsilon && i > lineStart) {
+                    result.brokeInsideWord = true;
                     lines.push_back({lineStart, i});
                     lineStart = i;
                     w = 0;
@@ -142,7 +150,7 @@ std::vector<Range> breakLines(const Source &src, double maxWidth)
     }
     if (lineStart < s.size() || lines.empty() || (!s.isEmpty() && s.back() == QLatin1Char('\n')))
         closeLine(int(s.size()));
-    return lines;
+    return result;
 }
 
 LineMetrics lineMetrics(const Source &src, const Range &r, const Font &base)
@@ -245,7 +253,9 @@ TextLayoutResult layoutAtScale(const TextEngine &engine, const std::vector<TextR
         result.truncated = true;
         return result;
     }
-    std::vector<Range> ranges = breakLines(src, maxWidth);
+    Lines broken = breakLines(src, maxWidth);
+    std::vector<Range> &ranges = broken.ranges;
+    result.brokeInsideWord = broken.brokeInsideWord;
 
     // Keep what the line limit and the offered height allow (at least one line).
     size_t allowed = ranges.size();
@@ -321,18 +331,22 @@ TextLayoutResult layoutText(const TextEngine &engine, const std::vector<TextRun>
 {
     TextLayoutResult full = layoutAtScale(engine, runs, params, width, height, 1.0, preparation);
     const double maxWidth = width.isDefinite() ? width.valueOr(0) : infinity;
-    const bool overflows = full.truncated || full.size.width() > maxWidth + kFitEpsilon;
-    if (params.minimumScale >= 1 || !overflows)
+    // A word broken between its characters is no fit while a smaller scale
+    // might keep it whole.
+    const auto fits = [maxWidth](const TextLayoutResult &r) {
+        return !r.truncated && !r.brokeInsideWord && r.size.width() <= maxWidth + kFitEpsilon;
+    };
+    if (params.minimumScale >= 1 || fits(full))
         return full;
-    // Shrink step by step (2 %) until it fits, never below the minimum scale.
+    // Shrink step by step (2 %) until it fits; at the minimum scale the text
+    // breaks inside a word or truncates as it must.
     const double floor = std::max(0.01, params.minimumScale);
-    TextLayoutResult best = layoutAtScale(engine, runs, params, width, height, floor, preparation);
     for (double s = 0.98; s > floor; s -= 0.02) {
         TextLayoutResult attempt = layoutAtScale(engine, runs, params, width, height, s, preparation);
-        if (!attempt.truncated && attempt.size.width() <= maxWidth + kFitEpsilon)
+        if (fits(attempt))
             return attempt;
     }
-    return best;
+    return layoutAtScale(engine, runs, params, width, height, floor, preparation);
 }
 
 } // namespace kit

@@ -56,6 +56,8 @@ struct TextLayoutResult
     std::vector<TextLine> lines;
     QSizeF size;
     bool truncated = false;
+    // A word wider than the line was broken between two of its characters.
+    bool brokeInsideWord = false;
     double scale = 1; // the font scale used (minimum scale factor)
     QString text;     // the runs' text as laid out (upper-cased if asked); lines index into it
     double firstBaseline() const { return lines.empty() ? 0 : lines.front().baseline; }
@@ -72,6 +74,9 @@ struct TextPreparation
 // Breaks text into lines at the proposed width (unspecified or infinite: only at
 // line feeds), keeps at most the line limit and as many lines as the proposed
 // height holds (at least one), and ends a cut last line with "…".
+// A text that may shrink (minimum scale below 1) counts a layout that had to
+// break inside a word as not fitting: it shrinks first, and only at its
+// minimum scale breaks inside a word or truncates.
 TextLayoutResult layoutText(const TextEngine &engine, const std::vector<TextRun> &runs, const TextParams &params,
                             ProposedLength width, ProposedLength height, TextPreparation *preparation = nullptr);
 
