@@ -3,6 +3,7 @@
 #include "ipad/PadSections.h"
 
 #include "ipad/PadLayout.h"
+#include "page/FamilySharingSection.h"
 #include "page/HorizontalStrip.h"
 #include "page/OtherAppRow.h"
 #include "page/WidgetStyle.h"
@@ -48,10 +49,11 @@ kit::View supports(const PadScope &s)
                  QStringLiteral("Up to six family members can use this app with Family Sharing enabled."));
     const kit::View body =
         kit::hstack(kit::VAlign::Top, familyGap,
-                    {kit::symbol(QStringLiteral("person.3.fill"))
-                         .font(kit::Font::system(s.scale() * 28))
-                         .foreground(WidgetStyle::familySharingGradient(s.dark))
-                         .frame(familySymbolWidth, std::nullopt),
+                    {FamilySharingSection::gradientSymbol(QStringLiteral("person.3.fill"),
+                                                          kit::Font::system(s.scale() * 28),
+                                                          WidgetStyle::familySharingGradient(s.dark))
+                         .frame(familySymbolWidth, std::nullopt)
+                         .tag(QStringLiteral("ipad.supports.symbol")),
                      kit::vstack(kit::HAlign::Leading, 3,
                                  {kit::text(s.text(QStringLiteral("Familienfreigabe"), QStringLiteral("Family Sharing")))
                                       .font(s.font(IOSTextStyle::body)),

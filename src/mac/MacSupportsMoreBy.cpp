@@ -1,6 +1,7 @@
 // Family Sharing and the developer's other apps.
 #include "mac/MacPageContent.h"
 
+#include "page/FamilySharingSection.h"
 #include "page/IOSTextSize.h"
 #include "page/OtherAppRow.h"
 #include "page/PageEnvironment.h"
@@ -21,10 +22,9 @@ kit::View MacPageContent::supports(const Scope &s) const
         kit::HAlign::Leading, 0,
         {section(s, text(QStringLiteral("Unterstützt"), QStringLiteral("Supports")), std::nullopt, std::nullopt),
          kit::hstack(kit::VAlign::Top, 16,
-                     {kit::symbol(QStringLiteral("person.3.fill"))
-                          .font(kit::Font::system(26))
-                          .foreground(WidgetStyle::familySharingGradient(s.p.dark))
-                          .frame(46, std::nullopt),
+                     {FamilySharingSection::gradientSymbol(QStringLiteral("person.3.fill"), kit::Font::system(26),
+                                                           WidgetStyle::familySharingGradient(s.p.dark))
+                          .tag(QStringLiteral("mac.supports.symbol")),
                       kit::vstack(kit::HAlign::Leading, 4,
                                   {kit::text(text(QStringLiteral("Familienfreigabe"), QStringLiteral("Family Sharing")))
                                        .font(kit::Font::system(17))

@@ -2,7 +2,9 @@
 #include "ipad/PadInformation.h"
 #include "ipad/PadSections.h"
 
+#include "GradientInk.h"
 #include "PadFixture.h"
+#include "kit/Render.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +94,7 @@ TEST(PadSectionsTest, RatingsSummaryWithHistogramOrStars)
             EXPECT_EQ(laid.texts("ipad.ratings.average"), QStringList{QStringLiteral("4.0")}) << c.name;
         }
         // The row to rate and the note always stand.
-        EXPECT_EQ(laid.all("ipad.pill").size(), 2) << c.name;
+        EXPECT_EQ(laid.all("pill").size(), 2) << c.name;
         EXPECT_TRUE(laid.has("ipad.ratings.note")) << c.name;
     }
 }
@@ -285,4 +287,17 @@ TEST(PadSectionsTest, BuyBarFollowsItsContent)
         // Nothing on the bar takes a tap.
         EXPECT_FALSE(host.tap(button.center())) << paid;
     }
+}
+
+// The family symbol shows its gradient from cyan towards purple, as on the
+// phone, not the gradient's first colour alone.
+TEST(PadSectionsTest, FamilySymbolShowsTheWholeGradient)
+{
+    Laid laid = layOutPad(padContent(fullPadProduct(true), pad(1032)));
+    const QRectF symbol = laid.frame("ipad.supports.symbol");
+    ASSERT_FALSE(symbol.isEmpty());
+    const QImage page = kit::renderHost(*laid.host, 2, Qt::white);
+    const GradientInk ink = GradientInk::in(page.copy(QRectF(symbol.topLeft() * 2, symbol.size() * 2).toRect()));
+    EXPECT_TRUE(ink.first) << "the gradient's first colour is missing";
+    EXPECT_TRUE(ink.last) << "the gradient's last colour is missing";
 }
