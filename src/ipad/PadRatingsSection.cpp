@@ -124,7 +124,7 @@ kit::View rateRow(const PadScope &s)
 
 double pillsRoom(const PadMeasures &measures, double lead)
 {
-    return std::max(0.0, std::min(2 * pillShare * measures.columnWidth + rowSpacing, measures.innerWidth - lead - rowSpacing));
+    return std::max(0.0, std::min(2 * pillShare * measures.columnWidth + rowSpacing, measures.innerWidth - lead));
 }
 
 } // namespace PadSections

@@ -301,3 +301,21 @@ TEST(PadSectionsTest, FamilySymbolShowsTheWholeGradient)
     EXPECT_TRUE(ink.first) << "the gradient's first colour is missing";
     EXPECT_TRUE(ink.last) << "the gradient's last colour is missing";
 }
+
+TEST(PadSectionsTest, PillsShareWhatTheRateRowLeaves)
+{
+    // 1032 wide: 942 between the margins, columns of 461; 744 wide: 680 and 330.
+    const PadMeasures wide = PadMeasures::forWidth(1032), narrow = PadMeasures::forWidth(744);
+    const struct {
+        const char *name;
+        PadMeasures measures;
+        double lead;
+        double room;
+    } cases[] = {
+        {"room for three quarters of a column each", wide, 200, 2 * 0.75 * 461 + 12},
+        {"what the label and the stars leave", narrow, 388, 680 - 388},
+        {"nothing left", narrow, 700, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(PadSections::pillsRoom(c.measures, c.lead), c.room, 1e-9) << c.name;
+}

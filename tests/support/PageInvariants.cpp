@@ -193,8 +193,6 @@ QStringList textsOutsideTheirFrames(const kit::Placed &root)
             if (kind == QLatin1String("Offset") || kind == QLatin1String("Rotation") || parent == QLatin1String("ScrollView")
                 || parent == QLatin1String("Clip"))
                 break;
-            if (around.frame.isEmpty())
-                continue;
             if (!around.frame.adjusted(-kEpsilon, -kLineBoxSlack, kEpsilon, kLineBoxSlack).contains(p.frame)) {
                 found.append(QStringLiteral("\"%1\" leaves ").arg(text->plainText()) + where(around, {}) + QStringLiteral(": ")
                              + where(p, path));
