@@ -319,3 +319,22 @@ TEST(PadSectionsTest, PillsShareWhatTheRateRowLeaves)
     for (const auto &c : cases)
         EXPECT_NEAR(PadSections::pillsRoom(c.measures, c.lead), c.room, 1e-9) << c.name;
 }
+
+// A page too narrow for the device row: the names keep their one line and
+// natural width, and the row runs on past the column (it scrolls sideways)
+// instead of wrapping.
+TEST(PadSectionsTest, DeviceRowKeepsItsNaturalWidthOnANarrowPage)
+{
+    Product p = bareProduct();
+    p.attributes.deviceFamilies = QStringList{"iphone", "ipad", "mac", "realityDevice", "watch", "appletv"};
+    const Laid wide = layOutPad(padContent(p, pad(1032)));
+    const Laid narrow = layOutPad(padContent(p, pad(300)));
+    const QRectF natural = wide.frame("ipad.deviceNames");
+    const QRectF squeezed = narrow.frame("ipad.deviceNames");
+    ASSERT_FALSE(natural.isEmpty());
+    EXPECT_GT(natural.width(), 300);
+    EXPECT_DOUBLE_EQ(squeezed.width(), natural.width());
+    EXPECT_DOUBLE_EQ(squeezed.height(), natural.height());
+    // The row still starts at the column's leading edge.
+    EXPECT_DOUBLE_EQ(narrow.frame("ipad.deviceRow").left(), PadMeasures::forWidth(300).margin);
+}
