@@ -31,7 +31,6 @@ kit::View information(const PadScope &s);
 kit::View supports(const PadScope &s);
 kit::View moreBy(const PadScope &s);
 
-// Pieces the sections repeat.
 // The row to rate: label, five stars and the two pills (review, support),
 // their labels at one size.
 kit::View rateRow(const PadScope &s);
@@ -40,6 +39,8 @@ kit::View rateRow(const PadScope &s);
 // room; on narrow pages what the row leaves, so it never runs past the
 // column.
 double pillsRoom(const PadMeasures &measures, double lead);
+
+// Pieces the sections repeat.
 kit::View privacyCard(const PadScope &s, const PrivacyInfo::PrivacyType &type, int rows);
 kit::View infoItem(const PadScope &s, const QString &label, const QString &value,
                    const std::optional<QStringList> &detail);
