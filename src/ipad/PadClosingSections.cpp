@@ -51,7 +51,8 @@ kit::View supports(const PadScope &s)
                     {kit::symbol(QStringLiteral("person.3.fill"))
                          .font(kit::Font::system(s.scale() * 28))
                          .foreground(WidgetStyle::familySharingGradient(s.dark))
-                         .frame(familySymbolWidth, std::nullopt),
+                         .frame(familySymbolWidth, std::nullopt)
+                         .tag(QStringLiteral("ipad.supports.symbol")),
                      kit::vstack(kit::HAlign::Leading, 3,
                                  {kit::text(s.text(QStringLiteral("Familienfreigabe"), QStringLiteral("Family Sharing")))
                                       .font(s.font(IOSTextStyle::body)),

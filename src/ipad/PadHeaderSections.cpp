@@ -4,6 +4,7 @@
 
 #include "ipad/PadLayout.h"
 #include "page/AppIconView.h"
+#include "page/HeroSection.h"
 #include "page/HexColor.h"
 #include "page/RemoteImage.h"
 #include "page/WidgetStyle.h"
@@ -14,11 +15,12 @@ constexpr double iconSize = 122;
 constexpr double heroSpacing = 23;
 constexpr double textTop = 6;
 // The text column's frame, its top padding included: the capsule ends 3
-// points above the icon's bottom.
+// points above the icon's bottom (lower when large text needs the room).
 constexpr double textHeight = 119;
-constexpr double getPadding = 20;
-constexpr double getMinWidth = 74;
-constexpr double getMinHeight = 32;
+constexpr double textSpacing = 4;
+// Between the subtitle and the capsule when large text makes the column
+// taller than the icon.
+constexpr double buttonGap = 16;
 
 } // namespace
 
@@ -53,35 +55,30 @@ kit::View hero(const PadScope &s)
     const PlatformAttributes *platform = s.data.platform();
     const std::optional<Artwork> icon = platform ? platform->artwork : std::nullopt;
 
-    std::vector<kit::View> column{
+    std::vector<kit::View> texts{
         kit::text(s.data.product().attributes.name)
             .font(kit::Font::system(s.P(IOSTextStyle::title2) + 3, kit::Weight::Medium))
             .lineLimit(2)
             .tag(QStringLiteral("ipad.heroName")),
     };
     if (platform && platform->subtitle)
-        column.push_back(kit::text(*platform->subtitle)
-                             .font(s.font(IOSTextStyle::body))
-                             .foreground(s.colors.secondaryText)
-                             .lineLimit(1)
-                             .tag(QStringLiteral("ipad.heroSubtitle")));
-    column.push_back(kit::spacer(8));
-    column.push_back(kit::text(s.data.buttonTitle())
-                         .font(s.font(IOSTextStyle::subheadline, kit::Weight::Semibold))
-                         .foreground(QColor(Qt::white))
-                         .lineLimit(1)
-                         .padding(kit::Edge::Horizontal, getPadding)
-                         .frame(kit::FlexFrame{.minWidth = getMinWidth, .minHeight = getMinHeight})
-                         .background(kit::fill(kit::Shape::capsule(kit::CornerStyle::Continuous), s.colors.linkBlue))
-                         .tag(QStringLiteral("ipad.getButton")));
+        texts.push_back(kit::text(*platform->subtitle)
+                            .font(s.font(IOSTextStyle::body))
+                            .foreground(s.colors.secondaryText)
+                            .lineLimit(1)
+                            .tag(QStringLiteral("ipad.heroSubtitle")));
+    const kit::View get = HeroSection::buyCapsule(
+        s.data.buttonTitle(), s.font(IOSTextStyle::subheadline, kit::Weight::Semibold), s.colors.linkBlue);
 
     return kit::hstack(kit::VAlign::Top, heroSpacing,
                        {AppIconView{icon, iconSize}.view().tag(QStringLiteral("ipad.heroIcon")),
-                        kit::vstack(kit::HAlign::Leading, 4, std::move(column))
-                            .padding(kit::Edge::Top, textTop)
-                            .frame(std::nullopt, textHeight, kit::Alignment::topLeading())
+                        HeroSection::columnWithButton(kit::vstack(kit::HAlign::Leading, textSpacing, std::move(texts))
+                                                          .padding(kit::Edge::Top, textTop),
+                                                      buttonGap, get, QStringLiteral("ipad.getButton"), textHeight)
                             .tag(QStringLiteral("ipad.heroText")),
-                        kit::spacer(0)});
+                        kit::spacer(0)})
+        // Its own height whatever the page offers.
+        .fixedSize(kit::Axis::Vertical);
 }
 
 } // namespace PadSections

@@ -17,11 +17,13 @@ constexpr double valueHeight = 26;
 constexpr double captionSize = 11;
 constexpr double captionKerning = 0.3;
 constexpr double genreIconSize = 26;
+// A value never wraps: it shrinks to half its size, then is cut.
+constexpr double valueMinimumScale = 0.5;
 
 using Cell = InfoCarousel::Cell;
 using Kind = InfoCarousel::CellKind;
 
-kit::View valueOf(const PadScope &s, const Cell &cell)
+kit::View valueOf(const PadScope &s, const Cell &cell, const kit::Font &valueFont)
 {
     switch (cell.kind) {
     case Kind::category:
@@ -32,19 +34,20 @@ kit::View valueOf(const PadScope &s, const Cell &cell)
                 .frame(genreIconSize, genreIconSize)
                 .mask(RemoteImage(icon, genreIconSize, kit::ContentMode::Fit, QStringLiteral("png")).view())
                 .tag(QStringLiteral("ipad.genreIcon"));
-        return kit::symbol(QStringLiteral("square.grid.2x2"));
-    case Kind::developer:
-        return kit::symbol(QStringLiteral("person.crop.square"))
-            .font(kit::Font::system(s.P(IOSTextStyle::title2) * 1.1));
-    default: return kit::text(cell.value).lineLimit(1);
+        return kit::symbol(QStringLiteral("square.grid.2x2")).font(valueFont);
+    case Kind::developer: return kit::symbol(QStringLiteral("person.crop.square")).font(kit::Font::system(valueFont.size * 1.1));
+    default: return kit::text(cell.value).font(valueFont).lineLimit(1).minimumScaleFactor(valueMinimumScale);
     }
 }
 
-kit::View bottomOf(const PadScope &s, const Cell &cell)
+kit::View bottomOf(const PadScope &s, const Cell &cell, const kit::Font &bottomFont, double lineHeight)
 {
+    // The stars take a text line's height, so every cell is as high as its
+    // neighbours and the captions line up.
     if (cell.kind == Kind::ratings)
-        return Stars{cell.rating, s.P(IOSTextStyle::caption) * 0.9, s.colors.secondaryText}.view();
-    return kit::text(cell.bottom).lineLimit(1);
+        return Stars{cell.rating, s.P(IOSTextStyle::caption) * 0.9, s.colors.secondaryText}.view().frame(std::nullopt,
+                                                                                                          lineHeight);
+    return kit::text(cell.bottom).font(bottomFont).lineLimit(1);
 }
 
 } // namespace
@@ -53,26 +56,34 @@ namespace PadSections {
 
 kit::View infoRow(const PadScope &s)
 {
-    std::vector<kit::View> row;
-    for (const Cell &cell : InfoCarousel::cells(s.data)) {
-        if (!row.empty())
-            row.push_back(kit::color(s.colors.separator).frame(0.5, dividerHeight).tag(QStringLiteral("ipad.infoDivider")));
-        const kit::View caption = kit::text(cell.caption)
-                                      .font(kit::Font::system(captionSize, kit::Weight::Semibold))
-                                      .kerning(captionKerning)
-                                      .lineLimit(1);
-        row.push_back(kit::vstack(kit::HAlign::Center, cellSpacing,
-                                  {caption,
-                                   valueOf(s, cell).font(s.font(IOSTextStyle::title2, kit::Weight::Bold)).frame(std::nullopt, valueHeight),
-                                   bottomOf(s, cell).font(s.font(IOSTextStyle::footnote))})
-                          .frame(kit::FlexFrame{.maxWidth = kit::infinity})
-                          .padding(kit::Edge::Horizontal, cellPadding)
-                          .tag(QStringLiteral("ipad.infoCell")));
-    }
-    return kit::hstack(kit::VAlign::Center, 0, std::move(row))
-        .frame(std::nullopt, rowHeight)
-        .foreground(s.colors.secondaryText)
-        .tag(QStringLiteral("ipad.infoRow"));
+    return kit::component(QStringLiteral("PadInfoRow"), [s](kit::Context &context) {
+        // The value row is valueHeight high at every text size: its font
+        // grows no larger than at the default size, whose line fits it.
+        const kit::Font valueFont = InfoCarousel::valueFontAt(s.t);
+        const kit::Font bottomFont = s.font(IOSTextStyle::footnote);
+        const double lineHeight = context.env().engine().metrics(bottomFont).height();
+        std::vector<kit::View> row;
+        for (const Cell &cell : InfoCarousel::cells(s.data)) {
+            if (!row.empty())
+                row.push_back(
+                    kit::color(s.colors.separator).frame(0.5, dividerHeight).tag(QStringLiteral("ipad.infoDivider")));
+            const kit::View caption = kit::text(cell.caption)
+                                          .font(kit::Font::system(captionSize, kit::Weight::Semibold))
+                                          .kerning(captionKerning)
+                                          .lineLimit(1)
+                                          .tag(QStringLiteral("ipad.infoCaption"));
+            row.push_back(kit::vstack(kit::HAlign::Center, cellSpacing,
+                                      {caption, valueOf(s, cell, valueFont).frame(std::nullopt, valueHeight),
+                                       bottomOf(s, cell, bottomFont, lineHeight)})
+                              .frame(kit::FlexFrame{.maxWidth = kit::infinity})
+                              .padding(kit::Edge::Horizontal, cellPadding)
+                              .tag(QStringLiteral("ipad.infoCell")));
+        }
+        return kit::hstack(kit::VAlign::Center, 0, std::move(row))
+            .frame(std::nullopt, rowHeight)
+            .foreground(s.colors.secondaryText)
+            .tag(QStringLiteral("ipad.infoRow"));
+    });
 }
 
 } // namespace PadSections

@@ -76,13 +76,24 @@ kit::View deviceRow(const PadScope &s)
                               .id(QString::number(i) + QLatin1Char(':') + families[i].name));
         names.append(families[i].name);
     }
-    return kit::hstack(kit::VAlign::Center, 14,
-                       {kit::hstack(kit::VAlign::Center, 12, std::move(symbols)),
-                        kit::text(names.join(QStringLiteral(", "))).font(s.font(IOSTextStyle::subheadline)).tag(QStringLiteral("ipad.deviceNames")),
-                        kit::symbol(QStringLiteral("chevron.down"))
-                            .font(kit::Font::system(s.P(IOSTextStyle::subheadline), kit::Weight::Medium))})
-        .foreground(s.colors.secondaryText)
-        .tag(QStringLiteral("ipad.deviceRow"));
+    const kit::View row =
+        kit::hstack(kit::VAlign::Center, 14,
+                    {kit::hstack(kit::VAlign::Center, 12, std::move(symbols)),
+                     kit::text(names.join(QStringLiteral(", ")))
+                         .font(s.font(IOSTextStyle::subheadline))
+                         .lineLimit(1)
+                         .fixedSize()
+                         .tag(QStringLiteral("ipad.deviceNames")),
+                     kit::symbol(QStringLiteral("chevron.down"))
+                         .font(kit::Font::system(s.P(IOSTextStyle::subheadline), kit::Weight::Medium))})
+            .foreground(s.colors.secondaryText)
+            .tag(QStringLiteral("ipad.deviceRow"));
+    // Every item keeps its natural width; a row wider than the column
+    // scrolls sideways, like the preview strip reaching into both margins.
+    const double m = s.measures.margin;
+    return horizontalStrip(row.padding(kit::Edge::Horizontal, m))
+        .fixedSize(kit::Axis::Vertical)
+        .padding(kit::Edge::Horizontal, -m);
 }
 
 } // namespace PadSections

@@ -3,13 +3,21 @@
 #include "ipad/PadSections.h"
 
 #include "ipad/PadHistogram.h"
+#include "kit/text/SymbolTable.h"
+#include "page/PillButton.h"
+#include "page/RatingsSection.h"
 #include "page/Stars.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr double pillHeight = 42;
+// Each pill is at most this share of a column wide.
 constexpr double pillShare = 0.75;
-constexpr double pillMinimumScale = 0.7;
+constexpr double rowSpacing = 12;
+// At least this much between the stars and the pills.
+constexpr double leadSpace = 20;
 constexpr double histogramShare = 0.9;
 
 kit::View learnMore(const PadScope &s, const QString &german, const QString &english)
@@ -43,10 +51,14 @@ kit::View ratings(const PadScope &s)
                         {kit::text(s.data.strings().decimal(*rating->value))
                              .font(kit::Font::system(L * 70, kit::Weight::Heavy))
                              .kerning(-2)
+                             .lineLimit(1)
+                             .minimumScaleFactor(RatingsSection::numberMinimumScale)
                              .tag(QStringLiteral("ipad.ratings.average")),
                          kit::text(s.data.strings().ratings(count))
                              .font(s.font(IOSTextStyle::headline))
                              .foreground(s.colors.secondaryText)
+                             .lineLimit(1)
+                             .minimumScaleFactor(RatingsSection::numberMinimumScale)
                              .padding(kit::Edge::Bottom, L * 8)
                              .tag(QStringLiteral("ipad.ratings.count"))});
         // Without exactly five counts there is no histogram; the average's
@@ -62,25 +74,7 @@ kit::View ratings(const PadScope &s)
                            .padding(kit::Edge::Top, 10));
     }
 
-    std::vector<kit::View> stars;
-    for (int i = 0; i < 5; ++i)
-        stars.push_back(kit::symbol(QStringLiteral("star")).id(QString::number(i)));
-    rows.push_back(kit::hstack(kit::VAlign::Center, 12,
-                               {kit::text(s.text(QStringLiteral("Bewerten:"), QStringLiteral("Tap to Rate:")))
-                                    .font(s.font(IOSTextStyle::headline))
-                                    .lineLimit(1)
-                                    .fixedSize(kit::Axis::Horizontal),
-                                kit::hstack(kit::VAlign::Center, L * 12, std::move(stars))
-                                    .font(kit::Font::system(s.P(IOSTextStyle::title2)))
-                                    .foreground(s.colors.linkBlue)
-                                    .tag(QStringLiteral("ipad.ratings.rateStars")),
-                                kit::spacer(20),
-                                pill(s, s.text(QStringLiteral("Rezension schreiben"), QStringLiteral("Write a Review")),
-                                     QStringLiteral("square.and.pencil")),
-                                pill(s, s.text(QStringLiteral("App-Support"), QStringLiteral("App Support")),
-                                     QStringLiteral("questionmark.circle"))})
-                       .tag(QStringLiteral("ipad.ratings.tapToRate"))
-                       .padding(kit::Edge::Top, 12));
+    rows.push_back(rateRow(s).tag(QStringLiteral("ipad.ratings.tapToRate")).padding(kit::Edge::Top, 12));
 
     rows.push_back(learnMore(s,
                              QStringLiteral("Bewertungen und Rezensionen werden von Kund:innen übermittelt, die diese "
@@ -92,20 +86,45 @@ kit::View ratings(const PadScope &s)
     return kit::vstack(kit::HAlign::Leading, 0, std::move(rows)).tag(QStringLiteral("ipad.ratings"));
 }
 
-kit::View pill(const PadScope &s, const QString &title, const QString &symbol)
+kit::View rateRow(const PadScope &s)
 {
-    // Three quarters of a column wide where the row has room; on narrow
-    // pages the two pills share what the stars and the label leave, so the
-    // row never runs past the column.
-    const double width = pillShare * s.measures.columnWidth;
-    return kit::hstack(kit::VAlign::Center, std::nullopt, {kit::symbol(symbol), kit::text(title)})
-        .font(s.font(IOSTextStyle::headline))
-        .lineLimit(1)
-        .minimumScaleFactor(pillMinimumScale)
-        .frame(kit::FlexFrame{.minWidth = 0, .idealWidth = width, .maxWidth = width, .minHeight = pillHeight,
-                              .maxHeight = pillHeight})
-        .background(kit::fill(kit::Shape::capsule(kit::CornerStyle::Continuous), s.colors.cardFill))
-        .tag(QStringLiteral("ipad.pill"));
+    return kit::component(QStringLiteral("PadRateRow"), [s](kit::Context &context) {
+        const QString label = s.text(QStringLiteral("Bewerten:"), QStringLiteral("Tap to Rate:"));
+        const kit::Font headline = s.font(IOSTextStyle::headline);
+        const double starSize = s.P(IOSTextStyle::title2);
+        const double starGap = s.scale() * 12;
+        std::vector<kit::View> stars;
+        for (int i = 0; i < 5; ++i)
+            stars.push_back(kit::symbol(QStringLiteral("star")).id(QString::number(i)));
+
+        const kit::SymbolGlyph *star = kit::findSymbol(QStringLiteral("star"));
+        const double starsWidth = 5 * (star ? star->width : 1) * starSize + 4 * starGap;
+        const double lead = context.env().engine().advance(label, headline, 0) + starsWidth + leadSpace + 3 * rowSpacing;
+        const double room = pillsRoom(s.measures, lead);
+
+        PageScope phone;
+        phone.textSize = s.t;
+        phone.colors = s.colors;
+        phone.margin = 0;
+        const std::vector<PillButton> pills{
+            PillButton{s.text(QStringLiteral("Rezension schreiben"), QStringLiteral("Write a Review")),
+                       QStringLiteral("square.and.pencil"), std::nullopt, pillHeight},
+            PillButton{s.text(QStringLiteral("App-Support"), QStringLiteral("App Support")),
+                       QStringLiteral("questionmark.circle"), std::nullopt, pillHeight}};
+        return kit::hstack(kit::VAlign::Center, rowSpacing,
+                           {kit::text(label).font(headline).lineLimit(1).fixedSize(kit::Axis::Horizontal),
+                            kit::hstack(kit::VAlign::Center, starGap, std::move(stars))
+                                .font(kit::Font::system(starSize))
+                                .foreground(s.colors.linkBlue)
+                                .tag(QStringLiteral("ipad.ratings.rateStars")),
+                            kit::spacer(leadSpace),
+                            pillRow(pills, room, rowSpacing, phone).frame(room, pillHeight).tag(QStringLiteral("ipad.pills"))});
+    });
+}
+
+double pillsRoom(const PadMeasures &measures, double lead)
+{
+    return std::max(0.0, std::min(2 * pillShare * measures.columnWidth + rowSpacing, measures.innerWidth - lead));
 }
 
 } // namespace PadSections

@@ -12,7 +12,8 @@ constexpr double toggleSeconds = 0.2;
 
 kit::View PadScope::title(const QString &title, std::optional<Subpage> opens) const
 {
-    std::vector<kit::View> items{kit::text(title).font(font(IOSTextStyle::title2, kit::Weight::Bold))};
+    // A long title wraps between words to a second line and is cut after that.
+    std::vector<kit::View> items{kit::text(title).font(font(IOSTextStyle::title2, kit::Weight::Bold)).lineLimit(2)};
     if (opens)
         items.push_back(kit::symbol(QStringLiteral("chevron.right"))
                             .font(kit::Font::system(P(IOSTextStyle::title2) * chevronScale, kit::Weight::Semibold))

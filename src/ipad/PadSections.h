@@ -31,8 +31,16 @@ kit::View information(const PadScope &s);
 kit::View supports(const PadScope &s);
 kit::View moreBy(const PadScope &s);
 
+// The row to rate: label, five stars and the two pills (review, support),
+// their labels at one size.
+kit::View rateRow(const PadScope &s);
+// The width the two pills share, `lead` being what the label, the stars
+// and their gaps take: three quarters of a column each where the row has
+// room; on narrow pages what the row leaves, so it never runs past the
+// column.
+double pillsRoom(const PadMeasures &measures, double lead);
+
 // Pieces the sections repeat.
-kit::View pill(const PadScope &s, const QString &title, const QString &symbol);
 kit::View privacyCard(const PadScope &s, const PrivacyInfo::PrivacyType &type, int rows);
 kit::View infoItem(const PadScope &s, const QString &label, const QString &value,
                    const std::optional<QStringList> &detail);

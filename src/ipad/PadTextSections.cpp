@@ -9,6 +9,7 @@
 namespace {
 
 constexpr double captionGap = 16;
+constexpr double labelMinimumScale = 0.5;
 
 kit::View clamped(const PadScope &s, const QString &text, int lines)
 {
@@ -56,8 +57,11 @@ kit::View description(const PadScope &s)
                     {kit::text(s.data.product().attributes.artistName.value_or(QString()))
                          .foreground(s.colors.linkBlue)
                          .lineLimit(1),
+                     // One word: it shrinks in a narrow column rather than break.
                      kit::text(s.text(QStringLiteral("Entwicklungsteam"), QStringLiteral("Developer")))
-                         .foreground(s.colors.secondaryText)})
+                         .foreground(s.colors.secondaryText)
+                         .lineLimit(1)
+                         .minimumScaleFactor(labelMinimumScale)})
             .font(s.font(IOSTextStyle::subheadline))
             .padding(kit::Edge::Top, 18);
     if (s.openSubpage) {

@@ -24,7 +24,8 @@ kit::View MacPageContent::supports(const Scope &s) const
                      {kit::symbol(QStringLiteral("person.3.fill"))
                           .font(kit::Font::system(26))
                           .foreground(WidgetStyle::familySharingGradient(s.p.dark))
-                          .frame(46, std::nullopt),
+                          .frame(46, std::nullopt)
+                          .tag(QStringLiteral("mac.supports.symbol")),
                       kit::vstack(kit::HAlign::Leading, 4,
                                   {kit::text(text(QStringLiteral("Familienfreigabe"), QStringLiteral("Family Sharing")))
                                        .font(kit::Font::system(17))

@@ -19,25 +19,10 @@ kit::View HeroSection::view(const PageScope &s) const
                              .lineLimit(2)
                              .minimumScaleFactor(textMinimumScale)
                              .tag(QStringLiteral("heroSubtitle")));
-    // Name and subtitle take the lines they need whatever height the column
-    // is offered; the column is as high as the icon or, with large text, as
-    // high as its parts. The button stands at the column's foot: a hidden
-    // copy holds its room below the texts, the drawn one is laid over the
-    // column's bottom edge, wherever that ends.
-    const kit::View button = kit::text(buttonTitle)
-                                 .font(s.font(IOSTextStyle::subheadline, kit::Weight::Semibold))
-                                 .foreground(QColor(Qt::white))
-                                 .lineLimit(1)
-                                 .minimumScaleFactor(capsuleMinimumScale)
-                                 .padding(kit::Edge::Horizontal, buyPadding)
-                                 .frame(kit::FlexFrame{.minWidth = buyMinWidth, .minHeight = buyMinHeight})
-                                 .background(kit::fill(kit::Shape::capsule(kit::CornerStyle::Continuous), s.colors.linkBlue));
-    const kit::View column =
-        kit::vstack(kit::HAlign::Leading, 0,
-                    {kit::vstack(kit::HAlign::Leading, 0, std::move(texts)).fixedSize(kit::Axis::Vertical), kit::spacer(8),
-                     button.opacity(0).allowsHitTesting(false)})
-            .frame(kit::FlexFrame{.minHeight = iconSize, .alignment = kit::Alignment::topLeading()})
-            .overlay(button.tag(QStringLiteral("buyButton")), kit::Alignment::bottomLeading());
+    const kit::View button = buyCapsule(buttonTitle, s.font(IOSTextStyle::subheadline, kit::Weight::Semibold),
+                                        s.colors.linkBlue);
+    const kit::View column = columnWithButton(kit::vstack(kit::HAlign::Leading, 0, std::move(texts)), 8, button,
+                                              QStringLiteral("buyButton"), iconSize);
 
     return kit::hstack(kit::VAlign::Top, 16,
                        {AppIconView{icon, iconSize}.view().tag(QStringLiteral("heroIcon")),
@@ -45,4 +30,29 @@ kit::View HeroSection::view(const PageScope &s) const
         // Its own height whatever the page offers: a taller offer would only
         // stretch the gap above the button.
         .fixedSize(kit::Axis::Vertical);
+}
+
+kit::View HeroSection::buyCapsule(const QString &title, const kit::Font &font, const QColor &fill)
+{
+    return kit::text(title)
+        .font(font)
+        .foreground(QColor(Qt::white))
+        .lineLimit(1)
+        .minimumScaleFactor(capsuleMinimumScale)
+        .padding(kit::Edge::Horizontal, buyPadding)
+        .frame(kit::FlexFrame{.minWidth = buyMinWidth, .minHeight = buyMinHeight})
+        .background(kit::fill(kit::Shape::capsule(kit::CornerStyle::Continuous), fill));
+}
+
+kit::View HeroSection::columnWithButton(const kit::View &texts, double gap, const kit::View &button,
+                                        const QString &buttonTag, double minHeight)
+{
+    // The texts take the lines they need whatever height the column is
+    // offered; the column is minHeight high or, with large text, as high as
+    // its parts. A hidden copy of the button holds its room below the texts;
+    // the drawn one is laid over the column's bottom edge, wherever that ends.
+    return kit::vstack(kit::HAlign::Leading, 0,
+                       {texts.fixedSize(kit::Axis::Vertical), kit::spacer(gap), button.opacity(0).allowsHitTesting(false)})
+        .frame(kit::FlexFrame{.minHeight = minHeight, .alignment = kit::Alignment::topLeading()})
+        .overlay(button.tag(buttonTag), kit::Alignment::bottomLeading());
 }

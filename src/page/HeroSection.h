@@ -21,6 +21,16 @@ struct HeroSection {
 
     kit::View view(const PageScope &s) const;
 
+    // The buy capsule: a white label on one line (shrunk down to
+    // capsuleMinimumScale, then cut) on a capsule of `fill`. Shared with the
+    // iPad page's hero.
+    static kit::View buyCapsule(const QString &title, const kit::Font &font, const QColor &fill);
+    // `texts` above `button` (tagged `buttonTag`), the column at least
+    // `minHeight` high (higher when the texts need it) with the button at
+    // its foot.
+    static kit::View columnWithButton(const kit::View &texts, double gap, const kit::View &button,
+                                      const QString &buttonTag, double minHeight);
+
     // The buy button keeps at least this size however short its caption.
     static constexpr double buyMinWidth = 74;
     static constexpr double buyMinHeight = 32;

@@ -14,7 +14,7 @@ kit::View PillButton::view(const PageScope &s) const
         .lineLimit(1)
         .minimumScaleFactor(sharedScale ? 1 : minimumScale)
         .padding(kit::Edge::Horizontal, sidePadding)
-        .frame(kit::FlexFrame{.maxWidth = kit::infinity, .minHeight = minHeight})
+        .frame(kit::FlexFrame{.maxWidth = kit::infinity, .minHeight = height})
         .background(kit::fill(kit::Shape::capsule(kit::CornerStyle::Continuous), s.colors.cardFill))
         .tag(QStringLiteral("pill"));
 }

@@ -18,6 +18,8 @@ struct PillButton {
     // headline (see pairScale); they are cut rather than shrink further on
     // their own. Unset: the label shrinks down to minimumScale by itself.
     std::optional<double> sharedScale;
+    // The capsule's height (the iPad page's row is lower than the phone's).
+    double height = minHeight;
 
     kit::View view(const PageScope &s) const;
 

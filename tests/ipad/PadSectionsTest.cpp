@@ -2,7 +2,9 @@
 #include "ipad/PadInformation.h"
 #include "ipad/PadSections.h"
 
+#include "GradientInk.h"
 #include "PadFixture.h"
+#include "kit/Render.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +94,7 @@ TEST(PadSectionsTest, RatingsSummaryWithHistogramOrStars)
             EXPECT_EQ(laid.texts("ipad.ratings.average"), QStringList{QStringLiteral("4.0")}) << c.name;
         }
         // The row to rate and the note always stand.
-        EXPECT_EQ(laid.all("ipad.pill").size(), 2) << c.name;
+        EXPECT_EQ(laid.all("pill").size(), 2) << c.name;
         EXPECT_TRUE(laid.has("ipad.ratings.note")) << c.name;
     }
 }
@@ -285,4 +287,54 @@ TEST(PadSectionsTest, BuyBarFollowsItsContent)
         // Nothing on the bar takes a tap.
         EXPECT_FALSE(host.tap(button.center())) << paid;
     }
+}
+
+// The family symbol shows its gradient from cyan towards purple, as on the
+// phone, not the gradient's first colour alone.
+TEST(PadSectionsTest, FamilySymbolShowsTheWholeGradient)
+{
+    Laid laid = layOutPad(padContent(fullPadProduct(true), pad(1032)));
+    const QRectF symbol = laid.frame("ipad.supports.symbol");
+    ASSERT_FALSE(symbol.isEmpty());
+    const QImage page = kit::renderHost(*laid.host, 2, Qt::white);
+    const GradientInk ink = GradientInk::in(page.copy(QRectF(symbol.topLeft() * 2, symbol.size() * 2).toRect()));
+    EXPECT_TRUE(ink.first) << "the gradient's first colour is missing";
+    EXPECT_TRUE(ink.last) << "the gradient's last colour is missing";
+}
+
+TEST(PadSectionsTest, PillsShareWhatTheRateRowLeaves)
+{
+    // 1032 wide: 942 between the margins, columns of 461; 744 wide: 680 and 330.
+    const PadMeasures wide = PadMeasures::forWidth(1032), narrow = PadMeasures::forWidth(744);
+    const struct {
+        const char *name;
+        PadMeasures measures;
+        double lead;
+        double room;
+    } cases[] = {
+        {"room for three quarters of a column each", wide, 200, 2 * 0.75 * 461 + 12},
+        {"what the label and the stars leave", narrow, 388, 680 - 388},
+        {"nothing left", narrow, 700, 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_NEAR(PadSections::pillsRoom(c.measures, c.lead), c.room, 1e-9) << c.name;
+}
+
+// A page too narrow for the device row: the names keep their one line and
+// natural width, and the row runs on past the column (it scrolls sideways)
+// instead of wrapping.
+TEST(PadSectionsTest, DeviceRowKeepsItsNaturalWidthOnANarrowPage)
+{
+    Product p = bareProduct();
+    p.attributes.deviceFamilies = QStringList{"iphone", "ipad", "mac", "realityDevice", "watch", "appletv"};
+    const Laid wide = layOutPad(padContent(p, pad(1032)));
+    const Laid narrow = layOutPad(padContent(p, pad(300)));
+    const QRectF natural = wide.frame("ipad.deviceNames");
+    const QRectF squeezed = narrow.frame("ipad.deviceNames");
+    ASSERT_FALSE(natural.isEmpty());
+    EXPECT_GT(natural.width(), 300);
+    EXPECT_DOUBLE_EQ(squeezed.width(), natural.width());
+    EXPECT_DOUBLE_EQ(squeezed.height(), natural.height());
+    // The row still starts at the column's leading edge.
+    EXPECT_DOUBLE_EQ(narrow.frame("ipad.deviceRow").left(), PadMeasures::forWidth(300).margin);
 }

@@ -1,6 +1,8 @@
 #include "mac/MacPageContent.h"
 
+#include "GradientInk.h"
 #include "MacFixture.h"
+#include "kit/Render.h"
 #include "mac/MacFlow.h"
 #include "mac/MacHistogram.h"
 
@@ -365,4 +367,19 @@ TEST(MacPageContent, InformationItems)
     EXPECT_TRUE(laid.has("mac.information.policy"));
     osx(p).privacyPolicyUrl = QStringLiteral("ftp://example.com/privacy");
     EXPECT_FALSE(column(p).has("mac.information.policy"));
+}
+
+// The family symbol shows its gradient from cyan towards purple, as on the
+// phone, not the gradient's first colour alone.
+TEST(MacPageContent, FamilySymbolShowsTheWholeGradient)
+{
+    Product p = macProduct();
+    p.attributes.familyShareEnabledDate = QStringLiteral("2024-01-01");
+    Laid laid = column(p);
+    const QRectF symbol = laid.frame("mac.supports.symbol");
+    ASSERT_FALSE(symbol.isEmpty());
+    const QImage page = kit::renderHost(*laid.host, 2, Qt::white);
+    const GradientInk ink = GradientInk::in(page.copy(QRectF(symbol.topLeft() * 2, symbol.size() * 2).toRect()));
+    EXPECT_TRUE(ink.first) << "the gradient's first colour is missing";
+    EXPECT_TRUE(ink.last) << "the gradient's last colour is missing";
 }

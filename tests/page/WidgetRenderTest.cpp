@@ -14,6 +14,7 @@
 #include "page/TabBar.h"
 #include "page/TopButtons.h"
 
+#include "GradientInk.h"
 #include "WidgetFixture.h"
 #include "kit/Render.h"
 
@@ -154,16 +155,7 @@ TEST(WidgetRenderTest, GradientSymbolShowsTheWholeGradient)
                                          3, kit::Environment{}, Qt::white);
     ASSERT_FALSE(image.isNull());
     image.save(QDir::tempPath() + QStringLiteral("/vitrolan-gradient-symbol.png"));
-    bool cyan = false, purple = false;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.alpha() < 255 || c.saturation() < 150)
-                continue; // ground and anti-aliased edges
-            cyan = cyan || (c.red() < 90 && c.green() > 150 && c.blue() > 200);
-            purple = purple || (c.red() > 100 && c.green() < 110 && c.blue() > 200);
-        }
-    }
-    EXPECT_TRUE(cyan) << "the gradient's first colour is missing";
-    EXPECT_TRUE(purple) << "the gradient's last colour is missing";
+    const GradientInk ink = GradientInk::in(image);
+    EXPECT_TRUE(ink.first) << "the gradient's first colour is missing";
+    EXPECT_TRUE(ink.last) << "the gradient's last colour is missing";
 }

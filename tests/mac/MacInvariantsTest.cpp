@@ -1,0 +1,70 @@
+#include "devices/DeviceCatalog.h"
+#include "devices/MediaResolver.h"
+#include "kit/Host.h"
+#include "mac/MacStorePage.h"
+#include "page/IOSTextSize.h"
+#include "page/PageEnvironment.h"
+
+#include "DemoProducts.h"
+#include "PageInvariants.h"
+
+#include <gtest/gtest.h>
+
+// The Mac page, as the renderer draws it full length, of a Mac-capable app
+// with long texts and of the Mac-only demo app, at the smallest and the
+// largest text size (the page keeps its own sizes, so neither may move it),
+// with the real fonts: the rules every store page keeps.
+namespace {
+
+using PageInvariants::Layout;
+
+const std::vector<DemoPageCase> kCases = {
+    {"1663500008", "de", "de-DE"}, // the long-text app: long names, five-digit prices, four families
+    {"1663500006", "de", "de-DE"}, // Mac only: the store answers with "osx" data alone
+    {"1663500006", "us", "en-US"},
+};
+
+const DemoProducts &products()
+{
+    static const DemoProducts fetched(QStringLiteral(VITROLAN_DEMO_STORE_BINARY), kCases);
+    return fetched;
+}
+
+// The still page the renderer draws, sidebar and all.
+std::unique_ptr<kit::Host> layOutMac(const Product &product, const DeviceConfiguration &config, IOSTextSize size)
+{
+    const MacStorePage page{product, MediaResolver::resolve(product, config, QStringLiteral("default/default")), true};
+    return PageInvariants::layOutStill([page] { return page.view(); }, page.metrics().screen().width(), size);
+}
+
+class MacInvariantsTest : public ::testing::TestWithParam<DemoPageCase>
+{
+protected:
+    std::vector<Layout> everywhere() const
+    {
+        const DemoPageCase c = GetParam();
+        const std::optional<Product> product = products().need(c);
+        if (!product)
+            return {};
+        std::vector<Layout> layouts;
+        for (const DeviceModel &model : DeviceCatalog::models()) {
+            if (model.family != DeviceFamily::mac)
+                continue;
+            const DeviceConfiguration config{model, DeviceOrientation::portrait, false};
+            for (IOSTextSize size : {IOSTextSize(IOSTextSize::xSmall), IOSTextSize(IOSTextSize::xxxLarge)})
+                layouts.push_back({QStringLiteral("%1 %2 on %3 at %4")
+                                       .arg(QLatin1String(c.app), QLatin1String(c.language), model.name, size.rawValue()),
+                                   [product, config, size] { return layOutMac(*product, config, size); }});
+        }
+        if (layouts.empty())
+            ADD_FAILURE() << "the device catalog has no Mac";
+        return layouts;
+    }
+};
+
+// The content starts below the room the page leaves for its top bar.
+PAGE_INVARIANT_TESTS(MacInvariantsTest, MacStorePage::contentTop)
+
+INSTANTIATE_TEST_SUITE_P(DemoApps, MacInvariantsTest, ::testing::ValuesIn(kCases), demoCaseName);
+
+} // namespace
