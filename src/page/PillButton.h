@@ -24,7 +24,7 @@ struct PillButton {
     kit::View view(const PageScope &s) const;
 
     static constexpr double minHeight = 48;
-    static constexpr double minimumScale = 0.7;
+    static constexpr double minimumScale = 0.5;
     static constexpr double sidePadding = 14;
     static constexpr double symbolSpacing = 8;
     static constexpr double symbolRelativeSize = 0.82;
