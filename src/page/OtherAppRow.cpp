@@ -13,6 +13,9 @@ constexpr double buttonMinWidth = 74;
 constexpr double buttonMinHeight = 30;
 // A price never wraps: it shrinks to half its size, then is cut.
 constexpr double capsuleMinimumScale = 0.5;
+// The name and subtitle keep this much of the row: a long price shrinks
+// before the name is cut down to its ellipsis.
+constexpr double nameMinWidth = 72;
 
 } // namespace
 
@@ -78,7 +81,9 @@ kit::View OtherAppRow::view() const
         const kit::View row =
             kit::hstack(kit::VAlign::Center, partSpacing,
                         {AppIconView{data ? data->artwork : std::nullopt, iconSize}.view().tag(QStringLiteral("otherapp.icon")),
-                         kit::vstack(kit::HAlign::Leading, 2, std::move(lines)), kit::spacer(8), button})
+                         kit::vstack(kit::HAlign::Leading, 2, std::move(lines))
+                             .frame(kit::FlexFrame{.minWidth = nameMinWidth, .alignment = kit::Alignment::leading()}),
+                         kit::spacer(8), button})
                 .frame(kit::FlexFrame{.maxWidth = kit::infinity})
                 .frame(std::nullopt, height);
         if (self.last)
