@@ -2,6 +2,7 @@
 #include "page/ImageCache.h"
 #include "page/ImageRequests.h"
 #include "page/OtherAppRow.h"
+#include "page/PageEnvironment.h"
 
 #include "WidgetFixture.h"
 
@@ -114,4 +115,35 @@ TEST(AppIconRowTest, RowGeometryAndSeparator)
             }
         }
     }
+}
+
+// On a narrow row at the largest text size a five-digit price shrinks (down
+// to half size) before the name beside it is cut down to its ellipsis.
+TEST(AppIconRowTest, LongPriceShrinksBeforeTheNameDisappears)
+{
+    const RelatedItem item = app({{"ios", platform({offer("buy", 24999.99, QStringLiteral("24.999,99 €"))},
+                                                   QStringLiteral("Seekarten und Lotsenwissen"))}},
+                                 QStringLiteral("Lotsenbuch Nordsee und Ostsee"));
+    const auto laid = WidgetFixture::layOut(
+        [item] {
+            return PageEnvironment::withIOSTextSize(OtherAppRow{item, StoreStrings(true), true}.view(), IOSTextSize::xxxLarge);
+        },
+        QSizeF(328, 300));
+    bool labelSeen = false;
+    const std::function<void(const kit::Placed &, bool)> walk = [&](const kit::Placed &p, bool inButton) {
+        inButton = inButton || p.node->hasTag(QStringLiteral("otherapp.button"));
+        if (p.node->hasTag(QStringLiteral("otherapp.name")) && p.text) {
+            ASSERT_EQ(p.text->lines.size(), 1u);
+            EXPECT_GE(p.text->lines[0].end - p.text->lines[0].start, 3) << qPrintable(p.text->lines[0].text());
+        }
+        if (inButton && p.text) {
+            labelSeen = true;
+            EXPECT_FALSE(p.text->truncated);
+            EXPECT_LT(p.text->scale, 1);
+        }
+        for (const kit::Placed &child : p.children)
+            walk(child, inButton);
+    };
+    walk(laid.host->placed(), false);
+    EXPECT_TRUE(labelSeen);
 }
