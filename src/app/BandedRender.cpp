@@ -38,9 +38,10 @@ std::optional<Picture> renderPng(kit::Host &host, double scale, QColor backgroun
     const int rows = std::clamp(options.bandRows, 1, kit::kBandHeight);
     const int bands = (size.height() + rows - 1) / rows;
     const int painters = std::clamp(options.painters > 0 ? options.painters : defaultPainters(), 1, bands);
-    // A band in hand and one waiting for each painter: none idles while the
-    // encoder takes the oldest.
-    const int ringSize = std::min(bands, 2 * painters);
+    // A band in hand for each painter and the one the encoder takes: handing
+    // a band over is quick next to painting one, so painters seldom wait,
+    // and every buffer more costs its first touch of a few MB.
+    const int ringSize = std::min(bands, painters + 1);
     const int bufferRows = std::min(rows, size.height());
 
     PngStream stream(size.width(), size.height(), options.encoderThreads);
