@@ -86,7 +86,7 @@ std::optional<Picture> renderPng(kit::Host &host, double scale, QColor backgroun
             painted.wait(lock, [&] { return buffer.paintedBand == band; });
         }
         const int height = std::min(rows, size.height() - band * rows);
-        // Read before it returns: the buffer is free for the band after next.
+        // Read before it returns: the buffer is free for its next band.
         if (buffer.failed
             || !stream.addRows(QImage(buffer.image.constBits(), size.width(), height, buffer.image.bytesPerLine(),
                                       buffer.image.format()))) {
