@@ -1,6 +1,8 @@
 // View kit: layout of a product-page-like tree of about 500 nodes, and painting
 // a 440 x 956-point viewport at 2x against the floor of a bare fill of the
 // same image. Targets: layout under 1 ms; painting within 4x of the floor.
+// Then the whole page at 3x in 512-row bands on 1, 2 and 4 threads at once,
+// as a still render paints it ahead of its encoder.
 #include "kit/Host.h"
 #include "kit/Render.h"
 #include "kit/View.h"
@@ -10,6 +12,10 @@
 #include <QApplication>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
 
 using namespace kit;
 
@@ -168,6 +174,44 @@ void BM_BareFill2x(benchmark::State &state)
     }
 }
 BENCHMARK(BM_BareFill2x)->Unit(benchmark::kMicrosecond);
+
+// The page at its full length, 3x, in 512-row bands shared out to
+// `range(0)` painters, each with one band buffer reused band after band.
+void BM_PaintPageBands3x(benchmark::State &state)
+{
+    Resources::registerFonts();
+    Host host(productPage);
+    layoutStill(host, Proposal{ProposedLength::definite(440), ProposedLength::unspecified()}, Environment());
+    constexpr double kScale = 3;
+    constexpr int kRows = 512;
+    const QSize size = pictureSize(host, kScale);
+    const int bands = (size.height() + kRows - 1) / kRows;
+    const int painters = int(state.range(0));
+    std::vector<QImage> buffers;
+    for (int i = 0; i < painters; ++i) {
+        buffers.emplace_back(size.width(), kRows, QImage::Format_ARGB32_Premultiplied);
+        buffers.back().fill(Qt::white); // touched once, outside the timing
+    }
+    for (auto _ : state) {
+        std::atomic<int> next = 0;
+        std::vector<std::thread> threads;
+        for (int i = 0; i < painters; ++i) {
+            threads.emplace_back([&, i] {
+                QImage &buffer = buffers[size_t(i)];
+                for (int band = next++; band < bands; band = next++) {
+                    const int top = band * kRows;
+                    QImage view(buffer.bits(), size.width(), std::min(kRows, size.height() - top),
+                                buffer.bytesPerLine(), buffer.format());
+                    paintBand(host, view, top, kScale, Qt::white);
+                }
+            });
+        }
+        for (std::thread &t : threads)
+            t.join();
+    }
+    state.counters["height_px"] = size.height();
+}
+BENCHMARK(BM_PaintPageBands3x)->Arg(1)->Arg(2)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

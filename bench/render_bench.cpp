@@ -28,6 +28,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -171,13 +172,18 @@ void BM_RenderWhole(benchmark::State &state)
     state.counters["height_px"] = image.height();
 }
 
-// The rendered picture in the format the renderer paints into; null when
-// the render benchmark did not leave one.
+// The rendered picture in the format the renderer paints into, rendered
+// here when no render benchmark ran before (an encoder benchmark run alone);
+// null when the render fails.
 const QImage &paintedPicture()
 {
     static QImage image;
-    if (image.isNull())
-        image = QImage(shared().output).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) {
+        Shared &s = shared();
+        if (!QFileInfo::exists(s.output) && (s.store->base().isEmpty() || !renderOnce(s)))
+            return image;
+        image = QImage(s.output).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
     return image;
 }
 
@@ -188,7 +194,7 @@ double timeEncoder(benchmark::State &state, Encode encode)
 {
     const QImage &image = paintedPicture();
     if (image.isNull()) {
-        state.SkipWithError("no rendered picture (run the render benchmark first)");
+        state.SkipWithError("no rendered picture (the render failed)");
         return 0;
     }
     double total = 0;

@@ -9,19 +9,38 @@ namespace kit {
 class Host;
 }
 
-// A still picture as PNG bytes, painted and encoded band by band: the page is
-// painted on the calling thread into one band image, reused for every band;
-// the encoder takes each band's rows before the next is painted and deflates
-// them on its workers while painting goes on, so the whole picture never
-// exists at once and the encoder hides behind painting. A full-length page at
-// 3x is tens of megabytes as one image; a band and the encoder's groups are a
+// A still picture as PNG bytes, painted and encoded band by band, so the
+// whole picture never exists at once: a full-length page at 3x is tens of
+// megabytes as one image; the bands in flight and the encoder's groups are a
 // few.
 //
-// Painting stays on one thread: the laid-out tree's glyph, corner and text
-// caches are filled while painting and are not safe to share between painters.
+// Bands are painted ahead of the encoder on several threads, each band by its
+// own painter over the same laid-out tree (painting a still layout only reads
+// it), into a small ring of band buffers reused band after band. The calling
+// thread hands the bands to the encoder in order as they are done, which
+// deflates them on its own workers; a painter whose next buffer the encoder
+// has not taken yet waits, so memory stays bounded however tall the page.
+// The rows the encoder sees do not depend on how many painters there are, so
+// neither do the file's bytes.
 namespace BandedRender {
 
+// Rows per band: small enough that a few bands in flight stay a few MB, large
+// enough that the tree walk per band is a small part of its painting.
 inline constexpr int kBandRows = 512;
+
+struct Options
+{
+    int bandRows = kBandRows;
+    // Threads painting bands; <= 0: see defaultPainters().
+    int painters = 0;
+    // The encoder's threads; <= 0: one per hardware thread.
+    int encoderThreads = 0;
+};
+
+// A quarter of the hardware threads, at least two: painting a page costs about
+// a quarter of what deflating it does, so two painters keep ahead of an
+// encoder on eight threads and the encoder keeps most of the machine.
+int defaultPainters();
 
 struct Picture
 {
@@ -29,8 +48,8 @@ struct Picture
     QSize size; // pixels
 };
 
-// The host's last layout at `scale`, on `background` (opaque). None when a
-// band cannot be allocated or the encoder fails.
-std::optional<Picture> renderPng(kit::Host &host, double scale, QColor background, int bandRows = kBandRows);
+// The host's last still layout (kit::layoutStill) at `scale`, on `background`
+// (opaque). None when a band cannot be allocated or the encoder fails.
+std::optional<Picture> renderPng(kit::Host &host, double scale, QColor background, Options options = {});
 
 } // namespace BandedRender

@@ -24,6 +24,10 @@ QSize pictureSize(const Host &host, double scale);
 // background fills first (transparent allowed). Bands painted one after the
 // other give the same pixels as one picture: each sees the same whole-pixel
 // grid, moved up by `top`.
+//
+// Bands of a still layout (layoutStill) may be painted on several threads at
+// once, each into its own image: painting it only reads the laid-out tree,
+// and the glyph, corner and font caches it reaches serve concurrent painters.
 void paintBand(Host &host, QImage &band, int top, double scale, QColor background);
 
 // Paints the host's last layout into an image of its root size at `scale`

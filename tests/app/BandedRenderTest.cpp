@@ -38,12 +38,34 @@ TEST(BandedRender, BandsGiveThePixelsOfOnePicture)
     const QImage whole = renderHost(host, 3, Qt::white);
     for (const int rows : {1, 7, 64, 512}) {
         SCOPED_TRACE(rows);
-        const auto picture = BandedRender::renderPng(host, 3, Qt::white, rows);
+        const auto picture = BandedRender::renderPng(host, 3, Qt::white, {.bandRows = rows});
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->size, whole.size());
         const QImage decoded = QImage::fromData(picture->png, "PNG");
         ASSERT_FALSE(decoded.isNull());
         EXPECT_TRUE(opaque(decoded) == opaque(whole));
+    }
+}
+
+// Painters on several threads hand the encoder the same rows in the same
+// order: the file's bytes do not depend on how many paint (or encode).
+TEST(BandedRender, SameBytesWhateverTheThreadCount)
+{
+    ASSERT_TRUE(Resources::registerFonts());
+    Host host(samplePage);
+    layoutStill(host, Proposal{ProposedLength::definite(220), ProposedLength::unspecified()}, Environment());
+    for (const int rows : {3, 64}) {
+        SCOPED_TRACE(rows);
+        const auto one = BandedRender::renderPng(host, 3, Qt::white, {.bandRows = rows, .painters = 1, .encoderThreads = 1});
+        ASSERT_TRUE(one);
+        for (const int painters : {2, 3, 8}) {
+            SCOPED_TRACE(painters);
+            for (int round = 0; round < 5; ++round) {
+                const auto many = BandedRender::renderPng(host, 3, Qt::white, {.bandRows = rows, .painters = painters});
+                ASSERT_TRUE(many);
+                EXPECT_EQ(many->png, one->png);
+            }
+        }
     }
 }
 

@@ -1,8 +1,10 @@
 #include "kit/paint/CapCache.h"
 
+#include "kit/ReadWriteLock.h"
+
 #include <QHash>
-#include <QMutex>
-#include <QMutexLocker>
+#include <mutex>
+#include <shared_mutex>
 
 namespace kit {
 
@@ -14,7 +16,9 @@ size_t qHash(const CapKey &key, size_t seed = 0)
 
 struct CapCache::Private
 {
-    mutable QMutex mutex;
+    // Painters on several threads look caps up under the read lock; a miss
+    // renders outside any lock and inserts under the write lock.
+    mutable ReadWriteLock lock;
     QHash<CapKey, QImage> caps;
     qint64 bytes = 0;
 };
@@ -30,10 +34,16 @@ CapCache &CapCache::instance()
 
 QImage CapCache::cap(const CapKey &key, const std::function<QImage()> &render)
 {
-    QMutexLocker lock(&d->mutex);
+    {
+        std::shared_lock lock(d->lock);
+        if (auto it = d->caps.constFind(key); it != d->caps.constEnd())
+            return *it;
+    }
+    QImage image = render();
+    std::lock_guard lock(d->lock);
+    // Another painter may have rendered the same cap meanwhile: the same pixels.
     if (auto it = d->caps.constFind(key); it != d->caps.constEnd())
         return *it;
-    QImage image = render();
     const qint64 cost = image.sizeInBytes() + kEntryCharge;
     if (d->bytes + cost > kByteBound) {
         d->caps.clear();
@@ -49,19 +59,19 @@ QImage CapCache::cap(const CapKey &key, const std::function<QImage()> &render)
 
 qint64 CapCache::bytes() const
 {
-    QMutexLocker lock(&d->mutex);
+    std::shared_lock lock(d->lock);
     return d->bytes;
 }
 
 int CapCache::entries() const
 {
-    QMutexLocker lock(&d->mutex);
+    std::shared_lock lock(d->lock);
     return int(d->caps.size());
 }
 
 void CapCache::clear()
 {
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard lock(d->lock);
     d->caps.clear();
     d->bytes = 0;
 }

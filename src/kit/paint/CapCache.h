@@ -34,7 +34,8 @@ struct CapKey
 // Bound: 8 MB of pixels plus a fixed charge per entry. A page needs a handful
 // of caps (a few hundred KB); past the bound the cache is emptied whole rather
 // than tracking recency, which costs one re-render of the caps in use.
-// Thread-safe: one mutex; images are handed out as shared copies.
+// Several painters may use it at once: look-ups share a read lock, a miss
+// renders outside the lock; images are handed out as shared copies.
 class CapCache
 {
 public:

@@ -4,8 +4,8 @@
 
 #include <QFile>
 #include <QHash>
-#include <QMutex>
 #include <QResource>
+#include <mutex>
 
 namespace kit {
 namespace {
@@ -26,28 +26,37 @@ QString fileFor(Weight weight)
     return QStringLiteral(":/fonts/Inter-Regular.otf");
 }
 
-QMutex mutex;
-
 // The bytes of an embedded font: in place when stored uncompressed (the
-// program's own read-only memory, kept for its whole run), else read out.
+// program's own read-only memory, kept for its whole run), else read out
+// once and shared by every thread.
 QByteArray fontData(const QString &file)
 {
     const QResource resource(file);
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
         return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), qsizetype(resource.size()));
-    QFile f(file);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    static std::mutex mutex;
+    static QHash<QString, QByteArray> read;
+    std::lock_guard lock(mutex);
+    auto it = read.constFind(file);
+    if (it == read.constEnd()) {
+        QFile f(file);
+        it = read.insert(file, f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray());
+    }
+    return *it;
 }
 
 // Bounded: a page uses a few dozen (file, size) pairs; past 512 the cache is
 // dropped whole rather than growing with every animated size.
+//
+// Each thread has fonts of its own: a raw font's engine keeps glyph caches
+// that Qt does not guard, and Qt gives every thread its own FreeType library,
+// so painters on several threads must not share one.
 QRawFont cached(const QString &file, double size)
 {
     // One font read from its file; other sizes are clones of it, which share
     // the parsed face instead of reading the file again.
-    static QHash<QString, QRawFont> loaded;
-    static QHash<QPair<QString, double>, QRawFont> fonts;
-    QMutexLocker lock(&mutex);
+    thread_local QHash<QString, QRawFont> loaded;
+    thread_local QHash<QPair<QString, double>, QRawFont> fonts;
     const auto key = qMakePair(file, size);
     auto it = fonts.constFind(key);
     if (it != fonts.constEnd())

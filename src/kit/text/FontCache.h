@@ -8,7 +8,8 @@ namespace kit {
 
 // Raw fonts of the embedded files at fractional pixel sizes (1 pixel = 1 point
 // in layout space). Raw fonts give unhinted design advances and let us place
-// every glyph ourselves. Main thread or one painter thread at a time.
+// every glyph ourselves. Any thread: each gets fonts of its own, which it must
+// not hand to another thread.
 namespace FontCache {
 QRawFont text(const Font &font);
 // The font of `weight` at its units-per-em size: advances and metrics there are

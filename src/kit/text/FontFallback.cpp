@@ -4,11 +4,11 @@
 #include <QFontDatabase>
 #include <QGlyphRun>
 #include <QHash>
-#include <QMutex>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace kit {
 namespace FontFallback {
@@ -19,7 +19,7 @@ const QString kEmojiFile = QStringLiteral("/usr/share/fonts/truetype/noto/NotoCo
 // Large enough that Qt's 1/64 pixel rounding of advances is negligible.
 constexpr double kReferenceSize = 256;
 
-QMutex mutex;
+std::mutex mutex;
 
 // The emoji font by file, for coverage questions; Qt shapes with it by family.
 const QRawFont &emojiRaw()
@@ -107,7 +107,7 @@ std::shared_ptr<const Shaped> shape(QStringView text, Kind kind, Weight weight)
     static QHash<QString, std::shared_ptr<const Shaped>> cache;
     const QString key = QString::number(int(kind)) + QLatin1Char('/') + QString::number(int(weight))
         + QLatin1Char('/') + text;
-    QMutexLocker lock(&mutex);
+    std::lock_guard lock(mutex);
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
@@ -120,10 +120,11 @@ std::shared_ptr<const Shaped> shape(QStringView text, Kind kind, Weight weight)
 
 QRawFont atSize(const QRawFont &font, double size)
 {
-    static QHash<QString, QRawFont> cache;
+    // One per thread, like the text fonts (see FontCache): painters on
+    // several threads each draw with clones of their own.
+    thread_local QHash<QString, QRawFont> cache;
     const QString key = font.familyName() + QLatin1Char('/') + font.styleName() + QLatin1Char('/')
         + QString::number(font.weight()) + QLatin1Char('/') + QString::number(size, 'g', 17);
-    QMutexLocker lock(&mutex);
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
@@ -137,7 +138,7 @@ QRawFont atSize(const QRawFont &font, double size)
 
 bool emojiHas(char32_t c)
 {
-    QMutexLocker lock(&mutex);
+    std::lock_guard lock(mutex);
     return emojiRaw().isValid() && emojiRaw().supportsCharacter(c);
 }
 

@@ -206,30 +206,36 @@ struct Blend
     QRgba64 colour;
 };
 
-// The mask's sprite for this colour over `background`, made on first use.
+// The mask's sprite for this colour over `background`, made on first use;
+// null when every slot is taken by other colours (see GlyphMask::Sprite).
 const quint32 *spriteFor(GlyphCache &cache, const GlyphCache::Lock &lock, const GlyphMask &mask, const Blend &b,
                          quint32 background)
 {
-    for (const GlyphMask::Sprite &s : mask.sprites) {
-        if (s.background == background && s.colour == b.colour)
+    for (int i = 0; i < GlyphMask::kSprites; ++i) {
+        const int state = mask.spriteStates[size_t(i)].load(std::memory_order_acquire);
+        if (state == 0)
+            break; // slots are claimed in order: none published beyond a free one
+        const GlyphMask::Sprite &s = mask.sprites[size_t(i)];
+        if (state == 2 && s.background == background && s.colour == b.colour)
             return s.pixels.data();
     }
-    GlyphMask::Sprite *s;
-    if (int(mask.sprites.size()) < GlyphMask::kSprites) {
-        s = &mask.sprites.emplace_back();
+    for (int i = 0; i < GlyphMask::kSprites; ++i) {
+        int free = 0;
+        if (!mask.spriteStates[size_t(i)].compare_exchange_strong(free, 1, std::memory_order_acq_rel))
+            continue;
+        GlyphMask::Sprite &s = mask.sprites[size_t(i)];
+        s.colour = b.colour;
+        s.background = background;
+        s.pixels.resize(mask.coverage.size());
+        for (size_t p = 0; p < mask.coverage.size(); ++p) {
+            const quint32 c = mask.coverage[p];
+            s.pixels[p] = c ? blendPixel(b.t, b.pen, background, c, b.memo) : background;
+        }
         cache.charge(lock, qint64(mask.coverage.size() * sizeof(quint32)));
-    } else {
-        s = &mask.sprites[size_t(mask.nextSprite)];
-        mask.nextSprite = (mask.nextSprite + 1) % GlyphMask::kSprites;
+        mask.spriteStates[size_t(i)].store(2, std::memory_order_release);
+        return s.pixels.data();
     }
-    s->colour = b.colour;
-    s->background = background;
-    s->pixels.resize(mask.coverage.size());
-    for (size_t i = 0; i < mask.coverage.size(); ++i) {
-        const quint32 c = mask.coverage[i];
-        s->pixels[i] = c ? blendPixel(b.t, b.pen, background, c, b.memo) : background;
-    }
-    return s->pixels.data();
+    return nullptr;
 }
 
 void blendMask(GlyphCache &cache, const GlyphCache::Lock &lock, const GlyphMask &mask, const Blend &b, uchar *bits,

@@ -1,15 +1,18 @@
 #include "kit/text/GlyphCache.h"
 
+#include "kit/ReadWriteLock.h"
 #include "kit/text/FontCache.h"
 
 #include <QGlyphRun>
 #include <QImage>
-#include <QMutex>
 #include <QPainter>
 #include <QRawFont>
 #include <cmath>
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <mutex>
+#include <shared_mutex>
 #include <unordered_map>
 
 namespace kit {
@@ -37,13 +40,14 @@ struct KeyHash
 // Room around the outline's bounds: antialiasing and the phase shift reach past them.
 constexpr int kMargin = 3;
 
-GlyphMask render(const Font &font, double scale, quint32 glyph, int phase, GlyphSource source)
+// Fills `mask` (empty when the glyph has no ink). Needs no lock: the fonts are
+// the calling thread's own.
+void render(GlyphMask &mask, const Font &font, double scale, quint32 glyph, int phase, GlyphSource source)
 {
-    GlyphMask mask;
     const QRawFont raw = source == GlyphSource::Symbols ? FontCache::symbols(font.size) : FontCache::text(font);
     const QRectF bounds = raw.boundingRect(glyph);
     if (bounds.isEmpty())
-        return mask;
+        return;
     const QRectF device(bounds.topLeft() * scale, bounds.size() * scale);
     const int ox = kMargin - int(std::floor(device.left()));
     const int oy = kMargin - int(std::floor(device.top()));
@@ -76,7 +80,7 @@ GlyphMask render(const Font &font, double scale, quint32 glyph, int phase, Glyph
         }
     }
     if (x1 < 0)
-        return mask;
+        return;
     mask.left = x0 - ox;
     mask.top = y0 - oy;
     mask.width = x1 - x0 + 1;
@@ -96,25 +100,25 @@ GlyphMask render(const Font &font, double scale, quint32 glyph, int phase, Glyph
         }
         mask.ink[size_t(y)] = {quint16(std::min(first, end)), quint16(end)};
     }
-    return mask;
 }
 
-} // namespace
+// Generations of every cache's contents: a thread's memo belongs to one
+// generation and is dropped when the cache it describes has moved on.
+std::atomic<quint64> lastGeneration{0};
 
-struct GlyphCache::Private
+// Direct-mapped memo in front of the map, one per thread: a page repeats a few
+// hundred keys, and hashing doubles for every glyph showed in profiles; a
+// memo of its own keeps painters on several threads off shared cache lines.
+struct Memo
 {
-    mutable QMutex mutex;
-    std::unordered_map<Key, std::unique_ptr<GlyphMask>, KeyHash> masks;
-    qint64 bytes = 0;
-    // Direct-mapped memo in front of the map: a page repeats a few hundred
-    // keys, and hashing doubles for every glyph showed in profiles.
+    static constexpr int kSlotBits = 11;
     struct Slot
     {
         Key key{};
         const GlyphMask *mask = nullptr;
     };
-    static constexpr int kSlotBits = 11;
-    std::array<Slot, size_t(1) << kSlotBits> recent{};
+    quint64 generation = 0;
+    std::array<Slot, size_t(1) << kSlotBits> slots{};
 
     static size_t slotOf(const Key &k)
     {
@@ -123,11 +127,37 @@ struct GlyphCache::Private
             ^ (quint64(k.size * 16) << 32) ^ (quint64(k.scale * 16) << 48);
         return size_t((word * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits));
     }
+    // Up to date with a cache of `current` contents.
+    void follow(quint64 current)
+    {
+        if (generation != current) {
+            slots.fill(Slot{});
+            generation = current;
+        }
+    }
+};
+
+Memo &threadMemo()
+{
+    thread_local Memo memo;
+    return memo;
+}
+
+} // namespace
+
+struct GlyphCache::Private
+{
+    // Readers for glyph runs, the writer for inserts and emptying.
+    mutable ReadWriteLock lock;
+    std::unordered_map<Key, std::unique_ptr<GlyphMask>, KeyHash> masks;
+    std::atomic<qint64> bytes{0};
+    quint64 generation = ++lastGeneration; // changes under the write lock only
+
     void forget()
     {
         masks.clear();
-        recent.fill(Slot{});
-        bytes = 0;
+        bytes.store(0, std::memory_order_relaxed);
+        generation = ++lastGeneration;
     }
 };
 
@@ -140,47 +170,57 @@ GlyphCache &GlyphCache::instance()
     return cache;
 }
 
-GlyphCache::Lock::Lock(GlyphCache &cache) : cache_(cache) { cache_.d->mutex.lock(); }
-GlyphCache::Lock::~Lock() { cache_.d->mutex.unlock(); }
+GlyphCache::Lock::Lock(GlyphCache &cache) : cache_(cache) { cache_.d->lock.lock_shared(); }
+GlyphCache::Lock::~Lock() { cache_.d->lock.unlock_shared(); }
 
-const GlyphMask &GlyphCache::mask(const Lock &, const Font &font, double scale, quint32 glyph, int phase,
+const GlyphMask &GlyphCache::mask(Lock &, const Font &font, double scale, quint32 glyph, int phase,
                                   GlyphSource source)
 {
     const Key key{source == GlyphSource::Symbols ? -1 : int(font.weight), font.size, scale, glyph, phase};
-    Private::Slot &slot = d->recent[Private::slotOf(key)];
-    if (slot.mask && slot.key == key)
-        return *slot.mask;
-    auto it = d->masks.find(key);
-    if (it != d->masks.end()) {
-        slot = {key, it->second.get()};
-        return *it->second;
+    Memo &memo = threadMemo();
+    for (;;) {
+        memo.follow(d->generation);
+        Memo::Slot &slot = memo.slots[Memo::slotOf(key)];
+        if (slot.mask && slot.key == key)
+            return *slot.mask;
+        auto it = d->masks.find(key);
+        if (it != d->masks.end()) {
+            slot = {key, it->second.get()};
+            return *it->second;
+        }
+        // Rendered outside the lock, so other painters go on meanwhile; then
+        // looked up again under the read lock (another painter may have put
+        // the same glyph in first, or emptied the cache).
+        d->lock.unlock_shared();
+        auto mask = std::make_unique<GlyphMask>();
+        render(*mask, font, scale, glyph, phase, source);
+        {
+            std::lock_guard writing(d->lock);
+            if (!d->masks.contains(key)) {
+                const qint64 cost = qint64(mask->coverage.size()) + kEntryCharge;
+                if (d->bytes + cost > kByteBound)
+                    d->forget();
+                d->bytes += cost;
+                d->masks.emplace(key, std::move(mask));
+            }
+        }
+        d->lock.lock_shared();
     }
-    auto mask = std::make_unique<GlyphMask>(render(font, scale, glyph, phase, source));
-    const qint64 cost = qint64(mask->coverage.size()) + kEntryCharge;
-    if (d->bytes + cost > kByteBound)
-        d->forget();
-    d->bytes += cost;
-    slot = {key, mask.get()};
-    return *d->masks.emplace(key, std::move(mask)).first->second;
 }
 
 void GlyphCache::charge(const Lock &, qint64 bytes) { d->bytes += bytes; }
 
-qint64 GlyphCache::bytes() const
-{
-    QMutexLocker lock(&d->mutex);
-    return d->bytes;
-}
+qint64 GlyphCache::bytes() const { return d->bytes; }
 
 int GlyphCache::entries() const
 {
-    QMutexLocker lock(&d->mutex);
+    std::shared_lock lock(d->lock);
     return int(d->masks.size());
 }
 
 void GlyphCache::clear()
 {
-    QMutexLocker lock(&d->mutex);
+    std::lock_guard lock(d->lock);
     d->forget();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QRgba64>
 #include <QtGlobal>
+#include <array>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -25,7 +27,11 @@ struct GlyphMask
     // The glyph already blended in one colour over one opaque background
     // (width x height; the background where there is no ink). Text mostly lies
     // on a plain background, so most rows copy these instead of blending.
-    // Made by the blit while it holds the cache's lock; a few per mask.
+    // A few per mask, made by the first painter that needs one: a painter
+    // claims a free slot (state 0 -> 1), fills it and publishes it (-> 2).
+    // A published sprite never changes while its mask lives, so painters on
+    // other threads read it without a lock; when every slot is taken, later
+    // colours blend pixel by pixel, which gives the same pixels.
     struct Sprite
     {
         QRgba64 colour;
@@ -33,8 +39,12 @@ struct GlyphMask
         std::vector<quint32> pixels;
     };
     static constexpr int kSprites = 4;
-    mutable std::vector<Sprite> sprites;
-    mutable int nextSprite = 0;
+    mutable std::array<Sprite, kSprites> sprites;
+    mutable std::array<std::atomic<int>, kSprites> spriteStates{};
+
+    GlyphMask() = default;
+    GlyphMask(const GlyphMask &) = delete;
+    GlyphMask &operator=(const GlyphMask &) = delete;
 };
 
 // Which font a glyph index belongs to: the text font of the weight, or the
@@ -51,7 +61,13 @@ enum class GlyphSource { Text, Symbols };
 // Bound: 16 MB of coverage plus a fixed charge per entry. A page needs a few
 // hundred masks (well under 1 MB); past the bound the cache is emptied whole
 // rather than tracking recency, which costs one re-render of the glyphs in use.
-// Thread-safe: one mutex; a caller holds it for as long as it reads masks.
+//
+// Several painters read it at once (bands of one page on several threads):
+// readers share a read lock for a glyph run and find most masks in a memo of
+// their own thread without touching shared memory; a missing mask is rendered
+// outside any lock and inserted under the write lock, the only time painters
+// wait for each other. Emptying the cache also happens only under the write
+// lock, so a mask stays valid while a reader holds its lock.
 class GlyphCache
 {
 public:
@@ -60,9 +76,11 @@ public:
 
     static GlyphCache &instance();
 
-    // Phases are quarter pixels (0..3) to the right of the whole pixel.
+    // Phases are quarter pixels (0..3) to the right of the whole pixel. A miss
+    // lets go of the lock for a moment: masks returned earlier under the same
+    // lock may be gone after it (use each one before asking for the next).
     class Lock;
-    const GlyphMask &mask(const Lock &, const Font &font, double scale, quint32 glyph, int phase,
+    const GlyphMask &mask(Lock &, const Font &font, double scale, quint32 glyph, int phase,
                           GlyphSource source = GlyphSource::Text);
     // Counts bytes a caller added to a mask (its sprites) against the bound.
     void charge(const Lock &, qint64 bytes);
@@ -78,7 +96,8 @@ private:
     std::unique_ptr<Private> d;
 };
 
-// Held while masks are read: entries stay valid until it is released.
+// Held while masks are read (shared with other readers): entries stay valid
+// until it is released or the next miss (see `mask`).
 class GlyphCache::Lock
 {
 public:

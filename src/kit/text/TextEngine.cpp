@@ -1,5 +1,6 @@
 #include "kit/text/TextEngine.h"
 
+#include "kit/ReadWriteLock.h"
 #include "kit/text/FontCache.h"
 #include "kit/text/FontFallback.h"
 #include "kit/text/GlyphBlit.h"
@@ -7,11 +8,12 @@
 #include <QGlyphRun>
 #include <QPainter>
 #include <QHash>
-#include <QMutex>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <shared_mutex>
 
 namespace kit {
 namespace {
@@ -19,54 +21,71 @@ namespace {
 // Design advances and glyph indexes per character, filled on first use: the
 // raw font's own look-ups load outlines at the units-per-em size, far too slow
 // for every measurement of a page.
+//
+// Painters on several threads read it at once: look-ups share a read lock,
+// and only characters seen for the first time take the write lock (layout
+// has measured every character a page draws, so painting almost never does).
 class DesignTable
 {
 public:
-    explicit DesignTable(Weight weight) : raw_(FontCache::design(weight)), unitsPerEm_(raw_.unitsPerEm()) {}
+    explicit DesignTable(Weight weight) : weight_(weight)
+    {
+        const QRawFont raw = FontCache::design(weight);
+        unitsPerEm_ = raw.unitsPerEm();
+        ascent_ = raw.ascent();
+        descent_ = raw.descent();
+        leading_ = raw.leading();
+    }
 
     // Advances (points at `size`) and glyphs of `text`, one entry per code point.
     void lookUp(QStringView text, double size, QVector<double> *advances, QVector<quint32> *glyphs)
     {
-        QMutexLocker lock(&mutex_);
         const double k = size / unitsPerEm_;
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            char32_t c = text[i].unicode();
-            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-                c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-                ++i;
-            }
-            const Entry &e = entry(c);
-            if (advances)
-                advances->append(e.advance * k);
-            if (glyphs)
-                glyphs->append(e.glyph);
+        const qsizetype advancesBefore = advances ? advances->size() : 0;
+        const qsizetype glyphsBefore = glyphs ? glyphs->size() : 0;
+        {
+            std::shared_lock lock(lock_);
+            if (forEachEntry(text, [&](const Entry &e) { append(e, k, advances, glyphs); }))
+                return;
         }
+        // New characters: start again under the write lock.
+        if (advances)
+            advances->resize(advancesBefore);
+        if (glyphs)
+            glyphs->resize(glyphsBefore);
+        std::lock_guard lock(lock_);
+        forEachEntry(text, [&](const Entry &e) { append(e, k, advances, glyphs); }, true);
     }
     // Whether the font draws every code point of `text` (control characters
     // draw nothing in any font, so they count as drawn).
     bool coversAll(QStringView text)
     {
-        QMutexLocker lock(&mutex_);
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            char32_t c = text[i].unicode();
-            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-                c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-                ++i;
-            }
-            if (!coveredLocked(c))
-                return false;
+        bool all = true;
+        const auto check = [&](const Entry &e) { all = all && e.covered; };
+        {
+            std::shared_lock lock(lock_);
+            if (forEachEntry(text, check))
+                return all;
         }
-        return true;
+        all = true;
+        std::lock_guard lock(lock_);
+        forEachEntry(text, check, true);
+        return all;
     }
     bool covers(char32_t c)
     {
-        QMutexLocker lock(&mutex_);
-        return coveredLocked(c);
+        {
+            std::shared_lock lock(lock_);
+            if (auto it = entries_.constFind(c); it != entries_.constEnd())
+                return it->covered;
+        }
+        std::lock_guard lock(lock_);
+        return insert(c).covered;
     }
     LineMetrics metrics(double size) const
     {
         const double k = size / unitsPerEm_;
-        return {raw_.ascent() * k, raw_.descent() * k, raw_.leading() * k};
+        return {ascent_ * k, descent_ * k, leading_ * k};
     }
 
 private:
@@ -74,36 +93,69 @@ private:
     {
         double advance = 0;
         quint32 glyph = 0;
+        bool covered = false;
     };
-    bool coveredLocked(char32_t c) { return entry(c).glyph != 0 || QChar::category(c) == QChar::Other_Control; }
-    const Entry &entry(char32_t c)
+    static void append(const Entry &e, double k, QVector<double> *advances, QVector<quint32> *glyphs)
     {
-        auto it = entries_.constFind(c);
-        if (it != entries_.constEnd())
+        if (advances)
+            advances->append(e.advance * k);
+        if (glyphs)
+            glyphs->append(e.glyph);
+    }
+    // Calls `f` with the entry of every code point of `text`. Under a read
+    // lock (not `writing`) it stops at the first unknown one and answers
+    // false; under the write lock it adds what is missing.
+    template <typename F>
+    bool forEachEntry(QStringView text, F f, bool writing = false)
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            char32_t c = text[i].unicode();
+            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+                c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+                ++i;
+            }
+            auto it = entries_.constFind(c);
+            if (it != entries_.constEnd())
+                f(*it);
+            else if (writing)
+                f(insert(c));
+            else
+                return false;
+        }
+        return true;
+    }
+    // Under the write lock.
+    const Entry &insert(char32_t c)
+    {
+        if (auto it = entries_.constFind(c); it != entries_.constEnd())
             return *it;
         Entry e;
-        const QVector<quint32> g = raw_.glyphIndexesForString(QString::fromUcs4(&c, 1));
+        // The calling thread's own font: raw fonts are not shared between threads.
+        const QRawFont raw = FontCache::design(weight_);
+        const QVector<quint32> g = raw.glyphIndexesForString(QString::fromUcs4(&c, 1));
         if (!g.isEmpty()) {
             e.glyph = g.first();
-            e.advance = raw_.advancesForGlyphIndexes(QVector<quint32>{e.glyph}, QRawFont::UseDesignMetrics).value(0).x();
+            e.advance = raw.advancesForGlyphIndexes(QVector<quint32>{e.glyph}, QRawFont::UseDesignMetrics).value(0).x();
         }
+        e.covered = e.glyph != 0 || QChar::category(c) == QChar::Other_Control;
         return *entries_.insert(c, e);
     }
-    QRawFont raw_;
-    double unitsPerEm_;
+    Weight weight_;
+    double unitsPerEm_ = 1000;
+    double ascent_ = 0, descent_ = 0, leading_ = 0;
     QHash<char32_t, Entry> entries_;
-    QMutex mutex_;
+    ReadWriteLock lock_;
 };
 
 DesignTable &tableFor(Weight weight)
 {
     // One table per weight (100..900), created once and never freed.
     static std::atomic<DesignTable *> tables[10] = {};
-    static QMutex mutex;
+    static std::mutex mutex;
     const int slot = std::clamp(int(weight) / 100, 0, 9);
     DesignTable *table = tables[slot].load(std::memory_order_acquire);
     if (!table) {
-        QMutexLocker lock(&mutex);
+        std::lock_guard lock(mutex);
         table = tables[slot].load(std::memory_order_acquire);
         if (!table) {
             table = new DesignTable(weight);
@@ -240,6 +292,10 @@ private:
         const auto shaped = FontFallback::shape(part, kind, font.weight);
         const std::vector<double> &starts = shaped->clusterXs;
         painter.setPen(QPen(brush, 0));
+        // The fallback faces belong to the thread that shaped the text (Qt's
+        // font engines are per thread): painters draw them one at a time.
+        static std::mutex drawing;
+        std::lock_guard lock(drawing);
         for (const FontFallback::GlyphRun &g : shaped->runs) {
             QVector<QPointF> positions;
             positions.reserve(g.positions.size());
