@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace ImageBuffers {
 
@@ -30,8 +31,8 @@ Kept &kept()
     return *instance;
 }
 
-// Maps `bytes` (whole huge pages) at a huge-page boundary: one huge page more
-// is mapped and the unaligned ends are given back.
+// Maps `bytes` (whole pages) at a huge-page boundary: one huge page more is
+// mapped and the ends outside the block are given back.
 void *mapAligned(qsizetype bytes)
 {
     const std::size_t length = std::size_t(bytes + hugePageBytes);
@@ -89,11 +90,12 @@ void release(void *info)
 
 } // namespace
 
-qsizetype blockBytes(qsizetype pixelBytes)
+qsizetype blockBytes(qsizetype pixelBytes, qsizetype pageBytes)
 {
-    if (pixelBytes < hugePageBytes || pixelBytes > std::numeric_limits<qsizetype>::max() - hugePageBytes * 2)
+    if (pixelBytes < hugePageBytes || pageBytes <= 0
+        || pixelBytes > std::numeric_limits<qsizetype>::max() - hugePageBytes * 2)
         return 0;
-    return (pixelBytes + hugePageBytes - 1) / hugePageBytes * hugePageBytes;
+    return (pixelBytes + pageBytes - 1) / pageBytes * pageBytes;
 }
 
 QImage allocate(QSize size, QImage::Format format)
@@ -105,7 +107,8 @@ QImage allocate(QSize size, QImage::Format format)
     const qsizetype bytesPerLine = ((qsizetype(size.width()) * depth + 31) >> 5) << 2;
     if (bytesPerLine > std::numeric_limits<qsizetype>::max() / size.height())
         return {};
-    const qsizetype bytes = blockBytes(bytesPerLine * size.height());
+    static const qsizetype pageBytes = sysconf(_SC_PAGESIZE);
+    const qsizetype bytes = blockBytes(bytesPerLine * size.height(), pageBytes);
     if (bytes == 0)
         return {};
     void *data = take(bytes);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <unistd.h>
 
 namespace {
 
@@ -82,22 +83,25 @@ bool inHugePageBlock(const QImage &image)
 
 } // namespace
 
-TEST(ImageBuffersTest, BlocksAreWholeHugePagesFromOneOn)
+TEST(ImageBuffersTest, BlocksAreWholePagesFromOneHugePageOn)
 {
     const struct {
         qsizetype pixelBytes;
+        qsizetype pageBytes;
         qsizetype block;
     } cases[] = {
-        {0, 0},
-        {1, 0},
-        {2 * MiB - 1, 0},         // an icon: the ordinary allocator's
-        {2 * MiB, 2 * MiB},
-        {2 * MiB + 1, 4 * MiB},
-        {780 * 1695 * 4, 6 * MiB}, // a phone screenshot: 5.04 MiB
-        {1535 * 600 * 4, 4 * MiB}, // a banner: 3.51 MiB
+        {0, 4096, 0},
+        {1, 4096, 0},
+        {2 * MiB - 1, 4096, 0}, // an icon: the ordinary allocator's
+        {2 * MiB, 4096, 2 * MiB},
+        {2 * MiB + 1, 4096, 2 * MiB + 4096},
+        {780 * 1695 * 4, 4096, 5292032},    // a phone screenshot: 5 288 400 bytes
+        {780 * 1695 * 4, 65536, 5308416},   // on a system of 64 KiB pages
+        {1535 * 600 * 4, 4096, 3686400},    // a banner: a whole number of pages already
+        {4 * MiB, 0, 0},                    // no page size known
     };
     for (const auto &c : cases)
-        EXPECT_EQ(ImageBuffers::blockBytes(c.pixelBytes), c.block) << c.pixelBytes;
+        EXPECT_EQ(ImageBuffers::blockBytes(c.pixelBytes, c.pageBytes), c.block) << c.pixelBytes << " " << c.pageBytes;
 }
 
 // Every format the store serves, decoded into these buffers, gives exactly
@@ -162,10 +166,10 @@ TEST(ImageBuffersTest, NoImageAndPicturesPastTheReadersLimitStayNull)
 // nothing shows the old picture any more; what is kept stays within the bound.
 TEST(ImageBuffersTest, ReleasedMemoryServesTheNextPictureOfItsSize)
 {
-    // A size no other test uses: 22.9 MiB, a block of 24 MiB.
+    // A size no other test uses: 24 000 000 bytes, 5860 pages.
     const QSize size(2000, 3000);
-    const qsizetype block = ImageBuffers::blockBytes(qsizetype(size.width()) * size.height() * 4);
-    ASSERT_EQ(block, 24 * MiB);
+    ASSERT_EQ(ImageBuffers::blockBytes(qsizetype(size.width()) * size.height() * 4, 4096), 5860 * 4096);
+    const qsizetype block = ImageBuffers::blockBytes(qsizetype(size.width()) * size.height() * 4, sysconf(_SC_PAGESIZE));
     const qsizetype keptBefore = ImageBuffers::keptBytes();
 
     QImage first = ImageBuffers::allocate(size, QImage::Format_RGB32);
@@ -186,8 +190,10 @@ TEST(ImageBuffersTest, ReleasedMemoryServesTheNextPictureOfItsSize)
     // Released, it is kept and handed to the next picture of that block size.
     copy = QImage();
     EXPECT_EQ(ImageBuffers::keptBytes(), keptBefore + block);
-    const QImage third = ImageBuffers::allocate(QSize(2200, 2700), QImage::Format_ARGB32_Premultiplied);
-    EXPECT_EQ(third.constBits(), memory) << "22.7 MiB also takes 24 MiB";
+    const QImage otherSize = ImageBuffers::allocate(QSize(2000, 2999), QImage::Format_RGB32);
+    EXPECT_NE(otherSize.constBits(), memory);
+    const QImage third = ImageBuffers::allocate(QSize(3000, 2000), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(third.constBits(), memory) << "the same bytes in another shape";
     EXPECT_EQ(ImageBuffers::keptBytes(), keptBefore);
 
     // Small pictures are not served here.
