@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <QProcess>
 #include <gtest/gtest.h>
 
 using CommandLine::Dispatch;
@@ -30,4 +31,22 @@ TEST(CommandLineTest, DispatchesOnWholeToolWords)
     };
     for (const Case &c : cases)
         EXPECT_EQ(CommandLine::dispatch(c.arguments), c.expected) << c.arguments.join(' ').toStdString();
+}
+
+// The PDF library (with the thirty libraries it pulls in) is the program's
+// own module, loaded by the first device PDF it reads: a start that reads
+// none, such as the render tool's usage text, never loads it.
+TEST(CommandLineTest, StartsWithoutLoadingThePdfLibrary)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VITROLAN_BINARY), {QStringLiteral("--render")});
+    ASSERT_TRUE(process.waitForFinished(60'000));
+    EXPECT_EQ(process.exitCode(), 2);
+    const QString loaderLog = QString::fromLocal8Bit(process.readAllStandardError());
+    ASSERT_TRUE(loaderLog.contains(QLatin1String("libQt6Core"))) << "the loader's log lists every library it loads";
+    EXPECT_FALSE(loaderLog.contains(QLatin1String("libpoppler")));
 }
