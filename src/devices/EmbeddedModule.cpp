@@ -40,4 +40,9 @@ void *open(const char *name, QByteArrayView bytes, QString *error)
     return handle;
 }
 
+void *find(void *module, const char *symbol)
+{
+    return module ? dlsym(module, symbol) : nullptr;
+}
+
 } // namespace EmbeddedModule

@@ -33,10 +33,11 @@ TEST(CommandLineTest, DispatchesOnWholeToolWords)
         EXPECT_EQ(CommandLine::dispatch(c.arguments), c.expected) << c.arguments.join(' ').toStdString();
 }
 
-// The PDF library (with the thirty libraries it pulls in) is the program's
-// own module, loaded by the first device PDF it reads: a start that reads
-// none, such as the render tool's usage text, never loads it.
-TEST(CommandLineTest, StartsWithoutLoadingThePdfLibrary)
+// The PDF library and Qt Multimedia (with the libraries they pull in) come
+// with the program's own modules, loaded by the first device PDF it reads and
+// the first video it plays: a start that does neither, such as the render
+// tool's usage text, never loads them.
+TEST(CommandLineTest, StartsWithoutLoadingThePdfAndVideoLibraries)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
@@ -49,4 +50,5 @@ TEST(CommandLineTest, StartsWithoutLoadingThePdfLibrary)
     const QString loaderLog = QString::fromLocal8Bit(process.readAllStandardError());
     ASSERT_TRUE(loaderLog.contains(QLatin1String("libQt6Core"))) << "the loader's log lists every library it loads";
     EXPECT_FALSE(loaderLog.contains(QLatin1String("libpoppler")));
+    EXPECT_FALSE(loaderLog.contains(QLatin1String("libQt6Multimedia")));
 }
