@@ -31,12 +31,17 @@ void *open(const char *name, QByteArrayView bytes, QString *error)
         }
         written += n;
     }
-    // The loader maps the file; the descriptor is not needed afterwards.
+    // The descriptor stays open as long as the module is loaded, which is
+    // for good: the loader knows a module by the path it was opened from and
+    // answers a later open of the same path with it, so a closed descriptor's
+    // number (and with it this path) must never come to another module.
     const QByteArray path = "/proc/self/fd/" + QByteArray::number(fd);
     void *handle = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
-    ::close(fd);
-    if (!handle)
-        return failed(QString::fromLocal8Bit(dlerror()));
+    if (!handle) {
+        const QString reason = QString::fromLocal8Bit(dlerror());
+        ::close(fd);
+        return failed(reason);
+    }
     return handle;
 }
 

@@ -22,7 +22,7 @@
 // Opens a shared module the program carries inside itself (the program stays
 // one file): the bytes are copied into an anonymous in-memory file and the
 // dynamic loader opens that, with the module's own libraries. The module
-// stays loaded until the process ends.
+// (and its in-memory file) stays until the process ends.
 namespace EmbeddedModule {
 
 // The loader's handle, or null with the reason in `error`.
