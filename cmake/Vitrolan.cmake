@@ -41,3 +41,27 @@ function(vitrolan_test name)
     NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANGUAGE=de;LC_ALL=C.UTF-8" TIMEOUT 300)
 endfunction()
+
+# A shared module built from SOURCES and carried inside the program by the
+# library OWNER, whose file LOADER embeds it (EmbeddedModule.h) and opens it
+# on first use: the libraries in DEPS are then loaded with the module instead
+# of at every start of the program, which stays one file. Only the module's
+# own functions are exported; its debug information stays out.
+function(vitrolan_embedded_module name)
+  cmake_parse_arguments(ARG "" "OWNER;LOADER" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} MODULE ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  target_link_options(${name} PRIVATE -Wl,--strip-debug)
+  set_target_properties(${name} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set(file ${CMAKE_CURRENT_BINARY_DIR}/${name}.so)
+  add_dependencies(${ARG_OWNER} ${name})
+  string(TOUPPER ${name} macro)
+  target_compile_definitions(${ARG_OWNER} PRIVATE ${macro}_FILE="${file}")
+  # The assembler reads the module into the loader's object: rebuild it
+  # whenever the module changes (compiler caches do not cache such files).
+  set_source_files_properties(${ARG_LOADER} PROPERTIES OBJECT_DEPENDS ${file})
+endfunction()

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
 
 namespace CommandLine {
 
@@ -36,7 +38,15 @@ int run(int argc, char **argv)
         AppLanguage::installTranslator();
         RenderTool::run(d.toolArguments);
         // The render task ends the loop with the run's exit status.
-        return app.exec();
+        const int status = app.exec();
+        // Everything the run leaves behind is done when the loop ends: the
+        // picture is renamed into place (or nothing was written) and every
+        // line is printed. Tearing the application down (font and platform
+        // databases, image cache, network thread, then the exit handlers of
+        // some ninety libraries) would only delay the exit a user waits for.
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(status);
     }
     if (d.face == Face::selfTest) {
         // A core application is enough and needs no display: the store client

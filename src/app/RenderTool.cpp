@@ -1,6 +1,7 @@
 #include "app/RenderTool.h"
 
 #include "app/ProductPageView.h"
+#include "app/RenderWarmUp.h"
 #include "catalog/StoreAPI.h"
 #include "devices/DeviceCatalog.h"
 #include "devices/MediaResolver.h"
@@ -150,7 +151,11 @@ QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print)
     }
     const Options o = *options;
 
-    const auto storefronts = co_await StoreAPI::fetchStorefronts();
+    // The request goes out first (the task runs up to its first wait), the
+    // warm-up while it is answered.
+    QCoro::Task<StoreResult<QList<Storefront>>> storefrontsRequest = StoreAPI::fetchStorefronts();
+    RenderWarmUp::start();
+    const auto storefronts = co_await std::move(storefrontsRequest);
     if (!storefronts)
         co_return storefronts.error().localizedDescription();
     std::optional<QString> defaultLanguage;

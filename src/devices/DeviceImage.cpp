@@ -1,10 +1,9 @@
 #include "devices/DeviceImage.h"
 
+#include "devices/PdfModule.h"
+
 #include <QFileInfo>
 #include <QMutex>
-#include <algorithm>
-#include <cmath>
-#include <poppler-qt6.h>
 
 namespace {
 
@@ -21,8 +20,6 @@ QMutex &renderMutex()
     return mutex;
 }
 
-void ignorePopplerMessage(const QString &, const QVariant &) {}
-
 } // namespace
 
 std::optional<DeviceImage> DeviceImage::fromPdf(const QString &path)
@@ -31,38 +28,12 @@ std::optional<DeviceImage> DeviceImage::fromPdf(const QString &path)
         return std::nullopt;
 
     QMutexLocker lock(&renderMutex());
-    // A broken device file is not an error of ours; keep the library quiet.
-    static const bool silenced = [] {
-        Poppler::setDebugErrorFunction(ignorePopplerMessage, QVariant());
-        return true;
-    }();
-    Q_UNUSED(silenced);
-
-    std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
-    if (!document || document->isLocked() || document->numPages() < 1)
+    // The PDF library lives in a module of its own, loaded here on first use.
+    const PdfRasterFunction raster = PdfModule::rasteriser();
+    PdfRaster page;
+    if (!raster || !raster(path, kPixelsPerPoint, kMaxRasterSide, page))
         return std::nullopt;
-    std::unique_ptr<Poppler::Page> page = document->page(0);
-    if (!page)
-        return std::nullopt;
-    const QSizeF size = page->pageSizeF();
-    if (!std::isfinite(size.width()) || !std::isfinite(size.height()) || size.width() <= 0 || size.height() <= 0)
-        return std::nullopt;
-
-    // Transparent paper keeps the alpha that masks and hull pieces depend on.
-    // The paper colour alone is not enough: the default renderer then hands
-    // back an opaque RGB32 image (clear areas turn black); only with
-    // IgnorePaperColor does it keep the alpha channel.
-    document->setPaperColor(Qt::transparent);
-    document->setRenderHint(Poppler::Document::IgnorePaperColor);
-    document->setRenderHint(Poppler::Document::Antialiasing);
-    document->setRenderHint(Poppler::Document::TextAntialiasing);
-    const double pixelsPerPoint =
-        std::min(kPixelsPerPoint, kMaxRasterSide / std::max(size.width(), size.height()));
-    const double dpi = 72 * pixelsPerPoint;
-    QImage image = page->renderToImage(dpi, dpi);
-    if (image.isNull())
-        return std::nullopt;
-    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(pixelsPerPoint);
-    return DeviceImage{image, size};
+    QImage image = page.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(page.pixelsPerPoint);
+    return DeviceImage{image, page.size};
 }

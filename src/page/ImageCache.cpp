@@ -5,9 +5,12 @@
 #include "catalog/ReplyDeadline.h"
 #include "catalog/StoreConfig.h"
 #include "catalog/WebAddress.h"
+#include "page/ImageBuffers.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFuture>
+#include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QScopeGuard>
@@ -104,8 +107,27 @@ qsizetype ImageCache::bytesInUse() const
 
 QImage ImageCache::decode(const QByteArray &bytes)
 {
+    QBuffer device;
+    device.setData(bytes);
+    device.open(QIODevice::ReadOnly);
+    QImageReader reader(&device);
     QImage image;
-    image.loadFromData(bytes);
+    // JPEG and PNG decoders write every pixel of an image of the size and
+    // format their header names, so those decode straight into memory from
+    // ImageBuffers (the reader's own allocation otherwise). A picture near the
+    // reader's allocation limit is left to the reader, which refuses it.
+    const QByteArray format = reader.format();
+    if (format == "jpeg" || format == "jpg" || format == "png") {
+        const QSize size = reader.size();
+        const QImage::Format pixels = reader.imageFormat();
+        // Eight bytes a pixel, the widest format a reader gives.
+        const double limitBytes = double(QImageReader::allocationLimit()) * 1024 * 1024;
+        const double pixelBytes = double(size.width()) * size.height() * 8;
+        if (limitBytes == 0 || pixelBytes < limitBytes)
+            image = ImageBuffers::allocate(size, pixels);
+    }
+    if (!reader.read(&image))
+        return QImage();
     // Drawn many times, converted once: the painter would otherwise convert a
     // JPEG's RGB888 pixels at every paint of every tile.
     if (!image.isNull() && image.format() != QImage::Format_RGB32

@@ -83,7 +83,8 @@ public:
 
     // Decodes downloaded bytes into an image; a null image when they are not
     // one. Qt's reader refuses a picture above its allocation limit (128 MB)
-    // from the header alone, before allocating anything.
+    // from the header alone, before allocating anything. JPEG and PNG
+    // pictures of megabytes decode into ImageBuffers' memory.
     static QImage decode(const QByteArray &bytes);
 
 Q_SIGNALS:

@@ -1,11 +1,8 @@
 #include "page/VideoPlayback.h"
 
-#include <QAudioOutput>
+#include "page/VideoModule.h"
+
 #include <QDateTime>
-#include <QMediaFormat>
-#include <QMediaPlayer>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 namespace {
 
@@ -23,23 +20,17 @@ std::function<bool()> &backendCheck()
 
 } // namespace
 
-VideoPlayback::VideoPlayback(Mode mode, QObject *parent) : QObject(parent), m_mode(mode)
+VideoPlayback::VideoPlayback(Mode mode, QObject *parent)
+    : QObject(parent), m_backend(VideoModule::create(mode == Mode::loopingMuted))
 {
-    m_player = new QMediaPlayer(this);
-    m_sink = new QVideoSink(this);
-    m_player->setVideoSink(m_sink);
-    if (m_mode == Mode::loopingMuted) {
-        // No audio output at all: the strip's videos are silent.
-        m_player->setLoops(QMediaPlayer::Infinite);
-    } else {
-        m_audio = new QAudioOutput(this);
-        m_player->setAudioOutput(m_audio);
+    if (m_backend) {
+        m_backend->wantsFrame = [this] { return wantsFrame(); };
+        m_backend->onFrame = [this](QImage image) { frameArrived(std::move(image)); };
+        m_backend->onPlayingChanged = [this] {
+            if (onPlayingChanged)
+                onPlayingChanged();
+        };
     }
-    connect(m_sink, &QVideoSink::videoFrameChanged, this, &VideoPlayback::frameArrived);
-    connect(m_player, &QMediaPlayer::playbackStateChanged, this, [this] {
-        if (onPlayingChanged)
-            onPlayingChanged();
-    });
     ++liveInstances;
 }
 
@@ -49,6 +40,8 @@ VideoPlayback::~VideoPlayback()
     onFrame = nullptr;
     onPlayingChanged = nullptr;
     stop();
+    // Before the frame and address it writes to.
+    m_backend.reset();
     --liveInstances;
 }
 
@@ -66,16 +59,7 @@ bool VideoPlayback::backendAvailable()
 {
     if (backendCheck())
         return backendCheck()();
-    static const bool available = [] {
-        // Asked first, because it only reads the backend's list of decoders:
-        // the GStreamer backend of Qt 6.4 crashes while making a player when
-        // the base plugins (decodebin, videoconvert, ...) are missing, and
-        // without them it lists no format it could decode either.
-        if (QMediaFormat().supportedFileFormats(QMediaFormat::Decode).isEmpty())
-            return false;
-        QMediaPlayer probe;
-        return probe.isAvailable();
-    }();
+    static const bool available = VideoModule::available();
     return available;
 }
 
@@ -83,27 +67,27 @@ void VideoPlayback::play(const QUrl &address)
 {
     stop();
     m_address = address;
-    m_player->setSource(address);
-    m_player->play();
+    if (m_backend)
+        m_backend->play(address);
 }
 
 void VideoPlayback::pause()
 {
-    m_player->pause();
+    if (m_backend)
+        m_backend->pause();
 }
 
 void VideoPlayback::resume()
 {
-    if (!m_player->source().isEmpty())
-        m_player->play();
+    if (m_backend)
+        m_backend->resume();
 }
 
 void VideoPlayback::stop()
 {
-    if (!m_player)
+    if (!m_backend)
         return;
-    m_player->stop();
-    m_player->setSource(QUrl());
+    m_backend->stop();
     // Hidden again until the next video's first frame is ready.
     m_frame = QImage();
     m_lastFrameMs = -1;
@@ -111,22 +95,23 @@ void VideoPlayback::stop()
 
 bool VideoPlayback::isPlaying() const
 {
-    return m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_backend && m_backend->isPlaying();
 }
 
-void VideoPlayback::frameArrived(const QVideoFrame &frame)
+bool VideoPlayback::wantsFrame()
 {
-    if (!frame.isValid() || m_player->source().isEmpty())
-        return;
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     const bool first = m_frame.isNull();
     if (!first && m_lastFrameMs >= 0 && now - m_lastFrameMs < minimumFrameIntervalMs)
-        return;
-    QImage image = frame.toImage();
-    if (image.isNull())
-        return;
+        return false;
+    m_offeredFrameMs = now;
+    return true;
+}
+
+void VideoPlayback::frameArrived(QImage image)
+{
     m_frame = std::move(image);
-    m_lastFrameMs = now;
+    m_lastFrameMs = m_offeredFrameMs;
     if (onFrame)
         onFrame();
 }

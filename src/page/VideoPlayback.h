@@ -7,19 +7,13 @@
 #include <functional>
 #include <memory>
 
-class QAudioOutput;
-class QMediaPlayer;
-class QVideoFrame;
-class QVideoSink;
+class VideoBackend;
 
 // One preview video decoded by Qt Multimedia into still frames that the
 // page draws over the video's poster. The pages keep it in their view
 // state, so it lives exactly as long as its tile and stops when the tile
-// leaves the page.
-//
-// The frames go through a video sink instead of a native video surface
-// because the pages are painted (into widgets and into images) by the kit,
-// not composed from platform views.
+// leaves the page. The player itself is the video module's (VideoModule),
+// loaded with Qt Multimedia when the first one is made.
 class VideoPlayback : public QObject {
     Q_OBJECT
 public:
@@ -33,8 +27,8 @@ public:
     explicit VideoPlayback(Mode mode, QObject *parent = nullptr);
     ~VideoPlayback() override;
 
-    // Whether this process has a working video backend; without one the
-    // pages show the posters alone. Checked once.
+    // Whether this process has a working video backend (and the video module
+    // loads); without one the pages show the posters alone. Checked once.
     static bool backendAvailable();
     // Answers backendAvailable() from `check` instead, until called again
     // with an empty function, so the poster-only path can be exercised on a
@@ -64,15 +58,14 @@ public:
     std::function<void()> onPlayingChanged;
 
 private:
-    void frameArrived(const QVideoFrame &frame);
+    bool wantsFrame();
+    void frameArrived(QImage image);
 
-    Mode m_mode;
-    QMediaPlayer *m_player = nullptr;
-    QVideoSink *m_sink = nullptr;
-    QAudioOutput *m_audio = nullptr;
+    std::unique_ptr<VideoBackend> m_backend; // null only when the module did not load
     QUrl m_address;
     QImage m_frame;
     qint64 m_lastFrameMs = -1;
+    qint64 m_offeredFrameMs = -1; // when the frame being turned into an image came
 };
 
 // The view state that holds a tile's playback, made on first need.

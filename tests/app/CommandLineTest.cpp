@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <QProcess>
 #include <gtest/gtest.h>
 
 using CommandLine::Dispatch;
@@ -30,4 +31,24 @@ TEST(CommandLineTest, DispatchesOnWholeToolWords)
     };
     for (const Case &c : cases)
         EXPECT_EQ(CommandLine::dispatch(c.arguments), c.expected) << c.arguments.join(' ').toStdString();
+}
+
+// The PDF library and Qt Multimedia (with the libraries they pull in) come
+// with the program's own modules, loaded by the first device PDF it reads and
+// the first video it plays: a start that does neither, such as the render
+// tool's usage text, never loads them.
+TEST(CommandLineTest, StartsWithoutLoadingThePdfAndVideoLibraries)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_DEBUG"), QStringLiteral("files"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VITROLAN_BINARY), {QStringLiteral("--render")});
+    ASSERT_TRUE(process.waitForFinished(60'000));
+    EXPECT_EQ(process.exitCode(), 2);
+    const QString loaderLog = QString::fromLocal8Bit(process.readAllStandardError());
+    ASSERT_TRUE(loaderLog.contains(QLatin1String("libQt6Core"))) << "the loader's log lists every library it loads";
+    EXPECT_FALSE(loaderLog.contains(QLatin1String("libpoppler")));
+    EXPECT_FALSE(loaderLog.contains(QLatin1String("libQt6Multimedia")));
 }
