@@ -1,10 +1,9 @@
 #include "app/RenderWarmUp.h"
 
-#include <QFile>
-#include <QFont>
+#include "kit/text/FontCache.h"
+
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QRawFont>
 #include <QThreadPool>
 
 namespace RenderWarmUp {
@@ -16,14 +15,10 @@ void start()
     // Fonts need the GUI application's platform.
     const bool fonts = qGuiApp != nullptr;
     QThreadPool::globalInstance()->start([fonts] {
-        // Opening any font through the platform's font database reads the
-        // font configuration (its rendering settings apply to the embedded
-        // fonts too); the font itself is thrown away with this thread's copy.
-        if (fonts) {
-            QFile file(QStringLiteral(":/fonts/Inter-Regular.otf"));
-            if (file.open(QIODevice::ReadOnly))
-                QRawFont(file.readAll(), 16, QFont::PreferNoHinting);
-        }
+        // The font configuration's rendering settings apply to the embedded
+        // fonts too; a first layout that comes while it loads waits for it.
+        if (fonts)
+            kit::FontCache::loadConfiguration();
         // Lists the plug-ins by loading every one, as the first decode of an
         // image without a format name would.
         QImageReader::supportedImageFormats();

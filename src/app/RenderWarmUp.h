@@ -8,8 +8,8 @@
 // for the network.
 namespace RenderWarmUp {
 
-// Returns at once; the loads run on the global thread pool. Loading twice is
-// harmless: whichever thread comes second finds everything loaded.
+// Returns at once; the loads run on the global thread pool. A first layout or
+// decode that comes while they run waits for them rather than loading again.
 void start();
 
 } // namespace RenderWarmUp

@@ -45,6 +45,18 @@ QByteArray fontData(const QString &file)
     return *it;
 }
 
+// Opening the first raw font loads the platform's font configuration, and
+// threads that open one meanwhile would each load a copy of their own (the
+// library keeps whichever finishes first and throws the others away). So the
+// first opening happens once; a thread that comes while it runs waits for it.
+void openFirstFont()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        QRawFont(fontData(QStringLiteral(":/fonts/Inter-Regular.otf")), 16, QFont::PreferNoHinting);
+    });
+}
+
 // Bounded: a page uses a few dozen (file, size) pairs; past 512 the cache is
 // dropped whole rather than growing with every animated size.
 //
@@ -63,6 +75,7 @@ QRawFont cached(const QString &file, double size)
         return *it;
     auto base = loaded.constFind(file);
     if (base == loaded.constEnd()) {
+        openFirstFont();
         base = loaded.insert(file, QRawFont(fontData(file), size, QFont::PreferNoHinting));
     }
     if (fonts.size() > 512)
@@ -77,6 +90,7 @@ QRawFont cached(const QString &file, double size)
 } // namespace
 
 namespace FontCache {
+void loadConfiguration() { openFirstFont(); }
 QRawFont text(const Font &font) { return cached(fileFor(font.weight), font.size); }
 QRawFont design(Weight weight)
 {

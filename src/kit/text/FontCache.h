@@ -11,6 +11,10 @@ namespace kit {
 // every glyph ourselves. Any thread: each gets fonts of its own, which it must
 // not hand to another thread.
 namespace FontCache {
+// Loads the platform's font configuration, which the first font opened on any
+// thread needs; threads opening a font meanwhile wait for it instead of loading
+// a copy of their own. Needs the GUI application.
+void loadConfiguration();
 QRawFont text(const Font &font);
 // The font of `weight` at its units-per-em size: advances and metrics there are
 // exact design units, which scale linearly to any size (raw fonts at other
