@@ -123,12 +123,6 @@ struct ParallelPngEncoder::Private
     void writeReady();
 };
 
-int ParallelPngEncoder::defaultGroupRows(int width, PngRows::Channels channels)
-{
-    const size_t filteredRow = size_t(width) * size_t(PngRows::bytesPerPixel(channels)) + 1;
-    return int(std::max<size_t>(1, (size_t(kGroupBytes) + filteredRow - 1) / filteredRow));
-}
-
 ParallelPngEncoder::ParallelPngEncoder(int width, int height, PngChunkWriter::Sink sink, Options options)
     : d(std::make_unique<Private>())
 {
@@ -145,9 +139,12 @@ ParallelPngEncoder::ParallelPngEncoder(int width, int height, PngChunkWriter::Si
         return;
     }
     d->rowBytes = size_t(width) * size_t(d->bpp);
-    d->groupRows = options.groupRows > 0 ? options.groupRows : defaultGroupRows(width, options.channels);
+    // By default about kGroupBytes of filtered rows per group.
+    const size_t filteredRow = d->rowBytes + 1;
+    d->groupRows = options.groupRows > 0 ? options.groupRows
+                                         : int(std::max<size_t>(1, (size_t(kGroupBytes) + filteredRow - 1) / filteredRow));
     // zlib counts a call's input in 32 bits: no group beyond 1 GiB.
-    d->groupRows = int(std::min<size_t>(size_t(d->groupRows), std::max<size_t>(1, (size_t(1) << 30) / (d->rowBytes + 1))));
+    d->groupRows = int(std::min<size_t>(size_t(d->groupRows), std::max<size_t>(1, (size_t(1) << 30) / filteredRow)));
     d->groups = int((int64_t(height) + d->groupRows - 1) / d->groupRows);
     d->rowAbove.assign(d->rowBytes, 0);
 

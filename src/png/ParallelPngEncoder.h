@@ -54,9 +54,6 @@ public:
     // or anything failed.
     bool finish();
 
-    // Rows per group for a picture of `width` pixels (the default above).
-    static int defaultGroupRows(int width, PngRows::Channels channels);
-
 private:
     struct Private;
     std::unique_ptr<Private> d;

@@ -94,18 +94,6 @@ void convert(const uchar *pixels, QImage::Format format, int width, Channels cha
     }
 }
 
-void filterRow(Filter filter, const uchar *prior, const uchar *row, size_t bytes, int bpp, uchar *out)
-{
-    const size_t lead = std::min(size_t(bpp), bytes);
-    switch (filter) {
-    case Filter::none: std::memcpy(out, row, bytes); return;
-    case Filter::sub: filterAndSum<Filter::sub>(prior, row, bytes, lead, bpp, out); return;
-    case Filter::up: filterAndSum<Filter::up>(prior, row, bytes, lead, bpp, out); return;
-    case Filter::average: filterAndSum<Filter::average>(prior, row, bytes, lead, bpp, out); return;
-    case Filter::paeth: filterAndSum<Filter::paeth>(prior, row, bytes, lead, bpp, out); return;
-    }
-}
-
 [[gnu::always_inline]] inline uint64_t sumOf(const uchar *bytes, size_t count)
 {
     uint64_t sum = 0;

@@ -34,9 +34,6 @@ enum class Filter : uint8_t { none = 0, sub = 1, up = 2, average = 3, paeth = 4 
 // (1 + `bytes`). `scratch` holds 4 * `bytes` bytes for the candidates.
 Filter filterAdaptive(const uchar *prior, const uchar *row, size_t bytes, int bpp, uchar *scratch, uchar *out);
 
-// Each filter alone (for the tests and for the adaptive choice).
-void filterRow(Filter filter, const uchar *prior, const uchar *row, size_t bytes, int bpp, uchar *out);
-
 // Sum of the bytes read as signed, absolute: libpng's measure of a filtered row.
 uint64_t absoluteSum(const uchar *bytes, size_t count);
 
