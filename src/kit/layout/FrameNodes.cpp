@@ -14,13 +14,18 @@ ProposedLength inset(ProposedLength p, double amount)
 
 } // namespace
 
+Proposal PaddingNode::innerProposal(const Proposal &proposal) const
+{
+    return {inset(proposal.width, insets_.leading + insets_.trailing), inset(proposal.height, insets_.top + insets_.bottom)};
+}
+
 QSizeF PaddingNode::sizeThatFits(const Proposal &proposal) const
 {
-    const double h = insets_.leading + insets_.trailing;
-    const double v = insets_.top + insets_.bottom;
     if (!child())
         return {};
-    const QSizeF s = child()->measure({inset(proposal.width, h), inset(proposal.height, v)});
+    const QSizeF s = child()->measure(innerProposal(proposal));
+    const double h = insets_.leading + insets_.trailing;
+    const double v = insets_.top + insets_.bottom;
     return {std::max(0.0, s.width() + h), std::max(0.0, s.height() + v)};
 }
 
@@ -28,9 +33,7 @@ void PaddingNode::place(Placed &self) const
 {
     if (!child())
         return;
-    const double h = insets_.leading + insets_.trailing;
-    const double v = insets_.top + insets_.bottom;
-    const Proposal inner{inset(self.proposal.width, h), inset(self.proposal.height, v)};
+    const Proposal inner = innerProposal(self.proposal);
     const QSizeF s = child()->measure(inner);
     self.children.push_back(
         placeNode(*child(), QRectF(self.frame.topLeft() + QPointF(insets_.leading, insets_.top), s), inner));
@@ -40,9 +43,7 @@ std::optional<double> PaddingNode::baseline(const Proposal &proposal, bool last)
 {
     if (!child())
         return std::nullopt;
-    const Proposal inner{inset(proposal.width, insets_.leading + insets_.trailing),
-                         inset(proposal.height, insets_.top + insets_.bottom)};
-    if (auto b = child()->baseline(inner, last))
+    if (auto b = child()->baseline(innerProposal(proposal), last))
         return *b + insets_.top;
     return std::nullopt;
 }

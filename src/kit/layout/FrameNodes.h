@@ -19,6 +19,8 @@ protected:
     QSizeF sizeThatFits(const Proposal &proposal) const override;
 
 private:
+    // The proposal less the insets (never below zero).
+    Proposal innerProposal(const Proposal &proposal) const;
     Insets insets_;
 };
 
