@@ -17,14 +17,16 @@ kit::View placed(const kit::View &view, const QRectF &frame)
     return view.frame(frame.width(), frame.height()).offset(frame.x(), frame.y());
 }
 
-} // namespace
-
-kit::View ChromeFrame::housing(QSizeF size) const
+// The hull body: the composite picture where the layout found it fits, else the pieces.
+kit::View housing(const ChromeSpec &chrome, const ChromeLayout &layout)
 {
-    if (ChromeLayout::compositeFits(chrome.composite, size))
+    const QSizeF size = layout.body.size();
+    if (layout.composite)
         return deviceImage(*chrome.composite).frame(size.width(), size.height());
     return NineSlice{chrome.pieces, size}.body();
 }
+
+} // namespace
 
 kit::View ChromeFrame::body() const
 {
@@ -37,7 +39,7 @@ kit::View ChromeFrame::body() const
         if (!b.onTop)
             layers.push_back(button(b));
     }
-    layers.push_back(placed(withBodyShadow(housing(layout.body.size())), layout.body).tag(QStringLiteral("housing")));
+    layers.push_back(placed(withBodyShadow(housing(chrome, layout)), layout.body).tag(QStringLiteral("housing")));
     layers.push_back(placed(screen, layout.screen).tag(QStringLiteral("screenPlace")));
     for (const ChromeLayout::Button &b : layout.buttons) {
         if (b.onTop)

@@ -18,6 +18,4 @@ struct ChromeFrame {
     // Tagged nodes: "housing" (the body), "screenPlace", "button<i>" by the
     // button's position in the hull's inputs.
     kit::View body() const;
-    // The hull body for a body size.
-    kit::View housing(QSizeF size) const;
 };
