@@ -96,11 +96,8 @@ Proposal ScrollNode::contentProposal(const Proposal &proposal) const
 
 QSizeF ScrollNode::sizeThatFits(const Proposal &proposal) const
 {
-    // Takes what it is offered along its axis; across it, its content's answer.
+    // On each axis the length it is offered, else its content's answer.
     const QSizeF content = child() ? child()->measure(contentProposal(proposal)) : QSizeF();
-    if (axis_ == Axis::Vertical)
-        return {proposal.width.isDefinite() ? proposal.width.valueOr(0) : content.width(),
-                proposal.height.isDefinite() ? proposal.height.valueOr(0) : content.height()};
     return {proposal.width.isDefinite() ? proposal.width.valueOr(0) : content.width(),
             proposal.height.isDefinite() ? proposal.height.valueOr(0) : content.height()};
 }
@@ -187,12 +184,8 @@ void ScrollNode::paint(PaintContext &context, const Placed &self) const
     Node::paint(context, self);
     if (!options_->showsIndicators || self.children.empty())
         return;
-    // The content's placed frame says how far it is scrolled.
-    const QRectF content = self.children.front().frame;
-    const bool vertical = axis_ == Axis::Vertical;
-    const double offset = vertical ? self.frame.top() - content.top() : self.frame.left() - content.left();
     const std::optional<QRectF> thumb =
-        ScrollIndicator::rect(axis_, self.frame, vertical ? content.height() : content.width(), offset);
+        ScrollIndicator::rect(axis_, self.frame, along(self.children.front().frame.size(), axis_), shownOffset(self));
     if (!thumb)
         return;
     const bool dark = env && env->colorScheme == ColorScheme::Dark;
