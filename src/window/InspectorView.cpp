@@ -42,10 +42,10 @@ QColor toneColor(Tone tone, const QPalette &palette)
     return palette.color(QPalette::WindowText);
 }
 
-QLabel *symbolLabel(const QString &symbol, QColor color, QWidget *parent)
+QLabel *symbolLabel(const QString &symbol, QColor color, QWidget *parent, int size = 14)
 {
     auto *label = new QLabel(parent);
-    label->setPixmap(SymbolIcon::pixmap(symbol, color, 14));
+    label->setPixmap(SymbolIcon::pixmap(symbol, color, size));
     return label;
 }
 
@@ -97,22 +97,9 @@ void InspectorView::schedule()
     m_timer->start();
 }
 
-void InspectorView::rebuildNow()
-{
-    m_timer->stop();
-    rebuild(false);
-}
-
 void InspectorView::rebuild(bool force)
 {
-    Input input;
-    input.product = m_model.product();
-    input.items = m_model.canvasItems();
-    input.storefronts = m_model.storefronts();
-    input.storefront = m_model.storefront();
-    input.variantID = m_model.variantID();
-    input.currentConfig = m_model.currentConfig();
-    QList<Section> sections = InspectorRows::build(input);
+    QList<Section> sections = InspectorRows::build(Input::from(m_model));
     if (m_built && !force && sections == m_sections)
         return;
     m_built = true;
@@ -126,8 +113,7 @@ void InspectorView::rebuild(bool force)
     if (m_sections.isEmpty()) {
         content->setObjectName(QStringLiteral("inspector.empty"));
         layout->addStretch();
-        auto *icon = symbolLabel(QStringLiteral("info.circle"), toneColor(Tone::secondary, palette()), content);
-        icon->setPixmap(SymbolIcon::pixmap(QStringLiteral("info.circle"), toneColor(Tone::secondary, palette()), 36));
+        auto *icon = symbolLabel(QStringLiteral("info.circle"), toneColor(Tone::secondary, palette()), content, 36);
         icon->setAlignment(Qt::AlignCenter);
         layout->addWidget(icon);
         auto *title = text(wtr("Keine App geladen"), content);
