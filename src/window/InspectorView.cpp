@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "page/ImageCache.h"
 #include "window/SymbolIcon.h"
+#include "window/TextColors.h"
 #include "window/WindowText.h"
 
 #include <QApplication>
@@ -53,11 +54,8 @@ QLabel *text(const QString &value, QWidget *parent, QColor color = {})
 {
     auto *label = new QLabel(value, parent);
     label->setWordWrap(true);
-    if (color.isValid()) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, color);
-        label->setPalette(p);
-    }
+    if (color.isValid())
+        TextColors::set(label, color);
     return label;
 }
 

@@ -7,6 +7,7 @@
 #include "window/SettingsRows.h"
 #include "window/SupportState.h"
 #include "window/SymbolIcon.h"
+#include "window/TextColors.h"
 #include "window/WindowText.h"
 
 #include <QComboBox>
@@ -57,9 +58,7 @@ QWidget *symbolLine(const QString &symbol, const QString &text, QColor color, QW
     icon->setPixmap(SymbolIcon::pixmap(symbol, color, 14));
     auto *label = new QLabel(text, holder);
     label->setObjectName(name);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, color);
-    label->setPalette(p);
+    TextColors::set(label, color);
     line->addWidget(icon);
     line->addWidget(label, 1);
     return holder;
