@@ -4,7 +4,7 @@
 #include "app/AppModel.h"
 #include "window/DeviceStage.h"
 #include "window/SymbolIcon.h"
-#include "window/TextColors.h"
+#include "window/WindowColors.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -50,7 +50,7 @@ QWidget *unavailable(const QString &symbol, const QString &title, QLabel *descri
     auto *column = new QVBoxLayout(page);
     column->addStretch(1);
     auto *icon = new QLabel(page);
-    icon->setPixmap(SymbolIcon::pixmap(symbol, TextColors::muted(page), 44));
+    icon->setPixmap(SymbolIcon::pixmap(symbol, WindowColors::muted(page), 44));
     icon->setAlignment(Qt::AlignHCenter);
     column->addWidget(icon);
     auto *headline = new QLabel(title, page);
@@ -64,7 +64,7 @@ QWidget *unavailable(const QString &symbol, const QString &title, QLabel *descri
     description->setAlignment(Qt::AlignHCenter);
     description->setWordWrap(true);
     description->setMaximumWidth(440);
-    TextColors::set(description, TextColors::muted(page));
+    WindowColors::setText(description, WindowColors::muted(page));
     column->addWidget(description, 0, Qt::AlignHCenter);
     return page;
 }
@@ -166,7 +166,7 @@ QWidget *CanvasView::makeBanner()
     auto *close = new QToolButton(banner);
     close->setObjectName(QStringLiteral("canvas.banner.close"));
     close->setAutoRaise(true);
-    close->setIcon(SymbolIcon::icon(QStringLiteral("xmark.circle.fill"), TextColors::muted(banner), 14));
+    close->setIcon(SymbolIcon::icon(QStringLiteral("xmark.circle.fill"), WindowColors::muted(banner), 14));
     close->setToolTip(wtr("Vergleich beenden"));
     connect(close, &QToolButton::clicked, this, [this] { m_model.setCompare(CompareMode::off); });
     row->addWidget(m_bannerIcon);

@@ -3,7 +3,7 @@
 #include "app/AppModel.h"
 #include "page/ImageCache.h"
 #include "window/SymbolIcon.h"
-#include "window/TextColors.h"
+#include "window/WindowColors.h"
 #include "window/WindowText.h"
 
 #include <QApplication>
@@ -29,9 +29,9 @@ namespace {
 QColor toneColor(Tone tone, const QPalette &palette)
 {
     switch (tone) {
-    case Tone::green: return QColor(52, 199, 89);
-    case Tone::orange: return QColor(255, 149, 0);
-    case Tone::red: return QColor(255, 59, 48);
+    case Tone::green: return WindowColors::green;
+    case Tone::orange: return WindowColors::orange;
+    case Tone::red: return WindowColors::red;
     case Tone::accent: return palette.color(QPalette::Highlight);
     case Tone::secondary: {
         QColor c = palette.color(QPalette::WindowText);
@@ -55,7 +55,7 @@ QLabel *text(const QString &value, QWidget *parent, QColor color = {})
     auto *label = new QLabel(value, parent);
     label->setWordWrap(true);
     if (color.isValid())
-        TextColors::set(label, color);
+        WindowColors::setText(label, color);
     return label;
 }
 

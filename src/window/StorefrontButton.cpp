@@ -7,7 +7,7 @@
 #include "window/Flags.h"
 #include "window/StorefrontFilter.h"
 #include "window/SymbolIcon.h"
-#include "window/TextColors.h"
+#include "window/WindowColors.h"
 
 #include <QButtonGroup>
 #include <QFontDatabase>
@@ -113,8 +113,8 @@ StorefrontPicker::StorefrontPicker(AppModel &model, QWidget *parent)
     m_languageGroup = new QButtonGroup(this);
     auto *legend = new QLabel(m_languages);
     legend->setText(wtr("Die App ist in dieser Sprache lokalisiert"));
-    const QColor muted = TextColors::muted(this);
-    TextColors::set(legend, muted);
+    const QColor muted = WindowColors::muted(this);
+    WindowColors::setText(legend, muted);
     auto *legendRow = new QHBoxLayout;
     auto *seal = new QLabel(m_languages);
     seal->setPixmap(SymbolIcon::pixmap(QStringLiteral("checkmark.seal"), muted, 12));
@@ -145,7 +145,7 @@ void StorefrontPicker::fillList()
 {
     m_filling = true;
     m_list->clear();
-    const QColor muted = TextColors::muted(this);
+    const QColor muted = WindowColors::muted(this);
     for (const Storefront &s : StorefrontFilter::filtered(m_model.storefronts(), m_search->text())) {
         auto *item = new QListWidgetItem(m_list);
         item->setData(Qt::UserRole, s.id);
@@ -158,7 +158,7 @@ void StorefrontPicker::fillList()
         QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         mono.setPointSizeF(code->font().pointSizeF() * 0.85);
         code->setFont(mono);
-        TextColors::set(code, muted);
+        WindowColors::setText(code, muted);
         layout->addWidget(code);
         item->setSizeHint(row->sizeHint());
         m_list->setItemWidget(item, row);
@@ -187,7 +187,7 @@ void StorefrontPicker::fillLanguages()
         if (localized) {
             auto *seal = new QLabel(row);
             seal->setObjectName(QStringLiteral("localized"));
-            seal->setPixmap(SymbolIcon::pixmap(QStringLiteral("checkmark.seal"), QColor(52, 199, 89), 14));
+            seal->setPixmap(SymbolIcon::pixmap(QStringLiteral("checkmark.seal"), WindowColors::green, 14));
             layout->addWidget(seal);
         }
         layout->addStretch(1);
