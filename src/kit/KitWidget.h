@@ -33,10 +33,11 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
+    // Lays the page out at the widget's size and zoom and takes its cursor.
+    void relayout();
 
 private:
     QPointF toRoot(QPointF widgetPoint) const { return widgetPoint / zoom_; }
-    void relayout();
     void applyCursor();
 
     Host host_;

@@ -35,8 +35,8 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
                    const QModelIndex &index) override;
-    // The spinner's turn, advanced by the view while a search runs.
-    void setSpinnerPhase(int phase) { m_phase = phase; }
+    // Turns the spinner one step; the view calls it while a search runs.
+    void advanceSpinner() { ++m_phase; }
 
 private:
     int m_phase = 0;

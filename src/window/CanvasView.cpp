@@ -4,6 +4,7 @@
 #include "app/AppModel.h"
 #include "window/DeviceStage.h"
 #include "window/SymbolIcon.h"
+#include "window/WindowColors.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -17,11 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QColor secondary(const QWidget *widget)
-{
-    return widget->palette().color(QPalette::Disabled, QPalette::WindowText);
-}
 
 // The comparison banner's capsule.
 class Capsule : public QWidget {
@@ -54,7 +50,7 @@ QWidget *unavailable(const QString &symbol, const QString &title, QLabel *descri
     auto *column = new QVBoxLayout(page);
     column->addStretch(1);
     auto *icon = new QLabel(page);
-    icon->setPixmap(SymbolIcon::pixmap(symbol, secondary(page), 44));
+    icon->setPixmap(SymbolIcon::pixmap(symbol, WindowColors::muted(page), 44));
     icon->setAlignment(Qt::AlignHCenter);
     column->addWidget(icon);
     auto *headline = new QLabel(title, page);
@@ -68,9 +64,7 @@ QWidget *unavailable(const QString &symbol, const QString &title, QLabel *descri
     description->setAlignment(Qt::AlignHCenter);
     description->setWordWrap(true);
     description->setMaximumWidth(440);
-    QPalette muted = description->palette();
-    muted.setColor(QPalette::WindowText, secondary(page));
-    description->setPalette(muted);
+    WindowColors::setText(description, WindowColors::muted(page));
     column->addWidget(description, 0, Qt::AlignHCenter);
     return page;
 }
@@ -172,7 +166,7 @@ QWidget *CanvasView::makeBanner()
     auto *close = new QToolButton(banner);
     close->setObjectName(QStringLiteral("canvas.banner.close"));
     close->setAutoRaise(true);
-    close->setIcon(SymbolIcon::icon(QStringLiteral("xmark.circle.fill"), secondary(banner), 14));
+    close->setIcon(SymbolIcon::icon(QStringLiteral("xmark.circle.fill"), WindowColors::muted(banner), 14));
     close->setToolTip(wtr("Vergleich beenden"));
     connect(close, &QToolButton::clicked, this, [this] { m_model.setCompare(CompareMode::off); });
     row->addWidget(m_bannerIcon);

@@ -2,6 +2,7 @@
 
 #include "window/DeliveryBadgeText.h"
 #include "window/SymbolIcon.h"
+#include "window/WindowColors.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -32,7 +33,7 @@ void DeliveryBadge::setChoice(const std::optional<MediaChoice> &choice, bool com
 QColor DeliveryBadge::tint() const
 {
     return DeliveryBadgeText::tint(DeliveryBadgeText::state(m_choice),
-                                   palette().color(QPalette::Disabled, QPalette::WindowText));
+                                   WindowColors::muted(this));
 }
 
 QSize DeliveryBadge::sizeHint() const

@@ -1,5 +1,6 @@
 #include "window/DeliveryBadgeText.h"
 #include "window/WindowText.h"
+#include "window/WindowColors.h"
 
 #include "devices/MediaKeys.h"
 
@@ -58,11 +59,11 @@ QColor tint(State state, QColor secondary)
     // The platform's system red, green and orange.
     switch (state) {
     case State::loading: return secondary;
-    case State::missing: return QColor(255, 59, 48);
-    case State::native: return QColor(52, 199, 89);
+    case State::missing: return WindowColors::red;
+    case State::native: return WindowColors::green;
     case State::fallback: break;
     }
-    return QColor(255, 149, 0);
+    return WindowColors::orange;
 }
 
 QString helpText()

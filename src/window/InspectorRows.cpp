@@ -1,5 +1,6 @@
 #include "window/InspectorRows.h"
 
+#include "app/AppModel.h"
 #include "app/LanguageCaption.h"
 #include "catalog/AppLanguage.h"
 #include "devices/AppleDeviceLibrary.h"
@@ -298,6 +299,18 @@ Section details(const Product &product, const DeviceConfiguration &config, const
     copy.value = product.requestURL.toString(QUrl::FullyEncoded);
     section.rows.append(copy);
     return section;
+}
+
+Input Input::from(const AppModel &model)
+{
+    Input input;
+    input.product = model.product();
+    input.items = model.canvasItems();
+    input.storefronts = model.storefronts();
+    input.storefront = model.storefront();
+    input.variantID = model.variantID();
+    input.currentConfig = model.currentConfig();
+    return input;
 }
 
 QList<Section> build(const Input &input)

@@ -12,6 +12,8 @@
 #include <QUrl>
 #include <optional>
 
+class AppModel;
+
 // The inspector's content as plain rows, built from the model's values
 // without any widget, so every rule can be checked directly. The view only
 // turns these rows into labels.
@@ -81,6 +83,7 @@ std::optional<Section> variants(const Product &product, const QString &variantID
 Section details(const Product &product, const DeviceConfiguration &config, const AppleDevice &device,
                 const QStringList &notes, const std::optional<QString> &shownKey);
 
+// What the inspector reads of the model, so the rows can be built without one.
 struct Input {
     std::optional<Product> product;
     QList<CanvasItem> items;
@@ -88,6 +91,8 @@ struct Input {
     QString storefront;
     QString variantID;
     DeviceConfiguration currentConfig;
+
+    static Input from(const AppModel &model);
 };
 
 // Every section in order; empty without a product (the view then shows its

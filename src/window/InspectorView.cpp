@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "page/ImageCache.h"
 #include "window/SymbolIcon.h"
+#include "window/WindowColors.h"
 #include "window/WindowText.h"
 
 #include <QApplication>
@@ -28,9 +29,9 @@ namespace {
 QColor toneColor(Tone tone, const QPalette &palette)
 {
     switch (tone) {
-    case Tone::green: return QColor(52, 199, 89);
-    case Tone::orange: return QColor(255, 149, 0);
-    case Tone::red: return QColor(255, 59, 48);
+    case Tone::green: return WindowColors::green;
+    case Tone::orange: return WindowColors::orange;
+    case Tone::red: return WindowColors::red;
     case Tone::accent: return palette.color(QPalette::Highlight);
     case Tone::secondary: {
         QColor c = palette.color(QPalette::WindowText);
@@ -42,10 +43,10 @@ QColor toneColor(Tone tone, const QPalette &palette)
     return palette.color(QPalette::WindowText);
 }
 
-QLabel *symbolLabel(const QString &symbol, QColor color, QWidget *parent)
+QLabel *symbolLabel(const QString &symbol, QColor color, QWidget *parent, int size = 14)
 {
     auto *label = new QLabel(parent);
-    label->setPixmap(SymbolIcon::pixmap(symbol, color, 14));
+    label->setPixmap(SymbolIcon::pixmap(symbol, color, size));
     return label;
 }
 
@@ -53,11 +54,8 @@ QLabel *text(const QString &value, QWidget *parent, QColor color = {})
 {
     auto *label = new QLabel(value, parent);
     label->setWordWrap(true);
-    if (color.isValid()) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, color);
-        label->setPalette(p);
-    }
+    if (color.isValid())
+        WindowColors::setText(label, color);
     return label;
 }
 
@@ -97,22 +95,9 @@ void InspectorView::schedule()
     m_timer->start();
 }
 
-void InspectorView::rebuildNow()
-{
-    m_timer->stop();
-    rebuild(false);
-}
-
 void InspectorView::rebuild(bool force)
 {
-    Input input;
-    input.product = m_model.product();
-    input.items = m_model.canvasItems();
-    input.storefronts = m_model.storefronts();
-    input.storefront = m_model.storefront();
-    input.variantID = m_model.variantID();
-    input.currentConfig = m_model.currentConfig();
-    QList<Section> sections = InspectorRows::build(input);
+    QList<Section> sections = InspectorRows::build(Input::from(m_model));
     if (m_built && !force && sections == m_sections)
         return;
     m_built = true;
@@ -126,8 +111,7 @@ void InspectorView::rebuild(bool force)
     if (m_sections.isEmpty()) {
         content->setObjectName(QStringLiteral("inspector.empty"));
         layout->addStretch();
-        auto *icon = symbolLabel(QStringLiteral("info.circle"), toneColor(Tone::secondary, palette()), content);
-        icon->setPixmap(SymbolIcon::pixmap(QStringLiteral("info.circle"), toneColor(Tone::secondary, palette()), 36));
+        auto *icon = symbolLabel(QStringLiteral("info.circle"), toneColor(Tone::secondary, palette()), content, 36);
         icon->setAlignment(Qt::AlignCenter);
         layout->addWidget(icon);
         auto *title = text(wtr("Keine App geladen"), content);

@@ -23,8 +23,6 @@ public:
     const QList<InspectorRows::Section> &sections() const { return m_sections; }
     // Thumbnails asked for and not yet arrived.
     bool loadingThumbnails() const { return !m_waiting.isEmpty(); }
-    // Rebuilds now instead of on the timer's turn.
-    void rebuildNow();
 
 private:
     void schedule();

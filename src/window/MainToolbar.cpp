@@ -74,13 +74,13 @@ MainToolbar::MainToolbar(AppModel &model, QWidget *parent) : QToolBar(parent), m
     QAction *copy = shareMenu->addAction(wtr("Link kopieren"));
     copy->setObjectName(QStringLiteral("share.copy"));
     connect(copy, &QAction::triggered, this, [this] {
-        if (const auto url = ShareAddress::productPage(m_model.selectedApp() ? m_model.selectedApp()->id : QString()))
+        if (const auto url = sharedPage())
             QGuiApplication::clipboard()->setText(url->toString());
     });
     QAction *open = shareMenu->addAction(wtr("Im Browser öffnen"));
     open->setObjectName(QStringLiteral("share.open"));
     connect(open, &QAction::triggered, this, [this] {
-        if (const auto url = ShareAddress::productPage(m_model.selectedApp() ? m_model.selectedApp()->id : QString()))
+        if (const auto url = sharedPage())
             QDesktopServices::openUrl(*url);
     });
     m_share->setMenu(shareMenu);
@@ -109,7 +109,11 @@ void MainToolbar::follow()
     const QString compare = ToolbarSymbols::compare(m_model.compare());
     m_compare->setIcon(SymbolIcon::icon(compare, ink, 18));
     m_compare->setProperty("symbol", compare);
-    const bool shareable =
-        m_model.selectedApp() && ShareAddress::productPage(m_model.selectedApp()->id).has_value();
-    m_shareAction->setVisible(shareable);
+    m_shareAction->setVisible(sharedPage().has_value());
+}
+
+std::optional<QUrl> MainToolbar::sharedPage() const
+{
+    const std::optional<AppRef> &app = m_model.selectedApp();
+    return app ? ShareAddress::productPage(app->id) : std::nullopt;
 }

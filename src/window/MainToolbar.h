@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QToolBar>
+#include <QUrl>
+#include <optional>
 
 class AppModel;
 class QToolButton;
@@ -16,6 +18,8 @@ public:
 
 private:
     void follow();
+    // The selected app's product-page address, if it has one.
+    std::optional<QUrl> sharedPage() const;
 
     AppModel &m_model;
     QToolButton *m_appearance;

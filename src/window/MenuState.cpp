@@ -5,7 +5,7 @@
 
 MenuState MenuState::of(const Inputs &in)
 {
-        MenuState s;
+    MenuState s;
     s.reloadEnabled = in.appSelected;
     s.rotateEnabled = in.family != DeviceFamily::mac;
     s.duoTitle = in.duoOpen ? wtr("Duo zuklappen") : wtr("Duo aufklappen");

@@ -7,6 +7,7 @@
 #include "window/SettingsRows.h"
 #include "window/SupportState.h"
 #include "window/SymbolIcon.h"
+#include "window/WindowColors.h"
 #include "window/WindowText.h"
 
 #include <QComboBox>
@@ -57,9 +58,7 @@ QWidget *symbolLine(const QString &symbol, const QString &text, QColor color, QW
     icon->setPixmap(SymbolIcon::pixmap(symbol, color, 14));
     auto *label = new QLabel(text, holder);
     label->setObjectName(name);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, color);
-    label->setPalette(p);
+    WindowColors::setText(label, color);
     line->addWidget(icon);
     line->addWidget(label, 1);
     return holder;
@@ -119,7 +118,7 @@ SettingsWindow::SettingsWindow(AppModel &model, SupportState &support, QWidget *
     const SettingsRows::SourceLine source = SettingsRows::deviceSource(
         folder, folder ? library.xcodeModelCount(DeviceCatalog::models()) : 0, simulatorModels);
     devicesForm->addRow(wtr("Quelle"), symbolLine(source.symbol, source.text,
-                                                  source.xcode ? QColor(52, 199, 89) : QColor(255, 149, 0), devices,
+                                                  source.xcode ? WindowColors::green : WindowColors::orange, devices,
                                                   QStringLiteral("settings.source")));
     devicesColumn->addLayout(devicesForm);
     devicesColumn->addWidget(footer(wtr("Displaygrößen, Displaymasken und Gerätehüllen liest Vitrolan aus den "
@@ -132,10 +131,9 @@ SettingsWindow::SettingsWindow(AppModel &model, SupportState &support, QWidget *
     m_supportBox = new QGroupBox(wtr("Unterstützen"), this);
     m_supportBox->setObjectName(QStringLiteral("settings.support"));
     auto *supportColumn = new QVBoxLayout(m_supportBox);
-    QWidget *thanks = symbolLine(QStringLiteral("heart.fill"), wtr("Danke – du unterstützt Vitrolan."),
-                                 QColor(255, 45, 85), m_supportBox, QStringLiteral("settings.thanks"));
-    m_thanks = thanks->findChild<QLabel *>(QStringLiteral("settings.thanks"));
-    supportColumn->addWidget(thanks);
+    m_thanks = symbolLine(QStringLiteral("heart.fill"), wtr("Danke – du unterstützt Vitrolan."), WindowColors::pink,
+                          m_supportBox, QStringLiteral("settings.thanks"));
+    supportColumn->addWidget(m_thanks);
     m_supportButton = new QPushButton(m_supportBox);
     m_supportButton->setObjectName(QStringLiteral("settings.supportButton"));
     m_supportButton->setFlat(true);
@@ -211,6 +209,6 @@ void SettingsWindow::followStorefronts()
 void SettingsWindow::followSupport()
 {
     m_supportBox->setVisible(m_support.isAvailable());
-    m_thanks->parentWidget()->setVisible(m_support.isSupporter());
+    m_thanks->setVisible(m_support.isSupporter());
     m_supportButton->setText(SettingsRows::supportButton(m_support.isSupporter()));
 }

@@ -41,6 +41,7 @@ private:
     QComboBox *m_storefront;
     QComboBox *m_language;
     QGroupBox *m_supportBox;
-    QLabel *m_thanks;
+    // The thanks line (symbol and text).
+    QWidget *m_thanks;
     QPushButton *m_supportButton;
 };

@@ -52,7 +52,7 @@ SidebarView::SidebarView(AppModel &model, QWidget *parent) : QWidget(parent), m_
     m_spin = new QTimer(this);
     m_spin->setInterval(80);
     connect(m_spin, &QTimer::timeout, this, [this] {
-        m_delegate->setSpinnerPhase(++m_phase);
+        m_delegate->advanceSpinner();
         m_list->viewport()->update();
     });
 

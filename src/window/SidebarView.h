@@ -47,5 +47,4 @@ private:
     SidebarModel *m_rows;
     AppRowDelegate *m_delegate;
     QTimer *m_spin;
-    int m_phase = 0;
 };

@@ -7,6 +7,7 @@
 #include "window/Flags.h"
 #include "window/StorefrontFilter.h"
 #include "window/SymbolIcon.h"
+#include "window/WindowColors.h"
 
 #include <QButtonGroup>
 #include <QFontDatabase>
@@ -112,12 +113,11 @@ StorefrontPicker::StorefrontPicker(AppModel &model, QWidget *parent)
     m_languageGroup = new QButtonGroup(this);
     auto *legend = new QLabel(m_languages);
     legend->setText(wtr("Die App ist in dieser Sprache lokalisiert"));
-    QPalette muted = legend->palette();
-    muted.setColor(QPalette::WindowText, palette().color(QPalette::Disabled, QPalette::WindowText));
-    legend->setPalette(muted);
+    const QColor muted = WindowColors::muted(this);
+    WindowColors::setText(legend, muted);
     auto *legendRow = new QHBoxLayout;
     auto *seal = new QLabel(m_languages);
-    seal->setPixmap(SymbolIcon::pixmap(QStringLiteral("checkmark.seal"), muted.color(QPalette::WindowText), 12));
+    seal->setPixmap(SymbolIcon::pixmap(QStringLiteral("checkmark.seal"), muted, 12));
     legendRow->addWidget(seal);
     legendRow->addWidget(legend, 1);
     section->addLayout(legendRow);
@@ -145,7 +145,7 @@ void StorefrontPicker::fillList()
 {
     m_filling = true;
     m_list->clear();
-    const QColor muted = palette().color(QPalette::Disabled, QPalette::WindowText);
+    const QColor muted = WindowColors::muted(this);
     for (const Storefront &s : StorefrontFilter::filtered(m_model.storefronts(), m_search->text())) {
         auto *item = new QListWidgetItem(m_list);
         item->setData(Qt::UserRole, s.id);
@@ -158,9 +158,7 @@ void StorefrontPicker::fillList()
         QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         mono.setPointSizeF(code->font().pointSizeF() * 0.85);
         code->setFont(mono);
-        QPalette p = code->palette();
-        p.setColor(QPalette::WindowText, muted);
-        code->setPalette(p);
+        WindowColors::setText(code, muted);
         layout->addWidget(code);
         item->setSizeHint(row->sizeHint());
         m_list->setItemWidget(item, row);
@@ -189,7 +187,7 @@ void StorefrontPicker::fillLanguages()
         if (localized) {
             auto *seal = new QLabel(row);
             seal->setObjectName(QStringLiteral("localized"));
-            seal->setPixmap(SymbolIcon::pixmap(QStringLiteral("checkmark.seal"), QColor(52, 199, 89), 14));
+            seal->setPixmap(SymbolIcon::pixmap(QStringLiteral("checkmark.seal"), WindowColors::green, 14));
             layout->addWidget(seal);
         }
         layout->addStretch(1);

@@ -2,6 +2,7 @@
 
 #include "window/SupportState.h"
 #include "window/SymbolIcon.h"
+#include "window/WindowColors.h"
 #include "window/WindowText.h"
 
 #include <QCloseEvent>
@@ -12,8 +13,6 @@
 
 namespace {
 
-const QColor kPink(255, 45, 85);
-
 QVBoxLayout *sheet(QDialog *dialog, int width, const QString &symbol, int symbolSize, const QString &title)
 {
     dialog->setFixedWidth(width);
@@ -21,7 +20,7 @@ QVBoxLayout *sheet(QDialog *dialog, int width, const QString &symbol, int symbol
     column->setContentsMargins(28, 28, 28, 28);
     column->setSpacing(16);
     auto *icon = new QLabel(dialog);
-    icon->setPixmap(SymbolIcon::pixmap(symbol, kPink, symbolSize));
+    icon->setPixmap(SymbolIcon::pixmap(symbol, WindowColors::pink, symbolSize));
     column->addWidget(icon, 0, Qt::AlignHCenter);
     auto *heading = new QLabel(title, dialog);
     QFont font = heading->font();

@@ -36,9 +36,8 @@ void TileSurface::paintEvent(QPaintEvent *event)
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (m_stale || m_picture.size() != pixels) {
+        relayout();
         const double scale = zoom();
-        host().layout(QSizeF(width() / scale, height() / scale));
-        setCursor(host().cursor());
         m_picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         m_picture.setDevicePixelRatio(ratio);
         m_picture.fill(Qt::transparent);

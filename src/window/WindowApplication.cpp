@@ -33,11 +33,12 @@ int run(int argc, char **argv)
 
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vitrolan"), QStringLiteral("Vitrolan"));
     const QString address = addressArgument(QApplication::arguments());
-    SingleInstance instance(SingleInstance::socketPath(settings.fileName()));
+    const QString socket = SingleInstance::socketPath(settings.fileName());
+    SingleInstance instance(socket);
     if (!instance.listen()) {
         // Another window runs for these settings: it takes the address (or
         // just comes forward) and this start ends.
-        SingleInstance::forward(SingleInstance::socketPath(settings.fileName()), address);
+        SingleInstance::forward(socket, address);
         return 0;
     }
 
@@ -49,8 +50,8 @@ int run(int argc, char **argv)
 
     AppModel model(&settings, QLocale::system());
     SupportState support(&settings, SupportState::Services::standard());
+    // The window takes its scheme from the palette just set.
     MainWindow window(model, support);
-    window.setWindowScheme(look == WindowAppearance::Look::dark ? kit::ColorScheme::Dark : kit::ColorScheme::Light);
     if (const QScreen *screen = QApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         window.resize(window.size().boundedTo(area.size()).expandedTo(window.minimumSize()));
