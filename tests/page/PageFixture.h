@@ -9,6 +9,7 @@
 #include "kit/text/TextEngine.h"
 #include "kit/text/TextNode.h"
 #include "HostActions.h"
+#include "TestArtwork.h"
 #include "page/PageContent.h"
 #include "page/PageEnvironment.h"
 
@@ -61,19 +62,8 @@ inline DeviceConfiguration duo(bool open)
     return {model(QStringLiteral("duo"), DeviceFamily::duo, {1398, 2034}, 3), DeviceOrientation::portrait, open};
 }
 
-// Image addresses point at a closed loopback port: pictures the tests
-// record in the shared image cache fail at once when some other test loads
-// every recorded address, instead of waiting for a name lookup.
-inline const char *imageBase = "http://127.0.0.1:9";
-
-inline Artwork artwork(qint64 w, qint64 h, const QString &name)
-{
-    Artwork a;
-    a.url = QString::fromLatin1(imageBase) + QStringLiteral("/image/") + name + QStringLiteral("/{w}x{h}{c}.{f}");
-    a.width = w;
-    a.height = h;
-    return a;
-}
+using TestArtwork::artwork;
+using TestArtwork::imageBase;
 
 // An app with a name, an "ios" platform and nothing else.
 inline Product bareProduct(bool german = false)
