@@ -82,6 +82,28 @@ inline PlatformAttributes &ios(Product &p)
     return p.attributes.platformAttributes[QStringLiteral("ios")];
 }
 
+// An app with every section: version, description, subtitle, rating with
+// five counts, family sharing and `others` other apps.
+inline Product fullProduct(bool german = false, int others = 4)
+{
+    Product p = bareProduct(german);
+    p.attributes.artistName = QStringLiteral("Studio");
+    ios(p).subtitle = QStringLiteral("Subtitle");
+    ios(p).versionHistory = QList<VersionInfo>{
+        VersionInfo{QStringLiteral("2.1"), QStringLiteral("Fixes."), QStringLiteral("2024-05-01"), std::nullopt}};
+    ios(p).description = TextBlock{QStringLiteral("A description.")};
+    p.attributes.familyShareEnabledDate = QStringLiteral("2024-01-01");
+    QList<RelatedItem> apps;
+    for (int i = 0; i < others; ++i) {
+        RelatedItem other;
+        other.id = QString::number(100 + i);
+        apps.append(other);
+    }
+    p.relationships.insert(QStringLiteral("developer-other-apps"), CatalogResponse::Relationship{apps});
+    p.attributes.userRating = UserRating{4.66, 12345, QList<qint64>{1, 2, 3, 4, 5}};
+    return p;
+}
+
 // Adds the standard variant's banner artwork.
 inline void addBanner(Product &p, qint64 w, qint64 h, std::optional<QString> bgColor = QStringLiteral("1C1C1E"))
 {
