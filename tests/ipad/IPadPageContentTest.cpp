@@ -81,7 +81,7 @@ TEST(IPadPageContentTest, HeroTextAndGetCapsule)
 
 TEST(IPadPageContentTest, SectionRhythm)
 {
-    const Laid laid = layOutPad(padContent(fullPadProduct(), pad(1032)));
+    const Laid laid = layOutPad(padContent(fullProduct(), pad(1032)));
     const struct {
         const char *above, *below;
         double space;
@@ -168,7 +168,7 @@ TEST(IPadPageContentTest, InfoRowCellsInBothLanguages)
 
 TEST(IPadPageContentTest, GridsInTwoAndThreeColumns)
 {
-    Product p = fullPadProduct(false, 7);
+    Product p = fullProduct(false, 7);
     ios(p).copyright = QStringLiteral("© Studio");
     p.attributes.genreDisplayName = QStringLiteral("Tools");
     p.attributes.ageRating = AgeRating{QStringLiteral("4+")};
@@ -227,21 +227,21 @@ TEST(IPadPageContentTest, TitlesAndCaptionsOpenSubpagesOnlyOnAnInteractivePage)
     };
     for (const auto &c : cases) {
         std::optional<Subpage> opened;
-        Laid live = layOutPad(padContent(fullPadProduct(), pad(1032), [](int) {}, [&](Subpage p) { opened = p; }));
+        Laid live = layOutPad(padContent(fullProduct(), pad(1032), [](int) {}, [&](Subpage p) { opened = p; }));
         EXPECT_EQ(live.cursorOver(c.tag), Qt::PointingHandCursor) << c.tag;
         EXPECT_TRUE(live.tap(c.tag)) << c.tag;
         EXPECT_EQ(opened, c.page) << c.tag;
 
-        Laid still = layOutPad(padContent(fullPadProduct(), pad(1032)));
+        Laid still = layOutPad(padContent(fullProduct(), pad(1032)));
         EXPECT_EQ(still.cursorOver(c.tag), Qt::ArrowCursor) << c.tag;
         EXPECT_FALSE(still.tap(c.tag)) << c.tag;
     }
     // Chevrons: four titles open sub-pages; the preview title is inert.
-    const Laid still = layOutPad(padContent(fullPadProduct(), pad(1032)));
+    const Laid still = layOutPad(padContent(fullProduct(), pad(1032)));
     EXPECT_EQ(still.all("ipad.chevron").size(), 4);
     EXPECT_EQ(still.texts("ipad.previewTitle"), QStringList{QStringLiteral("Preview")});
     // Without ratings the title opens nothing and shows no chevron.
-    Product unrated = fullPadProduct();
+    Product unrated = fullProduct();
     unrated.attributes.userRating = UserRating{4.0, 0, std::nullopt};
     std::optional<Subpage> opened;
     Laid laid = layOutPad(padContent(unrated, pad(1032), {}, [&](Subpage p) { opened = p; }));

@@ -49,26 +49,4 @@ inline Laid layOutPad(const IPadPageContent &page, std::function<void(kit::Envir
     return layOutView([page] { return page.view(); }, page.metrics.width(), std::move(setup));
 }
 
-// An app with every section: version, description, subtitle, rating with
-// five counts, family sharing and `others` other apps.
-inline Product fullPadProduct(bool german = false, int others = 4)
-{
-    Product p = bareProduct(german);
-    p.attributes.artistName = QStringLiteral("Studio");
-    ios(p).subtitle = QStringLiteral("Subtitle");
-    ios(p).versionHistory = QList<VersionInfo>{
-        VersionInfo{QStringLiteral("2.1"), QStringLiteral("Fixes."), QStringLiteral("2024-05-01"), std::nullopt}};
-    ios(p).description = TextBlock{QStringLiteral("A description.")};
-    p.attributes.familyShareEnabledDate = QStringLiteral("2024-01-01");
-    QList<RelatedItem> apps;
-    for (int i = 0; i < others; ++i) {
-        RelatedItem other;
-        other.id = QString::number(100 + i);
-        apps.append(other);
-    }
-    p.relationships.insert(QStringLiteral("developer-other-apps"), CatalogResponse::Relationship{apps});
-    p.attributes.userRating = UserRating{4.66, 12345, QList<qint64>{1, 2, 3, 4, 5}};
-    return p;
-}
-
 } // namespace PadFixture

@@ -52,20 +52,14 @@ class PadInvariantsTest : public ::testing::TestWithParam<DemoPageCase>
 protected:
     std::vector<Layout> everywhere() const
     {
-        const DemoPageCase c = GetParam();
-        const std::optional<Product> product = products().need(c);
-        if (!product)
-            return {};
-        std::vector<Layout> layouts;
-        for (const DeviceConfiguration &config : padConfigurations())
-            for (IOSTextSize size : IOSTextSize::allCases())
-                layouts.push_back({QStringLiteral("%1 %2 on %3 %4 (%5 pt) at %6")
-                                       .arg(QLatin1String(c.app), QLatin1String(c.language), config.model.name,
-                                            DeviceOrientations::rawValue(config.orientation))
-                                       .arg(PageMetrics(config, false, PageFixture::library()).width())
-                                       .arg(size.rawValue()),
-                                   [product, config, size] { return layOutPad(*product, config, size); }});
-        return layouts;
+        return PageInvariants::layoutsOf(
+            products(), GetParam(), padConfigurations(), IOSTextSize::allCases(),
+            [](const DeviceConfiguration &config) {
+                return QStringLiteral("%1 %2 (%3 pt)")
+                    .arg(config.model.name, DeviceOrientations::rawValue(config.orientation))
+                    .arg(PageMetrics(config, false, PageFixture::library()).width());
+            },
+            layOutPad);
     }
 };
 

@@ -91,7 +91,7 @@ TEST(PadLayoutTest, SectionsFollowTheirData)
     } cases[] = {
         {"bare", bareProduct(), always},
         {"empty family-sharing date", emptyDate, withSupports},
-        {"everything", fullPadProduct(), full},
+        {"everything", fullProduct(), full},
     };
     for (const auto &c : cases)
         EXPECT_EQ(PadLayout::sections(PageData(c.product, choiceFor(pad(1032)))), c.expected) << c.name;

@@ -293,7 +293,7 @@ TEST(PadSectionsTest, BuyBarFollowsItsContent)
 // phone, not the gradient's first colour alone.
 TEST(PadSectionsTest, FamilySymbolShowsTheWholeGradient)
 {
-    Laid laid = layOutPad(padContent(fullPadProduct(true), pad(1032)));
+    Laid laid = layOutPad(padContent(fullProduct(true), pad(1032)));
     const QRectF symbol = laid.frame("ipad.supports.symbol");
     ASSERT_FALSE(symbol.isEmpty());
     const QImage page = kit::renderHost(*laid.host, 2, Qt::white);

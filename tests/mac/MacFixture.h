@@ -6,6 +6,7 @@
 #include "kit/Dump.h"
 #include "kit/Host.h"
 #include "HostActions.h"
+#include "TestArtwork.h"
 #include "kit/text/TextNode.h"
 #include "kit/text/TextEngine.h"
 #include "mac/MacPageContent.h"
@@ -50,15 +51,7 @@ inline DeviceConfiguration macConfig()
     return {DeviceCatalog::macModel(), DeviceOrientation::portrait, false};
 }
 
-// Image addresses on a closed loopback port: anything that loads them fails at once.
-inline Artwork artwork(qint64 w, qint64 h, const QString &name = QStringLiteral("shot"))
-{
-    Artwork a;
-    a.url = QStringLiteral("http://127.0.0.1:9/image/") + name + QStringLiteral("/{w}x{h}{c}.{f}");
-    a.width = w;
-    a.height = h;
-    return a;
-}
+using TestArtwork::artwork;
 
 inline VideoPreview video(qint64 w, qint64 h)
 {

@@ -8,6 +8,7 @@
 #include "DemoProducts.h"
 #include "PageInvariants.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 // The Mac page, as the renderer draws it full length, of a Mac-capable app
@@ -42,21 +43,15 @@ class MacInvariantsTest : public ::testing::TestWithParam<DemoPageCase>
 protected:
     std::vector<Layout> everywhere() const
     {
-        const DemoPageCase c = GetParam();
-        const std::optional<Product> product = products().need(c);
-        if (!product)
-            return {};
-        std::vector<Layout> layouts;
-        for (const DeviceModel &model : DeviceCatalog::models()) {
-            if (model.family != DeviceFamily::mac)
-                continue;
-            const DeviceConfiguration config{model, DeviceOrientation::portrait, false};
-            for (IOSTextSize size : {IOSTextSize(IOSTextSize::xSmall), IOSTextSize(IOSTextSize::xxxLarge)})
-                layouts.push_back({QStringLiteral("%1 %2 on %3 at %4")
-                                       .arg(QLatin1String(c.app), QLatin1String(c.language), model.name, size.rawValue()),
-                                   [product, config, size] { return layOutMac(*product, config, size); }});
-        }
-        if (layouts.empty())
+        QList<DeviceConfiguration> configs;
+        for (const DeviceModel &model : DeviceCatalog::models())
+            if (model.family == DeviceFamily::mac)
+                configs.append({model, DeviceOrientation::portrait, false});
+        const std::array<IOSTextSize, 2> sizes{IOSTextSize::xSmall, IOSTextSize::xxxLarge};
+        std::vector<Layout> layouts = PageInvariants::layoutsOf(
+            products(), GetParam(), configs, sizes, [](const DeviceConfiguration &config) { return config.model.name; },
+            layOutMac);
+        if (configs.isEmpty())
             ADD_FAILURE() << "the device catalog has no Mac";
         return layouts;
     }

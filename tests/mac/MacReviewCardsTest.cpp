@@ -2,6 +2,7 @@
 
 #include "AwaitTask.h"
 #include "FixtureServer.h"
+#include "IdsOf.h"
 #include "MacFixture.h"
 #include "catalog/StoreConfig.h"
 #include "mac/MacReviewCard.h"
@@ -33,14 +34,6 @@ QList<Review> reviews(const QStringList &ids)
     QList<Review> out;
     for (const QString &id : ids)
         out.append(review(id));
-    return out;
-}
-
-QStringList idsOf(const QList<Review> &list)
-{
-    QStringList out;
-    for (const Review &r : list)
-        out.append(r.id);
     return out;
 }
 

@@ -10,28 +10,6 @@ using namespace PageFixture;
 
 namespace {
 
-// A product that shows every section: a version, a description, family
-// sharing and other apps.
-Product fullProduct(bool german = false)
-{
-    Product p = bareProduct(german);
-    p.attributes.artistName = QStringLiteral("Studio");
-    ios(p).subtitle = QStringLiteral("Subtitle");
-    ios(p).versionHistory =
-        QList<VersionInfo>{VersionInfo{QStringLiteral("2.1"), QStringLiteral("Fixes."), QStringLiteral("2024-05-01"), std::nullopt}};
-    ios(p).description = TextBlock{QStringLiteral("A description.")};
-    p.attributes.familyShareEnabledDate = QStringLiteral("2024-01-01");
-    QList<RelatedItem> others;
-    for (int i = 0; i < 4; ++i) {
-        RelatedItem other;
-        other.id = QString::number(100 + i);
-        others.append(other);
-    }
-    p.relationships.insert(QStringLiteral("developer-other-apps"), CatalogResponse::Relationship{others});
-    p.attributes.userRating = UserRating{4.66, 12345, QList<qint64>{1, 2, 3, 4, 5}};
-    return p;
-}
-
 double gap(const Laid &laid, const QString &above, const QString &below)
 {
     return laid.frame(below).top() - laid.frame(above).bottom();

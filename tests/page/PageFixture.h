@@ -9,6 +9,7 @@
 #include "kit/text/TextEngine.h"
 #include "kit/text/TextNode.h"
 #include "HostActions.h"
+#include "TestArtwork.h"
 #include "page/PageContent.h"
 #include "page/PageEnvironment.h"
 
@@ -61,19 +62,8 @@ inline DeviceConfiguration duo(bool open)
     return {model(QStringLiteral("duo"), DeviceFamily::duo, {1398, 2034}, 3), DeviceOrientation::portrait, open};
 }
 
-// Image addresses point at a closed loopback port: pictures the tests
-// record in the shared image cache fail at once when some other test loads
-// every recorded address, instead of waiting for a name lookup.
-inline const char *imageBase = "http://127.0.0.1:9";
-
-inline Artwork artwork(qint64 w, qint64 h, const QString &name)
-{
-    Artwork a;
-    a.url = QString::fromLatin1(imageBase) + QStringLiteral("/image/") + name + QStringLiteral("/{w}x{h}{c}.{f}");
-    a.width = w;
-    a.height = h;
-    return a;
-}
+using TestArtwork::artwork;
+using TestArtwork::imageBase;
 
 // An app with a name, an "ios" platform and nothing else.
 inline Product bareProduct(bool german = false)
@@ -90,6 +80,28 @@ inline Product bareProduct(bool german = false)
 inline PlatformAttributes &ios(Product &p)
 {
     return p.attributes.platformAttributes[QStringLiteral("ios")];
+}
+
+// An app with every section: version, description, subtitle, rating with
+// five counts, family sharing and `others` other apps.
+inline Product fullProduct(bool german = false, int others = 4)
+{
+    Product p = bareProduct(german);
+    p.attributes.artistName = QStringLiteral("Studio");
+    ios(p).subtitle = QStringLiteral("Subtitle");
+    ios(p).versionHistory = QList<VersionInfo>{
+        VersionInfo{QStringLiteral("2.1"), QStringLiteral("Fixes."), QStringLiteral("2024-05-01"), std::nullopt}};
+    ios(p).description = TextBlock{QStringLiteral("A description.")};
+    p.attributes.familyShareEnabledDate = QStringLiteral("2024-01-01");
+    QList<RelatedItem> apps;
+    for (int i = 0; i < others; ++i) {
+        RelatedItem other;
+        other.id = QString::number(100 + i);
+        apps.append(other);
+    }
+    p.relationships.insert(QStringLiteral("developer-other-apps"), CatalogResponse::Relationship{apps});
+    p.attributes.userRating = UserRating{4.66, 12345, QList<qint64>{1, 2, 3, 4, 5}};
+    return p;
 }
 
 // Adds the standard variant's banner artwork.

@@ -54,20 +54,12 @@ protected:
     // The page on every phone configuration at every text size.
     std::vector<Layout> everywhere() const
     {
-        const DemoPageCase c = GetParam();
-        const std::optional<Product> product = products().need(c);
-        if (!product)
-            return {};
-        std::vector<Layout> layouts;
-        for (const DeviceConfiguration &config : phoneConfigurations()) {
-            for (IOSTextSize size : IOSTextSize::allCases()) {
-                layouts.push_back({QStringLiteral("%1 %2 on %3%4 at %5")
-                                       .arg(QLatin1String(c.app), QLatin1String(c.language), config.model.name,
-                                            config.duoOpen ? QStringLiteral(" (open)") : QString(), size.rawValue()),
-                                   [product, config, size] { return layOutPage(*product, config, size); }});
-            }
-        }
-        return layouts;
+        return PageInvariants::layoutsOf(
+            products(), GetParam(), phoneConfigurations(), IOSTextSize::allCases(),
+            [](const DeviceConfiguration &config) {
+                return config.model.name + (config.duoOpen ? QStringLiteral(" (open)") : QString());
+            },
+            layOutPage);
     }
 };
 

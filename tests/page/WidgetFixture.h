@@ -4,6 +4,7 @@
 #include "devices/MediaChoice.h"
 #include "kit/Dump.h"
 #include "kit/Host.h"
+#include "TestArtwork.h"
 #include "page/ChromeGeometry.h"
 
 #include <QList>
@@ -15,14 +16,7 @@
 // device geometries and a host that lays a view out at a fixed size.
 namespace WidgetFixture {
 
-inline Artwork artwork(qint64 w, qint64 h, const QString &name = QStringLiteral("shot"))
-{
-    Artwork a;
-    a.url = QStringLiteral("http://127.0.0.1:9/image/") + name + QStringLiteral("/{w}x{h}{c}.{f}");
-    a.width = w;
-    a.height = h;
-    return a;
-}
+using TestArtwork::artwork;
 
 inline VideoPreview video(qint64 w, qint64 h, std::optional<QString> address = QStringLiteral("http://127.0.0.1:9/v.m3u8"))
 {

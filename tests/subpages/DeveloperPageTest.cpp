@@ -3,6 +3,7 @@
 #include "subpages/DeveloperAppsLoader.h"
 #include "subpages/DeveloperPage.h"
 
+#include "IdsOf.h"
 #include "StoreFixture.h"
 #include "SubpageFixture.h"
 
@@ -48,14 +49,6 @@ DeveloperApp app(const char *id, bool mac)
     a.name = a.id;
     a.isMac = mac;
     return a;
-}
-
-QStringList idsOf(const QList<DeveloperApp> &apps)
-{
-    QStringList out;
-    for (const DeveloperApp &a : apps)
-        out.append(a.id);
-    return out;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "subpages/ReviewPager.h"
 
+#include "IdsOf.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,14 +13,6 @@ StoreAPI::ReviewsPage answer(QStringList ids, std::optional<qint64> next)
         page.reviews.append(Review{id, std::nullopt});
     page.next = next;
     return page;
-}
-
-QStringList idsOf(const QList<Review> &reviews)
-{
-    QStringList out;
-    for (const Review &r : reviews)
-        out.append(r.id);
-    return out;
 }
 
 const LoadKey us{QStringLiteral("1"), QStringLiteral("us"), QStringLiteral("en-US")};

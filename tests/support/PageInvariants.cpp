@@ -273,6 +273,23 @@ std::unique_ptr<kit::Host> layOutStill(std::function<kit::View()> build, double 
     return host;
 }
 
+std::vector<Layout> layoutsOf(
+    const DemoProducts &products, const DemoPageCase &c, const QList<DeviceConfiguration> &configs,
+    std::span<const IOSTextSize> sizes, const std::function<QString(const DeviceConfiguration &)> &where,
+    const std::function<std::unique_ptr<kit::Host>(const Product &, const DeviceConfiguration &, IOSTextSize)> &layOut)
+{
+    const std::optional<Product> product = products.need(c);
+    if (!product)
+        return {};
+    std::vector<Layout> layouts;
+    for (const DeviceConfiguration &config : configs)
+        for (IOSTextSize size : sizes)
+            layouts.push_back({QStringLiteral("%1 %2 on %3 at %4")
+                                   .arg(QLatin1String(c.app), QLatin1String(c.language), where(config), size.rawValue()),
+                               [product, config, size, layOut] { return layOut(*product, config, size); }});
+    return layouts;
+}
+
 void expectHolds(const Rule &rule, const std::vector<Layout> &layouts)
 {
     for (const Layout &layout : layouts) {

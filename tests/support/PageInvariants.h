@@ -4,6 +4,8 @@
 // its content, model or text size. Each rule returns the faults it finds,
 // one a line with the tags around the node and its frame; none when it holds.
 
+#include "DemoProducts.h"
+#include "devices/DeviceConfiguration.h"
 #include "kit/Host.h"
 #include "kit/Node.h"
 #include "kit/View.h"
@@ -13,6 +15,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace PageInvariants {
@@ -59,6 +62,14 @@ struct Layout {
     QString name;
     std::function<std::unique_ptr<kit::Host>()> layOut;
 };
+
+// The demo case `c`'s page in each of `configs` at each of `sizes`, laid out
+// by `layOut` and named "<app> <language> on <where(config)> at <size>";
+// none (after a test failure) when `products` lack the case.
+std::vector<Layout> layoutsOf(
+    const DemoProducts &products, const DemoPageCase &c, const QList<DeviceConfiguration> &configs,
+    std::span<const IOSTextSize> sizes, const std::function<QString(const DeviceConfiguration &)> &where,
+    const std::function<std::unique_ptr<kit::Host>(const Product &, const DeviceConfiguration &, IOSTextSize)> &layOut);
 
 // Lays out every layout in turn and reports (as a test failure) each one
 // `rule` finds faults in.
