@@ -5,6 +5,7 @@
 #include "catalog/WebAddress.h"
 #include "ipad/PadLayout.h"
 #include "page/PageSymbols.h"
+#include "page/PrivacySection.h"
 #include "page/WidgetStyle.h"
 
 #include <QCoreApplication>
@@ -72,16 +73,7 @@ kit::View privacy(const PadScope &s)
                     .tag(QStringLiteral("ipad.privacy.title")),
                 intro.tag(QStringLiteral("ipad.privacy.intro")).padding(kit::Edge::Top, 10),
                 s.grid(20, std::move(cards)).tag(QStringLiteral("ipad.privacy.cards")).padding(kit::Edge::Top, 16),
-                kit::text({kit::TextRun{s.text(QStringLiteral("Die Datenschutzpraktiken variieren beispielsweise "
-                                                              "abhängig von den verwendeten Funktionen und von deinem "
-                                                              "Alter. "),
-                                               QStringLiteral("Privacy practices may vary, for example, based on the "
-                                                              "features you use or your age. ")),
-                                        std::nullopt, secondary},
-                           kit::TextRun{s.text(QStringLiteral("Weitere Infos"), QStringLiteral("Learn More")),
-                                        std::nullopt, s.colors.linkBlue}})
-                    .font(s.font(IOSTextStyle::subheadline))
-                    .fixedSize(kit::Axis::Vertical)
+                s.learnMore(PrivacySection::footnote(s.data.strings()))
                     .tag(QStringLiteral("ipad.privacy.footer"))
                     .padding(kit::Edge::Top, 22)})
         .tag(QStringLiteral("ipad.privacy"));

@@ -1,6 +1,7 @@
 #include "ipad/PadScope.h"
 
 #include "ipad/PadLayout.h"
+#include "page/PageScope.h"
 
 namespace {
 
@@ -9,6 +10,12 @@ constexpr double chevronScale = 0.82;
 constexpr double toggleSeconds = 0.2;
 
 } // namespace
+
+kit::View PadScope::learnMore(const QString &note) const
+{
+    return PageScope{.textSize = t, .colors = colors}.noteWithLink(
+        note, text(QStringLiteral("Weitere Infos"), QStringLiteral("Learn More")));
+}
 
 kit::View PadScope::title(const QString &title, std::optional<Subpage> opens) const
 {

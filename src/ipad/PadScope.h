@@ -47,6 +47,10 @@ struct PadScope {
     kit::View title(const QString &title, std::optional<Subpage> opens) const;
     // A hairline across the width it is given.
     kit::View separator() const;
+    // A note in the secondary colour running straight into a link-coloured
+    // "Learn More" (the note brings the blank between them), as the phone
+    // page draws it.
+    kit::View learnMore(const QString &note) const;
     // The column grid: cells in rows of the page's column count, each cell
     // one column wide, 20 points between columns.
     kit::View grid(double rowSpacing, std::vector<kit::View> cells) const;
