@@ -56,11 +56,7 @@ QStringList providerLines(const PageData &data)
     if (!info)
         return lines;
     if (info->isTrader.value_or(false))
-        lines.append(data.strings().text(
-            QStringLiteral("Dieser Entwickler hat sich als Händler für diese App ausgewiesen und bestätigt, dass die "
-                           "angebotenen Produkte oder Dienstleistungen dem EU-Recht entsprechen."),
-            QStringLiteral("This developer has identified itself as a trader for this app and confirmed that its "
-                           "products or services comply with European Union law.")));
+        lines.append(InformationRows::traderNotice(data.strings()));
     for (const std::optional<QString> &field : {info->address, info->phoneNumber, info->email})
         if (field)
             lines.append(*field);

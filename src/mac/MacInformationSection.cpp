@@ -4,6 +4,7 @@
 
 #include "catalog/WebAddress.h"
 #include "kit/Transition.h"
+#include "page/InformationRows.h"
 
 QList<MacPageContent::InfoItem> MacPageContent::infoItems(const PageData &data)
 {
@@ -35,11 +36,7 @@ QList<MacPageContent::InfoItem> MacPageContent::infoItems(const PageData &data)
         QStringList provider;
         if (const auto &info = a.sellerInfo) {
             if (info->isTrader.value_or(false))
-                provider.append(s.text(
-                    QStringLiteral("Dieser Entwickler hat sich als Händler für diese App ausgewiesen und bestätigt, dass die "
-                                   "angebotenen Produkte oder Dienstleistungen dem EU-Recht entsprechen."),
-                    QStringLiteral("This developer has identified itself as a trader for this app and confirmed that its "
-                                   "products or services comply with European Union law.")));
+                provider.append(InformationRows::traderNotice(s));
             for (const std::optional<QString> &line : {info->address, info->phoneNumber, info->email})
                 if (line)
                     provider.append(*line);

@@ -103,6 +103,14 @@ QList<DetailLine> InformationRows::inAppDetail() const
     return lines;
 }
 
+QString InformationRows::traderNotice(const StoreStrings &strings)
+{
+    return strings.text(QStringLiteral("Dieser Entwickler hat sich als Händler für diese App ausgewiesen und bestätigt, "
+                                       "dass die angebotenen Produkte oder Dienstleistungen dem EU-Recht entsprechen."),
+                        QStringLiteral("This developer has identified itself as a trader for this app and confirmed "
+                                       "that its products or services comply with European Union law."));
+}
+
 QList<DetailLine> InformationRows::sellerDetail() const
 {
     const std::optional<SellerInfo> &info = data.product().attributes.sellerInfo;
@@ -110,12 +118,7 @@ QList<DetailLine> InformationRows::sellerDetail() const
     if (!info)
         return {{std::nullopt, seller, std::nullopt}};
 
-    const QString trader = info->isTrader.value_or(false)
-        ? text(QStringLiteral("Dieser Entwickler hat sich als Händler für diese App ausgewiesen und bestätigt, dass die "
-                              "angebotenen Produkte oder Dienstleistungen dem EU-Recht entsprechen."),
-               QStringLiteral("This developer has identified itself as a trader for this app and confirmed that its "
-                              "products or services comply with European Union law."))
-        : QString();
+    const QString trader = info->isTrader.value_or(false) ? traderNotice(data.strings()) : QString();
     QList<DetailLine> lines{{info->name.value_or(seller), trader, std::nullopt}};
     for (const std::optional<QString> &field : {info->address, info->phoneNumber, info->email})
         if (field)

@@ -38,6 +38,9 @@ struct InformationRows {
     QList<DetailLine> compatibilityDetail() const;
     QList<DetailLine> inAppDetail() const;
     QList<DetailLine> sellerDetail() const;
+    // The sentence a developer registered as a trader shows under its name;
+    // every device's page shows the same one.
+    static QString traderNotice(const StoreStrings &strings);
     // The store's page for reporting a problem with a purchase.
     static std::optional<QUrl> problemReportAddress();
 
