@@ -2,8 +2,8 @@
 // policy), one card per privacy type in the column grid, and a footer.
 #include "ipad/PadSections.h"
 
-#include "catalog/WebAddress.h"
 #include "ipad/PadLayout.h"
+#include "page/InformationRows.h"
 #include "page/PageSymbols.h"
 #include "page/PrivacySection.h"
 #include "page/WidgetStyle.h"
@@ -18,14 +18,6 @@ constexpr double cardHorizontal = 22;
 constexpr double categoryColumns = 3;
 // The platform's default spacing between grid columns.
 constexpr double categoryColumnGap = 8;
-
-std::optional<QUrl> policyAddress(const PageData &data)
-{
-    const PlatformAttributes *platform = data.platform();
-    if (!platform || !platform->privacyPolicyUrl)
-        return std::nullopt;
-    return webAddress(*platform->privacyPolicyUrl);
-}
 
 } // namespace
 
@@ -56,7 +48,7 @@ kit::View privacy(const PadScope &s)
             .font(s.font(IOSTextStyle::subheadline))
             .fixedSize(kit::Axis::Vertical);
     // Only a web address from the catalog leaves the page.
-    if (const std::optional<QUrl> policy = policyAddress(s.data); policy && s.openUrl) {
+    if (const std::optional<QUrl> policy = InformationRows::privacyPolicyAddress(s.data); policy && s.openUrl) {
         const auto open = s.openUrl;
         const QUrl url = *policy;
         intro = intro.contentShape(kit::Shape::rectangle()).onTap([open, url] { open(url); });

@@ -2,7 +2,6 @@
 // on a tap, and the link to the developer's privacy policy.
 #include "mac/MacPageContent.h"
 
-#include "catalog/WebAddress.h"
 #include "kit/Transition.h"
 #include "page/InformationRows.h"
 
@@ -48,14 +47,6 @@ QList<MacPageContent::InfoItem> MacPageContent::infoItems(const PageData &data)
     return out;
 }
 
-std::optional<QUrl> MacPageContent::privacyPolicy(const PageData &data)
-{
-    const PlatformAttributes *platform = data.platform();
-    if (!platform || !platform->privacyPolicyUrl)
-        return std::nullopt;
-    return webAddress(*platform->privacyPolicyUrl);
-}
-
 kit::View MacPageContent::information(const Scope &s) const
 {
     const double half = halfWidth(pageWidth());
@@ -66,7 +57,7 @@ kit::View MacPageContent::information(const Scope &s) const
         section(s, text(QStringLiteral("Informationen"), QStringLiteral("Information")), std::nullopt, std::nullopt),
         grid(std::move(cells), half, 30).padding(kit::Edge::Top, 20).tag(QStringLiteral("mac.information.grid")),
     };
-    if (const std::optional<QUrl> policy = privacyPolicy(data)) {
+    if (const std::optional<QUrl> policy = InformationRows::privacyPolicyAddress(data)) {
         parts.push_back(separator(s).frame(half, std::nullopt).padding(kit::Edge::Top, 30));
         const kit::View label = kit::hstack(kit::VAlign::Center, 10,
                                             {kit::symbol(QStringLiteral("hand.raised.fill")),

@@ -3,6 +3,7 @@
 
 #include "mac/MacFlow.h"
 #include "page/AccessibilitySection.h"
+#include "page/InformationRows.h"
 #include "page/PageSymbols.h"
 #include "page/PrivacySection.h"
 
@@ -65,7 +66,7 @@ kit::View MacPageContent::privacy(const Scope &s) const
                    kit::TextRun{QCoreApplication::translate("MacPageContent", "."), std::nullopt, note}})
             .font(kit::Font::system(13))
             .fixedSize(kit::Axis::Vertical);
-    if (const std::optional<QUrl> policy = privacyPolicy(data)) {
+    if (const std::optional<QUrl> policy = InformationRows::privacyPolicyAddress(data)) {
         const auto open = s.openUrl;
         const QUrl url = *policy;
         intro = intro.contentShape(kit::Shape::rectangle()).onTap([open, url] {

@@ -44,18 +44,20 @@ QList<InformationRows::InfoRow> InformationRows::infoRows() const
 QList<InformationRows::LinkRow> InformationRows::linkRows() const
 {
     QList<LinkRow> rows;
-    const PlatformAttributes *platform = data.platform();
-    // The policy address comes from the catalog: only a web address is
-    // offered, anything else (file:, javascript:, a bare path) leaves the
-    // row out, as an address that does not parse would.
-    if (platform && platform->privacyPolicyUrl) {
-        if (const std::optional<QUrl> policy = webAddress(*platform->privacyPolicyUrl))
-            rows.append({text(QStringLiteral("Datenschutzrichtlinien"), QStringLiteral("Privacy Policy")),
-                         QStringLiteral("hand.raised.fill"), policy, false});
-    }
+    if (const std::optional<QUrl> policy = privacyPolicyAddress(data))
+        rows.append({text(QStringLiteral("Datenschutzrichtlinien"), QStringLiteral("Privacy Policy")),
+                     QStringLiteral("hand.raised.fill"), policy, false});
     rows.append({text(QStringLiteral("Problem melden"), QStringLiteral("Report a Problem")),
                  QStringLiteral("exclamationmark.triangle"), problemReportAddress(), true});
     return rows;
+}
+
+std::optional<QUrl> InformationRows::privacyPolicyAddress(const PageData &data)
+{
+    const PlatformAttributes *platform = data.platform();
+    if (!platform || !platform->privacyPolicyUrl)
+        return std::nullopt;
+    return webAddress(*platform->privacyPolicyUrl);
 }
 
 std::optional<QUrl> InformationRows::problemReportAddress()
