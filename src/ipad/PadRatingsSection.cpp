@@ -92,10 +92,6 @@ kit::View rateRow(const PadScope &s)
         const double lead = context.env().engine().advance(label, headline, 0) + starsWidth + leadSpace + 3 * rowSpacing;
         const double room = pillsRoom(s.measures, lead);
 
-        PageScope phone;
-        phone.textSize = s.t;
-        phone.colors = s.colors;
-        phone.margin = 0;
         const std::vector<PillButton> pills{
             PillButton{s.text(QStringLiteral("Rezension schreiben"), QStringLiteral("Write a Review")),
                        QStringLiteral("square.and.pencil"), std::nullopt, pillHeight},
@@ -108,7 +104,7 @@ kit::View rateRow(const PadScope &s)
                                 .foreground(s.colors.linkBlue)
                                 .tag(QStringLiteral("ipad.ratings.rateStars")),
                             kit::spacer(leadSpace),
-                            pillRow(pills, room, rowSpacing, phone).frame(room, pillHeight).tag(QStringLiteral("ipad.pills"))});
+                            pillRow(pills, room, rowSpacing, s.phone()).frame(room, pillHeight).tag(QStringLiteral("ipad.pills"))});
     });
 }
 

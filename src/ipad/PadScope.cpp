@@ -1,7 +1,6 @@
 #include "ipad/PadScope.h"
 
 #include "ipad/PadLayout.h"
-#include "page/PageScope.h"
 
 namespace {
 
@@ -11,9 +10,14 @@ constexpr double toggleSeconds = 0.2;
 
 } // namespace
 
+PageScope PadScope::phone() const
+{
+    return PageScope{.textSize = t, .colors = colors, .margin = 0};
+}
+
 kit::View PadScope::learnMore(const QString &note) const
 {
-    return PageScope{.textSize = t, .colors = colors}.noteWithLink(
+    return phone().noteWithLink(
         note, text(QStringLiteral("Weitere Infos"), QStringLiteral("Learn More")));
 }
 
