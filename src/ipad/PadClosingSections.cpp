@@ -3,6 +3,8 @@
 #include "ipad/PadSections.h"
 
 #include "ipad/PadLayout.h"
+#include "page/AccessibilitySection.h"
+#include "page/FamilySharingSection.h"
 #include "page/HorizontalStrip.h"
 #include "page/OtherAppRow.h"
 #include "page/WidgetStyle.h"
@@ -22,15 +24,7 @@ kit::View accessibility(const PadScope &s)
     return kit::vstack(
                kit::HAlign::Leading, 0,
                {s.title(s.text(QStringLiteral("Bedienungshilfen"), QStringLiteral("Accessibility")), std::nullopt),
-                kit::text({kit::TextRun{s.text(QStringLiteral("Der Entwickler hat noch nicht angegeben, welche "
-                                                              "Bedienungshilfen diese App unterstützt. "),
-                                               QStringLiteral("The developer has not yet indicated which accessibility "
-                                                              "features this app supports. ")),
-                                        std::nullopt, s.colors.secondaryText},
-                           kit::TextRun{s.text(QStringLiteral("Weitere Infos"), QStringLiteral("Learn More")),
-                                        std::nullopt, s.colors.linkBlue}})
-                    .font(s.font(IOSTextStyle::subheadline))
-                    .fixedSize(kit::Axis::Vertical)
+                s.learnMore(AccessibilitySection::notice(s.data.strings()))
                     .tag(QStringLiteral("ipad.accessibility.notice"))
                     .padding(kit::Edge::Top, 10)})
         .tag(QStringLiteral("ipad.accessibility"));
@@ -38,14 +32,7 @@ kit::View accessibility(const PadScope &s)
 
 kit::View supports(const PadScope &s)
 {
-    const QString sentence = s.data.hasInAppPurchases()
-        ? s.text(QStringLiteral("Einige In-App-Käufe und Abonnements können möglicherweise mit deiner Familie geteilt "
-                                "werden, wenn die Familienfreigabe aktiviert ist."),
-                 QStringLiteral("Some in-app purchases and subscriptions may be shareable with your family when Family "
-                                "Sharing is enabled."))
-        : s.text(QStringLiteral("Ist die Familienfreigabe aktiviert, können bis zu sechs Familienmitglieder diese App "
-                                "verwenden."),
-                 QStringLiteral("Up to six family members can use this app with Family Sharing enabled."));
+    const QString sentence = FamilySharingSection::notice(s.data.strings(), s.data.hasInAppPurchases());
     const kit::View body =
         kit::hstack(kit::VAlign::Top, familyGap,
                     {kit::symbol(QStringLiteral("person.3.fill"))

@@ -1,6 +1,5 @@
 #include "ipad/PadInformation.h"
 
-#include "catalog/WebAddress.h"
 #include "ipad/PadLayout.h"
 #include "page/InformationRows.h"
 
@@ -56,11 +55,7 @@ QStringList providerLines(const PageData &data)
     if (!info)
         return lines;
     if (info->isTrader.value_or(false))
-        lines.append(data.strings().text(
-            QStringLiteral("Dieser Entwickler hat sich als Händler für diese App ausgewiesen und bestätigt, dass die "
-                           "angebotenen Produkte oder Dienstleistungen dem EU-Recht entsprechen."),
-            QStringLiteral("This developer has identified itself as a trader for this app and confirmed that its "
-                           "products or services comply with European Union law.")));
+        lines.append(InformationRows::traderNotice(data.strings()));
     for (const std::optional<QString> &field : {info->address, info->phoneNumber, info->email})
         if (field)
             lines.append(*field);
@@ -103,17 +98,10 @@ QList<Item> items(const PageData &data)
 
 QList<Link> links(const PageData &data)
 {
-    const StoreStrings &s = data.strings();
     QList<Link> out;
-    const PlatformAttributes *platform = data.platform();
-    if (platform && platform->privacyPolicyUrl) {
-        if (const std::optional<QUrl> policy = webAddress(*platform->privacyPolicyUrl))
-            out.append({s.text(QStringLiteral("Datenschutzrichtlinien"), QStringLiteral("Privacy Policy")),
-                        QStringLiteral("hand.raised.fill"), *policy});
-    }
-    if (const std::optional<QUrl> report = InformationRows::problemReportAddress())
-        out.append({s.text(QStringLiteral("Problem melden"), QStringLiteral("Report a Problem")),
-                    QStringLiteral("exclamationmark.triangle"), *report});
+    for (const InformationRows::LinkRow &row : InformationRows{data}.linkRows())
+        if (row.url)
+            out.append({row.title, row.symbol, *row.url});
     return out;
 }
 

@@ -2,9 +2,10 @@
 // policy), one card per privacy type in the column grid, and a footer.
 #include "ipad/PadSections.h"
 
-#include "catalog/WebAddress.h"
 #include "ipad/PadLayout.h"
+#include "page/InformationRows.h"
 #include "page/PageSymbols.h"
+#include "page/PrivacySection.h"
 #include "page/WidgetStyle.h"
 
 #include <QCoreApplication>
@@ -17,14 +18,6 @@ constexpr double cardHorizontal = 22;
 constexpr double categoryColumns = 3;
 // The platform's default spacing between grid columns.
 constexpr double categoryColumnGap = 8;
-
-std::optional<QUrl> policyAddress(const PageData &data)
-{
-    const PlatformAttributes *platform = data.platform();
-    if (!platform || !platform->privacyPolicyUrl)
-        return std::nullopt;
-    return webAddress(*platform->privacyPolicyUrl);
-}
 
 } // namespace
 
@@ -55,7 +48,7 @@ kit::View privacy(const PadScope &s)
             .font(s.font(IOSTextStyle::subheadline))
             .fixedSize(kit::Axis::Vertical);
     // Only a web address from the catalog leaves the page.
-    if (const std::optional<QUrl> policy = policyAddress(s.data); policy && s.openUrl) {
+    if (const std::optional<QUrl> policy = InformationRows::privacyPolicyAddress(s.data); policy && s.openUrl) {
         const auto open = s.openUrl;
         const QUrl url = *policy;
         intro = intro.contentShape(kit::Shape::rectangle()).onTap([open, url] { open(url); });
@@ -72,16 +65,7 @@ kit::View privacy(const PadScope &s)
                     .tag(QStringLiteral("ipad.privacy.title")),
                 intro.tag(QStringLiteral("ipad.privacy.intro")).padding(kit::Edge::Top, 10),
                 s.grid(20, std::move(cards)).tag(QStringLiteral("ipad.privacy.cards")).padding(kit::Edge::Top, 16),
-                kit::text({kit::TextRun{s.text(QStringLiteral("Die Datenschutzpraktiken variieren beispielsweise "
-                                                              "abhängig von den verwendeten Funktionen und von deinem "
-                                                              "Alter. "),
-                                               QStringLiteral("Privacy practices may vary, for example, based on the "
-                                                              "features you use or your age. ")),
-                                        std::nullopt, secondary},
-                           kit::TextRun{s.text(QStringLiteral("Weitere Infos"), QStringLiteral("Learn More")),
-                                        std::nullopt, s.colors.linkBlue}})
-                    .font(s.font(IOSTextStyle::subheadline))
-                    .fixedSize(kit::Axis::Vertical)
+                s.learnMore(PrivacySection::footnote(s.data.strings()))
                     .tag(QStringLiteral("ipad.privacy.footer"))
                     .padding(kit::Edge::Top, 22)})
         .tag(QStringLiteral("ipad.privacy"));

@@ -20,15 +20,6 @@ constexpr double rowSpacing = 12;
 constexpr double leadSpace = 20;
 constexpr double histogramShare = 0.9;
 
-kit::View learnMore(const PadScope &s, const QString &german, const QString &english)
-{
-    return kit::text({kit::TextRun{s.text(german, english), std::nullopt, s.colors.secondaryText},
-                      kit::TextRun{s.text(QStringLiteral("Weitere Infos"), QStringLiteral("Learn More")), std::nullopt,
-                                   s.colors.linkBlue}})
-        .font(s.font(IOSTextStyle::subheadline))
-        .fixedSize(kit::Axis::Vertical);
-}
-
 } // namespace
 
 namespace PadSections {
@@ -76,11 +67,10 @@ kit::View ratings(const PadScope &s)
 
     rows.push_back(rateRow(s).tag(QStringLiteral("ipad.ratings.tapToRate")).padding(kit::Edge::Top, 12));
 
-    rows.push_back(learnMore(s,
-                             QStringLiteral("Bewertungen und Rezensionen werden von Kund:innen übermittelt, die diese "
-                                            "App geladen haben. "),
-                             QStringLiteral("Ratings and reviews are submitted by customers who have downloaded this "
-                                            "app. "))
+    rows.push_back(s.learnMore(s.text(QStringLiteral("Bewertungen und Rezensionen werden von Kund:innen übermittelt, "
+                                                     "die diese App geladen haben. "),
+                                      QStringLiteral("Ratings and reviews are submitted by customers who have "
+                                                     "downloaded this app. ")))
                        .tag(QStringLiteral("ipad.ratings.note"))
                        .padding(kit::Edge::Top, 40));
     return kit::vstack(kit::HAlign::Leading, 0, std::move(rows)).tag(QStringLiteral("ipad.ratings"));
@@ -102,10 +92,6 @@ kit::View rateRow(const PadScope &s)
         const double lead = context.env().engine().advance(label, headline, 0) + starsWidth + leadSpace + 3 * rowSpacing;
         const double room = pillsRoom(s.measures, lead);
 
-        PageScope phone;
-        phone.textSize = s.t;
-        phone.colors = s.colors;
-        phone.margin = 0;
         const std::vector<PillButton> pills{
             PillButton{s.text(QStringLiteral("Rezension schreiben"), QStringLiteral("Write a Review")),
                        QStringLiteral("square.and.pencil"), std::nullopt, pillHeight},
@@ -118,7 +104,7 @@ kit::View rateRow(const PadScope &s)
                                 .foreground(s.colors.linkBlue)
                                 .tag(QStringLiteral("ipad.ratings.rateStars")),
                             kit::spacer(leadSpace),
-                            pillRow(pills, room, rowSpacing, phone).frame(room, pillHeight).tag(QStringLiteral("ipad.pills"))});
+                            pillRow(pills, room, rowSpacing, s.phone()).frame(room, pillHeight).tag(QStringLiteral("ipad.pills"))});
     });
 }
 

@@ -10,6 +10,17 @@ constexpr double toggleSeconds = 0.2;
 
 } // namespace
 
+PageScope PadScope::phone() const
+{
+    return PageScope{.textSize = t, .colors = colors, .margin = 0};
+}
+
+kit::View PadScope::learnMore(const QString &note) const
+{
+    return phone().noteWithLink(
+        note, text(QStringLiteral("Weitere Infos"), QStringLiteral("Learn More")));
+}
+
 kit::View PadScope::title(const QString &title, std::optional<Subpage> opens) const
 {
     // A long title wraps between words to a second line and is cut after that.

@@ -7,6 +7,7 @@
 #include "page/IOSTextSize.h"
 #include "page/PageData.h"
 #include "page/PageMetrics.h"
+#include "page/PageScope.h"
 #include "page/Subpage.h"
 
 #include <QSet>
@@ -47,6 +48,13 @@ struct PadScope {
     kit::View title(const QString &title, std::optional<Subpage> opens) const;
     // A hairline across the width it is given.
     kit::View separator() const;
+    // The phone page's scope at this page's text size and colours, for the
+    // phone pieces the iPad page draws as they are; no side margin.
+    PageScope phone() const;
+    // A note in the secondary colour running straight into a link-coloured
+    // "Learn More" (the note brings the blank between them), as the phone
+    // page draws it.
+    kit::View learnMore(const QString &note) const;
     // The column grid: cells in rows of the page's column count, each cell
     // one column wide, 20 points between columns.
     kit::View grid(double rowSpacing, std::vector<kit::View> cells) const;

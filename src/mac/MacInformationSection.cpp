@@ -2,8 +2,8 @@
 // on a tap, and the link to the developer's privacy policy.
 #include "mac/MacPageContent.h"
 
-#include "catalog/WebAddress.h"
 #include "kit/Transition.h"
+#include "page/InformationRows.h"
 
 QList<MacPageContent::InfoItem> MacPageContent::infoItems(const PageData &data)
 {
@@ -35,11 +35,7 @@ QList<MacPageContent::InfoItem> MacPageContent::infoItems(const PageData &data)
         QStringList provider;
         if (const auto &info = a.sellerInfo) {
             if (info->isTrader.value_or(false))
-                provider.append(s.text(
-                    QStringLiteral("Dieser Entwickler hat sich als Händler für diese App ausgewiesen und bestätigt, dass die "
-                                   "angebotenen Produkte oder Dienstleistungen dem EU-Recht entsprechen."),
-                    QStringLiteral("This developer has identified itself as a trader for this app and confirmed that its "
-                                   "products or services comply with European Union law.")));
+                provider.append(InformationRows::traderNotice(s));
             for (const std::optional<QString> &line : {info->address, info->phoneNumber, info->email})
                 if (line)
                     provider.append(*line);
@@ -49,14 +45,6 @@ QList<MacPageContent::InfoItem> MacPageContent::infoItems(const PageData &data)
     if (platform && platform->copyright)
         out.append({QStringLiteral("Copyright"), *platform->copyright, std::nullopt});
     return out;
-}
-
-std::optional<QUrl> MacPageContent::privacyPolicy(const PageData &data)
-{
-    const PlatformAttributes *platform = data.platform();
-    if (!platform || !platform->privacyPolicyUrl)
-        return std::nullopt;
-    return webAddress(*platform->privacyPolicyUrl);
 }
 
 kit::View MacPageContent::information(const Scope &s) const
@@ -69,7 +57,7 @@ kit::View MacPageContent::information(const Scope &s) const
         section(s, text(QStringLiteral("Informationen"), QStringLiteral("Information")), std::nullopt, std::nullopt),
         grid(std::move(cells), half, 30).padding(kit::Edge::Top, 20).tag(QStringLiteral("mac.information.grid")),
     };
-    if (const std::optional<QUrl> policy = privacyPolicy(data)) {
+    if (const std::optional<QUrl> policy = InformationRows::privacyPolicyAddress(data)) {
         parts.push_back(separator(s).frame(half, std::nullopt).padding(kit::Edge::Top, 30));
         const kit::View label = kit::hstack(kit::VAlign::Center, 10,
                                             {kit::symbol(QStringLiteral("hand.raised.fill")),

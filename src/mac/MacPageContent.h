@@ -74,7 +74,6 @@ struct MacPageContent {
         bool operator==(const InfoItem &) const = default;
     };
     static QList<InfoItem> infoItems(const PageData &data);
-    static std::optional<QUrl> privacyPolicy(const PageData &data);
 
     // The other apps shown (the first six) and which of them end a column.
     static int moreByCount(int appCount) { return appCount < 6 ? appCount : 6; }

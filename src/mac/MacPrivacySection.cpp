@@ -2,7 +2,10 @@
 #include "mac/MacPageContent.h"
 
 #include "mac/MacFlow.h"
+#include "page/AccessibilitySection.h"
+#include "page/InformationRows.h"
 #include "page/PageSymbols.h"
+#include "page/PrivacySection.h"
 
 #include <QCoreApplication>
 
@@ -63,7 +66,7 @@ kit::View MacPageContent::privacy(const Scope &s) const
                    kit::TextRun{QCoreApplication::translate("MacPageContent", "."), std::nullopt, note}})
             .font(kit::Font::system(13))
             .fixedSize(kit::Axis::Vertical);
-    if (const std::optional<QUrl> policy = privacyPolicy(data)) {
+    if (const std::optional<QUrl> policy = InformationRows::privacyPolicyAddress(data)) {
         const auto open = s.openUrl;
         const QUrl url = *policy;
         intro = intro.contentShape(kit::Shape::rectangle()).onTap([open, url] {
@@ -81,9 +84,7 @@ kit::View MacPageContent::privacy(const Scope &s) const
          intro.tag(QStringLiteral("mac.privacy.intro")).padding(kit::Edge::Top, 12),
          grid(std::move(cards), half, 20).padding(kit::Edge::Top, 22),
          noteWithLink(s.p,
-                      text(QStringLiteral("Die Datenschutzpraktiken variieren beispielsweise abhängig von den verwendeten "
-                                          "Funktionen und von deinem Alter. "),
-                           QStringLiteral("Privacy practices may vary, for example, based on the features you use or your age. ")),
+                      PrivacySection::footnote(data.strings()),
                       text(QStringLiteral("Weitere Infos"), QStringLiteral("Learn More")))
              .tag(QStringLiteral("mac.privacy.note"))
              .padding(kit::Edge::Top, 22)});
@@ -95,9 +96,7 @@ kit::View MacPageContent::accessibility(const Scope &s) const
         kit::HAlign::Leading, 0,
         {section(s, text(QStringLiteral("Bedienungshilfen"), QStringLiteral("Accessibility")), std::nullopt, std::nullopt),
          noteWithLink(s.p,
-                      text(QStringLiteral("Der Entwickler hat noch nicht angegeben, welche Bedienungshilfen diese App "
-                                          "unterstützt. "),
-                           QStringLiteral("The developer has not yet indicated which accessibility features this app supports. ")),
+                      AccessibilitySection::notice(data.strings()),
                       text(QStringLiteral("Weitere Infos"), QStringLiteral("Learn More")))
              .tag(QStringLiteral("mac.accessibility.note"))
              .padding(kit::Edge::Top, 12)});

@@ -1,6 +1,7 @@
 // Family Sharing and the developer's other apps.
 #include "mac/MacPageContent.h"
 
+#include "page/FamilySharingSection.h"
 #include "page/IOSTextSize.h"
 #include "page/OtherAppRow.h"
 #include "page/PageEnvironment.h"
@@ -8,14 +9,7 @@
 
 kit::View MacPageContent::supports(const Scope &s) const
 {
-    const QString notice = data.hasInAppPurchases()
-        ? text(QStringLiteral("Einige In-App-Käufe und Abonnements können möglicherweise mit deiner Familie geteilt "
-                              "werden, wenn die Familienfreigabe aktiviert ist."),
-               QStringLiteral("Some in-app purchases and subscriptions may be shareable with your family when Family "
-                              "Sharing is enabled."))
-        : text(QStringLiteral("Ist die Familienfreigabe aktiviert, können bis zu sechs Familienmitglieder diese App "
-                              "verwenden."),
-               QStringLiteral("Up to six family members can use this app with Family Sharing enabled."));
+    const QString notice = FamilySharingSection::notice(data.strings(), data.hasInAppPurchases());
     const double half = halfWidth(pageWidth());
     return kit::vstack(
         kit::HAlign::Leading, 0,

@@ -9,4 +9,8 @@ struct AccessibilitySection {
     StoreStrings strings{true};
 
     kit::View view(const PageScope &s) const;
+
+    // The notice's sentence, ending in the blank before its link; every
+    // device's page shows the same one.
+    static QString notice(const StoreStrings &strings);
 };

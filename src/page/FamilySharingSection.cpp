@@ -11,9 +11,9 @@ kit::View FamilySharingSection::symbol(const kit::Font &font, bool dark)
         .frame(symbolWidth, symbolHeight);
 }
 
-kit::View FamilySharingSection::view(const PageScope &s) const
+QString FamilySharingSection::notice(const StoreStrings &strings, bool hasInAppPurchases)
 {
-    const QString notice = hasInAppPurchases
+    return hasInAppPurchases
         ? strings.text(QStringLiteral("Einige In-App-Käufe und Abonnements können möglicherweise mit deiner Familie "
                                       "geteilt werden, wenn die Familienfreigabe aktiviert ist."),
                        QStringLiteral("Some in-app purchases and subscriptions may be shareable with your family when "
@@ -21,6 +21,10 @@ kit::View FamilySharingSection::view(const PageScope &s) const
         : strings.text(QStringLiteral("Ist die Familienfreigabe aktiviert, können bis zu sechs Familienmitglieder diese "
                                       "App verwenden."),
                        QStringLiteral("Up to six family members can use this app with Family Sharing enabled."));
+}
+
+kit::View FamilySharingSection::view(const PageScope &s) const
+{
     const bool dark = s.colors.primaryText == QColor(Qt::white);
     const kit::View body =
         kit::hstack(kit::VAlign::Top, 14,
@@ -30,7 +34,7 @@ kit::View FamilySharingSection::view(const PageScope &s) const
                                  {kit::text(strings.text(QStringLiteral("Familienfreigabe"), QStringLiteral("Family Sharing")))
                                       .font(s.font(IOSTextStyle::body))
                                       .foreground(s.colors.primaryText),
-                                  kit::text(notice)
+                                  kit::text(notice(strings, hasInAppPurchases))
                                       .font(s.font(IOSTextStyle::subheadline))
                                       .foreground(s.colors.secondaryText)
                                       .fixedSize(kit::Axis::Vertical)

@@ -12,6 +12,11 @@ struct FamilySharingSection {
 
     kit::View view(const PageScope &s) const;
 
+    // The sentence beside the symbol: about shareable purchases when the app
+    // sells any, else about the six family members. Every device's page
+    // shows the same one.
+    static QString notice(const StoreStrings &strings, bool hasInAppPurchases);
+
     // The family symbol in the platform's gradient, in a symbolWidth × symbolHeight box.
     static kit::View symbol(const kit::Font &font, bool dark);
 

@@ -44,18 +44,20 @@ QList<InformationRows::InfoRow> InformationRows::infoRows() const
 QList<InformationRows::LinkRow> InformationRows::linkRows() const
 {
     QList<LinkRow> rows;
-    const PlatformAttributes *platform = data.platform();
-    // The policy address comes from the catalog: only a web address is
-    // offered, anything else (file:, javascript:, a bare path) leaves the
-    // row out, as an address that does not parse would.
-    if (platform && platform->privacyPolicyUrl) {
-        if (const std::optional<QUrl> policy = webAddress(*platform->privacyPolicyUrl))
-            rows.append({text(QStringLiteral("Datenschutzrichtlinien"), QStringLiteral("Privacy Policy")),
-                         QStringLiteral("hand.raised.fill"), policy, false});
-    }
+    if (const std::optional<QUrl> policy = privacyPolicyAddress(data))
+        rows.append({text(QStringLiteral("Datenschutzrichtlinien"), QStringLiteral("Privacy Policy")),
+                     QStringLiteral("hand.raised.fill"), policy, false});
     rows.append({text(QStringLiteral("Problem melden"), QStringLiteral("Report a Problem")),
                  QStringLiteral("exclamationmark.triangle"), problemReportAddress(), true});
     return rows;
+}
+
+std::optional<QUrl> InformationRows::privacyPolicyAddress(const PageData &data)
+{
+    const PlatformAttributes *platform = data.platform();
+    if (!platform || !platform->privacyPolicyUrl)
+        return std::nullopt;
+    return webAddress(*platform->privacyPolicyUrl);
 }
 
 std::optional<QUrl> InformationRows::problemReportAddress()
@@ -103,6 +105,14 @@ QList<DetailLine> InformationRows::inAppDetail() const
     return lines;
 }
 
+QString InformationRows::traderNotice(const StoreStrings &strings)
+{
+    return strings.text(QStringLiteral("Dieser Entwickler hat sich als Händler für diese App ausgewiesen und bestätigt, "
+                                       "dass die angebotenen Produkte oder Dienstleistungen dem EU-Recht entsprechen."),
+                        QStringLiteral("This developer has identified itself as a trader for this app and confirmed "
+                                       "that its products or services comply with European Union law."));
+}
+
 QList<DetailLine> InformationRows::sellerDetail() const
 {
     const std::optional<SellerInfo> &info = data.product().attributes.sellerInfo;
@@ -110,12 +120,7 @@ QList<DetailLine> InformationRows::sellerDetail() const
     if (!info)
         return {{std::nullopt, seller, std::nullopt}};
 
-    const QString trader = info->isTrader.value_or(false)
-        ? text(QStringLiteral("Dieser Entwickler hat sich als Händler für diese App ausgewiesen und bestätigt, dass die "
-                              "angebotenen Produkte oder Dienstleistungen dem EU-Recht entsprechen."),
-               QStringLiteral("This developer has identified itself as a trader for this app and confirmed that its "
-                              "products or services comply with European Union law."))
-        : QString();
+    const QString trader = info->isTrader.value_or(false) ? traderNotice(data.strings()) : QString();
     QList<DetailLine> lines{{info->name.value_or(seller), trader, std::nullopt}};
     for (const std::optional<QString> &field : {info->address, info->phoneNumber, info->email})
         if (field)

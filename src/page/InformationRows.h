@@ -38,6 +38,12 @@ struct InformationRows {
     QList<DetailLine> compatibilityDetail() const;
     QList<DetailLine> inAppDetail() const;
     QList<DetailLine> sellerDetail() const;
+    // The sentence a developer registered as a trader shows under its name;
+    // every device's page shows the same one.
+    static QString traderNotice(const StoreStrings &strings);
+    // The developer's privacy policy when the catalog gives a web address
+    // for it; anything else (file:, javascript:, a bare path) counts as none.
+    static std::optional<QUrl> privacyPolicyAddress(const PageData &data);
     // The store's page for reporting a problem with a purchase.
     static std::optional<QUrl> problemReportAddress();
 

@@ -3,6 +3,14 @@
 #include "page/PageSymbols.h"
 #include "page/SectionTitle.h"
 
+QString PrivacySection::footnote(const StoreStrings &strings)
+{
+    return strings.text(QStringLiteral("Die Datenschutzpraktiken variieren beispielsweise abhängig von den verwendeten "
+                                       "Funktionen und von deinem Alter. "),
+                        QStringLiteral("Privacy practices may vary, for example, based on the features you use or "
+                                       "your age. "));
+}
+
 kit::View PrivacySection::view(const PageScope &s) const
 {
     const kit::Font subheadline = s.font(IOSTextStyle::subheadline);
@@ -58,11 +66,7 @@ kit::View PrivacySection::view(const PageScope &s) const
     }
 
     rows.push_back(s.inMargins(
-        s.noteWithLink(strings.text(QStringLiteral("Die Datenschutzpraktiken variieren beispielsweise abhängig von den "
-                                                   "verwendeten Funktionen und von deinem Alter. "),
-                                    QStringLiteral("Privacy practices may vary, for example, based on the features you "
-                                                   "use or your age. ")),
-                       strings.text(QStringLiteral("Weitere Infos"), QStringLiteral("Learn More")))
+        s.noteWithLink(footnote(strings), strings.text(QStringLiteral("Weitere Infos"), QStringLiteral("Learn More")))
             .tag(QStringLiteral("privacy.footnote")),
         16));
     return kit::vstack(kit::HAlign::Leading, 0, std::move(rows));

@@ -20,6 +20,10 @@ struct PrivacySection {
 
     kit::View view(const PageScope &s) const;
 
+    // The closing note's sentence, ending in the blank before its link;
+    // every device's page shows the same one.
+    static QString footnote(const StoreStrings &strings);
+
     static constexpr double cardRadius = 22;
     static constexpr double cardVerticalPadding = 18;
     static constexpr double cardHorizontalPadding = 16;
