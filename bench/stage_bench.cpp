@@ -6,6 +6,7 @@
 // smooth at 120 frames a second.
 
 #include "DemoStoreProcess.h"
+#include "SpinUntil.h"
 #include "app/AppModel.h"
 #include "catalog/AppLanguage.h"
 #include "catalog/StoreConfig.h"
@@ -18,8 +19,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -35,18 +34,6 @@ QString buildTree()
 {
     return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath();
 }
-
-// Turns the event loop until `done` holds (or a minute passed: a broken run).
-template <typename Done>
-bool spinUntil(Done done)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < 60000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    return done();
-}
-
 
 struct Stage {
     std::unique_ptr<DemoStoreProcess> store;

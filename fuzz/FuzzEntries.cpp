@@ -39,19 +39,7 @@ QList<DeviceConfiguration> configurations()
 // Everything a page asks of a product, as the store client builds it.
 void examine(const CatalogResponse::Item &item)
 {
-    Product product;
-    product.id = item.id;
-    product.storefront = QStringLiteral("de");
-    product.attributes = item.attributes;
-    if (item.href)
-        product.storefrontLanguage = StoreRequest::firstQueryValue(*item.href, QStringLiteral("l"));
-    if (item.relationships)
-        product.relationships = *item.relationships;
-    if (item.views) {
-        const auto view = item.views->constFind(QStringLiteral("top-in-app-purchasables"));
-        if (view != item.views->constEnd() && view->data)
-            product.inAppPurchases = *view->data;
-    }
+    const Product product = StoreAPI::makeProduct(item, QStringLiteral("de"), std::nullopt, std::nullopt, QUrl());
     product.appRef();
     product.iconArtwork();
     product.supportedLocales();

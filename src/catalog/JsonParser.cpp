@@ -1,6 +1,6 @@
 #include "catalog/JsonParser.h"
 
-#include <QStringDecoder>
+#include "catalog/Utf8Text.h"
 
 #include <charconv>
 #include <cstring>
@@ -387,30 +387,13 @@ Result<JsonDocument, JsonParseError> JsonDocument::parse(const QByteArray &json)
     return document;
 }
 
-namespace {
-
-// QString::fromUtf8 takes a leading EF BB BF for a byte-order mark and drops
-// it; here it is the character U+FEFF at the start of a string (or key) and
-// must stay, as in Qt's own parser.
-QString fromUtf8(const char *raw, qsizetype length)
-{
-    if (length >= 3 && std::memcmp(raw, "\xEF\xBB\xBF", 3) == 0) {
-        QStringDecoder decoder(QStringDecoder::Utf8,
-                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        return decoder(QByteArrayView(raw, length));
-    }
-    return QString::fromUtf8(raw, length);
-}
-
-} // namespace
-
 QString JsonValue::toString() const
 {
     const JsonNode &n = node();
     const char *raw = m_doc->m_text.constData() + n.payload.text.offset;
     const qsizetype length = n.payload.text.length;
     if (!n.escaped)
-        return fromUtf8(raw, length);
+        return utf8Text(QByteArrayView(raw, length));
     // Escapes were checked by the parser: resolve them into UTF-8 first.
     QByteArray utf8;
     utf8.reserve(length);
@@ -441,7 +424,7 @@ QString JsonValue::toString() const
             utf8.append(e);
         }
     }
-    return fromUtf8(utf8.constData(), utf8.size());
+    return utf8Text(utf8);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -13,6 +14,11 @@ struct Offer {
 
     bool operator==(const Offer &) const = default;
     static bool decodeFields(JsonObjectReader &in, Offer &out);
+
+    // The first "buy" offer's formatted price when that offer costs
+    // something; none for a free app. Only the first buy offer counts, paid
+    // or not.
+    static std::optional<QString> paidPrice(const QList<Offer> &offers);
 };
 
 size_t qHash(const Offer &offer, size_t seed = 0) noexcept;

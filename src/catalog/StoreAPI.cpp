@@ -69,28 +69,6 @@ std::optional<QString> answeredLanguage(const CatalogResponse::Item &item)
     return language;
 }
 
-Product makeProduct(CatalogResponse::Item item, const QString &storefront, const std::optional<QString> &language,
-                    const std::optional<QString> &defaultLanguage, const QUrl &address)
-{
-    Product product;
-    product.id = item.id;
-    product.storefront = storefront;
-    product.requestedLanguage = language;
-    product.storefrontLanguage = answeredLanguage(item);
-    if (!product.storefrontLanguage)
-        product.storefrontLanguage = defaultLanguage;
-    product.attributes = std::move(item.attributes);
-    product.requestURL = address;
-    if (item.relationships)
-        product.relationships = std::move(*item.relationships);
-    if (item.views) {
-        const auto view = item.views->constFind(QStringLiteral("top-in-app-purchasables"));
-        if (view != item.views->constEnd() && view->data)
-            product.inAppPurchases = *view->data;
-    }
-    return product;
-}
-
 // One request as the client sends it.
 struct Ask {
     QUrl address;
@@ -132,6 +110,28 @@ bool isNumeral(char32_t c)
 }
 
 } // namespace
+
+Product makeProduct(CatalogResponse::Item item, const QString &storefront, const std::optional<QString> &language,
+                    const std::optional<QString> &defaultLanguage, const QUrl &address)
+{
+    Product product;
+    product.id = item.id;
+    product.storefront = storefront;
+    product.requestedLanguage = language;
+    product.storefrontLanguage = answeredLanguage(item);
+    if (!product.storefrontLanguage)
+        product.storefrontLanguage = defaultLanguage;
+    product.attributes = std::move(item.attributes);
+    product.requestURL = address;
+    if (item.relationships)
+        product.relationships = std::move(*item.relationships);
+    if (item.views) {
+        const auto view = item.views->constFind(QStringLiteral("top-in-app-purchasables"));
+        if (view != item.views->constEnd() && view->data)
+            product.inAppPurchases = *view->data;
+    }
+    return product;
+}
 
 QCoro::Task<StoreResult<CatalogResponse::Item>> fetchItem(QUrl address, QString storefront, RequestAbort abort)
 {

@@ -74,6 +74,12 @@ std::optional<QString> appID(const QString &text);
 // once, in the given order.
 QList<AppRef> appRefs(const QList<SearchResponse::Item> &items);
 
+// The product of one catalog answer as fetchProduct hands it on: asked in
+// `storefront` and `language` at `address`; the answer's own language, else
+// `defaultLanguage`, as its storefront language.
+Product makeProduct(CatalogResponse::Item item, const QString &storefront, const std::optional<QString> &language,
+                    const std::optional<QString> &defaultLanguage, const QUrl &address);
+
 // The catalog request for one app: the first item of a 200 answer; 404 is
 // notAvailable(storefront), an empty list empty, any other status http.
 QCoro::Task<StoreResult<CatalogResponse::Item>> fetchItem(QUrl address, QString storefront,

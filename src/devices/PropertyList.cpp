@@ -1,9 +1,9 @@
 #include "devices/PropertyList.h"
 
+#include "catalog/Utf8Text.h"
 #include "devices/BinaryPlistCheck.h"
 
 #include <QFile>
-#include <QStringDecoder>
 #include <QVariantList>
 #include <QVariantMap>
 #include <cstdlib>
@@ -28,14 +28,6 @@ struct PlistFree {
     void operator()(void *node) const { plist_free(static_cast<plist_t>(node)); }
 };
 
-// Keeps a leading U+FEFF: QString::fromUtf8 would drop it as a byte-order
-// mark, and a value must read as exactly the characters the file holds.
-QString fromUtf8(const char *text, size_t length)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return decoder(QByteArrayView(text, qsizetype(length)));
-}
-
 // A string node's text, read with its length. Nothing for a text with a NUL
 // inside: the library's copying readers abort the process on one, and no
 // device file holds one, so such a list is damaged.
@@ -45,7 +37,7 @@ std::optional<QString> stringValue(plist_t node)
     const char *text = plist_get_string_ptr(node, &length);
     if (!text || length > uint64_t(kMaxBytes) || std::memchr(text, 0, size_t(length)))
         return std::nullopt;
-    return fromUtf8(text, size_t(length));
+    return utf8Text(QByteArrayView(text, qsizetype(length)));
 }
 
 // Nothing when a text anywhere below `node` is damaged; the whole list then
@@ -75,7 +67,7 @@ std::optional<QVariant> convert(plist_t node, int depth)
             auto converted = convert(value, depth + 1);
             if (!converted)
                 return std::nullopt;
-            map.insert(fromUtf8(key, std::strlen(key)), *converted);
+            map.insert(utf8Text(key), *converted);
         }
         return map;
     }

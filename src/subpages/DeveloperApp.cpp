@@ -13,21 +13,6 @@ const PlatformAttributes *shownPlatform(const AppAttributes &attributes)
     return platforms.isEmpty() ? nullptr : &platforms.constBegin().value();
 }
 
-std::optional<QString> priceOf(const PlatformAttributes *platform)
-{
-    if (!platform || !platform->offers)
-        return std::nullopt;
-    for (const Offer &offer : *platform->offers) {
-        if (offer.type != QStringLiteral("buy"))
-            continue;
-        // Only the first buy offer counts, paid or not.
-        if (offer.price && *offer.price > 0)
-            return offer.priceFormatted;
-        return std::nullopt;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 DeveloperApp DeveloperApp::from(const CatalogResponse::Item &item)
@@ -40,7 +25,8 @@ DeveloperApp DeveloperApp::from(const CatalogResponse::Item &item)
     app.subtitle = platform && platform->subtitle ? platform->subtitle : attributes.genreDisplayName;
     if (platform)
         app.artwork = platform->artwork;
-    app.price = priceOf(platform);
+    if (platform && platform->offers)
+        app.price = Offer::paidPrice(*platform->offers);
     app.isMac = !attributes.platformAttributes.contains(QStringLiteral("ios"));
     return app;
 }

@@ -18,11 +18,11 @@
 // failed request, or an answer with a next offset that adds no review (no
 // new last card appears, so nothing asks for more).
 //
-// Mended against the obvious port: a change of key (app, storefront,
-// language) clears the list and starts again at offset 0, and the answer of
-// a request made under the old key is dropped instead of being appended to
-// the new country's reviews; a review repeated inside one answer is listed
-// once, first place wins, so no two cards share an identity.
+// A change of key (app, storefront, language) clears the list and starts
+// again at offset 0, and the answer of a request made under the old key is
+// dropped instead of being appended to the new country's reviews; a review
+// repeated inside one answer is listed once, first place wins, so no two
+// cards share an identity.
 class ReviewPager {
 public:
     struct Request {

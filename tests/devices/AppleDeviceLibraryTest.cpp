@@ -283,6 +283,8 @@ TEST(AppleDeviceLibrary, NulInsideABinaryListTextIsDamageNotAnAbort)
         {"clean UTF-16 key", binaryPlist({oneEntryDictionary(1, 2), utf16("a"), ascii("x")}),
          QVariantMap{{"a", "x"}}},
         {"clean string", binaryPlist({ascii("ab")}), QVariant("ab")},
+        // A leading U+FEFF is a character of the text, not a byte-order mark.
+        {"leading U+FEFF", binaryPlist({utf16(QString(QChar(0xFEFF)) + "a")}), QVariant(QString(QChar(0xFEFF)) + "a")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
