@@ -36,15 +36,7 @@ QString OtherAppRow::priceLabel(const RelatedItem &app, const StoreStrings &stri
     const auto data = platform(app);
     if (!data || !data->offers)
         return get;
-    for (const Offer &offer : *data->offers) {
-        if (offer.type != QStringLiteral("buy"))
-            continue;
-        // Only the first buy offer counts, paid or not.
-        if (offer.price && *offer.price > 0 && offer.priceFormatted)
-            return *offer.priceFormatted;
-        return get;
-    }
-    return get;
+    return Offer::paidPrice(*data->offers).value_or(get);
 }
 
 kit::View OtherAppRow::view() const
