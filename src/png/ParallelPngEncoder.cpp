@@ -17,6 +17,14 @@ namespace {
 // is primed with.
 constexpr size_t kWindow = 32 * 1024;
 
+// Plain stretches of a page (rows equal to the row above) filter to rows of
+// zeros. The default strategy hashes every byte of them, which made about
+// three fifths of a phone page's deflate time; run-length matching codes them
+// just as small in a third of the time. A run of blank rows at least this
+// long is deflated that way, anything shorter is not worth a block of its own.
+constexpr size_t kBlankRunBytes = 16 * 1024;
+constexpr int kBlankRunRows = 4;
+
 // zlib header for a 32 KiB window; the level field only informs.
 std::array<unsigned char, 2> zlibHeader(int level)
 {
@@ -34,6 +42,7 @@ struct Slot
     int rows = 0;               // rows of the group
     std::vector<uchar> samples; // the row above, then the group's rows
     std::vector<uchar> filtered;
+    std::vector<uchar> blank; // per row: filtered to zeros
     std::vector<uchar> compressed;
     size_t compressedSize = 0;
     uLong adler = 1;
@@ -49,6 +58,7 @@ struct Worker
     z_stream zs{};
     bool ready = false;
     std::vector<uchar> scratch;
+    std::vector<int> blankRun; // per row of the group: blank rows from there on
 };
 
 } // namespace
@@ -120,6 +130,7 @@ struct ParallelPngEncoder::Private
 
     void compress(int group, int workerIndex);
     bool deflateGroup(Worker &w, Slot &slot, const Slot *above, bool last);
+    bool longBlankRun(int rows) const;
     void writeReady();
 };
 
@@ -222,11 +233,13 @@ void ParallelPngEncoder::Private::compress(int group, int workerIndex)
     const size_t filteredRow = rowBytes + 1;
     if (!skip) {
         slot.filtered.resize(size_t(slot.rows) * filteredRow);
+        slot.blank.resize(size_t(slot.rows));
         w.scratch.resize(4 * rowBytes);
         for (int r = 0; r < slot.rows; ++r) {
             const uchar *above = slot.samples.data() + size_t(r) * rowBytes;
-            PngRows::filterAdaptive(above, above + rowBytes, rowBytes, bpp, w.scratch.data(),
-                                    slot.filtered.data() + size_t(r) * filteredRow);
+            slot.blank[size_t(r)] = PngRows::filterAdaptive(above, above + rowBytes, rowBytes, bpp, w.scratch.data(),
+                                                            slot.filtered.data() + size_t(r) * filteredRow)
+                                        .blank;
         }
         slot.adler = adler32_z(1, slot.filtered.data(), slot.filtered.size());
     }
@@ -259,6 +272,11 @@ void ParallelPngEncoder::Private::compress(int group, int workerIndex)
     changed.notify_all();
 }
 
+bool ParallelPngEncoder::Private::longBlankRun(int rows) const
+{
+    return rows >= kBlankRunRows && size_t(rows) * (rowBytes + 1) >= kBlankRunBytes;
+}
+
 bool ParallelPngEncoder::Private::deflateGroup(Worker &w, Slot &slot, const Slot *above, bool last)
 {
     if (!w.ready) {
@@ -267,7 +285,7 @@ bool ParallelPngEncoder::Private::deflateGroup(Worker &w, Slot &slot, const Slot
         if (deflateInit2(&w.zs, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
             return false;
         w.ready = true;
-    } else if (deflateReset(&w.zs) != Z_OK) {
+    } else if (deflateReset(&w.zs) != Z_OK || deflateParams(&w.zs, level, Z_DEFAULT_STRATEGY) != Z_OK) {
         return false;
     }
     if (above) {
@@ -276,26 +294,63 @@ bool ParallelPngEncoder::Private::deflateGroup(Worker &w, Slot &slot, const Slot
             return false;
     }
     // A sync flush ends on a byte border with an empty stored block (5 bytes
-    // beyond the bound).
-    const size_t bound = deflateBound(&w.zs, uLong(slot.filtered.size())) + 16;
+    // beyond the bound); a few hundred bytes more for the blocks that end
+    // where the strategy changes.
+    const size_t bound = deflateBound(&w.zs, uLong(slot.filtered.size())) + 16 + 512;
     if (slot.compressed.size() < bound)
         slot.compressed.resize(bound);
-    w.zs.next_in = slot.filtered.data();
-    w.zs.avail_in = uInt(slot.filtered.size());
     w.zs.next_out = slot.compressed.data();
     w.zs.avail_out = uInt(slot.compressed.size());
-    const int flush = last ? Z_FINISH : Z_SYNC_FLUSH;
-    int status = deflate(&w.zs, flush);
-    while (status == Z_OK && w.zs.avail_out == 0) {
-        // Beyond the bound after all: grow and go on.
-        const size_t used = slot.compressed.size();
-        slot.compressed.resize(used * 2);
-        w.zs.next_out = slot.compressed.data() + used;
-        w.zs.avail_out = uInt(slot.compressed.size() - used);
-        status = deflate(&w.zs, flush);
+    // Deflates the next `size` bytes with `flush`, growing the output as it
+    // needs. Z_BLOCK and the ends leave nothing pending.
+    const auto run = [&](const uchar *data, size_t size, int flush) {
+        w.zs.next_in = const_cast<uchar *>(data);
+        w.zs.avail_in = uInt(size);
+        for (;;) {
+            const int status = deflate(&w.zs, flush);
+            if (status == Z_STREAM_END)
+                return flush == Z_FINISH;
+            if (status != Z_OK && status != Z_BUF_ERROR)
+                return false;
+            if (w.zs.avail_out != 0)
+                return flush != Z_FINISH && w.zs.avail_in == 0;
+            // Beyond the bound after all: grow and go on.
+            const size_t used = slot.compressed.size();
+            slot.compressed.resize(used * 2);
+            w.zs.next_out = slot.compressed.data() + used;
+            w.zs.avail_out = uInt(slot.compressed.size() - used);
+        }
+    };
+
+    w.blankRun.resize(size_t(slot.rows) + 1);
+    w.blankRun[size_t(slot.rows)] = 0;
+    for (int r = slot.rows - 1; r >= 0; --r)
+        w.blankRun[size_t(r)] = slot.blank[size_t(r)] ? w.blankRun[size_t(r) + 1] + 1 : 0;
+
+    const size_t filteredRow = rowBytes + 1;
+    const int endFlush = last ? Z_FINISH : Z_SYNC_FLUSH;
+    int strategy = Z_DEFAULT_STRATEGY;
+    int row = 0;
+    while (row < slot.rows) {
+        // A long blank run, or the rows up to the next one.
+        const bool blankRun = longBlankRun(w.blankRun[size_t(row)]);
+        int rows = blankRun ? w.blankRun[size_t(row)] : 0;
+        while (!blankRun && row + rows < slot.rows && !longBlankRun(w.blankRun[size_t(row + rows)]))
+            rows += std::max(1, w.blankRun[size_t(row + rows)]);
+        const int wanted = blankRun ? Z_RLE : Z_DEFAULT_STRATEGY;
+        if (wanted != strategy) {
+            // End the block so far, then change: the change itself then has
+            // nothing left to flush.
+            if (!run(nullptr, 0, Z_BLOCK) || deflateParams(&w.zs, level, wanted) != Z_OK)
+                return false;
+            strategy = wanted;
+        }
+        const bool end = row + rows == slot.rows;
+        if (!run(slot.filtered.data() + size_t(row) * filteredRow, size_t(rows) * filteredRow,
+                 end ? endFlush : Z_NO_FLUSH))
+            return false;
+        row += rows;
     }
-    if (last ? status != Z_STREAM_END : (status != Z_OK || w.zs.avail_in != 0))
-        return false;
     slot.compressedSize = slot.compressed.size() - w.zs.avail_out;
     return true;
 }

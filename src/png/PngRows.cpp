@@ -115,8 +115,18 @@ uint64_t absoluteSum(const uchar *bytes, size_t count)
 // Built twice: for AVX2 where the processor has it (twice the lanes), and for
 // the baseline; the loader picks one.
 __attribute__((target_clones("avx2", "default")))
-Filter filterAdaptive(const uchar *prior, const uchar *row, size_t bytes, int bpp, uchar *scratch, uchar *out)
+FilteredRow filterAdaptive(const uchar *prior, const uchar *row, size_t bytes, int bpp, uchar *scratch, uchar *out)
 {
+    if (std::memcmp(row, prior, bytes) == 0) {
+        // Up leaves only zeros, the least sum there is. Sub and none reach it
+        // too only on a row of zeros (sub keeps the first pixel as it is),
+        // and none comes first.
+        const bool zeros = std::all_of(row, row + bytes, [](uchar v) { return v == 0; });
+        const Filter filter = zeros ? Filter::none : Filter::up;
+        out[0] = uint8_t(filter);
+        std::memset(out + 1, 0, bytes);
+        return {filter, true};
+    }
     // The unfiltered row is a candidate too; the other four go to scratch.
     const size_t lead = std::min(size_t(bpp), bytes);
     const uint64_t sums[] = {
@@ -133,7 +143,7 @@ Filter filterAdaptive(const uchar *prior, const uchar *row, size_t bytes, int bp
     }
     out[0] = uint8_t(best);
     std::memcpy(out + 1, best == 0 ? row : scratch + size_t(best - 1) * bytes, bytes);
-    return Filter(best);
+    return {Filter(best), sums[best] == 0};
 }
 
 } // namespace PngRows

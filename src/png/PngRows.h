@@ -27,12 +27,21 @@ void convert(const uchar *pixels, QImage::Format format, int width, Channels cha
 // PNG filter types (the byte in front of every filtered row).
 enum class Filter : uint8_t { none = 0, sub = 1, up = 2, average = 3, paeth = 4 };
 
+// How a row was filtered.
+struct FilteredRow
+{
+    Filter filter = Filter::none;
+    bool blank = false; // every filtered byte (after the filter byte) is zero
+};
+
 // Filters `row` (`bytes` samples) against `prior` (the row above, or zeros
 // for the first row) with the filter that gives the least sum of absolute
 // signed bytes, libpng's adaptive choice (ties go to the earlier filter
 // type). Writes the filter byte and the filtered bytes to `out`
 // (1 + `bytes`). `scratch` holds 4 * `bytes` bytes for the candidates.
-Filter filterAdaptive(const uchar *prior, const uchar *row, size_t bytes, int bpp, uchar *scratch, uchar *out);
+// A row equal to the one above (most rows of a page's plain stretches) is
+// recognised without trying the filters.
+FilteredRow filterAdaptive(const uchar *prior, const uchar *row, size_t bytes, int bpp, uchar *scratch, uchar *out);
 
 // Sum of the bytes read as signed, absolute: libpng's measure of a filtered row.
 uint64_t absoluteSum(const uchar *bytes, size_t count);

@@ -34,6 +34,26 @@ QImage samplePicture(QSize size, Channels channels, quint32 seed)
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// A page-like picture: stretches of plain rows (white, black, a colour and,
+// when translucent, clear) of many lengths between rows of content, some
+// across group borders, so the encoder switches between its ways of
+// deflating inside groups and at their edges.
+QImage stretchedPicture(QSize size, Channels channels, quint32 seed)
+{
+    QImage image = samplePicture(size, channels, seed);
+    const QRgb plain[] = {qRgba(255, 255, 255, 255), qRgba(0, 0, 0, 255), qRgba(40, 90, 200, 255),
+                          channels == Channels::rgba ? qRgba(0, 0, 0, 0) : qRgba(250, 250, 250, 255)};
+    const int lengths[] = {1, 3, 4, 5, 12, 40, 2, 70};
+    int y = 2;
+    for (int i = 0; y < size.height(); ++i) {
+        const int rows = std::min(lengths[i % std::size(lengths)], size.height() - y);
+        for (int r = 0; r < rows; ++r)
+            std::fill_n(reinterpret_cast<QRgb *>(image.scanLine(y + r)), size.width(), qPremultiply(plain[i % 4]));
+        y += rows + 3 + i % 5;
+    }
+    return image;
+}
+
 // What a decoder should give back: straight ARGB, or RGB for opaque files.
 QImage expected(const QImage &picture, Channels channels)
 {
@@ -87,6 +107,7 @@ TEST(ParallelPngEncoder, DecodersReadBackEveryPicture)
         int groupRows; // 0: the default
         int bandRows;
         int threads;
+        bool stretches = false; // plain stretches between content rows
     };
     const Case cases[] = {
         {"one pixel", {1, 1}, 0, 1, 4},
@@ -98,11 +119,16 @@ TEST(ParallelPngEncoder, DecodersReadBackEveryPicture)
         {"bands across groups", {64, 101}, 10, 9, 8},
         {"one thread", {64, 101}, 10, 64, 1},
         {"default groups, several of them", {300, 700}, 0, 128, 8},
+        {"plain stretches, wide rows", {1500, 400}, 0, 64, 4, true},
+        {"plain stretches, one group", {1500, 60}, 400, 60, 2, true},
+        {"plain stretches, narrow rows", {7, 300}, 0, 50, 3, true},
     };
     for (const Channels channels : {Channels::rgb, Channels::rgba}) {
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(c.name) + (channels == Channels::rgba ? ", translucent" : ", opaque"));
-            const QImage picture = samplePicture(c.size, channels, quint32(c.size.width() * 1000 + c.size.height()));
+            const quint32 seed = quint32(c.size.width() * 1000 + c.size.height());
+            const QImage picture =
+                c.stretches ? stretchedPicture(c.size, channels, seed) : samplePicture(c.size, channels, seed);
             const QByteArray png = encode(picture, c.bandRows,
                                           {.channels = channels, .threads = c.threads, .groupRows = c.groupRows});
             ASSERT_FALSE(png.isEmpty());
@@ -124,11 +150,13 @@ TEST(ParallelPngEncoder, DecodersReadBackEveryPicture)
 // workers, finishing in any order, must write the same bytes.
 TEST(ParallelPngEncoder, OutputDoesNotDependOnTheThreads)
 {
-    const QImage picture = samplePicture({90, 333}, Channels::rgb, 7);
-    const QByteArray one = encode(picture, 50, {.threads = 1, .groupRows = 6});
-    ASSERT_FALSE(one.isEmpty());
-    for (const int threads : {2, 3, 8, 16})
-        EXPECT_EQ(encode(picture, 50, {.threads = threads, .groupRows = 6}), one) << threads << " threads";
+    for (const QImage &picture :
+         {samplePicture({90, 333}, Channels::rgb, 7), stretchedPicture({1200, 333}, Channels::rgb, 7)}) {
+        const QByteArray one = encode(picture, 50, {.threads = 1, .groupRows = 60});
+        ASSERT_FALSE(one.isEmpty());
+        for (const int threads : {2, 3, 8, 16})
+            EXPECT_EQ(encode(picture, 50, {.threads = threads, .groupRows = 60}), one) << threads << " threads";
+    }
 }
 
 TEST(ParallelPngEncoder, FailsOnWhatItCannotTake)

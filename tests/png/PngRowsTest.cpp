@@ -52,12 +52,35 @@ TEST(PngRows, AdaptiveFilterPicksTheLeastSum)
         for (size_t i = 0; i < bytes; ++i)
             row[i] = c.value(row, i);
         std::vector<uchar> scratch(4 * bytes), out(bytes + 1);
-        EXPECT_EQ(int(PngRows::filterAdaptive(prior.data(), row.data(), bytes, bpp, scratch.data(), out.data())),
-                  int(c.want));
+        const PngRows::FilteredRow filtered =
+            PngRows::filterAdaptive(prior.data(), row.data(), bytes, bpp, scratch.data(), out.data());
+        EXPECT_EQ(int(filtered.filter), int(c.want));
         EXPECT_EQ(out[0], uchar(c.want));
+        EXPECT_EQ(filtered.blank, PngRows::absoluteSum(out.data() + 1, bytes) == 0);
         if (c.want != Filter::none && c.want != Filter::sub) {
             EXPECT_EQ(PngRows::absoluteSum(out.data() + 1 + bpp, bytes - bpp), 0u);
         }
+    }
+}
+
+// A row equal to the one above is all zeros once filtered: up, or none
+// when the row itself is zeros.
+TEST(PngRows, RowLikeTheOneAboveFiltersToZeros)
+{
+    const std::vector<uchar> zeros(30, 0), plain = [] {
+        std::vector<uchar> row(30);
+        for (size_t i = 0; i < row.size(); ++i)
+            row[i] = uchar(i % 3 == 0 ? 250 : 17);
+        return row;
+    }();
+    for (const auto &[row, want] : {std::pair{zeros, Filter::none}, std::pair{plain, Filter::up}}) {
+        std::vector<uchar> scratch(4 * row.size()), out(row.size() + 1, 0xaa);
+        const PngRows::FilteredRow filtered =
+            PngRows::filterAdaptive(row.data(), row.data(), row.size(), 3, scratch.data(), out.data());
+        EXPECT_EQ(int(filtered.filter), int(want));
+        EXPECT_TRUE(filtered.blank);
+        EXPECT_EQ(out[0], uchar(want));
+        EXPECT_EQ(PngRows::absoluteSum(out.data() + 1, row.size()), 0u);
     }
 }
 
