@@ -35,21 +35,54 @@ std::array<unsigned char, 2> zlibHeader(int level)
     return {static_cast<unsigned char>(cmf), static_cast<unsigned char>(flg)};
 }
 
+// Bytes left as the allocator gives them: a page is only touched where it is
+// written, and every fresh page costs a fault on its first touch (most of a
+// group's output bound is never written).
+class Bytes
+{
+public:
+    uchar *data() { return bytes.get(); }
+    const uchar *data() const { return bytes.get(); }
+    size_t size() const { return count; }
+    // At least `size` bytes; the first `keep` stay as they were.
+    void reserve(size_t size, size_t keep = 0)
+    {
+        if (size <= count)
+            return;
+        std::unique_ptr<uchar[]> grown(new uchar[size]);
+        if (keep > 0)
+            std::memcpy(grown.get(), bytes.get(), keep);
+        bytes = std::move(grown);
+        count = size;
+    }
+
+private:
+    std::unique_ptr<uchar[]> bytes;
+    size_t count = 0;
+};
+
 // Buffers of one group of rows, reused group after group.
 struct Slot
 {
-    int group = -1;             // -1: free
-    int rows = 0;               // rows of the group
-    std::vector<uchar> samples; // the row above, then the group's rows
-    std::vector<uchar> filtered;
+    int group = -1; // -1: free
+    int rows = 0;   // rows of the group
+    // The row above, then the group's rows, each behind a byte for its filter
+    // type: rows are filtered in place from the bottom up (a row's filter
+    // reads only it and the row above), so the group's filtered bytes are
+    // the whole after the first row.
+    Bytes samples;
+    size_t stride = 0;        // bytes of a row with its filter byte
     std::vector<uchar> blank; // per row: filtered to zeros
-    std::vector<uchar> compressed;
+    Bytes compressed;
     size_t compressedSize = 0;
     uLong adler = 1;
     bool filteredReady = false;
     bool compressedReady = false;
     bool written = false;
     bool primedNext = false; // the group below took its dictionary from here
+
+    const uchar *filtered() const { return samples.data() + stride; }
+    size_t filteredSize() const { return size_t(rows) * stride; }
 };
 
 // A worker's own compressor and scratch rows.
@@ -122,6 +155,7 @@ struct ParallelPngEncoder::Private
             return nullptr;
         slot.group = group;
         slot.rows = rowsOf(group);
+        slot.stride = rowBytes + 1;
         slot.filteredReady = slot.compressedReady = slot.written = slot.primedNext = false;
         slot.compressedSize = 0;
         slot.adler = 1;
@@ -202,12 +236,12 @@ bool ParallelPngEncoder::addRows(const QImage &band)
             d->filling = d->acquire(group);
             if (!d->filling)
                 return false;
-            d->filling->samples.resize((size_t(d->filling->rows) + 1) * d->rowBytes);
-            std::memcpy(d->filling->samples.data(), d->rowAbove.data(), d->rowBytes);
+            d->filling->samples.reserve((size_t(d->filling->rows) + 1) * (d->rowBytes + 1));
+            std::memcpy(d->filling->samples.data() + 1, d->rowAbove.data(), d->rowBytes);
         }
         Slot &slot = *d->filling;
         const int row = d->rowsIn - group * d->groupRows;
-        uchar *samples = slot.samples.data() + size_t(row + 1) * d->rowBytes;
+        uchar *samples = slot.samples.data() + size_t(row + 1) * (d->rowBytes + 1) + 1;
         PngRows::convert(rows.constScanLine(y), rows.format(), d->width, d->channels, samples);
         ++d->rowsIn;
         if (row + 1 == slot.rows) {
@@ -229,19 +263,18 @@ void ParallelPngEncoder::Private::compress(int group, int workerIndex)
         std::lock_guard lock(mutex);
         skip = failed;
     }
-    // 1. Filter, each row against the one above it.
+    // 1. Filter, each row against the one above it, from the bottom up.
     const size_t filteredRow = rowBytes + 1;
     if (!skip) {
-        slot.filtered.resize(size_t(slot.rows) * filteredRow);
         slot.blank.resize(size_t(slot.rows));
         w.scratch.resize(4 * rowBytes);
-        for (int r = 0; r < slot.rows; ++r) {
-            const uchar *above = slot.samples.data() + size_t(r) * rowBytes;
-            slot.blank[size_t(r)] = PngRows::filterAdaptive(above, above + rowBytes, rowBytes, bpp, w.scratch.data(),
-                                                            slot.filtered.data() + size_t(r) * filteredRow)
-                                        .blank;
+        for (int r = slot.rows - 1; r >= 0; --r) {
+            uchar *filtered = slot.samples.data() + size_t(r + 1) * filteredRow;
+            slot.blank[size_t(r)] =
+                PngRows::filterAdaptive(filtered - filteredRow + 1, filtered + 1, rowBytes, bpp, w.scratch.data(), filtered)
+                    .blank;
         }
-        slot.adler = adler32_z(1, slot.filtered.data(), slot.filtered.size());
+        slot.adler = adler32_z(1, slot.filtered(), slot.filteredSize());
     }
     // 2. Wait for the group above to be filtered: its tail is the dictionary.
     // Groups start in order, so the one above is already running or done.
@@ -289,16 +322,14 @@ bool ParallelPngEncoder::Private::deflateGroup(Worker &w, Slot &slot, const Slot
         return false;
     }
     if (above) {
-        const size_t size = std::min(kWindow, above->filtered.size());
-        if (deflateSetDictionary(&w.zs, above->filtered.data() + above->filtered.size() - size, uInt(size)) != Z_OK)
+        const size_t size = std::min(kWindow, above->filteredSize());
+        if (deflateSetDictionary(&w.zs, above->filtered() + above->filteredSize() - size, uInt(size)) != Z_OK)
             return false;
     }
     // A sync flush ends on a byte border with an empty stored block (5 bytes
     // beyond the bound); a few hundred bytes more for the blocks that end
     // where the strategy changes.
-    const size_t bound = deflateBound(&w.zs, uLong(slot.filtered.size())) + 16 + 512;
-    if (slot.compressed.size() < bound)
-        slot.compressed.resize(bound);
+    slot.compressed.reserve(deflateBound(&w.zs, uLong(slot.filteredSize())) + 16 + 512);
     w.zs.next_out = slot.compressed.data();
     w.zs.avail_out = uInt(slot.compressed.size());
     // Deflates the next `size` bytes with `flush`, growing the output as it
@@ -316,7 +347,7 @@ bool ParallelPngEncoder::Private::deflateGroup(Worker &w, Slot &slot, const Slot
                 return flush != Z_FINISH && w.zs.avail_in == 0;
             // Beyond the bound after all: grow and go on.
             const size_t used = slot.compressed.size();
-            slot.compressed.resize(used * 2);
+            slot.compressed.reserve(used * 2, used);
             w.zs.next_out = slot.compressed.data() + used;
             w.zs.avail_out = uInt(slot.compressed.size() - used);
         }
@@ -346,7 +377,7 @@ bool ParallelPngEncoder::Private::deflateGroup(Worker &w, Slot &slot, const Slot
             strategy = wanted;
         }
         const bool end = row + rows == slot.rows;
-        if (!run(slot.filtered.data() + size_t(row) * filteredRow, size_t(rows) * filteredRow,
+        if (!run(slot.filtered() + size_t(row) * filteredRow, size_t(rows) * filteredRow,
                  end ? endFlush : Z_NO_FLUSH))
             return false;
         row += rows;
@@ -365,7 +396,7 @@ void ParallelPngEncoder::Private::writeReady()
         if (!failed) {
             const bool first = nextToWrite == 0;
             const bool last = nextToWrite == groups - 1;
-            adler = adler32_combine(adler, slot.adler, z_off_t(slot.filtered.size()));
+            adler = adler32_combine(adler, slot.adler, z_off_t(slot.filteredSize()));
             const auto header = zlibHeader(level);
             const unsigned char trailer[] = {uchar(adler >> 24), uchar(adler >> 16), uchar(adler >> 8), uchar(adler)};
             if (!writer.chunk("IDAT", {{header.data(), first ? header.size() : 0},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <immintrin.h>
 
 namespace PngRows {
 
@@ -73,11 +74,31 @@ bool acceptsFormat(QImage::Format format)
         || format == QImage::Format_ARGB32_Premultiplied;
 }
 
+namespace {
+
+// B, G, R, A → R, G, B four pixels at a time: each 16 bytes in give 12 out,
+// stored as 16 (the last four are written over by the next store), so the
+// loop stops while two pixels' room is left and the caller ends the row.
+__attribute__((target("ssse3"))) int bgraToRgbShuffled(const uchar *pixels, int width, uchar *samples)
+{
+    const __m128i order = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+    int x = 0;
+    for (; x + 6 <= width; x += 4) {
+        const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i *>(pixels + 4 * x));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(samples + 3 * x), _mm_shuffle_epi8(in, order));
+    }
+    return x;
+}
+
+const bool hasShuffle = __builtin_cpu_supports("ssse3");
+
+} // namespace
+
 void convert(const uchar *pixels, QImage::Format format, int width, Channels channels, uchar *samples)
 {
     if (channels == Channels::rgb) {
         // B, G, R, A → R, G, B
-        for (int x = 0; x < width; ++x) {
+        for (int x = hasShuffle ? bgraToRgbShuffled(pixels, width, samples) : 0; x < width; ++x) {
             samples[3 * x] = pixels[4 * x + 2];
             samples[3 * x + 1] = pixels[4 * x + 1];
             samples[3 * x + 2] = pixels[4 * x];
@@ -142,7 +163,8 @@ FilteredRow filterAdaptive(const uchar *prior, const uchar *row, size_t bytes, i
             best = f;
     }
     out[0] = uint8_t(best);
-    std::memcpy(out + 1, best == 0 ? row : scratch + size_t(best - 1) * bytes, bytes);
+    if (best != 0 || out + 1 != row)
+        std::memcpy(out + 1, best == 0 ? row : scratch + size_t(best - 1) * bytes, bytes);
     return {Filter(best), sums[best] == 0};
 }
 

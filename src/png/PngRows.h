@@ -38,7 +38,8 @@ struct FilteredRow
 // for the first row) with the filter that gives the least sum of absolute
 // signed bytes, libpng's adaptive choice (ties go to the earlier filter
 // type). Writes the filter byte and the filtered bytes to `out`
-// (1 + `bytes`). `scratch` holds 4 * `bytes` bytes for the candidates.
+// (1 + `bytes`), which may be `row` - 1: the row is read whole before any of
+// it is written. `scratch` holds 4 * `bytes` bytes for the candidates.
 // A row equal to the one above (most rows of a page's plain stretches) is
 // recognised without trying the filters.
 FilteredRow filterAdaptive(const uchar *prior, const uchar *row, size_t bytes, int bpp, uchar *scratch, uchar *out);

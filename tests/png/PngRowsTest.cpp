@@ -57,6 +57,12 @@ TEST(PngRows, AdaptiveFilterPicksTheLeastSum)
         EXPECT_EQ(int(filtered.filter), int(c.want));
         EXPECT_EQ(out[0], uchar(c.want));
         EXPECT_EQ(filtered.blank, PngRows::absoluteSum(out.data() + 1, bytes) == 0);
+
+        // In place, over the row behind its filter byte: the same bytes.
+        std::vector<uchar> inPlace(bytes + 1);
+        std::copy(row.begin(), row.end(), inPlace.begin() + 1);
+        PngRows::filterAdaptive(prior.data(), inPlace.data() + 1, bytes, bpp, scratch.data(), inPlace.data());
+        EXPECT_EQ(inPlace, out);
         if (c.want != Filter::none && c.want != Filter::sub) {
             EXPECT_EQ(PngRows::absoluteSum(out.data() + 1 + bpp, bytes - bpp), 0u);
         }
@@ -81,6 +87,35 @@ TEST(PngRows, RowLikeTheOneAboveFiltersToZeros)
         EXPECT_TRUE(filtered.blank);
         EXPECT_EQ(out[0], uchar(want));
         EXPECT_EQ(PngRows::absoluteSum(out.data() + 1, row.size()), 0u);
+    }
+}
+
+// Rows of every width up to a few blocks of the vector loop and past them,
+// each byte where a decoder expects it and nothing written beyond the row.
+TEST(PngRows, ConvertsRowsToSamples)
+{
+    QRandomGenerator random(5);
+    for (const auto channels : {PngRows::Channels::rgb, PngRows::Channels::rgba}) {
+        for (int width = 1; width <= 40; ++width) {
+            SCOPED_TRACE(width);
+            auto pixels = std::vector<QRgb>(size_t(width));
+            for (QRgb &p : pixels)
+                p = random.generate();
+            const int bpp = PngRows::bytesPerPixel(channels);
+            std::vector<uchar> samples(size_t(width * bpp) + 16, 0x5a);
+            PngRows::convert(reinterpret_cast<const uchar *>(pixels.data()), QImage::Format_ARGB32, width, channels,
+                             samples.data());
+            for (int x = 0; x < width; ++x) {
+                const uchar *s = samples.data() + x * bpp;
+                EXPECT_EQ(s[0], qRed(pixels[size_t(x)]));
+                EXPECT_EQ(s[1], qGreen(pixels[size_t(x)]));
+                EXPECT_EQ(s[2], qBlue(pixels[size_t(x)]));
+                if (bpp == 4) {
+                    EXPECT_EQ(s[3], qAlpha(pixels[size_t(x)]));
+                }
+            }
+            EXPECT_TRUE(std::all_of(samples.begin() + width * bpp, samples.end(), [](uchar v) { return v == 0x5a; }));
+        }
     }
 }
 
