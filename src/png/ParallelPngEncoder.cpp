@@ -121,12 +121,8 @@ struct ParallelPngEncoder::Private
     Slot *filling = nullptr;
     std::vector<uchar> rowAbove; // last row of the group before `filling`
 
-    // Last: its destructor runs what is queued while everything above lives.
-    std::unique_ptr<WorkerPool> pool;
-
     ~Private()
     {
-        pool.reset();
         for (Worker &w : workers) {
             if (w.ready)
                 deflateEnd(&w.zs);
@@ -169,7 +165,7 @@ struct ParallelPngEncoder::Private
 };
 
 ParallelPngEncoder::ParallelPngEncoder(int width, int height, PngChunkWriter::Sink sink, Options options)
-    : d(std::make_unique<Private>())
+    : d(std::make_shared<Private>())
 {
     d->width = width;
     d->height = height;
@@ -193,8 +189,10 @@ ParallelPngEncoder::ParallelPngEncoder(int width, int height, PngChunkWriter::Si
     d->groups = int((int64_t(height) + d->groupRows - 1) / d->groupRows);
     d->rowAbove.assign(d->rowBytes, 0);
 
-    d->pool = std::make_unique<WorkerPool>(options.threads);
-    d->workers.resize(size_t(std::max(1, d->pool->size())));
+    if (options.threads > 0)
+        ownPool = std::make_unique<WorkerPool>(options.threads);
+    pool = ownPool ? ownPool.get() : &WorkerPool::shared();
+    d->workers.resize(size_t(std::max(1, pool->size())));
     // Enough groups in flight for every worker to have one while the caller
     // fills the next ones, bounded so memory does not grow with the picture.
     d->ring.resize(size_t(std::min(d->groups, 2 * int(d->workers.size()) + 2)));
@@ -206,11 +204,15 @@ ParallelPngEncoder::ParallelPngEncoder(int width, int height, PngChunkWriter::Si
 
 ParallelPngEncoder::~ParallelPngEncoder()
 {
-    if (d->pool) {
+    {
         // Queued groups skip their work; nothing more reaches the sink.
         std::lock_guard lock(d->mutex);
         d->failed = true;
     }
+    // An own pool runs what is queued and joins here; on the shared pool the
+    // last group to end lets the state go, so the caller does not wait for
+    // threads it does not own.
+    ownPool.reset();
 }
 
 bool ParallelPngEncoder::addRows(const QImage &band)
@@ -247,8 +249,7 @@ bool ParallelPngEncoder::addRows(const QImage &band)
         if (row + 1 == slot.rows) {
             std::memcpy(d->rowAbove.data(), samples, d->rowBytes);
             d->filling = nullptr;
-            Private *p = d.get();
-            d->pool->post([p, group](int worker) { p->compress(group, worker); });
+            pool->post([p = d, group](int worker) { p->compress(group, worker); });
         }
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "png/PngChunkWriter.h"
 #include "png/PngRows.h"
+#include "png/WorkerPool.h"
 
 #include <QImage>
 #include <memory>
@@ -28,7 +29,7 @@ public:
     struct Options
     {
         PngRows::Channels channels = PngRows::Channels::rgb;
-        int threads = 0;   // <= 0: one per hardware thread
+        int threads = 0;   // <= 0: the shared pool (WorkerPool::shared())
         int groupRows = 0; // <= 0: about kGroupBytes of samples per group
         int level = -1;    // zlib's level; -1 its default (6), as libpng and Qt use
     };
@@ -56,5 +57,8 @@ public:
 
 private:
     struct Private;
-    std::unique_ptr<Private> d;
+    // Shared with the queued groups: whichever ends last frees it.
+    std::shared_ptr<Private> d;
+    std::unique_ptr<WorkerPool> ownPool; // for a chosen number of threads
+    WorkerPool *pool = nullptr;          // the own pool or the shared one
 };

@@ -27,6 +27,12 @@ WorkerPool::~WorkerPool()
         t.join();
 }
 
+WorkerPool &WorkerPool::shared()
+{
+    static WorkerPool pool(0);
+    return pool;
+}
+
 void WorkerPool::post(Job job)
 {
     if (threads_.empty()) {
@@ -47,10 +53,13 @@ void WorkerPool::work(int worker)
         queued_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
         if (jobs_.empty())
             return; // stopping, nothing left
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
-        lock.unlock();
-        job(worker);
+        {
+            Job job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job(worker);
+            // What the job holds is let go here, outside the lock.
+        }
         lock.lock();
     }
 }

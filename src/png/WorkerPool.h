@@ -23,6 +23,11 @@ public:
     WorkerPool(const WorkerPool &) = delete;
     WorkerPool &operator=(const WorkerPool &) = delete;
 
+    // One thread per hardware thread for the whole process, started on first
+    // use: a picture encoded with it does not start and join threads of its
+    // own (about a millisecond each way on a busy machine).
+    static WorkerPool &shared();
+
     int size() const { return int(threads_.size()); }
     void post(Job job);
 

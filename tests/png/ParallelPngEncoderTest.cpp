@@ -191,3 +191,23 @@ TEST(ParallelPngEncoder, FailsOnWhatItCannotTake)
     ParallelPngEncoder abandoned(16, 80, discard, {.threads = 4, .groupRows = 2});
     EXPECT_TRUE(abandoned.addRows(picture));
 }
+
+// Encoders on the process's shared pool: one abandoned with groups still
+// queued lets them end on their own, and the pool goes on serving the next.
+TEST(ParallelPngEncoder, SharedPoolOutlivesAnAbandonedEncoder)
+{
+    const QImage picture = samplePicture({200, 300}, Channels::rgb, 9);
+    {
+        size_t written = 0;
+        auto abandoned = std::make_unique<ParallelPngEncoder>(
+            200, 600, [&written](const unsigned char *, size_t size) { return (written += size) > 0; },
+            ParallelPngEncoder::Options{.groupRows = 3});
+        EXPECT_TRUE(abandoned->addRows(picture));
+        abandoned.reset();
+        written = 0;
+        // Nothing reaches the sink of an encoder that is gone.
+        const QByteArray next = encode(picture, 64, {.groupRows = 5});
+        EXPECT_EQ(written, 0u);
+        EXPECT_EQ(next, encode(picture, 64, {.threads = 1, .groupRows = 5}));
+    }
+}
