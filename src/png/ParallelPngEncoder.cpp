@@ -23,6 +23,16 @@ constexpr size_t kWindow = 32 * 1024;
 // just as small in a third of the time. A run of blank rows at least this
 // long is deflated that way, anything shorter is not worth a block of its own.
 constexpr size_t kBlankRunBytes = 16 * 1024;
+
+// The default effort: zlib's level 6 searching 32 earlier strings for a match
+// instead of 128. On the demo pages that is a fifth less deflate time for
+// files 0.1-0.8 % larger than with the full search, still 1-4 % smaller than
+// Qt's writer makes them.
+struct Tune
+{
+    int good, lazy, nice, chain;
+};
+constexpr Tune kDefaultTune{8, 16, 128, 32};
 constexpr int kBlankRunRows = 4;
 
 // zlib header for a 32 KiB window; the level field only informs.
@@ -322,6 +332,9 @@ bool ParallelPngEncoder::Private::deflateGroup(Worker &w, Slot &slot, const Slot
     } else if (deflateReset(&w.zs) != Z_OK || deflateParams(&w.zs, level, Z_DEFAULT_STRATEGY) != Z_OK) {
         return false;
     }
+    if (level == Z_DEFAULT_COMPRESSION && deflateTune(&w.zs, kDefaultTune.good, kDefaultTune.lazy, kDefaultTune.nice,
+                                                      kDefaultTune.chain) != Z_OK)
+        return false;
     if (above) {
         const size_t size = std::min(kWindow, above->filteredSize());
         if (deflateSetDictionary(&w.zs, above->filtered() + above->filteredSize() - size, uInt(size)) != Z_OK)

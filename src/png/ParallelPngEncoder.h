@@ -31,7 +31,7 @@ public:
         PngRows::Channels channels = PngRows::Channels::rgb;
         int threads = 0;   // <= 0: the shared pool (WorkerPool::shared())
         int groupRows = 0; // <= 0: about kGroupBytes of samples per group
-        int level = -1;    // zlib's level; -1 its default (6), as libpng and Qt use
+        int level = -1;    // zlib's level; -1 its default (6, with a shorter match search)
     };
 
     // Big enough that priming with the group above (32 KiB) is a small part of
