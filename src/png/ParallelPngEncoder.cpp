@@ -1,5 +1,6 @@
 #include "png/ParallelPngEncoder.h"
 
+#include "png/Adler32.h"
 #include "png/WorkerPool.h"
 
 #include <zlib.h>
@@ -285,7 +286,7 @@ void ParallelPngEncoder::Private::compress(int group, int workerIndex)
                 PngRows::filterAdaptive(filtered - filteredRow + 1, filtered + 1, rowBytes, bpp, w.scratch.data(), filtered)
                     .blank;
         }
-        slot.adler = adler32_z(1, slot.filtered(), slot.filteredSize());
+        slot.adler = Adler32::update(1, slot.filtered(), slot.filteredSize());
     }
     // 2. Wait for the group above to be filtered: its tail is the dictionary.
     // Groups start in order, so the one above is already running or done.
