@@ -24,17 +24,17 @@ constexpr size_t kWindow = 32 * 1024;
 // just as small in a third of the time. A run of blank rows at least this
 // long is deflated that way, anything shorter is not worth a block of its own.
 constexpr size_t kBlankRunBytes = 16 * 1024;
+constexpr int kBlankRunRows = 4;
 
 // The default effort: zlib's level 6 searching 32 earlier strings for a match
 // instead of 128. On the demo pages that is a fifth less deflate time for
-// files 0.1-0.8 % larger than with the full search, still 1-4 % smaller than
-// Qt's writer makes them.
+// files 0.1-1.3 % larger than with the full search, still 0.5-5 % smaller
+// than Qt's writer makes them.
 struct Tune
 {
     int good, lazy, nice, chain;
 };
 constexpr Tune kDefaultTune{8, 16, 128, 32};
-constexpr int kBlankRunRows = 4;
 
 // zlib header for a 32 KiB window; the level field only informs.
 std::array<unsigned char, 2> zlibHeader(int level)
@@ -80,7 +80,7 @@ struct Slot
     // The row above, then the group's rows, each behind a byte for its filter
     // type: rows are filtered in place from the bottom up (a row's filter
     // reads only it and the row above), so the group's filtered bytes are
-    // the whole after the first row.
+    // all of the buffer after the first row.
     Bytes samples;
     size_t stride = 0;        // bytes of a row with its filter byte
     std::vector<uchar> blank; // per row: filtered to zeros
