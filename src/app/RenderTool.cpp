@@ -107,20 +107,24 @@ bool fitsOnePicture(const QSizeF &points)
     return std::isfinite(points.width()) && std::isfinite(points.height()) && points.height() <= maxPageHeight;
 }
 
-void evaluatePage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize, const ImageRequests &requests)
+std::unique_ptr<kit::Host> layOutPage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize,
+                                      const ImageRequests &requests)
 {
-    // Laying out evaluates every remote image, which is all the first passes
-    // are for; painting them at scale 1 would only be thrown away.
-    laidOut(page, scheme, textSize, &requests);
+    return laidOut(page, scheme, textSize, &requests);
 }
 
 std::optional<BandedRender::Picture> drawPng(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize,
                                              double scale)
 {
     const std::unique_ptr<kit::Host> host = laidOut(page, scheme, textSize, nullptr);
-    if (!fitsOnePicture(host->rootSize()))
+    return drawPng(*host, scheme, scale);
+}
+
+std::optional<BandedRender::Picture> drawPng(kit::Host &host, kit::ColorScheme scheme, double scale)
+{
+    if (!fitsOnePicture(host.rootSize()))
         return std::nullopt;
-    return BandedRender::renderPng(*host, scale, ProductPageChrome::baseColor(scheme == kit::ColorScheme::Dark));
+    return BandedRender::renderPng(host, scale, ProductPageChrome::baseColor(scheme == kit::ColorScheme::Dark));
 }
 
 std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes)
@@ -173,16 +177,25 @@ QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print)
     const DeviceConfiguration config{o.model, DeviceOrientation::portrait, false};
     const MediaChoice choice = MediaResolver::resolve(product.value(), config, QStringLiteral("default/default"));
 
-    // Two passes find the images (the second sees what the first pass's
-    // images made appear); each batch loads in parallel before the next pass.
-    // The requests are this render's own and grow from pass to pass.
+    // Up to two passes find the images (the second sees what the first
+    // pass's images made appear); each batch loads in parallel before the
+    // next pass. The requests are this render's own and grow from pass to
+    // pass. A pass that found every picture it asked for already stored is
+    // laid out exactly as a pass after it would be, so it is the one drawn;
+    // otherwise the page is laid out once more with what the second pass
+    // loaded.
     const ImageRequests requests(ImageCache::shared());
-    for (int pass = 0; pass < 2; ++pass) {
-        evaluatePage(pageFor(product.value(), choice), o.scheme, o.textSize, requests);
-        co_await ImageCache::shared().loadAll(requests.addresses());
+    std::unique_ptr<kit::Host> host;
+    for (int pass = 0; pass < 2 && !host; ++pass) {
+        std::unique_ptr<kit::Host> laid = layOutPage(pageFor(product.value(), choice), o.scheme, o.textSize, requests);
+        if (requests.allStored())
+            host = std::move(laid);
+        else
+            co_await ImageCache::shared().loadAll(requests.addresses());
     }
     const std::optional<BandedRender::Picture> picture =
-        drawPng(pageFor(product.value(), choice), o.scheme, o.textSize, outputScale);
+        host ? drawPng(*host, o.scheme, outputScale)
+             : drawPng(pageFor(product.value(), choice), o.scheme, o.textSize, outputScale);
     if (!picture) {
         print(QStringLiteral("Rendern fehlgeschlagen"));
         co_return Outcome::renderFailed;

@@ -13,10 +13,14 @@
 #include <QCoro/QCoroTask>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct ProductPageView;
 class ImageRequests;
+namespace kit {
+class Host;
+}
 
 // "--render": draws one app's product page on one device model at full
 // length, three times its point size, and writes it as a PNG file; no window.
@@ -66,13 +70,16 @@ void run(const QStringList &arguments);
 
 // The full-length page at `scale` pixels per point as PNG bytes, painted and
 // encoded band by band; none when it cannot be made or encoded, or when it
-// does not fit one picture.
+// does not fit one picture. From the page (laid out here, pictures from the
+// image cache) or from a host already laid out for a still picture.
 std::optional<BandedRender::Picture> drawPng(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize,
                                              double scale);
-// Evaluates and lays the page out at its default scale without painting:
-// every image of the page adds its address to `requests`.
-void evaluatePage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize,
-                  const ImageRequests &requests);
+std::optional<BandedRender::Picture> drawPng(kit::Host &host, kit::ColorScheme scheme, double scale);
+// Evaluates and lays the page out full length for a still picture, pictures
+// from the image cache as it stands: every image of the page adds its
+// address to `requests`. The host is drawn as it is once nothing is missing.
+std::unique_ptr<kit::Host> layOutPage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize,
+                                      const ImageRequests &requests);
 
 // Replaces `path` with `bytes` atomically; the error's description otherwise.
 std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes);
