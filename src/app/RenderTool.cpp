@@ -7,6 +7,7 @@
 #include "devices/MediaResolver.h"
 #include "kit/Host.h"
 #include "kit/Render.h"
+#include "page/ImageBuffers.h"
 #include "page/ImageCache.h"
 #include "page/ImageRequests.h"
 #include "page/PageEnvironment.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 namespace RenderTool {
 
@@ -59,7 +61,7 @@ ProductPageView pageFor(const Product &product, const MediaChoice &choice)
 
 std::optional<Options> Options::fromArguments(const QStringList &arguments)
 {
-    if (arguments.size() < 2)
+    if (arguments.size() < requiredArguments)
         return std::nullopt;
     const auto argument = [&arguments](qsizetype i) -> std::optional<QString> {
         return i < arguments.size() ? std::optional<QString>(arguments.at(i)) : std::nullopt;
@@ -113,13 +115,6 @@ std::unique_ptr<kit::Host> layOutPage(const ProductPageView &page, kit::ColorSch
     return laidOut(page, scheme, textSize, &requests);
 }
 
-std::optional<BandedRender::Picture> drawPng(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize,
-                                             double scale)
-{
-    const std::unique_ptr<kit::Host> host = laidOut(page, scheme, textSize, nullptr);
-    return drawPng(*host, scheme, scale);
-}
-
 std::optional<BandedRender::Picture> drawPng(kit::Host &host, kit::ColorScheme scheme, double scale)
 {
     if (!fitsOnePicture(host.rootSize()))
@@ -146,19 +141,30 @@ std::optional<QString> writeAtomically(const QString &path, const QByteArray &by
     return std::nullopt;
 }
 
-QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print)
+namespace {
+
+// The laid-out page first: its image nodes hold the pictures too.
+void releasePictures(std::unique_ptr<kit::Host> host)
 {
-    const std::optional<Options> options = Options::fromArguments(arguments);
-    if (!options) {
+    host.reset();
+    ImageCache::shared().clear();
+    ImageBuffers::releaseKept();
+}
+
+} // namespace
+
+QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print, AfterDrawing after)
+{
+    if (arguments.size() < Options::requiredArguments) {
         print(usageText());
         co_return Outcome::usage;
     }
-    const Options o = *options;
-
-    // The request goes out first (the task runs up to its first wait), the
-    // warm-up while it is answered.
+    // The request goes out first (the task runs up to its first wait); the
+    // warm-up and the options (whose device model loads the device catalog,
+    // a few milliseconds) while it is answered.
     QCoro::Task<StoreResult<QList<Storefront>>> storefrontsRequest = StoreAPI::fetchStorefronts();
     RenderWarmUp::start();
+    const Options o = *Options::fromArguments(arguments);
     const auto storefronts = co_await std::move(storefrontsRequest);
     if (!storefronts)
         co_return storefronts.error().localizedDescription();
@@ -193,14 +199,24 @@ QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print)
         else
             co_await ImageCache::shared().loadAll(requests.addresses());
     }
-    const std::optional<BandedRender::Picture> picture =
-        host ? drawPng(*host, o.scheme, outputScale)
-             : drawPng(pageFor(product.value(), choice), o.scheme, o.textSize, outputScale);
+    if (!host)
+        host = laidOut(pageFor(product.value(), choice), o.scheme, o.textSize, nullptr);
+    const std::optional<BandedRender::Picture> picture = drawPng(*host, o.scheme, outputScale);
+
     if (!picture) {
         print(QStringLiteral("Rendern fehlgeschlagen"));
         co_return Outcome::renderFailed;
     }
-    if (const std::optional<QString> error = writeAtomically(o.output, picture->png))
+    std::optional<QString> error;
+    if (after == AfterDrawing::releasePictures) {
+        // Writing mostly waits for the disk; the memory goes back meanwhile.
+        std::thread writer([&error, &o, &picture] { error = writeAtomically(o.output, picture->png); });
+        releasePictures(std::move(host));
+        writer.join();
+    } else {
+        error = writeAtomically(o.output, picture->png);
+    }
+    if (error)
         co_return *error;
     print(o.output + QStringLiteral(": ") + QString::number(picture->size.width()) + QStringLiteral("×")
           + QString::number(picture->size.height()) + QStringLiteral(" px"));
@@ -211,7 +227,8 @@ namespace {
 
 QCoro::Task<> runAndExit(QStringList arguments)
 {
-    const Result<Outcome, QString> result = co_await render(std::move(arguments), printToStandardOutput);
+    const Result<Outcome, QString> result =
+        co_await render(std::move(arguments), printToStandardOutput, AfterDrawing::releasePictures);
     if (!result.ok()) {
         printToStandardOutput(QStringLiteral("Fehler: ") + result.error());
         QCoreApplication::exit(1);

@@ -202,6 +202,17 @@ TEST(ImageCacheTest, MemoryBoundEvictsTheLeastRecentlyUsedImage)
     EXPECT_EQ(loaded->size(), QSize(200, 200));
     EXPECT_FALSE(cache.image(huge).has_value());
     EXPECT_TRUE(cache.image(a) && cache.image(c));
+
+    // Cleared, it holds nothing; a picture a caller still has stays intact,
+    // and the next load fetches again.
+    const QImage held = *cache.image(a);
+    cache.clear();
+    EXPECT_EQ(cache.bytesInUse(), 0);
+    EXPECT_FALSE(cache.image(a).has_value());
+    EXPECT_FALSE(cache.image(c).has_value());
+    EXPECT_EQ(held.size(), QSize(100, 100));
+    ASSERT_TRUE(loadNow(cache, a));
+    EXPECT_EQ(images.requestsFor(a), 2);
 }
 
 TEST(ImageCacheTest, SharedCacheIsOneInstanceOnTheMainThread)
