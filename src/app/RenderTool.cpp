@@ -7,6 +7,7 @@
 #include "devices/MediaResolver.h"
 #include "kit/Host.h"
 #include "kit/Render.h"
+#include "page/ImageBuffers.h"
 #include "page/ImageCache.h"
 #include "page/ImageRequests.h"
 #include "page/PageEnvironment.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <thread>
 
 namespace RenderTool {
 
@@ -59,7 +61,7 @@ ProductPageView pageFor(const Product &product, const MediaChoice &choice)
 
 std::optional<Options> Options::fromArguments(const QStringList &arguments)
 {
-    if (arguments.size() < 2)
+    if (arguments.size() < requiredArguments)
         return std::nullopt;
     const auto argument = [&arguments](qsizetype i) -> std::optional<QString> {
         return i < arguments.size() ? std::optional<QString>(arguments.at(i)) : std::nullopt;
@@ -107,20 +109,17 @@ bool fitsOnePicture(const QSizeF &points)
     return std::isfinite(points.width()) && std::isfinite(points.height()) && points.height() <= maxPageHeight;
 }
 
-void evaluatePage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize, const ImageRequests &requests)
+std::unique_ptr<kit::Host> layOutPage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize,
+                                      const ImageRequests &requests)
 {
-    // Laying out evaluates every remote image, which is all the first passes
-    // are for; painting them at scale 1 would only be thrown away.
-    laidOut(page, scheme, textSize, &requests);
+    return laidOut(page, scheme, textSize, &requests);
 }
 
-std::optional<BandedRender::Picture> drawPng(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize,
-                                             double scale)
+std::optional<BandedRender::Picture> drawPng(kit::Host &host, kit::ColorScheme scheme, double scale)
 {
-    const std::unique_ptr<kit::Host> host = laidOut(page, scheme, textSize, nullptr);
-    if (!fitsOnePicture(host->rootSize()))
+    if (!fitsOnePicture(host.rootSize()))
         return std::nullopt;
-    return BandedRender::renderPng(*host, scale, ProductPageChrome::baseColor(scheme == kit::ColorScheme::Dark));
+    return BandedRender::renderPng(host, scale, ProductPageChrome::baseColor(scheme == kit::ColorScheme::Dark));
 }
 
 std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes)
@@ -142,19 +141,30 @@ std::optional<QString> writeAtomically(const QString &path, const QByteArray &by
     return std::nullopt;
 }
 
-QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print)
+namespace {
+
+// The laid-out page first: its image nodes hold the pictures too.
+void releasePictures(std::unique_ptr<kit::Host> host)
 {
-    const std::optional<Options> options = Options::fromArguments(arguments);
-    if (!options) {
+    host.reset();
+    ImageCache::shared().clear();
+    ImageBuffers::releaseKept();
+}
+
+} // namespace
+
+QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print, AfterDrawing after)
+{
+    if (arguments.size() < Options::requiredArguments) {
         print(usageText());
         co_return Outcome::usage;
     }
-    const Options o = *options;
-
-    // The request goes out first (the task runs up to its first wait), the
-    // warm-up while it is answered.
+    // The request goes out first (the task runs up to its first wait); the
+    // warm-up and the options (whose device model loads the device catalog,
+    // a few milliseconds) while it is answered.
     QCoro::Task<StoreResult<QList<Storefront>>> storefrontsRequest = StoreAPI::fetchStorefronts();
     RenderWarmUp::start();
+    const Options o = *Options::fromArguments(arguments);
     const auto storefronts = co_await std::move(storefrontsRequest);
     if (!storefronts)
         co_return storefronts.error().localizedDescription();
@@ -173,21 +183,40 @@ QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print)
     const DeviceConfiguration config{o.model, DeviceOrientation::portrait, false};
     const MediaChoice choice = MediaResolver::resolve(product.value(), config, QStringLiteral("default/default"));
 
-    // Two passes find the images (the second sees what the first pass's
-    // images made appear); each batch loads in parallel before the next pass.
-    // The requests are this render's own and grow from pass to pass.
+    // Up to two passes find the images (the second sees what the first
+    // pass's images made appear); each batch loads in parallel before the
+    // next pass. The requests are this render's own and grow from pass to
+    // pass. A pass that found every picture it asked for already stored is
+    // laid out exactly as a pass after it would be, so it is the one drawn;
+    // otherwise the page is laid out once more with what the second pass
+    // loaded.
     const ImageRequests requests(ImageCache::shared());
-    for (int pass = 0; pass < 2; ++pass) {
-        evaluatePage(pageFor(product.value(), choice), o.scheme, o.textSize, requests);
-        co_await ImageCache::shared().loadAll(requests.addresses());
+    std::unique_ptr<kit::Host> host;
+    for (int pass = 0; pass < 2 && !host; ++pass) {
+        std::unique_ptr<kit::Host> laid = layOutPage(pageFor(product.value(), choice), o.scheme, o.textSize, requests);
+        if (requests.allStored())
+            host = std::move(laid);
+        else
+            co_await ImageCache::shared().loadAll(requests.addresses());
     }
-    const std::optional<BandedRender::Picture> picture =
-        drawPng(pageFor(product.value(), choice), o.scheme, o.textSize, outputScale);
+    if (!host)
+        host = laidOut(pageFor(product.value(), choice), o.scheme, o.textSize, nullptr);
+    const std::optional<BandedRender::Picture> picture = drawPng(*host, o.scheme, outputScale);
+
     if (!picture) {
         print(QStringLiteral("Rendern fehlgeschlagen"));
         co_return Outcome::renderFailed;
     }
-    if (const std::optional<QString> error = writeAtomically(o.output, picture->png))
+    std::optional<QString> error;
+    if (after == AfterDrawing::releasePictures) {
+        // Writing mostly waits for the disk; the memory goes back meanwhile.
+        std::thread writer([&error, &o, &picture] { error = writeAtomically(o.output, picture->png); });
+        releasePictures(std::move(host));
+        writer.join();
+    } else {
+        error = writeAtomically(o.output, picture->png);
+    }
+    if (error)
         co_return *error;
     print(o.output + QStringLiteral(": ") + QString::number(picture->size.width()) + QStringLiteral("×")
           + QString::number(picture->size.height()) + QStringLiteral(" px"));
@@ -198,7 +227,8 @@ namespace {
 
 QCoro::Task<> runAndExit(QStringList arguments)
 {
-    const Result<Outcome, QString> result = co_await render(std::move(arguments), printToStandardOutput);
+    const Result<Outcome, QString> result =
+        co_await render(std::move(arguments), printToStandardOutput, AfterDrawing::releasePictures);
     if (!result.ok()) {
         printToStandardOutput(QStringLiteral("Fehler: ") + result.error());
         QCoreApplication::exit(1);

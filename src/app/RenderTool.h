@@ -13,10 +13,14 @@
 #include <QCoro/QCoroTask>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct ProductPageView;
 class ImageRequests;
+namespace kit {
+class Host;
+}
 
 // "--render": draws one app's product page on one device model at full
 // length, three times its point size, and writes it as a PNG file; no window.
@@ -39,7 +43,9 @@ struct Options {
     kit::ColorScheme scheme = kit::ColorScheme::Dark; // only "hell" is light
     IOSTextSize textSize;            // a case name, else large
 
-    // Nothing with fewer than two arguments; arguments past the seventh are ignored.
+    // The app and the output file.
+    static constexpr qsizetype requiredArguments = 2;
+    // Nothing with fewer than requiredArguments; arguments past the seventh are ignored.
     static std::optional<Options> fromArguments(const QStringList &arguments);
 };
 
@@ -56,23 +62,36 @@ inline constexpr double maxPageHeight = 100'000;
 // maxPageHeight points tall.
 bool fitsOnePicture(const QSizeF &points);
 
+// What becomes of the page's pictures once the page is drawn.
+enum class AfterDrawing {
+    // Kept in the image cache, for whatever the process draws next.
+    keepPictures,
+    // The laid-out page, the stored pictures and the memory kept for them are
+    // released while the file is written and synced on a thread of its own.
+    // For a process that ends after the run: memory still mapped at its end
+    // is torn down before the process counts as ended, which a user waits
+    // for; given back earlier, it overlaps the wait for the disk instead.
+    releasePictures,
+};
+
 // The whole run up to the printed line. The error is the description that
 // follows "Fehler: " (store failures and the file write).
-QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print);
+QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print,
+                                             AfterDrawing after = AfterDrawing::keepPictures);
 
 // Starts the run from the event loop and ends the application with its exit
 // status once it is done; the caller runs the event loop.
 void run(const QStringList &arguments);
 
-// The full-length page at `scale` pixels per point as PNG bytes, painted and
-// encoded band by band; none when it cannot be made or encoded, or when it
-// does not fit one picture.
-std::optional<BandedRender::Picture> drawPng(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize,
-                                             double scale);
-// Evaluates and lays the page out at its default scale without painting:
-// every image of the page adds its address to `requests`.
-void evaluatePage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize,
-                  const ImageRequests &requests);
+// The page laid out full length for a still picture (layOutPage) at `scale`
+// pixels per point as PNG bytes, painted and encoded band by band; none when
+// it cannot be made or encoded, or when it does not fit one picture.
+std::optional<BandedRender::Picture> drawPng(kit::Host &host, kit::ColorScheme scheme, double scale);
+// Evaluates and lays the page out full length for a still picture, pictures
+// from the image cache as it stands: every image of the page adds its
+// address to `requests`. The host is drawn as it is once nothing is missing.
+std::unique_ptr<kit::Host> layOutPage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize,
+                                      const ImageRequests &requests);
 
 // Replaces `path` with `bytes` atomically; the error's description otherwise.
 std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes);

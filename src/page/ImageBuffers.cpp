@@ -122,6 +122,19 @@ QImage allocate(QSize size, QImage::Format format)
     return image;
 }
 
+void releaseKept()
+{
+    Kept &k = kept();
+    std::multimap<qsizetype, void *> blocks;
+    {
+        QMutexLocker locker(&k.lock);
+        blocks.swap(k.blocks);
+        k.bytes = 0;
+    }
+    for (const auto &[bytes, data] : blocks)
+        munmap(data, std::size_t(bytes));
+}
+
 qsizetype keptBytes()
 {
     Kept &k = kept();

@@ -41,4 +41,7 @@ QImage allocate(QSize size, QImage::Format format);
 // Bytes of released pictures held for reuse.
 qsizetype keptBytes();
 
+// Gives the memory of released pictures held for reuse back to the system.
+void releaseKept();
+
 } // namespace ImageBuffers

@@ -105,6 +105,12 @@ qsizetype ImageCache::bytesInUse() const
     return m_images.totalCost();
 }
 
+void ImageCache::clear()
+{
+    QMutexLocker locker(&m_storeLock);
+    m_images.clear();
+}
+
 QImage ImageCache::decode(const QByteArray &bytes)
 {
     QBuffer device;

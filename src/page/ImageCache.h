@@ -77,6 +77,9 @@ public:
 
     qsizetype byteBound() const;
     qsizetype bytesInUse() const;
+    // Drops every stored image; its memory goes back once nothing else holds
+    // the picture. Loads still running store theirs as usual.
+    void clear();
 
     // Whether an address may be fetched at all (http or https with a host).
     static bool isLoadable(const QUrl &address);

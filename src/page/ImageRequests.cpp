@@ -2,6 +2,8 @@
 
 #include "page/ImageCache.h"
 
+#include <algorithm>
+
 ImageRequests::ImageRequests(ImageCache &cache) : m_cache(cache) {}
 
 QImage ImageRequests::image(const QString &source, QSizeF, double) const
@@ -23,4 +25,10 @@ QList<QUrl> ImageRequests::addresses() const
 {
     QMutexLocker locker(&m_lock);
     return m_addresses;
+}
+
+bool ImageRequests::allStored() const
+{
+    const QList<QUrl> asked = addresses();
+    return std::all_of(asked.begin(), asked.end(), [this](const QUrl &address) { return m_cache.image(address).has_value(); });
 }

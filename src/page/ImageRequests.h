@@ -22,6 +22,8 @@ public:
     void request(const QString &source) const override;
     // Every address asked for so far, once each, in the order first asked.
     QList<QUrl> addresses() const;
+    // Whether the cache holds the picture of every address asked for so far.
+    bool allStored() const;
 
 private:
     ImageCache &m_cache;

@@ -209,3 +209,31 @@ TEST(ImageBuffersTest, ReleasedMemoryServesTheNextPictureOfItsSize)
     }
     EXPECT_LE(ImageBuffers::keptBytes(), ImageBuffers::keptBytesBound);
 }
+
+// A render about to end gives the kept memory back; pictures still shown keep
+// theirs, and memory released later is kept again.
+TEST(ImageBuffersTest, ReleasingTheKeptMemoryLeavesShownPicturesAlone)
+{
+    const QSize size(2000, 3001); // a block size no other test uses
+    QImage shown = ImageBuffers::allocate(size, QImage::Format_RGB32);
+    QImage released = ImageBuffers::allocate(size, QImage::Format_RGB32);
+    ASSERT_FALSE(shown.isNull());
+    ASSERT_FALSE(released.isNull());
+    shown.fill(Qt::blue);
+    released = QImage();
+    ASSERT_GT(ImageBuffers::keptBytes(), 0);
+
+    ImageBuffers::releaseKept();
+    EXPECT_EQ(ImageBuffers::keptBytes(), 0);
+    EXPECT_EQ(shown.pixel(1999, 3000), qRgb(0, 0, 255));
+    // Nothing kept to hand out: new memory, not the shown picture's.
+    const QImage next = ImageBuffers::allocate(size, QImage::Format_RGB32);
+    ASSERT_FALSE(next.isNull());
+    EXPECT_NE(next.constBits(), shown.constBits());
+
+    const qsizetype block = ImageBuffers::blockBytes(qsizetype(size.width()) * size.height() * 4, sysconf(_SC_PAGESIZE));
+    shown = QImage();
+    EXPECT_EQ(ImageBuffers::keptBytes(), block);
+    ImageBuffers::releaseKept();
+    EXPECT_EQ(ImageBuffers::keptBytes(), 0);
+}

@@ -136,6 +136,27 @@ TEST(ImageCacheTest, LoadAllLoadsEveryRequestedAddressOnce)
     EXPECT_EQ(requests.addresses().size(), 5); // the list never shrinks
 }
 
+// A still render draws the layout of a pass that found every picture it asked
+// for stored, and lays the page out again otherwise.
+TEST(ImageCacheTest, RequestsAreAllStoredOnlyWhenEveryPictureIsInTheCache)
+{
+    ImageServer images;
+    ImageCache cache;
+    ImageRequests requests(cache);
+    EXPECT_TRUE(requests.allStored()); // nothing asked for
+
+    const QUrl shot = images.url("/image/shot/300x649bb.jpg");
+    const QUrl gone = images.url("/status/404/gone/10x10bb.jpg");
+    requests.request(shot.toString());
+    EXPECT_FALSE(requests.allStored()); // asked, not loaded yet
+    ASSERT_TRUE(awaitTask(ended(cache.loadAll(requests.addresses()))).has_value());
+    EXPECT_TRUE(requests.allStored());
+
+    requests.request(gone.toString());
+    ASSERT_TRUE(awaitTask(ended(cache.loadAll(requests.addresses()))).has_value());
+    EXPECT_FALSE(requests.allStored()); // a picture that failed stays missing
+}
+
 TEST(ImageCacheTest, LoadAllRunsTheDownloadsInParallel)
 {
     ImageServer images;
@@ -181,6 +202,17 @@ TEST(ImageCacheTest, MemoryBoundEvictsTheLeastRecentlyUsedImage)
     EXPECT_EQ(loaded->size(), QSize(200, 200));
     EXPECT_FALSE(cache.image(huge).has_value());
     EXPECT_TRUE(cache.image(a) && cache.image(c));
+
+    // Cleared, it holds nothing; a picture a caller still has stays intact,
+    // and the next load fetches again.
+    const QImage held = *cache.image(a);
+    cache.clear();
+    EXPECT_EQ(cache.bytesInUse(), 0);
+    EXPECT_FALSE(cache.image(a).has_value());
+    EXPECT_FALSE(cache.image(c).has_value());
+    EXPECT_EQ(held.size(), QSize(100, 100));
+    ASSERT_TRUE(loadNow(cache, a));
+    EXPECT_EQ(images.requestsFor(a), 2);
 }
 
 TEST(ImageCacheTest, SharedCacheIsOneInstanceOnTheMainThread)
