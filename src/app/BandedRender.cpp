@@ -1,5 +1,6 @@
 #include "app/BandedRender.h"
 
+#include "app/BandImage.h"
 #include "app/PngStream.h"
 #include "kit/Host.h"
 #include "kit/Render.h"
@@ -76,7 +77,7 @@ struct Shared
         Buffer &buffer = ring[size_t(band % ringSize())];
         bool ok = true;
         if (buffer.image.isNull()) {
-            buffer.image = QImage(width, std::min(rows, height), QImage::Format_ARGB32_Premultiplied);
+            buffer.image = BandImage::allocate(width, std::min(rows, height));
             ok = !buffer.image.isNull();
         }
         if (ok) {
