@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QThreadPool>
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -31,12 +32,17 @@ struct Buffer
 // a task the pool starts only after the render has returned finds it alive,
 // sees that nothing is left to claim and ends without touching the host.
 //
-// A painter task paints the bands it can claim and ends when the ring is
-// full instead of waiting for the encoder: it never holds a pool thread idle,
-// so what the calling thread paints can always get the pool threads the
-// raster engine hands its large fills to (and waits for).
+// A painter task paints the bands it can claim, waiting a little for the
+// encoder to free a buffer when the ring is full, and ends when it has waited
+// that long: it stays on its pool thread (whose fonts and glyph state are warm)
+// while bands keep coming, yet never holds the thread idle for long, so what
+// the calling thread paints always gets the pool threads the raster engine
+// hands its large fills to (and waits for).
 struct Shared
 {
+    // Longer than the encoder takes for a band on a busy machine.
+    static constexpr std::chrono::milliseconds kIdleWait{50};
+
     kit::Host *host = nullptr; // read only while the render runs (see `stopped`)
     double scale = 1;
     QColor background;
@@ -45,7 +51,8 @@ struct Shared
     int rows = 0; // per band; the last band takes what is left
 
     std::mutex mutex;
-    std::condition_variable painted;
+    std::condition_variable painted; // a band is painted
+    std::condition_variable freed;   // a buffer is free again, or the render stopped
     std::vector<Buffer> ring;
     int claimed = 0;      // bands claimed so far, in order
     int taken = 0;        // bands handed to the encoder, in order
@@ -97,8 +104,13 @@ struct Shared
     void paintClaimable()
     {
         std::unique_lock lock(mutex);
-        while (const std::optional<int> band = claim())
+        for (;;) {
+            freed.wait_for(lock, kIdleWait, [&] { return claimable() > 0 || stopped || claimed == bands(); });
+            const std::optional<int> band = claim();
+            if (!band)
+                break;
             paint(*band, lock);
+        }
         --tasks;
     }
 };
@@ -153,6 +165,7 @@ std::optional<Picture> renderPng(kit::Host &host, double scale, QColor backgroun
     const auto stop = [&s] {
         std::unique_lock lock(s.mutex);
         s.stopped = true;
+        s.freed.notify_all();
         s.painted.wait(lock, [&] { return s.painting == 0; });
     };
     for (int band = 0; band < bands; ++band) {
@@ -179,6 +192,7 @@ std::optional<Picture> renderPng(kit::Host &host, double scale, QColor backgroun
         }
         std::lock_guard lock(s.mutex);
         s.taken = band + 1;
+        s.freed.notify_all();
     }
     stop();
     std::optional<QByteArray> png = stream.finish();
