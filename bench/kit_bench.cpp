@@ -2,10 +2,12 @@
 // a 440 x 956-point viewport at 2x against the floor of a bare fill of the
 // same image. Targets: layout under 1 ms; painting within 4x of the floor.
 // Then the whole page at 3x in 512-row bands on 1, 2 and 4 threads at once,
-// as a still render paints it ahead of its encoder.
+// as a still render paints it ahead of its encoder, and once on one thread
+// from an empty glyph cache, as a still render meets it.
 #include "kit/Host.h"
 #include "kit/Render.h"
 #include "kit/View.h"
+#include "kit/text/GlyphCache.h"
 
 #include "resources/Resources.h"
 
@@ -212,6 +214,31 @@ void BM_PaintPageBands3x(benchmark::State &state)
     state.counters["height_px"] = size.height();
 }
 BENCHMARK(BM_PaintPageBands3x)->Arg(1)->Arg(2)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The whole page at 3x in 512-row bands on one thread with the glyph cache
+// emptied first, as a still render meets it: every glyph's mask is drawn
+// once, on top of painting the bands.
+void BM_PaintPageCold3x(benchmark::State &state)
+{
+    Resources::registerFonts();
+    Host host(productPage);
+    layoutStill(host, Proposal{ProposedLength::definite(440), ProposedLength::unspecified()}, Environment());
+    constexpr double kScale = 3;
+    constexpr int kRows = 512;
+    const QSize size = pictureSize(host, kScale);
+    QImage buffer(size.width(), kRows, QImage::Format_ARGB32_Premultiplied);
+    buffer.fill(Qt::white); // touched once, outside the timing
+    for (auto _ : state) {
+        GlyphCache::instance().clear();
+        for (int top = 0; top < size.height(); top += kRows) {
+            QImage view(buffer.bits(), size.width(), std::min(kRows, size.height() - top), buffer.bytesPerLine(),
+                        buffer.format());
+            paintBand(host, view, top, kScale, Qt::white);
+        }
+    }
+    state.counters["masks"] = GlyphCache::instance().entries();
+}
+BENCHMARK(BM_PaintPageCold3x)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -18,10 +18,13 @@ class Host;
 // own painter over the same laid-out tree (painting a still layout only reads
 // it), into a small ring of band buffers reused band after band. The calling
 // thread hands the bands to the encoder in order as they are done, which
-// deflates them on its own workers; a painter whose next buffer the encoder
-// has not taken yet waits, so memory stays bounded however tall the page.
+// deflates them on its own workers; no band is painted before the encoder has
+// taken the one its buffer held, so memory stays bounded however tall the page.
+// A band no painter has claimed when the encoder wants it (the first one, or
+// any while the pool is busy) is painted by the calling thread itself.
 // The rows the encoder sees do not depend on how many painters there are, so
-// neither do the file's bytes.
+// neither do the file's bytes. (Where the bands end may matter: the raster
+// engine can edge a shape that crosses a band's top row differently.)
 namespace BandedRender {
 
 // Rows per band: small enough that a few bands in flight stay a few MB, large
@@ -31,7 +34,9 @@ inline constexpr int kBandRows = 512;
 struct Options
 {
     int bandRows = kBandRows;
-    // Threads painting bands; <= 0: see defaultPainters().
+    // Painter tasks at once on Qt's global thread pool (besides the calling
+    // thread, which paints a band no painter has claimed when it needs it);
+    // <= 0: see defaultPainters(). At most one less than the pool's threads.
     int painters = 0;
     // The encoder's threads; <= 0: one per hardware thread.
     int encoderThreads = 0;

@@ -6,6 +6,7 @@
 #include "resources/Resources.h"
 
 #include <QImage>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 
 using namespace kit;
@@ -66,6 +67,28 @@ TEST(BandedRender, SameBytesWhateverTheThreadCount)
                 EXPECT_EQ(many->png, one->png);
             }
         }
+    }
+}
+
+// Painters are tasks on Qt's global pool, which the raster engine also hands
+// large fills to: however few threads it has, the render finishes (the
+// calling thread paints what no painter takes) with the same bytes.
+TEST(BandedRender, FinishesWithAPoolOfFewThreads)
+{
+    ASSERT_TRUE(Resources::registerFonts());
+    Host host(samplePage);
+    layoutStill(host, Proposal{ProposedLength::definite(220), ProposedLength::unspecified()}, Environment());
+    const auto one = BandedRender::renderPng(host, 3, Qt::white, {.bandRows = 16, .painters = 1, .encoderThreads = 1});
+    ASSERT_TRUE(one);
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    for (const int poolThreads : {1, 2, 3}) {
+        SCOPED_TRACE(poolThreads);
+        pool->setMaxThreadCount(poolThreads);
+        const auto picture = BandedRender::renderPng(host, 3, Qt::white, {.bandRows = 16, .painters = 8});
+        pool->setMaxThreadCount(threads);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->png, one->png);
     }
 }
 

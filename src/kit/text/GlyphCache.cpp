@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstring>
 #include <mutex>
 #include <shared_mutex>
 #include <unordered_map>
@@ -40,6 +41,19 @@ struct KeyHash
 // Room around the outline's bounds: antialiasing and the phase shift reach past them.
 constexpr int kMargin = 3;
 
+// Memory for the images masks are drawn in, one per thread and reused glyph
+// after glyph: a fresh image for each glyph cost more in allocation and first
+// touch than drawing the glyph. Each image is still made of exactly the
+// glyph's size over this memory, so it clips as a glyph's own image would.
+uchar *scratch(size_t bytes)
+{
+    thread_local std::vector<uchar> memory;
+    if (memory.size() < bytes)
+        memory.resize(std::max(bytes, memory.size() * 2));
+    std::memset(memory.data(), 0, bytes); // transparent
+    return memory.data();
+}
+
 // Fills `mask` (empty when the glyph has no ink). Needs no lock: the fonts are
 // the calling thread's own.
 void render(GlyphMask &mask, const Font &font, double scale, quint32 glyph, int phase, GlyphSource source)
@@ -51,10 +65,12 @@ void render(GlyphMask &mask, const Font &font, double scale, quint32 glyph, int 
     const QRectF device(bounds.topLeft() * scale, bounds.size() * scale);
     const int ox = kMargin - int(std::floor(device.left()));
     const int oy = kMargin - int(std::floor(device.top()));
-    QImage image(int(std::ceil(device.width())) + 2 * kMargin + 1, int(std::ceil(device.height())) + 2 * kMargin + 1,
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    const int width = int(std::ceil(device.width())) + 2 * kMargin + 1;
+    const int height = int(std::ceil(device.height())) + 2 * kMargin + 1;
+    const qsizetype stride = qsizetype(width) * 4;
+    uchar *bits = scratch(size_t(stride) * size_t(height));
     {
+        QImage image(bits, width, height, stride, QImage::Format_ARGB32_Premultiplied);
         // The same raster path as a page's text: same transform, same phase.
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
@@ -66,18 +82,23 @@ void render(GlyphMask &mask, const Font &font, double scale, quint32 glyph, int 
         painter.setPen(QPen(QColor(Qt::white), 0));
         painter.drawGlyphRun(QPointF(0, 0), run);
     }
+    const auto line = [&](int y) { return reinterpret_cast<const quint32 *>(bits + y * stride); };
     // Trim to the ink; on a transparent image the alpha is the coverage.
-    int x0 = image.width(), y0 = image.height(), x1 = -1, y1 = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const quint32 *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (line[x] >> 24) {
-                x0 = std::min(x0, x);
-                x1 = std::max(x1, x);
-                y0 = std::min(y0, y);
-                y1 = std::max(y1, y);
-            }
-        }
+    int x0 = width, y0 = height, x1 = -1, y1 = -1;
+    for (int y = 0; y < height; ++y) {
+        const quint32 *row = line(y);
+        int first = 0;
+        while (first < width && !(row[first] >> 24))
+            ++first;
+        if (first == width)
+            continue;
+        int last = width - 1;
+        while (!(row[last] >> 24))
+            --last;
+        x0 = std::min(x0, first);
+        x1 = std::max(x1, last);
+        y0 = std::min(y0, y);
+        y1 = y;
     }
     if (x1 < 0)
         return;
@@ -88,11 +109,12 @@ void render(GlyphMask &mask, const Font &font, double scale, quint32 glyph, int 
     mask.coverage.resize(size_t(mask.width) * size_t(mask.height));
     mask.ink.resize(size_t(mask.height));
     for (int y = 0; y < mask.height; ++y) {
-        const auto *line = reinterpret_cast<const quint32 *>(image.constScanLine(y0 + y)) + x0;
+        const quint32 *row = line(y0 + y) + x0;
+        quint8 *coverage = mask.coverage.data() + size_t(y) * size_t(mask.width);
         int first = mask.width, end = 0;
         for (int x = 0; x < mask.width; ++x) {
-            const quint8 c = quint8(line[x] >> 24);
-            mask.coverage[size_t(y * mask.width + x)] = c;
+            const quint8 c = quint8(row[x] >> 24);
+            coverage[x] = c;
             if (c) {
                 first = std::min(first, x);
                 end = x + 1;
