@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -177,15 +178,27 @@ void BM_BareFill2x(benchmark::State &state)
 }
 BENCHMARK(BM_BareFill2x)->Unit(benchmark::kMicrosecond);
 
+// Band painting at 3x in 512-row bands, as a still render paints.
+constexpr double kBandScale = 3;
+constexpr int kBandRows = 512;
+
+// The product page laid out at its full length for a still picture.
+std::unique_ptr<Host> stillPage()
+{
+    Resources::registerFonts();
+    auto host = std::make_unique<Host>(productPage);
+    layoutStill(*host, Proposal{ProposedLength::definite(440), ProposedLength::unspecified()}, Environment());
+    return host;
+}
+
 // The page at its full length, 3x, in 512-row bands shared out to
 // `range(0)` painters, each with one band buffer reused band after band.
 void BM_PaintPageBands3x(benchmark::State &state)
 {
-    Resources::registerFonts();
-    Host host(productPage);
-    layoutStill(host, Proposal{ProposedLength::definite(440), ProposedLength::unspecified()}, Environment());
-    constexpr double kScale = 3;
-    constexpr int kRows = 512;
+    const std::unique_ptr<Host> page = stillPage();
+    Host &host = *page;
+    constexpr double kScale = kBandScale;
+    constexpr int kRows = kBandRows;
     const QSize size = pictureSize(host, kScale);
     const int bands = (size.height() + kRows - 1) / kRows;
     const int painters = int(state.range(0));
@@ -220,11 +233,10 @@ BENCHMARK(BM_PaintPageBands3x)->Arg(1)->Arg(2)->Arg(4)->UseRealTime()->Unit(benc
 // once, on top of painting the bands.
 void BM_PaintPageCold3x(benchmark::State &state)
 {
-    Resources::registerFonts();
-    Host host(productPage);
-    layoutStill(host, Proposal{ProposedLength::definite(440), ProposedLength::unspecified()}, Environment());
-    constexpr double kScale = 3;
-    constexpr int kRows = 512;
+    const std::unique_ptr<Host> page = stillPage();
+    Host &host = *page;
+    constexpr double kScale = kBandScale;
+    constexpr int kRows = kBandRows;
     const QSize size = pictureSize(host, kScale);
     QImage buffer(size.width(), kRows, QImage::Format_ARGB32_Premultiplied);
     buffer.fill(Qt::white); // touched once, outside the timing
