@@ -133,10 +133,12 @@ uint64_t absoluteSum(const uchar *bytes, size_t count)
     return sumOf(bytes, count);
 }
 
-// Built twice: for AVX2 where the processor has it (twice the lanes), and for
-// the baseline; the loader picks one.
-__attribute__((target_clones("avx2", "default")))
-FilteredRow filterAdaptive(const uchar *prior, const uchar *row, size_t bytes, int bpp, uchar *scratch, uchar *out)
+namespace {
+
+// The filter trials, built twice below: for AVX2 where the processor has it
+// (twice the lanes), and for the baseline.
+[[gnu::always_inline]] inline FilteredRow filterTrials(const uchar *prior, const uchar *row, size_t bytes, int bpp,
+                                                       uchar *scratch, uchar *out)
 {
     if (std::memcmp(row, prior, bytes) == 0) {
         // Up leaves only zeros, the least sum there is. Sub and none reach it
@@ -166,6 +168,29 @@ FilteredRow filterAdaptive(const uchar *prior, const uchar *row, size_t bytes, i
     if (best != 0 || out + 1 != row)
         std::memcpy(out + 1, best == 0 ? row : scratch + size_t(best - 1) * bytes, bytes);
     return {Filter(best), sums[best] == 0};
+}
+
+__attribute__((target("avx2"))) FilteredRow filterWide(const uchar *prior, const uchar *row, size_t bytes, int bpp,
+                                                       uchar *scratch, uchar *out)
+{
+    return filterTrials(prior, row, bytes, bpp, scratch, out);
+}
+
+FilteredRow filterBaseline(const uchar *prior, const uchar *row, size_t bytes, int bpp, uchar *scratch, uchar *out)
+{
+    return filterTrials(prior, row, bytes, bpp, scratch, out);
+}
+
+// Chosen when the program starts, by plain code rather than the loader's
+// resolver functions, which run before sanitizer runtimes are ready.
+const bool hasWideLanes = __builtin_cpu_supports("avx2");
+
+} // namespace
+
+FilteredRow filterAdaptive(const uchar *prior, const uchar *row, size_t bytes, int bpp, uchar *scratch, uchar *out)
+{
+    return hasWideLanes ? filterWide(prior, row, bytes, bpp, scratch, out)
+                        : filterBaseline(prior, row, bytes, bpp, scratch, out);
 }
 
 } // namespace PngRows
