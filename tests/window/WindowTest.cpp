@@ -699,7 +699,7 @@ TEST_F(WindowTest, ScreenshotsForReview)
             // For the picture only: until the thumbnails have arrived (a
             // failed one just ends the wait at the bound).
             auto *inspector = window->findChild<InspectorView *>(QStringLiteral("inspector"));
-            QTest::qWaitFor([&] { return !inspector->loadingThumbnails(); }, 5000);
+            static_cast<void>(QTest::qWaitFor([&] { return !inspector->loadingThumbnails(); }, 5000));
             const QString name = QStringLiteral("%1/window-%2-%3.png")
                                      .arg(folder, look == WindowAppearance::Look::dark ? QStringLiteral("dark")
                                                                                        : QStringLiteral("light"),
