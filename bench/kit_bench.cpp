@@ -191,34 +191,41 @@ std::unique_ptr<Host> stillPage()
     return host;
 }
 
+// A band buffer, touched once outside the timing.
+QImage bandBuffer(int width)
+{
+    QImage buffer(width, kBandRows, QImage::Format_ARGB32_Premultiplied);
+    buffer.fill(Qt::white);
+    return buffer;
+}
+
+// Paints the band at `top` of a picture of `size` into `buffer`'s memory (the
+// last band may be shorter).
+void paintBandInto(Host &host, QImage &buffer, int top, QSize size)
+{
+    QImage view(buffer.bits(), size.width(), std::min(kBandRows, size.height() - top), buffer.bytesPerLine(),
+                buffer.format());
+    paintBand(host, view, top, kBandScale, Qt::white);
+}
+
 // The page at its full length, 3x, in 512-row bands shared out to
 // `range(0)` painters, each with one band buffer reused band after band.
 void BM_PaintPageBands3x(benchmark::State &state)
 {
-    const std::unique_ptr<Host> page = stillPage();
-    Host &host = *page;
-    constexpr double kScale = kBandScale;
-    constexpr int kRows = kBandRows;
-    const QSize size = pictureSize(host, kScale);
-    const int bands = (size.height() + kRows - 1) / kRows;
+    const std::unique_ptr<Host> host = stillPage();
+    const QSize size = pictureSize(*host, kBandScale);
+    const int bands = (size.height() + kBandRows - 1) / kBandRows;
     const int painters = int(state.range(0));
     std::vector<QImage> buffers;
-    for (int i = 0; i < painters; ++i) {
-        buffers.emplace_back(size.width(), kRows, QImage::Format_ARGB32_Premultiplied);
-        buffers.back().fill(Qt::white); // touched once, outside the timing
-    }
+    for (int i = 0; i < painters; ++i)
+        buffers.push_back(bandBuffer(size.width()));
     for (auto _ : state) {
         std::atomic<int> next = 0;
         std::vector<std::thread> threads;
         for (int i = 0; i < painters; ++i) {
             threads.emplace_back([&, i] {
-                QImage &buffer = buffers[size_t(i)];
-                for (int band = next++; band < bands; band = next++) {
-                    const int top = band * kRows;
-                    QImage view(buffer.bits(), size.width(), std::min(kRows, size.height() - top),
-                                buffer.bytesPerLine(), buffer.format());
-                    paintBand(host, view, top, kScale, Qt::white);
-                }
+                for (int band = next++; band < bands; band = next++)
+                    paintBandInto(*host, buffers[size_t(i)], band * kBandRows, size);
             });
         }
         for (std::thread &t : threads)
@@ -233,20 +240,13 @@ BENCHMARK(BM_PaintPageBands3x)->Arg(1)->Arg(2)->Arg(4)->UseRealTime()->Unit(benc
 // once, on top of painting the bands.
 void BM_PaintPageCold3x(benchmark::State &state)
 {
-    const std::unique_ptr<Host> page = stillPage();
-    Host &host = *page;
-    constexpr double kScale = kBandScale;
-    constexpr int kRows = kBandRows;
-    const QSize size = pictureSize(host, kScale);
-    QImage buffer(size.width(), kRows, QImage::Format_ARGB32_Premultiplied);
-    buffer.fill(Qt::white); // touched once, outside the timing
+    const std::unique_ptr<Host> host = stillPage();
+    const QSize size = pictureSize(*host, kBandScale);
+    QImage buffer = bandBuffer(size.width());
     for (auto _ : state) {
         GlyphCache::instance().clear();
-        for (int top = 0; top < size.height(); top += kRows) {
-            QImage view(buffer.bits(), size.width(), std::min(kRows, size.height() - top), buffer.bytesPerLine(),
-                        buffer.format());
-            paintBand(host, view, top, kScale, Qt::white);
-        }
+        for (int top = 0; top < size.height(); top += kBandRows)
+            paintBandInto(*host, buffer, top, size);
     }
     state.counters["masks"] = GlyphCache::instance().entries();
 }

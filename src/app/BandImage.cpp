@@ -1,19 +1,18 @@
 #include "app/BandImage.h"
 
-#include <cstdlib>
+#include "page/ImageBuffers.h"
+
 #include <limits>
-#ifdef __linux__
-#include <sys/mman.h>
-#endif
+#include <utility>
 
 namespace BandImage {
+
 namespace {
 
-// The size of a huge page on x86-64 and arm64 with 4 KiB pages; the memory is
-// aligned to it and rounded up to whole ones, so every page of it can be huge.
-constexpr size_t kHugePage = size_t(2) << 20;
-
-void release(void *memory) { std::free(memory); }
+void releaseOwner(void *owner)
+{
+    delete static_cast<QImage *>(owner);
+}
 
 } // namespace
 
@@ -21,22 +20,27 @@ QImage allocate(int width, int rows)
 {
     if (width <= 0 || rows <= 0)
         return {};
+    constexpr QImage::Format format = QImage::Format_ARGB32_Premultiplied;
     const qsizetype stride = qsizetype(width) * 4;
-    if (stride > std::numeric_limits<int>::max())
+    // Rows up to the end of the last huge page, so that every page of the
+    // band can be a huge one; the band shows the rows asked for.
+    const qsizetype bytes = stride * rows;
+    const qsizetype whole = (bytes + ImageBuffers::hugePageBytes - 1) / ImageBuffers::hugePageBytes
+        * ImageBuffers::hugePageBytes;
+    const qsizetype allRows = whole / stride;
+    if (allRows > std::numeric_limits<int>::max())
         return {};
-    // At most 2^31 x 2^31 bytes: no overflow on 64 bits.
-    const size_t bytes = (size_t(stride) * size_t(rows) + kHugePage - 1) / kHugePage * kHugePage;
-    void *memory = std::aligned_alloc(kHugePage, bytes);
-    if (!memory)
-        return {};
-#ifdef MADV_HUGEPAGE
-    // Advice only: where the kernel declines, the pages are ordinary ones.
-    madvise(memory, bytes, MADV_HUGEPAGE);
-#endif
-    QImage image(static_cast<uchar *>(memory), width, rows, stride, QImage::Format_ARGB32_Premultiplied, release, memory);
-    if (image.isNull())
-        std::free(memory);
-    return image;
+    QImage memory = ImageBuffers::allocate(QSize(width, int(allRows)), format);
+    // Below one huge page (narrow or short bands) the ordinary allocator serves.
+    if (memory.isNull())
+        return QImage(width, rows, format);
+    // The band owns the only reference (a shared one would be copied on the
+    // first write through bits()).
+    auto *owner = new QImage(std::move(memory));
+    QImage band(owner->bits(), width, rows, stride, format, releaseOwner, owner);
+    if (band.isNull())
+        delete owner;
+    return band;
 }
 
 } // namespace BandImage

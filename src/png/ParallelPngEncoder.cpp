@@ -82,7 +82,6 @@ struct Slot
     // reads only it and the row above), so the group's filtered bytes are
     // all of the buffer after the first row.
     Bytes samples;
-    size_t stride = 0;        // bytes of a row with its filter byte
     std::vector<uchar> blank; // per row: filtered to zeros
     Bytes compressed;
     size_t compressedSize = 0;
@@ -91,9 +90,6 @@ struct Slot
     bool compressedReady = false;
     bool written = false;
     bool primedNext = false; // the group below took its dictionary from here
-
-    const uchar *filtered() const { return samples.data() + stride; }
-    size_t filteredSize() const { return size_t(rows) * stride; }
 };
 
 // A worker's own compressor and scratch rows.
@@ -141,6 +137,11 @@ struct ParallelPngEncoder::Private
     }
 
     int rowsOf(int group) const { return std::min(groupRows, height - group * groupRows); }
+    // Bytes of a row with its filter byte in front.
+    size_t stride() const { return rowBytes + 1; }
+    // A slot's filtered rows: all of its samples after the row above.
+    const uchar *filtered(const Slot &slot) const { return slot.samples.data() + stride(); }
+    size_t filteredSize(const Slot &slot) const { return size_t(slot.rows) * stride(); }
     Slot &slotOf(int group) { return ring[size_t(group) % ring.size()]; }
 
     // A slot is reused once its output is written and the group below has
@@ -162,7 +163,6 @@ struct ParallelPngEncoder::Private
             return nullptr;
         slot.group = group;
         slot.rows = rowsOf(group);
-        slot.stride = rowBytes + 1;
         slot.filteredReady = slot.compressedReady = slot.written = slot.primedNext = false;
         slot.compressedSize = 0;
         slot.adler = 1;
@@ -192,7 +192,7 @@ ParallelPngEncoder::ParallelPngEncoder(int width, int height, PngChunkWriter::Si
     }
     d->rowBytes = size_t(width) * size_t(d->bpp);
     // By default about kGroupBytes of filtered rows per group.
-    const size_t filteredRow = d->rowBytes + 1;
+    const size_t filteredRow = d->stride();
     d->groupRows = options.groupRows > 0 ? options.groupRows
                                          : int(std::max<size_t>(1, (size_t(kGroupBytes) + filteredRow - 1) / filteredRow));
     // zlib counts a call's input in 32 bits: no group beyond 1 GiB.
@@ -249,12 +249,12 @@ bool ParallelPngEncoder::addRows(const QImage &band)
             d->filling = d->acquire(group);
             if (!d->filling)
                 return false;
-            d->filling->samples.reserve((size_t(d->filling->rows) + 1) * (d->rowBytes + 1));
+            d->filling->samples.reserve((size_t(d->filling->rows) + 1) * d->stride());
             std::memcpy(d->filling->samples.data() + 1, d->rowAbove.data(), d->rowBytes);
         }
         Slot &slot = *d->filling;
         const int row = d->rowsIn - group * d->groupRows;
-        uchar *samples = slot.samples.data() + size_t(row + 1) * (d->rowBytes + 1) + 1;
+        uchar *samples = slot.samples.data() + size_t(row + 1) * d->stride() + 1;
         PngRows::convert(rows.constScanLine(y), rows.format(), d->width, d->channels, samples);
         ++d->rowsIn;
         if (row + 1 == slot.rows) {
@@ -276,7 +276,7 @@ void ParallelPngEncoder::Private::compress(int group, int workerIndex)
         skip = failed;
     }
     // 1. Filter, each row against the one above it, from the bottom up.
-    const size_t filteredRow = rowBytes + 1;
+    const size_t filteredRow = stride();
     if (!skip) {
         slot.blank.resize(size_t(slot.rows));
         w.scratch.resize(4 * rowBytes);
@@ -286,7 +286,7 @@ void ParallelPngEncoder::Private::compress(int group, int workerIndex)
                 PngRows::filterAdaptive(filtered - filteredRow + 1, filtered + 1, rowBytes, bpp, w.scratch.data(), filtered)
                     .blank;
         }
-        slot.adler = Adler32::update(1, slot.filtered(), slot.filteredSize());
+        slot.adler = Adler32::update(1, filtered(slot), filteredSize(slot));
     }
     // 2. Wait for the group above to be filtered: its tail is the dictionary.
     // Groups start in order, so the one above is already running or done.
@@ -319,7 +319,7 @@ void ParallelPngEncoder::Private::compress(int group, int workerIndex)
 
 bool ParallelPngEncoder::Private::longBlankRun(int rows) const
 {
-    return rows >= kBlankRunRows && size_t(rows) * (rowBytes + 1) >= kBlankRunBytes;
+    return rows >= kBlankRunRows && size_t(rows) * stride() >= kBlankRunBytes;
 }
 
 bool ParallelPngEncoder::Private::deflateGroup(Worker &w, Slot &slot, const Slot *above, bool last)
@@ -337,14 +337,14 @@ bool ParallelPngEncoder::Private::deflateGroup(Worker &w, Slot &slot, const Slot
                                                       kDefaultTune.chain) != Z_OK)
         return false;
     if (above) {
-        const size_t size = std::min(kWindow, above->filteredSize());
-        if (deflateSetDictionary(&w.zs, above->filtered() + above->filteredSize() - size, uInt(size)) != Z_OK)
+        const size_t size = std::min(kWindow, filteredSize(*above));
+        if (deflateSetDictionary(&w.zs, filtered(*above) + filteredSize(*above) - size, uInt(size)) != Z_OK)
             return false;
     }
     // A sync flush ends on a byte border with an empty stored block (5 bytes
     // beyond the bound); a few hundred bytes more for the blocks that end
     // where the strategy changes.
-    slot.compressed.reserve(deflateBound(&w.zs, uLong(slot.filteredSize())) + 16 + 512);
+    slot.compressed.reserve(deflateBound(&w.zs, uLong(filteredSize(slot))) + 16 + 512);
     w.zs.next_out = slot.compressed.data();
     w.zs.avail_out = uInt(slot.compressed.size());
     // Deflates the next `size` bytes with `flush`, growing the output as it
@@ -373,7 +373,7 @@ bool ParallelPngEncoder::Private::deflateGroup(Worker &w, Slot &slot, const Slot
     for (int r = slot.rows - 1; r >= 0; --r)
         w.blankRun[size_t(r)] = slot.blank[size_t(r)] ? w.blankRun[size_t(r) + 1] + 1 : 0;
 
-    const size_t filteredRow = rowBytes + 1;
+    const size_t filteredRow = stride();
     const int endFlush = last ? Z_FINISH : Z_SYNC_FLUSH;
     int strategy = Z_DEFAULT_STRATEGY;
     int row = 0;
@@ -392,7 +392,7 @@ bool ParallelPngEncoder::Private::deflateGroup(Worker &w, Slot &slot, const Slot
             strategy = wanted;
         }
         const bool end = row + rows == slot.rows;
-        if (!run(slot.filtered() + size_t(row) * filteredRow, size_t(rows) * filteredRow,
+        if (!run(filtered(slot) + size_t(row) * filteredRow, size_t(rows) * filteredRow,
                  end ? endFlush : Z_NO_FLUSH))
             return false;
         row += rows;
@@ -411,7 +411,7 @@ void ParallelPngEncoder::Private::writeReady()
         if (!failed) {
             const bool first = nextToWrite == 0;
             const bool last = nextToWrite == groups - 1;
-            adler = adler32_combine(adler, slot.adler, z_off_t(slot.filteredSize()));
+            adler = adler32_combine(adler, slot.adler, z_off_t(filteredSize(slot)));
             const auto header = zlibHeader(level);
             const unsigned char trailer[] = {uchar(adler >> 24), uchar(adler >> 16), uchar(adler >> 8), uchar(adler)};
             if (!writer.chunk("IDAT", {{header.data(), first ? header.size() : 0},

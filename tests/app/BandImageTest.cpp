@@ -1,4 +1,5 @@
 #include "app/BandImage.h"
+#include "page/ImageBuffers.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -13,6 +14,10 @@ TEST(BandImage, PaintsLikeAnImageOfItsOwn)
         EXPECT_EQ(band.size(), size);
         EXPECT_EQ(band.format(), QImage::Format_ARGB32_Premultiplied);
         EXPECT_EQ(band.bytesPerLine(), size.width() * 4);
+        // A band of a huge page or more starts on one, and writing keeps it there.
+        if (qsizetype(size.width()) * 4 * size.height() >= ImageBuffers::hugePageBytes) {
+            EXPECT_EQ(quintptr(band.bits()) % quintptr(ImageBuffers::hugePageBytes), 0u);
+        }
         QImage own(size, QImage::Format_ARGB32_Premultiplied);
         for (QImage *image : {&band, &own}) {
             image->fill(QColor(10, 20, 30));

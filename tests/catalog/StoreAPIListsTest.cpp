@@ -1,3 +1,4 @@
+#include "IdsOf.h"
 #include "StoreAPITestFixture.h"
 #include "catalog/StoreAPI.h"
 
@@ -13,15 +14,6 @@ QByteArray storefront(const char *id, const char *name)
                           "\"supportedLanguageTags\":[]}}")
         .arg(QLatin1String(id), QString::fromUtf8(name))
         .toUtf8();
-}
-
-template <typename T>
-QStringList idsOf(const QList<T> &list)
-{
-    QStringList ids;
-    for (const T &entry : list)
-        ids.append(entry.id);
-    return ids;
 }
 
 using StorefrontListTest = StoreAPITest;
