@@ -49,26 +49,6 @@ bool ClampedText::exceeds(double measuredHeight, int lines, double lineHeight)
     return measuredHeight > lines * lineHeight + 1;
 }
 
-double ClampedText::labelStart(const kit::TextEngine &engine, double labelWidth) const
-{
-    if (!std::isfinite(width) || !std::isfinite(size) || size <= 0)
-        return 0;
-    kit::TextParams params;
-    params.font = kit::Font::system(size);
-    params.lineSpacing = lineSpacingFactor * size;
-    params.lineLimit = std::max(1, lines);
-    const kit::TextLayoutResult layout =
-        kit::layoutText(engine, {kit::TextRun{collapsed(text), std::nullopt, std::nullopt}}, params,
-                        kit::ProposedLength::definite(width), kit::ProposedLength::unspecified());
-    const double trailing = std::max(0.0, width - labelWidth);
-    if (layout.lines.empty() || layout.lines.back().pieces.empty())
-        return trailing;
-    // Where the cut line's ellipsis starts: a line that ends at a paragraph
-    // break is shorter than the width, and the label covers its ellipsis
-    // there instead of leaving a gap.
-    return std::min(trailing, layout.lines.back().pieces.back().x);
-}
-
 bool ClampedText::truncated(const kit::TextEngine &engine) const
 {
     if (!std::isfinite(width) || !std::isfinite(size) || size <= 0)
@@ -121,15 +101,13 @@ kit::View ClampedText::view() const
         QColor clear = background;
         clear.setAlphaF(0);
         auto unfold = [expanded]() mutable { expanded.set(true, kit::Animation::easeInOut(0.2)); };
-        const double labelWidth = env.engine().advance(self.more, font, 0) + labelPadding;
-        const double start = self.labelStart(env.engine(), labelWidth);
-        // The fade spans one line, the label's own height; a label near the
-        // line's start leaves it only the room before the label.
+        // The fade spans one line, the label's own height.
         const double fadeHeight = env.engine().metrics(font).height();
         const kit::View fade =
             kit::color(kit::Fill::linear({{0.0, clear}, {1.0, background}}, kit::UnitPoint::leading(),
                                          kit::UnitPoint::trailing()))
-                .frame(std::min(fadeWidth, start), fadeHeight);
+                .frame(fadeWidth, fadeHeight)
+                .tag(QStringLiteral("clamped.fade"));
         const kit::View label = kit::text(self.more)
                                     .font(font)
                                     .foreground(tintOf(env))
@@ -137,11 +115,12 @@ kit::View ClampedText::view() const
                                     .background(background)
                                     .onTap(unfold)
                                     .tag(QStringLiteral("clamped.more"));
+        // At the bottom trailing corner of the full width, wherever the last
+        // line ends: a full line's end, ellipsis included, lies under the
+        // label; a line that ends a paragraph keeps its own ellipsis in
+        // sight, and the fade then lies over empty space.
         return body
-            .overlay(kit::hstack(kit::VAlign::Center, 0, {fade, label})
-                         .fixedSize()
-                         .padding(kit::Edge::Leading, std::max(0.0, start - fadeWidth)),
-                     kit::Alignment::bottomLeading())
+            .overlay(kit::hstack(kit::VAlign::Center, 0, {fade, label}).fixedSize(), kit::Alignment::bottomTrailing())
             .contentShape(kit::Shape::rectangle())
             .onTap(unfold)
             .pointingHand(true);

@@ -6,9 +6,9 @@
 #include <QString>
 
 // A long store text (description, release notes, review) folded to a few
-// lines with a more-label at the end of the last line; a tap unfolds it in
-// place for good. Reads the colour scheme and the environment's
-// textBackground / textTint.
+// lines, cut with an ellipsis, with a more-label on a fade at the bottom
+// trailing corner; a tap unfolds it in place for good. Reads the colour
+// scheme and the environment's textBackground / textTint.
 struct ClampedText {
     QString text;
     int lines = 3;
@@ -27,9 +27,6 @@ struct ClampedText {
     // More than `lines` lines; one point of slack absorbs rounding between
     // the measurement and the drawn text.
     static bool exceeds(double measuredHeight, int lines, double lineHeight);
-    // Where the more-label (`labelWidth` wide, padding included) starts: over
-    // the cut last line's ellipsis, at most flush with the trailing edge.
-    double labelStart(const kit::TextEngine &engine, double labelWidth) const;
     // Whether the collapsed text needs more than `lines` lines at `width`.
     bool truncated(const kit::TextEngine &engine) const;
 };

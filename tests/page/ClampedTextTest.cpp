@@ -6,6 +6,7 @@
 #include "kit/text/TextEngine.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -39,6 +40,36 @@ Hosted hosted(const ClampedText &view)
     h.host->setEnvironment(env);
     h.relayout();
     return h;
+}
+
+// The last line of the first text at or below `p`.
+const kit::TextLine *lastLine(const kit::Placed &p)
+{
+    if (p.text && !p.text->lines.empty())
+        return &p.text->lines.back();
+    for (const kit::Placed &child : p.children) {
+        if (const kit::TextLine *line = lastLine(child))
+            return line;
+    }
+    return nullptr;
+}
+
+// The placed node carrying `tag`, none when nothing does.
+const kit::Placed *tagged(const kit::Placed &p, const QString &tag)
+{
+    if (p.node && p.node->hasTag(tag))
+        return &p;
+    for (const kit::Placed &child : p.children) {
+        if (const kit::Placed *found = tagged(child, tag))
+            return found;
+    }
+    return nullptr;
+}
+
+// A frame as text, so that a failure shows the numbers.
+std::string shown(const QRectF &r)
+{
+    return QStringLiteral("(%1, %2, %3 x %4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
 } // namespace
@@ -94,9 +125,9 @@ TEST(ClampedTextTest, TapUnfoldsTruncatedTextWithItsBlankLines)
         EXPECT_DOUBLE_EQ(collapsed.width(), 100);
         const QRectF more = h.frame("clamped.more");
         ASSERT_FALSE(more.isEmpty());
-        // The last line "c" ends at a paragraph break: the label covers its
-        // ellipsis right after the "c".
-        EXPECT_DOUBLE_EQ(more.left(), 5);
+        // The last line "c" ends at a paragraph break; the label stands at
+        // the trailing edge all the same.
+        EXPECT_DOUBLE_EQ(more.right(), 100);
         EXPECT_DOUBLE_EQ(more.bottom(), 33);
         h.host->hover(collapsed.center());
         EXPECT_EQ(h.host->cursor(), Qt::PointingHandCursor);
@@ -178,26 +209,57 @@ TEST(ClampedTextTest, LabelColoursFollowSchemeAndEnvironment)
     }
 }
 
-// The more-label follows the cut text in every language: over the ellipsis
-// of a last line that ends early, flush with the trailing edge when the line
-// is full, with the fade just before it either way.
-TEST(ClampedTextTest, MoreLabelSitsAfterTheCutText)
+// Where the unfold label stands: at the bottom trailing corner of the full
+// width the text takes, whatever the last visible line looks like, with the
+// 28 pt fade just before it. A last line that ends a paragraph keeps its own
+// ellipsis where the line ends; the fade then lies over empty space.
+TEST(ClampedTextTest, LabelStandsAtTheBottomTrailingCorner)
 {
+    // At size 10 every character is 5 pt: "Mehr" and "more" with the 2 pt
+    // padding are 22 pt wide, so both end at the 100 pt margin and start at
+    // 78; three lines end at 3 × 10 + 2 × 1.5 = 33 pt.
+    const QRectF label(78, 23, 22, 10), fade(50, 23, 28, 10);
+    const QString full = QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll mmmm nnnn oooo");
+    const QString shortLast = QStringLiteral("aaaa\nbbbb\ncccc.\n\ndddd");
+    // Hebrew paragraphs: the page runs left to right, so its trailing corner
+    // is the right one, wherever the text's own lines end.
+    const QString rightToLeft = QString::fromUtf8("שלום\nעולם\nטוב.\n\nעוד");
     const struct {
         const char *name;
-        QString text;
-        double labelLeft; // "mehr" and its 2 pt padding: 22 pt
+        QString text, more;
+        bool truncated;
+        // The cut last line's "…" stays in sight, before the fade.
+        bool ellipsisShown;
     } cases[] = {
-        {"line ends at a paragraph break", "aaaa\nbbbb\ncccc.\ndddd", 25},
-        {"full last line", "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk llll mmmm nnnn oooo", 78},
-        {"short label room", "aaaa\nbbbb\ncccccccccccccccccc\ndddd", 78},
+        {"last line runs to the margin, German", full, "Mehr", true, false},
+        {"last line runs to the margin, English", full, "more", true, false},
+        {"short last line ends a paragraph, German", shortLast, "Mehr", true, true},
+        {"short last line ends a paragraph, English", shortLast, "more", true, true},
+        {"just fits", "aaaaaaaaa bbbbbbbbbb ccccccccc dddddddddd eeeeeeeee ffffffffff", "Mehr", false, false},
+        {"right-to-left, short last line", rightToLeft, "more", true, true},
     };
     for (const auto &c : cases) {
-        Hosted h = hosted(clamped(c.text));
-        const QRectF more = h.frame("clamped.more");
-        ASSERT_FALSE(more.isEmpty()) << c.name;
-        EXPECT_DOUBLE_EQ(more.left(), c.labelLeft) << c.name;
-        EXPECT_LE(more.right(), 100) << c.name;
-        EXPECT_DOUBLE_EQ(more.bottom(), h.frame("clamped.text").bottom()) << c.name;
+        ClampedText view = clamped(c.text);
+        view.more = c.more;
+        Hosted h = hosted(view);
+        const QRectF text = h.frame("clamped.text");
+        EXPECT_EQ(shown(text), shown(QRectF(0, 0, 100, 33))) << c.name;
+        if (!c.truncated) {
+            EXPECT_TRUE(h.frame("clamped.more").isEmpty()) << c.name;
+            EXPECT_TRUE(h.frame("clamped.fade").isEmpty()) << c.name;
+            continue;
+        }
+        const QRectF more = h.frame("clamped.more"), faded = h.frame("clamped.fade");
+        EXPECT_EQ(shown(more), shown(label)) << c.name;
+        EXPECT_EQ(shown(faded), shown(fade)) << c.name;
+
+        const kit::Placed *body = tagged(h.host->placed(), QStringLiteral("clamped.text"));
+        ASSERT_TRUE(body) << c.name;
+        const kit::TextLine *last = lastLine(*body);
+        ASSERT_TRUE(last && !last->pieces.empty()) << c.name;
+        EXPECT_EQ(last->pieces.back().text, QStringLiteral("…")) << c.name;
+        const double ellipsisEnd = last->width; // the text starts at x 0
+        EXPECT_EQ(ellipsisEnd <= faded.left() && ellipsisEnd <= more.left(), c.ellipsisShown)
+            << c.name << ": the ellipsis ends at " << ellipsisEnd;
     }
 }
