@@ -17,9 +17,9 @@ kit::View MacEditorialCard::view() const
         const MacPalette p = MacPalette::of(ctx.env());
         const kit::View badge =
             kit::hstack(kit::VAlign::Center, 6,
-                        {kit::symbol(QStringLiteral("laurel.leading")).font(kit::Font::system(34)),
-                         kit::text(self.title).font(kit::Font::system(19, kit::Weight::Semibold)),
-                         kit::symbol(QStringLiteral("laurel.trailing")).font(kit::Font::system(34))})
+                        {kit::symbol(QStringLiteral("laurel.leading")).font(kit::Font::system(34)).tag(QStringLiteral("mac.editorial.laurel")),
+                         kit::text(self.title).font(kit::Font::system(19, kit::Weight::Semibold)).tag(QStringLiteral("mac.editorial.title")),
+                         kit::symbol(QStringLiteral("laurel.trailing")).font(kit::Font::system(34)).tag(QStringLiteral("mac.editorial.laurel"))})
                 .foreground(p.secondary())
                 .frame(kit::FlexFrame{.maxWidth = kit::infinity})
                 .tag(QStringLiteral("mac.editorial.badge"));
