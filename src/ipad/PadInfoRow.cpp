@@ -7,6 +7,8 @@
 #include "page/RemoteImage.h"
 #include "page/Stars.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double rowHeight = 74;
@@ -16,11 +18,24 @@ constexpr double cellPadding = 4;
 constexpr double valueHeight = 26;
 constexpr double captionSize = 11;
 constexpr double captionKerning = 0.3;
+// A caption too wide for its cell shrinks this far before it is cut.
+constexpr double captionMinimumScale = 0.8;
 constexpr double genreIconSize = 26;
 // A value never wraps: it shrinks to half its size, then is cut.
 constexpr double valueMinimumScale = 0.5;
 
 using Cell = InfoCarousel::Cell;
+
+// The value font's size at the default text size, whose line valueHeight holds.
+double defaultValueSize()
+{
+    return IOSTextSize().pointSize(IOSTextStyle::title2);
+}
+
+double valueRowHeight(double valueSize)
+{
+    return valueHeight * std::max(1.0, valueSize / defaultValueSize());
+}
 using Kind = InfoCarousel::CellKind;
 
 kit::View valueOf(const PadScope &s, const Cell &cell, const kit::Font &valueFont)
@@ -36,7 +51,12 @@ kit::View valueOf(const PadScope &s, const Cell &cell, const kit::Font &valueFon
                 .tag(QStringLiteral("ipad.genreIcon"));
         return kit::symbol(QStringLiteral("square.grid.2x2")).font(valueFont);
     case Kind::developer: return kit::symbol(QStringLiteral("person.crop.square")).font(kit::Font::system(valueFont.size * 1.1));
-    default: return kit::text(cell.value).font(valueFont).lineLimit(1).minimumScaleFactor(valueMinimumScale);
+    default:
+        return kit::text(cell.value)
+            .font(valueFont)
+            .lineLimit(1)
+            .minimumScaleFactor(valueMinimumScale)
+            .tag(QStringLiteral("ipad.infoValue"));
     }
 }
 
@@ -57,30 +77,38 @@ namespace PadSections {
 kit::View infoRow(const PadScope &s)
 {
     return kit::component(QStringLiteral("PadInfoRow"), [s](kit::Context &context) {
-        // The value row is valueHeight high at every text size: its font
-        // grows no larger than at the default size, whose line fits it.
-        const kit::Font valueFont = InfoCarousel::valueFontAt(s.t);
+        // The value grows with the text size; its row is valueHeight high up
+        // to the default size and grows with the font above it, and the
+        // whole row grows when its cells need more than rowHeight.
+        const kit::Font valueFont = s.font(IOSTextStyle::title2, kit::Weight::Bold);
+        const double valueRow = valueRowHeight(valueFont.size);
         const kit::Font bottomFont = s.font(IOSTextStyle::footnote);
         const double lineHeight = context.env().engine().metrics(bottomFont).height();
+        const kit::Font captionFont = kit::Font::system(captionSize, kit::Weight::Semibold);
+        const double captionLine = context.env().engine().metrics(captionFont).height();
         std::vector<kit::View> row;
         for (const Cell &cell : InfoCarousel::cells(s.data)) {
             if (!row.empty())
                 row.push_back(
                     kit::color(s.colors.separator).frame(0.5, dividerHeight).tag(QStringLiteral("ipad.infoDivider")));
+            // A shrunk caption keeps the line height of the others, so
+            // every caption of the row stands on one line.
             const kit::View caption = kit::text(cell.caption)
-                                          .font(kit::Font::system(captionSize, kit::Weight::Semibold))
+                                          .font(captionFont)
                                           .kerning(captionKerning)
                                           .lineLimit(1)
+                                          .minimumScaleFactor(captionMinimumScale)
+                                          .frame(std::nullopt, captionLine)
                                           .tag(QStringLiteral("ipad.infoCaption"));
             row.push_back(kit::vstack(kit::HAlign::Center, cellSpacing,
-                                      {caption, valueOf(s, cell, valueFont).frame(std::nullopt, valueHeight),
+                                      {caption, valueOf(s, cell, valueFont).frame(std::nullopt, valueRow),
                                        bottomOf(s, cell, bottomFont, lineHeight)})
                               .frame(kit::FlexFrame{.maxWidth = kit::infinity})
                               .padding(kit::Edge::Horizontal, cellPadding)
                               .tag(QStringLiteral("ipad.infoCell")));
         }
         return kit::hstack(kit::VAlign::Center, 0, std::move(row))
-            .frame(std::nullopt, rowHeight)
+            .frame(kit::FlexFrame{.minHeight = rowHeight})
             .foreground(s.colors.secondaryText)
             .tag(QStringLiteral("ipad.infoRow"));
     });

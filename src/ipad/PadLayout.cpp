@@ -125,14 +125,33 @@ QList<QList<int>> moreByColumns(int count)
     return gridRows(count, 2);
 }
 
-int privacyCardRows(const QList<PrivacyInfo::PrivacyType> &types)
+int privacyCardRows(const QList<PrivacyInfo::PrivacyType> &types, const QList<int> &columns)
 {
     int rows = 0;
-    for (const PrivacyInfo::PrivacyType &type : types) {
-        const qsizetype categories = type.dataCategories ? type.dataCategories->size() : 0;
-        rows = std::max(rows, int((categories + 2) / 3));
+    for (qsizetype i = 0; i < types.size(); ++i) {
+        const qsizetype categories = types[i].dataCategories ? types[i].dataCategories->size() : 0;
+        const int across = std::max(1, columns.value(i, 3));
+        rows = std::max(rows, int((categories + across - 1) / across));
     }
     return rows;
+}
+
+double categoryCellWidth(double inner, int columns, double gap)
+{
+    return std::max(0.0, (inner - (columns - 1) * gap) / columns);
+}
+
+int categoryColumns(const QList<double> &widths, double inner, double gap, int most)
+{
+    // Layout arithmetic in floating point: a name that fits exactly must not
+    // count as too wide.
+    constexpr double tolerance = 0.01;
+    for (int columns = most; columns > 1; --columns) {
+        const double cell = categoryCellWidth(inner, columns, gap);
+        if (std::all_of(widths.begin(), widths.end(), [cell](double w) { return w <= cell + tolerance; }))
+            return columns;
+    }
+    return 1;
 }
 
 } // namespace PadLayout

@@ -85,8 +85,16 @@ QString familyName(DeviceFamily family);
 QList<QList<int>> gridRows(int count, int columns);
 // The developer's other apps two to a column: [0, 1], [2, 3], ...
 QList<QList<int>> moreByColumns(int count);
-// Category rows the tallest privacy card needs (three categories a row);
-// every card is given this many so they share one minimum height.
-int privacyCardRows(const QList<PrivacyInfo::PrivacyType> &types);
+// Category rows the tallest privacy card needs, card i listing its
+// categories `columns[i]` to a row (three where no count is given); every
+// card is given this many so they share one minimum height.
+int privacyCardRows(const QList<PrivacyInfo::PrivacyType> &types, const QList<int> &columns = {});
+// Width of one category cell when `columns` share `inner` with `gap` between them.
+double categoryCellWidth(double inner, int columns, double gap);
+// Columns of a card's category list: the most, up to `most`, at which every
+// category (symbol, gap and name, `widths`) fits its cell whole; one when
+// none does. A list that does not fit three across wraps onto more rows
+// instead of cutting its names.
+int categoryColumns(const QList<double> &widths, double inner, double gap, int most);
 
 } // namespace PadLayout

@@ -7,6 +7,8 @@
 #include "page/PageSymbols.h"
 #include "page/PrivacySection.h"
 #include "page/WidgetStyle.h"
+#include "kit/text/SymbolTable.h"
+#include "kit/text/TextEngine.h"
 
 #include <QCoreApplication>
 
@@ -15,9 +17,16 @@ namespace {
 constexpr double cardRadius = 22;
 constexpr double cardVertical = 20;
 constexpr double cardHorizontal = 22;
-constexpr double categoryColumns = 3;
+constexpr int maxCategoryColumns = 3;
 // The platform's default spacing between grid columns.
 constexpr double categoryColumnGap = 8;
+constexpr double categorySymbolGap = 10;
+
+// The width a card's category list lays out in.
+double categoryInnerWidth(const PadScope &s)
+{
+    return WidgetStyle::sane(s.measures.columnWidth - 2 * cardHorizontal);
+}
 
 } // namespace
 
@@ -54,30 +63,52 @@ kit::View privacy(const PadScope &s)
         intro = intro.contentShape(kit::Shape::rectangle()).onTap([open, url] { open(url); });
     }
 
-    const int rows = PadLayout::privacyCardRows(types);
-    std::vector<kit::View> cards;
-    for (qsizetype i = 0; i < types.size(); ++i)
-        cards.push_back(privacyCard(s, types[i], rows).id(QStringLiteral("card:") + QString::number(i)));
+    // How many categories stand side by side depends on how wide their
+    // names are drawn, so the cards are made where the text engine is known.
+    const kit::View cards = kit::component(QStringLiteral("PadPrivacyCards"), [s, types](kit::Context &context) {
+        QList<int> columns;
+        for (const PrivacyInfo::PrivacyType &type : types)
+            columns.append(categoryColumns(s, type, context.env().engine()));
+        const int rows = PadLayout::privacyCardRows(types, columns);
+        std::vector<kit::View> cells;
+        for (qsizetype i = 0; i < types.size(); ++i)
+            cells.push_back(privacyCard(s, types[i], rows, columns[i]).id(QStringLiteral("card:") + QString::number(i)));
+        return s.grid(20, std::move(cells), true);
+    });
 
     return kit::vstack(
                kit::HAlign::Leading, 0,
                {s.title(s.text(QStringLiteral("App-Datenschutz"), QStringLiteral("App Privacy")), Subpage::privacy)
                     .tag(QStringLiteral("ipad.privacy.title")),
                 intro.tag(QStringLiteral("ipad.privacy.intro")).padding(kit::Edge::Top, 10),
-                s.grid(20, std::move(cards)).tag(QStringLiteral("ipad.privacy.cards")).padding(kit::Edge::Top, 16),
+                cards.tag(QStringLiteral("ipad.privacy.cards")).padding(kit::Edge::Top, 16),
                 s.learnMore(PrivacySection::footnote(s.data.strings()))
                     .tag(QStringLiteral("ipad.privacy.footer"))
                     .padding(kit::Edge::Top, 22)})
         .tag(QStringLiteral("ipad.privacy"));
 }
 
-kit::View privacyCard(const PadScope &s, const PrivacyInfo::PrivacyType &type, int rows)
+int categoryColumns(const PadScope &s, const PrivacyInfo::PrivacyType &type, const kit::TextEngine &engine)
+{
+    const double sub = s.P(IOSTextStyle::subheadline);
+    const kit::Font font = s.font(IOSTextStyle::subheadline);
+    QList<double> widths;
+    for (const PrivacyInfo::Category &category : type.dataCategories.value_or(QList<PrivacyInfo::Category>{})) {
+        const kit::SymbolGlyph *glyph = kit::findSymbol(PageSymbols::categorySymbol(category.identifier));
+        widths.append(sub * (glyph ? glyph->width : 1.0) + categorySymbolGap
+                      + engine.advance(category.dataCategory.value_or(QString()), font, 0));
+    }
+    return PadLayout::categoryColumns(widths, categoryInnerWidth(s), categoryColumnGap, maxCategoryColumns);
+}
+
+kit::View privacyCard(const PadScope &s, const PrivacyInfo::PrivacyType &type, int rows, int columns)
 {
     const double L = s.scale();
     const double sub = s.P(IOSTextStyle::subheadline);
-    const double inner = WidgetStyle::sane(s.measures.columnWidth - 2 * cardHorizontal);
-    const double categoryWidth =
-        WidgetStyle::sane((inner - (categoryColumns - 1) * categoryColumnGap) / categoryColumns);
+    const double inner = categoryInnerWidth(s);
+    const double categoryWidth = PadLayout::categoryCellWidth(inner, columns, categoryColumnGap);
+    // Alone on its row a name too long for the card wraps rather than being cut.
+    const std::optional<int> nameLines = columns > 1 ? std::optional<int>(1) : std::nullopt;
 
     std::vector<kit::View> lines{
         kit::symbol(PageSymbols::privacySymbol(type.identifier))
@@ -94,15 +125,16 @@ kit::View privacyCard(const PadScope &s, const PrivacyInfo::PrivacyType &type, i
 
     const QList<PrivacyInfo::Category> categories = type.dataCategories.value_or(QList<PrivacyInfo::Category>{});
     std::vector<kit::View> gridRows;
-    for (const QList<int> &positions : PadLayout::gridRows(int(categories.size()), int(categoryColumns))) {
+    for (const QList<int> &positions : PadLayout::gridRows(int(categories.size()), columns)) {
         std::vector<kit::View> row;
         for (int i : positions)
-            row.push_back(kit::hstack(kit::VAlign::Center, 10,
+            row.push_back(kit::hstack(kit::VAlign::Center, categorySymbolGap,
                                       {kit::symbol(PageSymbols::categorySymbol(categories[i].identifier))
                                            .font(kit::Font::system(sub)),
                                        kit::text(categories[i].dataCategory.value_or(QString()))
                                            .font(s.font(IOSTextStyle::subheadline))
-                                           .lineLimit(1)})
+                                           .lineLimit(nameLines)
+                                           .fixedSize(kit::Axis::Vertical)})
                               .frame(categoryWidth, std::nullopt, kit::Alignment::leading())
                               .tag(QStringLiteral("ipad.privacy.category"))
                               .id(QString::number(i)));
@@ -117,7 +149,9 @@ kit::View privacyCard(const PadScope &s, const PrivacyInfo::PrivacyType &type, i
         .multilineTextAlignment(kit::HAlign::Center)
         .padding(kit::Insets{cardVertical, cardHorizontal, cardVertical, cardHorizontal})
         .frame(s.measures.columnWidth, std::nullopt, kit::Alignment::top())
-        .frame(kit::FlexFrame{.minHeight = L * 185 + rows * (sub + 14), .alignment = kit::Alignment::top()})
+        // Cards of one grid row grow to the tallest of them.
+        .frame(kit::FlexFrame{.minHeight = L * 185 + rows * (sub + 14), .maxHeight = kit::infinity,
+                              .alignment = kit::Alignment::top()})
         .background(kit::fill(kit::Shape::roundedRectangle(cardRadius, kit::CornerStyle::Continuous), s.colors.cardFill))
         .tag(QStringLiteral("ipad.privacy.card"));
 }

@@ -1,6 +1,7 @@
 #include "ipad/PadScope.h"
 
 #include "ipad/PadLayout.h"
+#include "kit/layout/EqualHeights.h"
 
 namespace {
 
@@ -45,14 +46,15 @@ kit::View PadScope::separator() const
     return kit::color(colors.separator).frame(std::nullopt, hairlineWidth).tag(QStringLiteral("ipad.separator"));
 }
 
-kit::View PadScope::grid(double rowSpacing, std::vector<kit::View> cells) const
+kit::View PadScope::grid(double rowSpacing, std::vector<kit::View> cells, bool equalRows) const
 {
     std::vector<kit::View> rows;
     for (const QList<int> &positions : PadLayout::gridRows(int(cells.size()), measures.columns)) {
         std::vector<kit::View> row;
         for (int i : positions)
             row.push_back(cells[size_t(i)].frame(measures.columnWidth, std::nullopt, kit::Alignment::topLeading()));
-        rows.push_back(kit::hstack(kit::VAlign::Top, PadMeasures::gridGap, std::move(row)));
+        const kit::View line = kit::hstack(kit::VAlign::Top, PadMeasures::gridGap, std::move(row));
+        rows.push_back(equalRows ? kit::equalHeights(line) : line);
     }
     return kit::vstack(kit::HAlign::Leading, rowSpacing, std::move(rows))
         .frame(measures.innerWidth, std::nullopt, kit::Alignment::topLeading());

@@ -56,8 +56,9 @@ struct PadScope {
     // page draws it.
     kit::View learnMore(const QString &note) const;
     // The column grid: cells in rows of the page's column count, each cell
-    // one column wide, 20 points between columns.
-    kit::View grid(double rowSpacing, std::vector<kit::View> cells) const;
+    // one column wide, 20 points between columns. With `equalRows`, cells
+    // framed to grow take the height of the tallest cell of their row.
+    kit::View grid(double rowSpacing, std::vector<kit::View> cells, bool equalRows = false) const;
 
     bool isExpanded(const QString &label) const { return ExpandedItems::contains(expanded, label); }
     // Opens a closed item and closes an opened one, eased in and out.

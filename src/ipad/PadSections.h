@@ -8,6 +8,10 @@
 #include <QStringList>
 #include <QUrl>
 
+namespace kit {
+class TextEngine;
+}
+
 // The sections of the iPad page's content column, each built from one
 // evaluation's scope. Implemented one file per part of the page:
 // PadHeaderSections.cpp (banner header, hero), PadInfoRow.cpp,
@@ -41,7 +45,11 @@ kit::View rateRow(const PadScope &s);
 double pillsRoom(const PadMeasures &measures, double lead);
 
 // Pieces the sections repeat.
-kit::View privacyCard(const PadScope &s, const PrivacyInfo::PrivacyType &type, int rows);
+// A privacy card listing its categories `columns` to a row; `rows` is what
+// the tallest card of the grid needs.
+kit::View privacyCard(const PadScope &s, const PrivacyInfo::PrivacyType &type, int rows, int columns);
+// The most categories (up to three) of `type` that stand side by side without a name cut.
+int categoryColumns(const PadScope &s, const PrivacyInfo::PrivacyType &type, const kit::TextEngine &engine);
 kit::View infoItem(const PadScope &s, const QString &label, const QString &value,
                    const std::optional<QStringList> &detail);
 kit::View link(const PadScope &s, const QString &title, const QString &symbol, const QUrl &url);

@@ -1,5 +1,8 @@
 #include "kit/Dump.h"
 
+#include "kit/Animation.h"
+#include "kit/paint/EffectNodes.h"
+
 namespace kit {
 namespace {
 
@@ -40,7 +43,48 @@ void collectTag(const Placed &p, const QString &tag, QList<QRectF> &out)
         collectTag(child, tag, out);
 }
 
+void note(QMap<QString, ShownFrame> &out, const QString &tag, const ShownFrame &shown)
+{
+    if (!tag.isEmpty() && !out.contains(tag))
+        out.insert(tag, shown);
+}
+
+// Walks the tree as the painter does: `shifted` is the absolute shift of the
+// parent, `leaving` marks a departed subtree, which moves as one with its root.
+void collectShown(const Placed &p, const AnimationFrame *a, QPointF shifted, double opacity, bool leaving,
+                  const AnimatedPlacement *exit, QMap<QString, ShownFrame> &out)
+{
+    AnimatedPlacement placement{shifted, 1};
+    if (a && !leaving)
+        placement = a->placementOf(*p.node, p.frame, shifted);
+    if (exit)
+        placement = *exit;
+    double fade = opacity * placement.opacity;
+    if (auto *o = dynamic_cast<const OpacityNode *>(p.node))
+        fade *= a ? a->opacityOf(*o, o->value()) : o->value();
+    const ShownFrame shown{p.frame.translated(placement.shift), fade};
+    note(out, p.node->tag, shown);
+    for (const QString &tag : p.node->outerTags)
+        note(out, tag, shown);
+    for (const Placed *child : drawingOrder(p))
+        collectShown(*child, a, placement.shift, fade, leaving, nullptr, out);
+    if (!a)
+        return;
+    for (const Placed *gone : a->departuresAt(p.node->identity)) {
+        const AnimatedPlacement away = a->exitPlacementOf(*gone->node, gone->frame);
+        collectShown(*gone, a, placement.shift, fade, true, &away, out);
+    }
+}
+
 } // namespace
+
+QMap<QString, ShownFrame> shownTags(const Placed &root, const AnimationFrame *animation)
+{
+    QMap<QString, ShownFrame> out;
+    if (root.node)
+        collectShown(root, animation, QPointF(), 1, false, nullptr, out);
+    return out;
+}
 
 QString treeDump(const Placed &root)
 {

@@ -69,6 +69,15 @@ void collectDepartures(const Placed &previous, const QSet<quint64> &present, std
     }
 }
 
+// Frames noted before a change, of the nodes `nodes`, moved by `shift`.
+void moveFrames(AnimationSnapshot &snapshot, const QSet<quint64> &nodes, QPointF shift)
+{
+    for (auto it = snapshot.frames.begin(); it != snapshot.frames.end(); ++it) {
+        if (nodes.contains(it.key()))
+            it.value().translate(shift);
+    }
+}
+
 Placed *findScroll(Placed &p, quint64 identity)
 {
     if (p.node->identity == identity && dynamic_cast<const ScrollNode *>(p.node))
@@ -123,18 +132,39 @@ void Host::invalidate()
 
 void Host::scrolled(quint64 identity)
 {
-    // A pending evaluation (the offset callback changed state) places the
-    // content at the new offset anyway.
-    if (dirty_ || !placed_.node)
+    if (!placed_.node)
         return;
     Placed *scroll = findScroll(placed_, identity);
     if (!scroll) {
         invalidate();
         return;
     }
+    // Moved even when an evaluation is pending (the offset callback changed
+    // state): an animation that change starts must begin from the content
+    // at its new offset, or the content would slide there.
     auto *node = static_cast<const ScrollNode *>(scroll->node);
-    if (node->replace(*scroll).isNull())
+    const QPointF shift = node->replace(*scroll);
+    if (shift.isNull())
         return;
+    // Scrolling is never animated: what a pending or running animation
+    // starts from moves with the content, which so follows the offset at
+    // once while everything else keeps easing.
+    const bool running = animation_ && started_ && animation_->progressAt(clock_->now()) < 1;
+    if (pendingAnimation_ || running) {
+        QSet<quint64> moved;
+        collectIdentities(scroll->children.front(), moved);
+        if (pendingAnimation_)
+            moveFrames(before_, moved, shift);
+        if (running) {
+            Started again = std::move(*started_);
+            moveFrames(again.before, moved, shift);
+            for (Departure &d : again.departures) {
+                if (moved.contains(d.anchor))
+                    translatePlaced(d.placed, shift);
+            }
+            startAnimation(std::move(again));
+        }
+    }
     // What lies under the pointer moved.
     updateHover();
     if (onInvalidate)
@@ -185,18 +215,17 @@ const Placed &Host::layout(const Proposal &proposal)
     placed_ = placeNode(*root_, QRectF(origin, size), proposal);
     laidOutFor_ = proposal;
     if (pendingAnimation_) {
-        AnimationFrame frame(std::move(before_), *pendingAnimation_, clock_->now());
+        Started started{std::move(before_), *pendingAnimation_, clock_->now(), {}, {}};
         pendingAnimation_.reset();
         before_ = {};
-        std::vector<Departure> departures;
         if (previous.node) {
             QSet<quint64> present;
             collectIdentities(placed_, present);
-            collectDepartures(previous, present, departures);
+            collectDepartures(previous, present, started.departures);
         }
-        if (!departures.empty())
-            frame.setDepartures(std::move(departures), std::move(previousTree));
-        animation_.emplace(std::move(frame));
+        if (!started.departures.empty())
+            started.keepAlive = std::move(previousTree);
+        startAnimation(std::move(started));
     }
     selector_.dropStale(placed_);
     updateHover();
@@ -210,9 +239,10 @@ void Host::paint(QPainter &painter, const QRectF &visible)
     const AnimationFrame *frame = nullptr;
     if (animation_ && !env_.stillRendering) {
         animation_->setNow(clock_->now());
-        if (animation_->finished())
+        if (animation_->finished()) {
             animation_.reset();
-        else
+            started_.reset();
+        } else
             frame = &*animation_;
     }
     const DirectTextScope scope(painter);
@@ -220,6 +250,15 @@ void Host::paint(QPainter &painter, const QRectF &visible)
     if (selector_.selection() && !env_.stillRendering)
         context.selection = &*selector_.selection();
     paintPlaced(context, placed_);
+}
+
+void Host::startAnimation(Started started)
+{
+    AnimationFrame frame(started.before, started.animation, started.start);
+    if (!started.departures.empty())
+        frame.setDepartures(started.departures, started.keepAlive);
+    animation_.emplace(std::move(frame));
+    started_ = std::move(started);
 }
 
 bool Host::isAnimating() const
@@ -381,6 +420,17 @@ QString Host::treeDump() const
 QMap<QString, QRectF> Host::frames() const
 {
     return tagFrames(placed_);
+}
+
+QMap<QString, ShownFrame> Host::shown()
+{
+    const AnimationFrame *frame = nullptr;
+    if (animation_ && !env_.stillRendering) {
+        animation_->setNow(clock_->now());
+        if (!animation_->finished())
+            frame = &*animation_;
+    }
+    return shownTags(placed_, frame);
 }
 
 } // namespace kit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Animation.h"
+#include "kit/Dump.h"
 #include "kit/Environment.h"
 #include "kit/input/TextSelector.h"
 #include "kit/Node.h"
@@ -79,6 +80,9 @@ public:
 
     QString treeDump() const;
     QMap<QString, QRectF> frames() const;
+    // The tags as they would be painted now: moved and faded by a running
+    // animation, leaving subtrees included (see shownTags).
+    QMap<QString, ShownFrame> shown();
 
 private:
     void evaluate();
@@ -103,6 +107,18 @@ private:
     std::optional<AnimationFrame> animation_;
     std::optional<Animation> pendingAnimation_;
     AnimationSnapshot before_;
+    // What the running animation was made from: a scroll during it moves
+    // what it started from and makes it anew (see scrolled).
+    struct Started
+    {
+        AnimationSnapshot before;
+        Animation animation;
+        double start = 0;
+        std::vector<Departure> departures;
+        std::vector<NodePtr> keepAlive;
+    };
+    std::optional<Started> started_;
+    void startAnimation(Started started);
 
     std::optional<QPointF> pointer_;
     struct Hovered

@@ -15,11 +15,14 @@ kit::View MacEditorialCard::view() const
     const MacEditorialCard self = *this;
     return kit::component(QStringLiteral("MacEditorialCard"), [self](kit::Context &ctx) {
         const MacPalette p = MacPalette::of(ctx.env());
+        const auto laurel = [](const QString &symbol) {
+            return kit::symbol(symbol).font(kit::Font::system(34)).tag(QStringLiteral("mac.editorial.laurel"));
+        };
         const kit::View badge =
             kit::hstack(kit::VAlign::Center, 6,
-                        {kit::symbol(QStringLiteral("laurel.leading")).font(kit::Font::system(34)),
-                         kit::text(self.title).font(kit::Font::system(19, kit::Weight::Semibold)),
-                         kit::symbol(QStringLiteral("laurel.trailing")).font(kit::Font::system(34))})
+                        {laurel(QStringLiteral("laurel.leading")),
+                         kit::text(self.title).font(kit::Font::system(19, kit::Weight::Semibold)).tag(QStringLiteral("mac.editorial.title")),
+                         laurel(QStringLiteral("laurel.trailing"))})
                 .foreground(p.secondary())
                 .frame(kit::FlexFrame{.maxWidth = kit::infinity})
                 .tag(QStringLiteral("mac.editorial.badge"));

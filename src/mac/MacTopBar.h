@@ -7,7 +7,8 @@
 // The bar across the top of the Mac page area, 52 points high: a back and a
 // share circle. Compact (the page scrolled far enough), it gains a
 // translucent fill, the app's icon and name in the middle and the price
-// capsule. A picture only; the owner animates the switch.
+// capsule. A picture only; the owner animates the switch, and the compact
+// layers fade in and out with it.
 struct MacTopBar {
     PageData data;
     bool compact = false;

@@ -567,3 +567,31 @@ TEST(ProductPageView, OverlaysAnimateAboveTheTabBarAlongTheEaseOutCurve)
     }
     EXPECT_NEAR(best, 393 * (1 - p), 1.5);
 }
+
+TEST(ProductPageView, PadContentFollowsTheScrollAtOnceWhileTheBuyBarEasesIn)
+{
+    // A scroll step across the threshold starts the buy bar's 0.2 s ease; the
+    // content must not take part in it: at every moment of the ease it stands
+    // where the offset puts it, and a further step mid-ease moves it at once.
+    const ProductPageView page(product(false), choiceFor(pad()), false);
+    const double threshold = page.metrics().compactBarThreshold();
+    Shell shell(page);
+    kit::ManualClock clock;
+    shell.host->setClock(&clock);
+    const double top = shell.frame(QStringLiteral("page.content")).top();
+    shell.scrollBy(threshold - 0.5);
+    clock.set(10);
+    shell.scrollBy(20);
+    const double offset = threshold + 19.5;
+    for (const double t : {0.0, 0.05, 0.1, 0.15}) {
+        clock.set(10 + t);
+        const QMap<QString, kit::ShownFrame> shown = shell.host->shown();
+        EXPECT_DOUBLE_EQ(shown.value(QStringLiteral("page.content")).frame.top(), top - offset) << t;
+        ASSERT_TRUE(shown.contains(QStringLiteral("ipad.buyBar"))) << t;
+        EXPECT_NEAR(shown.value(QStringLiteral("ipad.buyBar")).opacity, kit::curveValue(kit::Curve::EaseOut, t / 0.2), 1e-9) << t;
+    }
+    clock.set(10.1);
+    shell.scrollBy(30);
+    EXPECT_DOUBLE_EQ(shell.host->shown().value(QStringLiteral("page.content")).frame.top(), top - offset - 30);
+    EXPECT_LT(shell.host->shown().value(QStringLiteral("ipad.buyBar")).opacity, 1) << "the ease goes on";
+}

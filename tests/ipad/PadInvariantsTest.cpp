@@ -8,6 +8,7 @@
 
 #include "../page/PageFixture.h"
 #include "DemoProducts.h"
+#include "PadPageInvariants.h"
 #include "PageInvariants.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,7 @@ TEST(PadInvariantsModels, TheSweepHoldsTheNarrowestPadInBothOrientations)
 }
 
 PAGE_INVARIANT_TESTS(PadInvariantsTest, 0)
+PAD_PAGE_INVARIANT_TESTS(PadInvariantsTest)
 
 // The two rating buttons side by side draw their labels at one size: the
 // smaller one's when a label must shrink.

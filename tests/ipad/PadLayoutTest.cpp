@@ -185,6 +185,29 @@ TEST(PadLayoutTest, GridRowsColumnsAndCardRows)
     EXPECT_EQ(PadLayout::privacyCardRows({type(3)}), 1);
     EXPECT_EQ(PadLayout::privacyCardRows({type(4)}), 2);
     EXPECT_EQ(PadLayout::privacyCardRows({type(0), type(4), type(7)}), 3);
+    // A card whose list wraps two to a row needs more rows than the others.
+    EXPECT_EQ(PadLayout::privacyCardRows({type(3), type(5)}, {3, 2}), 3);
+    EXPECT_EQ(PadLayout::privacyCardRows({type(3), type(3)}, {1, 3}), 3);
+}
+
+TEST(PadLayoutTest, CategoryListsWrapBeforeANameIsCut)
+{
+    // A card's list 300 wide with 8 between cells: thirds of 94.67, halves of 146.
+    const struct {
+        const char *name;
+        QList<double> widths;
+        int columns;
+    } cases[] = {
+        {"all fit a third", {60, 94.67, 80}, 3},
+        {"one a little wider than a third", {60, 95, 80}, 2},
+        {"one wider than a half", {60, 146.5, 80}, 1},
+        {"one wider than the whole list", {400}, 1},
+        {"no categories", {}, 3},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(PadLayout::categoryColumns(c.widths, 300, 8, 3), c.columns) << c.name;
+    EXPECT_NEAR(PadLayout::categoryCellWidth(300, 3, 8), 94.667, 0.001);
+    EXPECT_DOUBLE_EQ(PadLayout::categoryCellWidth(300, 2, 8), 146);
 }
 
 TEST(PadLayoutTest, HistogramShares)

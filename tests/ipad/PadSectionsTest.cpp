@@ -3,6 +3,7 @@
 #include "ipad/PadSections.h"
 
 #include "GradientInk.h"
+#include "PadPageInvariants.h"
 #include "PadFixture.h"
 #include "kit/Render.h"
 
@@ -123,6 +124,40 @@ TEST(PadSectionsTest, HistogramRowsAndFills)
     }
     // Top row five stars, bottom one.
     EXPECT_LT(runs[0].top(), runs[4].top());
+}
+
+TEST(PadSectionsTest, PrivacyCategoryListsWrapAndCardsOfARowGrowAlike)
+{
+    // On the 820-point page a card's list is 324 wide: a third holds 102.67,
+    // a half 158. "Kontaktinformationen" (150 wide in the fixed engine, with
+    // its symbol 178) fits neither, so its list stands one to a row; the card
+    // beside it with a long description is as tall as it.
+    const auto category = [](const QString &name) {
+        return PrivacyInfo::Category{name, QStringLiteral("CONTACT_INFO"), std::nullopt};
+    };
+    PrivacyInfo::PrivacyType listed;
+    listed.identifier = QStringLiteral("DATA_LINKED_TO_YOU");
+    listed.privacyType = QStringLiteral("Verknüpfte Daten");
+    listed.dataCategories = QList<PrivacyInfo::Category>{category(QStringLiteral("Kontaktinformationen")),
+                                                         category(QStringLiteral("Käufe")), category(QStringLiteral("Standort"))};
+    PrivacyInfo::PrivacyType described;
+    described.identifier = QStringLiteral("DATA_NOT_LINKED_TO_YOU");
+    described.privacyType = QStringLiteral("Nicht verknüpfte Daten");
+    described.description = QString(QStringLiteral("Lange Beschreibung der erhobenen Daten. ")).repeated(12);
+    described.dataCategories = QList<PrivacyInfo::Category>{category(QStringLiteral("Käufe"))};
+    Product p = bareProduct();
+    p.attributes.privacy = PrivacyInfo{QList<PrivacyInfo::PrivacyType>{listed, described}};
+    const Laid laid = layOutPad(padContent(p, pad(820)));
+
+    const QList<QRectF> cards = laid.all("ipad.privacy.card");
+    ASSERT_EQ(cards.size(), 2);
+    EXPECT_EQ(cards[0].top(), cards[1].top());
+    EXPECT_EQ(PadPageInvariants::privacyCardsOfOneRowUneven(laid.host->placed()), QStringList{});
+    EXPECT_EQ(PadPageInvariants::privacyCategoriesCut(laid.host->placed()), QStringList{});
+    const QList<QRectF> names = laid.all("ipad.privacy.category");
+    ASSERT_EQ(names.size(), 4);
+    EXPECT_LT(names[0].bottom(), names[1].top()) << "one to a row";
+    EXPECT_LT(names[1].bottom(), names[2].top()) << "one to a row";
 }
 
 TEST(PadSectionsTest, PrivacyCardsShareOneMinimumHeight)

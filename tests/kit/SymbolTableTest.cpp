@@ -1,3 +1,4 @@
+#include "kit/Host.h"
 #include "kit/Render.h"
 #include "kit/text/FontCache.h"
 #include "kit/text/SymbolTable.h"
@@ -102,4 +103,34 @@ TEST(SymbolTable, KnownAndUnknownSymbolsBothDrawInk)
     }
     ASSERT_GT(balance.size(), 10u);
     EXPECT_GT(balance.front(), balance.back() + 40);
+}
+
+TEST(SymbolTable, EverySymbolDrawsInsideTheBoxItWasLaidOutIn)
+{
+    // Each symbol alone, with room around its frame: ink outside the frame
+    // crowds whatever stands next to it (the laurels beside a badge title).
+    ASSERT_TRUE(Resources::registerFonts());
+    constexpr double size = 34, room = 30, scale = 4;
+    for (const QString &name : knownSymbolNames()) {
+        const View alone = symbol(name).font(Font::system(size)).foreground(QColor(Qt::black)).tag(QStringLiteral("symbol"));
+        Host host([alone] { return alone.padding(room); });
+        Environment env;
+        env.stillRendering = true;
+        host.setEnvironment(env);
+        host.layout(Proposal::unspecified());
+        const QRectF frame = host.frames().value(QStringLiteral("symbol"));
+        const QImage image = renderHost(host, scale, Qt::transparent);
+        QRect ink;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 64)
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty()) << name.toStdString();
+        const QRectF drawn(ink.left() / scale, ink.top() / scale, ink.width() / scale, ink.height() / scale);
+        // A quarter point for the antialiased edge.
+        EXPECT_TRUE(frame.adjusted(-0.25, -0.25, 0.25, 0.25).contains(drawn))
+            << name.toStdString() << ": ink " << drawn.left() << ".." << drawn.right() << " x " << drawn.top() << ".."
+            << drawn.bottom() << ", frame " << frame.left() << ".." << frame.right() << " x " << frame.top() << ".."
+            << frame.bottom();
+    }
 }

@@ -3,10 +3,13 @@
 #include "GradientInk.h"
 #include "MacFixture.h"
 #include "kit/Render.h"
+#include "mac/MacEditorialCard.h"
 #include "mac/MacFlow.h"
 #include "mac/MacHistogram.h"
 
 #include <gtest/gtest.h>
+#include <QHash>
+#include <algorithm>
 #include <limits>
 
 using namespace MacFixture;
@@ -382,4 +385,53 @@ TEST(MacPageContent, FamilySymbolShowsTheWholeGradient)
     const GradientInk ink = GradientInk::in(page.copy(QRectF(symbol.topLeft() * 2, symbol.size() * 2).toRect()));
     EXPECT_TRUE(ink.first) << "the gradient's first colour is missing";
     EXPECT_TRUE(ink.last) << "the gradient's last colour is missing";
+}
+
+TEST(MacPageContent, EditorialLaurelsStayInTheirBoxesSixPointsFromTheTitle)
+{
+    // Real fonts, four device pixels a point: the ink of each laurel (pixels
+    // off the card's fill) lies inside its frame, so the row's 6 points stay
+    // clear between it and the title's frame.
+    constexpr double scale = 4;
+    const MacEditorialCard card{QStringLiteral("Editors’ Choice"), QStringLiteral("A note."), 500, StoreStrings(false)};
+    kit::Host host([card] { return card.view(); });
+    kit::Environment env;
+    env.stillRendering = true;
+    host.setEnvironment(env);
+    host.layout(kit::Proposal::unspecified());
+    const QList<QRectF> laurels = kit::framesTagged(host.placed(), QStringLiteral("mac.editorial.laurel"));
+    const QRectF title = host.frames().value(QStringLiteral("mac.editorial.title"));
+    ASSERT_EQ(laurels.size(), 2);
+    const QImage image = kit::renderHost(host, scale, Qt::white);
+    const int top = int(laurels[0].top() * scale), bottom = int(laurels[0].bottom() * scale);
+    // The card's fill: the commonest colour of the laurels' band.
+    QHash<QRgb, int> counts;
+    for (int y = top; y < bottom; ++y)
+        for (int x = int(laurels[0].left() * scale); x < int(laurels[1].right() * scale); ++x)
+            ++counts[image.pixel(x, y)];
+    const QRgb fill = std::max_element(counts.begin(), counts.end()).key();
+    const auto isInk = [fill](QRgb p) {
+        return std::abs(qRed(p) - qRed(fill)) + std::abs(qGreen(p) - qGreen(fill)) + std::abs(qBlue(p) - qBlue(fill)) > 60;
+    };
+    // First and last ink column (in points) of the band between two x.
+    const auto ink = [&](double from, double to) {
+        double first = std::numeric_limits<double>::max(), last = -1;
+        for (int x = int(from * scale); x < int(to * scale); ++x)
+            for (int y = top; y < bottom; ++y)
+                if (isInk(image.pixel(x, y))) {
+                    first = std::min(first, x / scale);
+                    last = std::max(last, (x + 1) / scale);
+                }
+        return std::pair{first, last};
+    };
+    const auto [leadingFirst, leadingLast] = ink(laurels[0].left() - 10, title.left());
+    const auto [trailingFirst, trailingLast] = ink(title.right(), laurels[1].right() + 10);
+    ASSERT_GE(leadingLast, 0) << "the leading laurel draws";
+    ASSERT_GE(trailingLast, 0) << "the trailing laurel draws";
+    EXPECT_GE(leadingFirst, laurels[0].left() - 0.25);
+    EXPECT_LE(leadingLast, laurels[0].right() + 0.25);
+    EXPECT_GE(trailingFirst, laurels[1].left() - 0.25);
+    EXPECT_LE(trailingLast, laurels[1].right() + 0.25);
+    EXPECT_GE(title.left() - leadingLast, 6 - 0.25);
+    EXPECT_GE(trailingFirst - title.right(), 6 - 0.25);
 }

@@ -2,6 +2,7 @@
 
 #include "MacFixture.h"
 #include "kit/KitWidget.h"
+#include "kit/Render.h"
 #include "page/PageEnvironment.h"
 #include "subpages/SubpageView.h"
 
@@ -56,6 +57,85 @@ TEST(MacStorePage, TopBarTurnsCompactOnlyPastTheThreshold)
     EXPECT_TRUE(laid.has("mac.topBar.price"));
     EXPECT_TRUE(laid.has("mac.topBar.title"));
     EXPECT_EQ(laid.frame("mac.topBar"), QRectF(220, 0, 1060, 52));
+}
+
+TEST(MacStorePage, CompactBarFadesOverAnEaseOutWhileTheContentFollowsTheScroll)
+{
+    Laid laid = window(ratedProduct(), macChoice(0, 4), true);
+    kit::ManualClock clock;
+    laid.host->setClock(&clock);
+    const double headerTop = laid.frame("mac.header").top();
+    const QString layers[] = {"mac.topBar.fill", "mac.topBar.title", "mac.topBar.price"};
+    const auto shown = [&laid](const QString &tag) { return laid.host->shown().value(tag); };
+
+    // One step from 140 to 170 crosses the threshold: the layers fade in
+    // over 0.15 s while the content stands at 170 from the first moment.
+    scrollTo(laid, 140);
+    clock.set(10);
+    scrollTo(laid, 170, 140);
+    for (const double t : {0.0, 0.0375, 0.075, 0.1125, 0.15}) {
+        clock.set(10 + t);
+        EXPECT_DOUBLE_EQ(shown("mac.header").frame.top(), headerTop - 170) << t;
+        for (const QString &layer : layers) {
+            ASSERT_TRUE(laid.host->shown().contains(layer)) << layer.toStdString() << " at " << t;
+            EXPECT_NEAR(shown(layer).opacity, kit::curveValue(kit::Curve::EaseOut, t / 0.15), 1e-9) << layer.toStdString() << " at " << t;
+        }
+        // The bar and its circles stay where they are, opaque.
+        EXPECT_EQ(shown("mac.topBar").frame, QRectF(220, 0, 1060, 52)) << t;
+        EXPECT_EQ(shown("mac.topBar.circle").frame, laid.frame("mac.topBar.circle")) << t;
+        EXPECT_EQ(shown("mac.topBar.circle").opacity, 1) << t;
+    }
+    // A step in the middle of the fade moves the content at once, too.
+    clock.set(11);
+    scrollTo(laid, 20, 170);
+    clock.set(11.05);
+    scrollTo(laid, 60, 20);
+    EXPECT_DOUBLE_EQ(shown("mac.header").frame.top(), headerTop - 60);
+    // Back across the threshold the layers fade out, leaving the tree at the end.
+    for (const QString &layer : layers) {
+        EXPECT_FALSE(laid.has(layer)) << layer.toStdString();
+        EXPECT_NEAR(shown(layer).opacity, 1 - kit::curveValue(kit::Curve::EaseOut, 0.05 / 0.15), 1e-9) << layer.toStdString();
+    }
+    clock.set(11.15);
+    for (const QString &layer : layers)
+        EXPECT_FALSE(laid.host->shown().contains(layer)) << layer.toStdString();
+}
+
+TEST(MacStorePage, PictureMidFadeShowsTheBarFadingOverContentAtRest)
+{
+    // With the real fonts, 0.03 s (a fifth of the fade) after a step across the
+    // threshold: the bar's band is still fading in while the content below
+    // already stands where it ends. With VITROLAN_SCREENSHOT_DIR set the
+    // pictures before, during and after the fade are kept for a look.
+    kit::Host host([] { return MacStorePage{ratedProduct(), macChoice(0, 4), false}.view(); });
+    kit::ManualClock clock;
+    host.setClock(&clock);
+    host.setEnvironment(kit::Environment{});
+    const QSizeF window(1280, 800);
+    host.layout(window);
+    host.scroll(QPointF(700, 400), QPointF(0, 140));
+    host.layout(window);
+    const QImage before = kit::renderHost(host, 1, Qt::white);
+    clock.set(10);
+    host.scroll(QPointF(700, 400), QPointF(0, 30));
+    host.layout(window);
+    clock.set(10.03);
+    const QImage middle = kit::renderHost(host, 1, Qt::white);
+    clock.set(10.2);
+    const QImage after = kit::renderHost(host, 1, Qt::white);
+    const QRect bar(220, 0, 1060, 52);
+    const auto band = [&bar](const QImage &image) { return image.copy(bar); };
+    EXPECT_NE(band(middle), band(after));
+    // The content below the bar stands still through the fade.
+    const QRect below(220, 60, 1060, 700);
+    EXPECT_EQ(middle.copy(below), after.copy(below));
+
+    const QString kept = qEnvironmentVariable("VITROLAN_SCREENSHOT_DIR");
+    if (!kept.isEmpty()) {
+        before.save(kept + QStringLiteral("/mac-bar-0-full.png"));
+        middle.save(kept + QStringLiteral("/mac-bar-1-mid-fade.png"));
+        after.save(kept + QStringLiteral("/mac-bar-2-compact.png"));
+    }
 }
 
 TEST(MacStorePage, WindowPutsThePageAreaBesideTheSidebar)
