@@ -2,6 +2,8 @@
 
 #include "page/AppIconView.h"
 
+#include "kit/layout/FirstFitting.h"
+
 kit::View HeroSection::view(const PageScope &s) const
 {
     std::vector<kit::View> texts{
@@ -21,8 +23,13 @@ kit::View HeroSection::view(const PageScope &s) const
                              .tag(QStringLiteral("heroSubtitle")));
     const kit::View button = buyCapsule(buttonTitle, s.font(IOSTextStyle::subheadline, kit::Weight::Semibold),
                                         s.colors.linkBlue);
-    const kit::View column = columnWithButton(kit::vstack(kit::HAlign::Leading, 0, std::move(texts)), 8, button,
-                                              QStringLiteral("buyButton"), iconSize);
+    // The button ends level with the icon while name, subtitle and button
+    // fit beside it, however little room that leaves above the button;
+    // taller texts take it below them, the gap kept, to the column's foot.
+    const kit::View textStack = kit::vstack(kit::HAlign::Leading, 0, std::move(texts));
+    const QString tag = QStringLiteral("buyButton");
+    const kit::View column = kit::firstFitting(iconSize, {columnWithButton(textStack, 0, button, tag, iconSize),
+                                                          columnWithButton(textStack, buttonGap, button, tag, iconSize)});
 
     return kit::hstack(kit::VAlign::Top, 16,
                        {AppIconView{icon, iconSize}.view().tag(QStringLiteral("heroIcon")),

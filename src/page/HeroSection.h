@@ -9,7 +9,8 @@
 
 // The hero block: the app icon beside name, subtitle and buy button, the
 // column as high as the icon (higher when large text needs it) with the
-// button at its foot. The button's label stays on one line. Name and
+// button at its foot: level with the icon's bottom while the texts and the
+// button fit beside the icon, else below the texts. The button's label stays on one line. Name and
 // subtitle shrink rather than break a word that is wider than the column
 // (a long German compound on a narrow phone at a large text size).
 struct HeroSection {
@@ -35,6 +36,9 @@ struct HeroSection {
     static constexpr double buyMinWidth = 74;
     static constexpr double buyMinHeight = 32;
     static constexpr double buyPadding = 20;
+    // The least room between the texts and the button of a column taller
+    // than the icon.
+    static constexpr double buttonGap = 8;
     static constexpr double capsuleMinimumScale = 0.5;
     // Half size, as for capsule labels: room for a 16-letter compound in the
     // 360-pt column at the largest text size.

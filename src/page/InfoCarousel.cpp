@@ -5,6 +5,7 @@
 #include "page/HorizontalStrip.h"
 #include "page/PageEnvironment.h"
 #include "page/WidgetStyle.h"
+#include "kit/text/SymbolTable.h"
 
 #include <unicode/uloc.h>
 
@@ -54,6 +55,13 @@ QList<InfoCarousel::Cell> InfoCarousel::cells(const PageData &data)
 double InfoCarousel::cellWidth(double contentWidth)
 {
     return std::max(minimumCellWidth, WidgetStyle::sane(contentWidth)) + 2 * cellPadding;
+}
+
+double InfoCarousel::dividerInset(double leadingContent, double trailingContent)
+{
+    const auto margin = [](double content) { return std::max(0.0, minimumCellWidth - WidgetStyle::sane(content)) / 2; };
+    const double gap = margin(leadingContent) + margin(trailingContent) + 2 * cellPadding + dividerWidth;
+    return std::max(0.0, minimumTextGap - gap) / 2;
 }
 
 std::pair<QString, QString> InfoCarousel::splitSize(const QString &sizeText)
@@ -132,13 +140,50 @@ kit::View InfoCarousel::view() const
             return kit::text(cell.bottom).font(bottomFont).lineLimit(1).fixedSize();
         };
 
+        const kit::Font captionFont = kit::Font::system(captionSize, kit::Weight::Semibold);
+        const double starSize = t.pointSize(IOSTextStyle::caption) * 0.9;
+        auto symbolWidth = [](const QString &name, double size) {
+            const kit::SymbolGlyph *glyph = kit::findSymbol(name);
+            return size * (glyph ? glyph->width : 1);
+        };
+        // How wide a cell's widest line is, measured as its views lay out.
+        auto contentWidth = [&](const Cell &cell) {
+            double value = 0, bottom = 0;
+            switch (cell.kind) {
+            case CellKind::category:
+                value = page.genreIcon() ? genreIconSize : symbolWidth(QStringLiteral("square.grid.2x2"), valueFont.size);
+                break;
+            case CellKind::developer: value = symbolWidth(QStringLiteral("person.crop.square"), valueFont.size * 1.1); break;
+            default: value = engine.advance(cell.value, valueFont, 0);
+            }
+            if (cell.kind == CellKind::ratings) {
+                bottom = 4 * Stars::spacing(starSize);
+                for (int i = 0; i < 5; ++i)
+                    bottom += symbolWidth(Stars::symbol(cell.rating, i), starSize);
+            } else {
+                bottom = engine.advance(cell.bottom, bottomFont, 0);
+            }
+            return std::max({engine.advance(cell.caption, captionFont, captionKerning), value, bottom});
+        };
+        // Above the default size the bottom lines grow and widen their
+        // cells; the separators then reach over every line of the cells.
+        const double cellHeight = engine.metrics(captionFont).height() + 2 * cellSpacing + valueHeight
+                                  + engine.metrics(bottomFont).height();
+        const double separatorHeight = t.value() > IOSTextSize::large ? std::max(dividerHeight, cellHeight) : dividerHeight;
+
         std::vector<kit::View> row;
         const QList<Cell> list = cells(page);
+        double before = 0;
         for (const Cell &cell : list) {
+            const double width = contentWidth(cell);
             if (!row.empty())
-                row.push_back(kit::color(palette.separator).frame(0.5, dividerHeight).tag(QStringLiteral("carousel.divider")));
+                row.push_back(kit::color(palette.separator)
+                                  .frame(dividerWidth, separatorHeight)
+                                  .tag(QStringLiteral("carousel.divider"))
+                                  .padding(kit::Edge::Horizontal, dividerInset(before, width)));
+            before = width;
             const kit::View caption = kit::text(cell.caption)
-                                          .font(kit::Font::system(captionSize, kit::Weight::Semibold))
+                                          .font(captionFont)
                                           .kerning(captionKerning)
                                           .lineLimit(1)
                                           .tag(QStringLiteral("carousel.caption"));

@@ -31,11 +31,19 @@ struct InfoCarousel {
     static constexpr double height = 85;
     static constexpr double minimumCellWidth = 106;
     static constexpr double cellPadding = 2;
+    static constexpr double dividerWidth = 0.5;
+    // The least room between the texts of two neighbouring cells.
+    static constexpr double minimumTextGap = 8;
 
     // The cells shown for a product, in order; the developer is always there.
     static QList<Cell> cells(const PageData &data);
     // A cell's outer width for the width its three lines need.
     static double cellWidth(double contentWidth);
+    // The room on each side of the separator between two cells whose lines
+    // need `leadingContent` and `trailingContent`: none while the narrower
+    // one's margins inside the least cell width keep the texts 8 pt apart,
+    // else what makes up the difference.
+    static double dividerInset(double leadingContent, double trailingContent);
     // The values' font: the text size's title style, but never larger than at
     // the default size (the value row has one fixed height).
     static kit::Font valueFontAt(IOSTextSize size);

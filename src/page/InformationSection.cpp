@@ -8,7 +8,7 @@ kit::View InformationSection::view(const PageScope &s) const
 {
     std::vector<kit::View> list;
     for (const InformationRows::InfoRow &row : rows.infoRows())
-        list.push_back(InformationRow{row}.view(s).id(QStringLiteral("info:") + row.title));
+        list.push_back(InformationRow{row, room}.view(s).id(QStringLiteral("info:") + row.title));
     for (const InformationRows::LinkRow &row : rows.linkRows())
         list.push_back(InformationLinkRow{row}.view(s).id(QStringLiteral("link:") + row.title));
     return kit::vstack(kit::HAlign::Leading, 0,

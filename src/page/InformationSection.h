@@ -8,6 +8,8 @@
 // tap, and the two link rows.
 struct InformationSection {
     InformationRows rows;
+    // The rows' width: the page less its margins.
+    double room = 0;
 
     kit::View view(const PageScope &s) const;
 };

@@ -127,7 +127,8 @@ kit::View PageContent::section(const PageScope &s, Section which) const
             .view(s);
     }
     case Section::accessibility: return AccessibilitySection{strings}.view(s);
-    case Section::information: return InformationSection{InformationRows{data}}.view(s);
+    case Section::information:
+        return InformationSection{InformationRows{data}, WidgetStyle::sane(metrics.width() - 2 * s.margin)}.view(s);
     case Section::supports: return FamilySharingSection{data.hasInAppPurchases(), strings}.view(s);
     case Section::moreBy:
         return MoreBySection{data.otherApps(), data.product().attributes.artistName.value_or(QString()), strings,

@@ -27,6 +27,8 @@ StatusBar::PhoneLayout StatusBar::phoneLayout(const ChromeGeometry &g)
     // Devices with a sensor housing have a tall status area; the row sits
     // in its middle. The Mac window has none.
     layout.topPadding = g.isMac() ? 0 : std::max(0.0, g.topInset * 0.5 - 19);
+    const bool homeButton = !g.isMac() && g.topInset > 0 && g.topInset <= homeButtonInset;
+    layout.height = homeButton ? g.topInset : phoneHeight;
     return layout;
 }
 
@@ -62,7 +64,7 @@ kit::View StatusBar::view() const
         bar = kit::hstack({clock, kit::spacer(), symbols})
                   .padding(kit::Edge::Leading, l.leadingPadding)
                   .padding(kit::Edge::Trailing, l.trailingPadding)
-                  .frame(w, phoneHeight)
+                  .frame(w, l.height)
                   .tag(QStringLiteral("statusbar.row"))
                   .padding(kit::Edge::Top, l.topPadding);
     }

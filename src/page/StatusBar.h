@@ -30,9 +30,14 @@ struct StatusBar {
         double trailingPadding = 0; // 0.032 W
         double symbolsWidth = 0;  // frame of the symbol group, 0.24 W
         double topPadding = 0;    // pushes the row down under a tall top inset
+        double height = 44;       // the row's height
     };
     static PhoneLayout phoneLayout(const ChromeGeometry &geometry);
 
     static constexpr double padHeight = 24;
     static constexpr double phoneHeight = 44;
+    // The status area of a phone without sensor housing (a home-button
+    // phone): the row is exactly that high, so the floating buttons that
+    // start 3 pt below it stay clear of the time and the battery.
+    static constexpr double homeButtonInset = 20;
 };

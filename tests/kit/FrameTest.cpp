@@ -1,4 +1,5 @@
 #include "KitFixture.h"
+#include "kit/layout/FirstFitting.h"
 
 #include <gtest/gtest.h>
 
@@ -161,4 +162,31 @@ TEST(Frames, TreeDumpNamesKindsPositionsAndSizes)
     EXPECT_EQ(f.host.treeDump(),
               QStringLiteral("VStack at (0,0) size 440×956\n  Frame at (0,0) size 440×956 [page]\n"
                              "    Rectangle at (0,0) size 440×956\n"));
+}
+
+// A text of 20 characters (10 pt each at 20 pt) needs 200 pt on one line;
+// at 120 pt it takes two 20-pt lines. The first candidate is taken while it
+// stays within 30 pt; otherwise the second, and only that one is placed.
+TEST(Frames, FirstFittingTakesTheFirstViewWithinItsHeight)
+{
+    const auto candidates = [] {
+        return firstFitting(30, {text(QStringLiteral("aaaaaaaaa aaaaaaaaaa")).font(Font::system(20)).tag(QStringLiteral("first")),
+                                 color(Qt::red).frame(50, 60).tag(QStringLiteral("second"))});
+    };
+    const struct {
+        const char *name;
+        double width;
+        const char *shown;
+        QSizeF size;
+    } cases[] = {
+        {"one line", 300, "first", {200, 20}},
+        {"two lines", 120, "second", {50, 60}},
+    };
+    for (const auto &c : cases) {
+        KitFixture f(candidates().frame(FlexFrame{.maxWidth = c.width}).tag(QStringLiteral("box")));
+        const auto frames = f.frames(Proposal{ProposedLength::definite(c.width), ProposedLength::unspecified()});
+        const QString hidden = QLatin1String(c.shown) == QLatin1String("first") ? QStringLiteral("second") : QStringLiteral("first");
+        EXPECT_EQ(frames.value(QLatin1String(c.shown)).size(), c.size) << c.name;
+        EXPECT_FALSE(frames.contains(hidden)) << c.name;
+    }
 }

@@ -32,18 +32,22 @@ TEST(ChromeLayoutTest, StatusBarPhoneForm)
         const char *name;
         ChromeGeometry geometry;
         double rowTop;
+        // A home-button phone's row fills its 20-pt status area, clear of
+        // the top buttons 3 pt below it.
+        double rowHeight;
     } cases[] = {
-        {"sensor housing, T 59", WidgetFixture::phone(), 10.5},
-        {"no sensor housing, T 20", phoneWithInset(20), 0},
-        {"unfolded Duo, T 32", WidgetFixture::unfoldedDuo(), 0},
-        {"Mac", WidgetFixture::mac(), 0},
+        {"sensor housing, T 59", WidgetFixture::phone(), 10.5, 44},
+        {"no sensor housing, T 20", phoneWithInset(20), 0, 20},
+        {"unfolded Duo, T 32", WidgetFixture::unfoldedDuo(), 0, 44},
+        {"Mac", WidgetFixture::mac(), 0, 44},
     };
     for (const auto &c : cases) {
         const ChromeGeometry g = c.geometry;
         EXPECT_DOUBLE_EQ(StatusBar::phoneLayout(g).topPadding, c.rowTop) << c.name;
+        EXPECT_DOUBLE_EQ(StatusBar::phoneLayout(g).height, c.rowHeight) << c.name;
         const auto laid = WidgetFixture::layOut([g] { return StatusBar(g, Qt::black, QStringLiteral("Di. 9. Jan.")).view(); },
                                                 QSizeF(g.screen.width(), 200));
-        expectRect(laid.frame("statusbar.row"), QRectF(0, c.rowTop, g.width(), 44), c.name);
+        expectRect(laid.frame("statusbar.row"), QRectF(0, c.rowTop, g.width(), c.rowHeight), c.name);
         // The phone form never shows the date.
         EXPECT_TRUE(laid.tagged("statusbar.date").isEmpty()) << c.name;
     }

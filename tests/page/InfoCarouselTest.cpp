@@ -135,6 +135,28 @@ TEST(InfoCarouselTest, SizeSplitAndCellWidth)
     EXPECT_DOUBLE_EQ(InfoCarousel::cellWidth(120), 124);
 }
 
+// Two cells whose lines fill the least cell width keep only their padding
+// and the separator (4.5 pt) between their texts; the separator then takes
+// the rest of the 8 pt on its two sides. A narrower neighbour's own margin
+// counts first, so cells at the default size keep their places.
+TEST(InfoCarouselTest, SeparatorKeepsNeighbouringTextsEightPointsApart)
+{
+    const struct {
+        const char *name;
+        double leading, trailing, inset;
+    } cases[] = {
+        {"two narrow cells", 50, 60, 0},
+        {"wide beside a narrow one", 150, 90, 0},      // 0 + 8 + 4.5
+        {"wide beside a nearly full one", 150, 102, 0.75}, // 0 + 2 + 4.5
+        {"two full cells", 106, 106, 1.75},
+        {"two wide cells", 150, 140, 1.75},
+    };
+    for (const auto &c : cases) {
+        EXPECT_DOUBLE_EQ(InfoCarousel::dividerInset(c.leading, c.trailing), c.inset) << c.name;
+        EXPECT_DOUBLE_EQ(InfoCarousel::dividerInset(c.trailing, c.leading), c.inset) << c.name;
+    }
+}
+
 TEST(InfoCarouselTest, StripLayoutHasOneSeparatorBetweenNeighbours)
 {
     for (const bool full : {false, true}) {
@@ -149,7 +171,10 @@ TEST(InfoCarouselTest, StripLayoutHasOneSeparatorBetweenNeighbours)
         for (const QRectF &cell : cells)
             EXPECT_GE(cell.width(), 110);
         for (int i = 0; i < dividers.size(); ++i) {
-            EXPECT_DOUBLE_EQ(dividers[i].left(), cells[i].right());
+            // Right between its two cells (with room of its own on each side
+            // where their texts would come closer than 8 pt).
+            EXPECT_GE(dividers[i].left(), cells[i].right());
+            EXPECT_NEAR(dividers[i].left() - cells[i].right(), cells[i + 1].left() - dividers[i].right(), 1e-9);
             EXPECT_DOUBLE_EQ(dividers[i].width(), 0.5);
             EXPECT_DOUBLE_EQ(dividers[i].height(), 32);
         }

@@ -1,5 +1,7 @@
 #include "page/InformationRows.h"
+#include "page/InformationRow.h"
 #include "page/PageContent.h"
+#include "page/PageEnvironment.h"
 
 #include "PageFixture.h"
 #include "kit/Animation.h"
@@ -336,4 +338,49 @@ TEST(PageInformationTest, OpenedDetailFadesIn)
     const int ink = 255 - qGray(after.pixel(darkest));
     ASSERT_GT(ink, 100);
     EXPECT_NEAR(255 - qGray(half.pixel(darkest)), ink * 0.5, ink * 0.1);
+}
+
+// Above the default size a value too long for the line beside its title goes
+// under it, from the row's leading edge and wrapping across its width, so
+// neither is cut; a row that fits stays one line. At the default size the
+// row keeps its one line and cuts the value.
+TEST(PageInformationTest, LongValueGoesUnderItsTitleAboveLarge)
+{
+    Product p = bareProduct();
+    ios(p).copyright = QStringLiteral("© 2019–2024 Nordlicht Software GmbH und alle Partner weltweit");
+    const auto at = [&p](IOSTextSize size) {
+        return layOut(content(p, phone440()), [size](kit::Environment &env) { PageEnvironment::setIOSTextSize(env, size); });
+    };
+
+    const Laid large = at(IOSTextSize());
+    EXPECT_DOUBLE_EQ(large.frame("info.Copyright").height(), InformationRow::height);
+    EXPECT_GT(large.frame("info.Copyright.value").left(), 20);
+
+    for (const IOSTextSize size : {IOSTextSize::xLarge, IOSTextSize::xxxLarge}) {
+        const Laid laid = at(size);
+        const QRectF row = laid.frame("info.Copyright"), value = laid.frame("info.Copyright.value");
+        const double line = size.pointSize(IOSTextStyle::subheadline);
+        EXPECT_DOUBLE_EQ(value.left(), row.left()) << qPrintable(size.rawValue());
+        EXPECT_GE(value.top(), row.top() + InformationRow::stackedPadding + line) << qPrintable(size.rawValue());
+        EXPECT_GT(value.height(), 1.5 * line) << "wraps rather than cuts at " << qPrintable(size.rawValue());
+        EXPECT_NEAR(row.bottom() - value.bottom(), InformationRow::stackedPadding, 1e-6) << qPrintable(size.rawValue());
+        EXPECT_DOUBLE_EQ(laid.frame("info.Compatibility").height(), InformationRow::height) << qPrintable(size.rawValue());
+    }
+}
+
+TEST(PageInformationTest, OneLineFitForTitleValueAndChevron)
+{
+    const struct {
+        const char *name;
+        double title, value, chevron;
+        bool fits;
+    } cases[] = {
+        {"short pair", 100, 100, 0, true},           // 100 + 10 + 12 + 10 + 100 = 232
+        {"exactly the room", 100, 148, 0, true},     // 280
+        {"with its chevron", 100, 100, 20, true},    // 262
+        {"chevron tips it over", 100, 140, 20, false}, // 302
+        {"one point over", 100, 149, 0, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(InformationRow::fitsOneLine(280, c.title, c.value, c.chevron), c.fits) << c.name;
 }

@@ -7,6 +7,7 @@
 #include "DemoProducts.h"
 #include "PageFixture.h"
 #include "PageInvariants.h"
+#include "PhonePageLayoutInvariants.h"
 
 #include <gtest/gtest.h>
 
@@ -21,21 +22,6 @@ const DemoProducts &products()
 {
     static const DemoProducts fetched(QStringLiteral(VITROLAN_DEMO_STORE_BINARY), kIOSDemoCases);
     return fetched;
-}
-
-// Every phone model of the catalog, and the Duo folded and open (both show the phone page).
-QList<DeviceConfiguration> phoneConfigurations()
-{
-    QList<DeviceConfiguration> configs;
-    for (const DeviceModel &model : DeviceCatalog::models()) {
-        if (model.family == DeviceFamily::iPhone)
-            configs.append({model, DeviceOrientation::portrait, false});
-        else if (model.family == DeviceFamily::duo) {
-            configs.append({model, DeviceOrientation::portrait, false});
-            configs.append({model, DeviceOrientation::portrait, true});
-        }
-    }
-    return configs;
 }
 
 // The page content laid out as the renderer lays out a full-length page:
@@ -55,15 +41,13 @@ protected:
     std::vector<Layout> everywhere() const
     {
         return PageInvariants::layoutsOf(
-            products(), GetParam(), phoneConfigurations(), IOSTextSize::allCases(),
-            [](const DeviceConfiguration &config) {
-                return config.model.name + (config.duoOpen ? QStringLiteral(" (open)") : QString());
-            },
-            layOutPage);
+            products(), GetParam(), PhonePageLayoutInvariants::phoneConfigurations(), IOSTextSize::allCases(),
+            PhonePageLayoutInvariants::nameOf, layOutPage);
     }
 };
 
 PAGE_INVARIANT_TESTS(PageInvariantsTest, 0)
+PHONE_PAGE_CONTENT_LAYOUT_TESTS(PageInvariantsTest)
 
 // The hero's name and subtitle shrink rather than break a word, however
 // narrow the phone and large the text ("Gezeitenka|lender" on the SE).
