@@ -33,7 +33,6 @@ private:
 
     AppModel &m_model;
     QTimer *m_timer;
-    QWidget *m_content = nullptr;
     QList<InspectorRows::Section> m_sections;
     bool m_built = false;
     bool m_detailsOpen = false;
