@@ -23,6 +23,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace InspectorRows;
 
 namespace {
@@ -136,11 +138,35 @@ void InspectorView::rebuild(bool force)
         layout->addStretch();
     }
     delete takeWidget();
-    // The column scrolls rather than squeezing its rows together: the scroll
-    // area gives the content the height its wrapped rows need at the
-    // column's width.
     setWidget(content);
+    fitContent();
     verticalScrollBar()->setValue(scroll);
+}
+
+bool InspectorView::viewportEvent(QEvent *event)
+{
+    const bool handled = QScrollArea::viewportEvent(event);
+    if (event->type() == QEvent::Resize)
+        fitContent();
+    return handled;
+}
+
+void InspectorView::fitContent()
+{
+    // The column scrolls rather than squeezing its rows together: the
+    // content is as tall as its wrapped rows need at the column's width (the
+    // scroll area alone would give it the height of its widest layout). With
+    // the scroll bar still to come, the rows are measured without its width.
+    QWidget *content = widget();
+    if (!content)
+        return;
+    int width = viewport()->width();
+    int height = content->heightForWidth(width);
+    if (height > viewport()->height() && !verticalScrollBar()->isVisible()) {
+        width -= verticalScrollBar()->sizeHint().width();
+        height = content->heightForWidth(width);
+    }
+    content->setMinimumHeight(std::max(height, 0));
 }
 
 QWidget *InspectorView::sectionWidget(const Section &section)
@@ -174,6 +200,7 @@ QWidget *InspectorView::sectionWidget(const Section &section)
             m_detailsOpen = open;
             toggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
             inner->setVisible(open);
+            fitContent();
         });
         outer->addWidget(toggle);
         outer->addWidget(inner);
@@ -190,7 +217,7 @@ QWidget *InspectorView::sectionWidget(const Section &section)
         if (titled) {
             QLabel *title = text(row.title, gridHolder);
             title->setObjectName(QStringLiteral("inspector.title"));
-            grid->addWidget(title, line, 0, Qt::AlignLeft | Qt::AlignTop);
+            grid->addWidget(title, line, 0, Qt::AlignTop);
             grid->addWidget(field, line, 1);
         } else {
             grid->addWidget(field, line, 0, 1, 2);
@@ -222,7 +249,10 @@ QWidget *InspectorView::rowWidget(const Row &row)
         if (row.pending) {
             line->addWidget(text(wtr("Lädt …"), holder, toneColor(Tone::secondary, p)));
         } else {
-            line->addWidget(text(row.value, holder));
+            // A short value ("6,9″ · 5") stays whole; the name beside it wraps.
+            QLabel *value = text(row.value, holder);
+            value->setWordWrap(false);
+            line->addWidget(value);
             QLabel *icon = symbolLabel(row.symbol, toneColor(row.tone, p), holder);
             icon->setToolTip(row.tooltip);
             line->addWidget(icon);

@@ -24,8 +24,12 @@ public:
     // Thumbnails asked for and not yet arrived.
     bool loadingThumbnails() const { return !m_waiting.isEmpty(); }
 
+protected:
+    bool viewportEvent(QEvent *event) override;
+
 private:
     void schedule();
+    void fitContent();
     void rebuild(bool force);
     QWidget *sectionWidget(const InspectorRows::Section &section);
     QWidget *rowWidget(const InspectorRows::Row &row);

@@ -837,7 +837,7 @@ TEST_F(WindowTest, EveryTextShowsWholeAtTheMinimumSize)
         // The welcome view beside the inspector's empty state; the settings
         // link in the tint colour.
         ASSERT_EQ(canvas()->state(), CanvasState::welcome);
-        EXPECT_EQ(clippedTexts(window.get()), QStringList());
+        EXPECT_EQ(clippedTexts(window.get()).join(QLatin1Char('\n')).toStdString(), "");
         auto *link = find<QPushButton>(QStringLiteral("canvas.welcome.settings"));
         const QColor tint = link->palette().color(QPalette::Link);
         const QImage drawn = link->grab().toImage();
@@ -856,14 +856,14 @@ TEST_F(WindowTest, EveryTextShowsWholeAtTheMinimumSize)
         model->select(model->ref(QStringLiteral("1663500003")));
         ASSERT_TRUE(QTest::qWaitFor([this] { return canvas()->state() == CanvasState::error; }, kPatience));
         QApplication::processEvents();
-        EXPECT_EQ(clippedTexts(window.get()), QStringList());
+        EXPECT_EQ(clippedTexts(window.get()).join(QLatin1Char('\n')).toStdString(), "");
         EXPECT_TRUE(find<QLabel>(QStringLiteral("canvas.error.text"))->text().contains(QStringLiteral("jp")));
         model->setStorefront(QStringLiteral("de"));
 
         // The settings window and both tip sheets.
         window->openSettings();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window->settingsWindow()));
-        EXPECT_EQ(clippedTexts(window->settingsWindow()), QStringList());
+        EXPECT_EQ(clippedTexts(window->settingsWindow()).join(QLatin1Char('\n')).toStdString(), "");
         window->settingsWindow()->close();
         for (const char *sheet : {"supportPrompt", "supportThanks"}) {
             if (QLatin1String(sheet) == QLatin1String("supportPrompt"))
@@ -873,7 +873,7 @@ TEST_F(WindowTest, EveryTextShowsWholeAtTheMinimumSize)
             auto *dialog = window->findChild<QDialog *>(QLatin1String(sheet));
             ASSERT_TRUE(dialog) << sheet;
             ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-            EXPECT_EQ(clippedTexts(dialog), QStringList()) << sheet;
+            EXPECT_EQ(clippedTexts(dialog).join(QLatin1Char('\n')).toStdString(), "") << sheet;
             support->setShowPrompt(false);
             support->setShowThanks(false);
         }
@@ -921,7 +921,7 @@ TEST_F(WindowTest, ComparisonTilesAndTheInspectorFitTheirRoom)
         const QRect inViewport(box->mapTo(inspector->viewport(), QPoint(0, 0)), box->size());
         EXPECT_LE(inViewport.right(), column - 1) << box->objectName().toStdString();
     }
-    EXPECT_EQ(clippedTexts(inspector), QStringList());
+    EXPECT_EQ(clippedTexts(inspector).join(QLatin1Char('\n')).toStdString(), "");
     // Every compared model's value stands on its name's row.
     const auto *compare = window->findChild<QGroupBox *>(QStringLiteral("inspector.section.compare"));
     const auto *grid = qobject_cast<const QGridLayout *>(compare->layout());
@@ -933,6 +933,13 @@ TEST_F(WindowTest, ComparisonTilesAndTheInspectorFitTheirRoom)
             continue;
         EXPECT_LT(value->geometry().top(), name->geometry().bottom()) << row;
         EXPECT_GT(value->geometry().left(), name->geometry().left()) << row;
+        // The value itself whole on one line.
+        if (const QWidget *field = value->widget()) {
+            for (const QLabel *label : field->findChildren<QLabel *>()) {
+                if (!label->text().isEmpty())
+                    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << row;
+            }
+        }
     }
 }
 
