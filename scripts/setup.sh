@@ -8,6 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-svg-dev qt6-multimedia-dev qt6-httpserver-dev libqt6svg6 libqt6multimedia6
+  qt6-translations-l10n
   qcoro-qt6-dev libplist-dev libpoppler-qt6-dev libicu-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-inter fonts-material-design-icons-iconfont fonts-noto-color-emoji

@@ -492,6 +492,22 @@
         <translation>Fold Duo</translation>
     </message>
     <message>
+        <source>Seitenleiste ausblenden</source>
+        <translation>Hide Sidebar</translation>
+    </message>
+    <message>
+        <source>Seitenleiste einblenden</source>
+        <translation>Show Sidebar</translation>
+    </message>
+    <message>
+        <source>Inspektor ausblenden</source>
+        <translation>Hide Inspector</translation>
+    </message>
+    <message>
+        <source>Inspektor einblenden</source>
+        <translation>Show Inspector</translation>
+    </message>
+    <message>
         <source>Duo aufklappen</source>
         <translation>Unfold Duo</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "resources/Resources.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMutex>
 #include <QTranslator>
@@ -29,6 +30,38 @@ QTranslator *&translator()
 {
     static QTranslator *t = nullptr;
     return t;
+}
+
+// Qt's own texts (standard buttons, key names in shortcuts such as
+// "Strg+Links") for a German interface; the English ones are built in.
+QTranslator *&qtTranslator()
+{
+    static QTranslator *t = nullptr;
+    return t;
+}
+
+void replace(QTranslator *&slot, QTranslator *next)
+{
+    if (slot) {
+        QCoreApplication::removeTranslator(slot);
+        delete slot;
+        slot = nullptr;
+    }
+    if (next) {
+        QCoreApplication::installTranslator(next);
+        slot = next;
+    }
+}
+
+// Loads a translation; a missing file (Qt's translations not installed)
+// leaves that part of the interface in English rather than failing.
+QTranslator *loaded(const QString &name, const QString &folder)
+{
+    auto *t = new QTranslator;
+    if (t->load(name, folder))
+        return t;
+    delete t;
+    return nullptr;
 }
 
 } // namespace
@@ -61,24 +94,12 @@ QString locale()
 void installTranslator()
 {
     const bool german = isGerman();
-    auto *app = QCoreApplication::instance();
-    if (!app)
+    if (!QCoreApplication::instance())
         return;
     QMutexLocker lock(&mutex());
-    if (translator()) {
-        QCoreApplication::removeTranslator(translator());
-        delete translator();
-        translator() = nullptr;
-    }
-    if (german)
-        return;
-    auto *t = new QTranslator;
-    if (t->load(Resources::translationPath(QStringLiteral("en")))) {
-        QCoreApplication::installTranslator(t);
-        translator() = t;
-    } else {
-        delete t;
-    }
+    replace(translator(), german ? nullptr : loaded(Resources::translationPath(QStringLiteral("en")), QString()));
+    replace(qtTranslator(),
+            german ? loaded(QStringLiteral("qt_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) : nullptr);
 }
 
 void setGermanForTesting(bool german)

@@ -19,7 +19,8 @@ QString locale();
 bool isGermanFor(const QStringList &uiLanguages);
 
 // Installs the English translation on the application when the interface is
-// not German (and removes it when it is). Safe to call again after a switch.
+// not German, and Qt's own German texts (key names, standard buttons) when it
+// is; removes what the other language needs. Safe to call again after a switch.
 void installTranslator();
 
 // Overrides the language for the rest of the process (tests only); also

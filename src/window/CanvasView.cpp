@@ -15,6 +15,7 @@
 #include <QStackedLayout>
 #include <QTimer>
 #include <QToolButton>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -65,7 +66,14 @@ QWidget *unavailable(const QString &symbol, const QString &title, QLabel *descri
     description->setWordWrap(true);
     description->setMaximumWidth(440);
     WindowColors::setText(description, WindowColors::muted(page));
-    column->addWidget(description, 0, Qt::AlignHCenter);
+    // Centred by stretches, not by an alignment flag: an aligned item gets
+    // its preferred width but a height worked out for the full column width,
+    // which cuts a wrapped text after its first line.
+    auto *middle = new QHBoxLayout;
+    middle->addStretch(1);
+    middle->addWidget(description, 100);
+    middle->addStretch(1);
+    column->addLayout(middle);
     return page;
 }
 

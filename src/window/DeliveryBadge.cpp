@@ -41,7 +41,12 @@ QSize DeliveryBadge::sizeHint() const
     const QFontMetrics metrics(font());
     // A little slack: advances are rounded, drawn text is not.
     const int textWidth = metrics.horizontalAdvance(text()) + 4;
-    return {2 * kPadX + kIcon + kIconGap + textWidth, 2 * kPadY + std::max(metrics.height(), kIcon)};
+    return {2 * kPadX + kIcon + kIconGap + textWidth, heightFor(font())};
+}
+
+int DeliveryBadge::heightFor(const QFont &font)
+{
+    return 2 * kPadY + std::max(QFontMetrics(font).height(), kIcon);
 }
 
 void DeliveryBadge::paintEvent(QPaintEvent *)

@@ -13,6 +13,8 @@ public:
     explicit DeliveryBadge(QWidget *parent = nullptr);
     void setChoice(const std::optional<MediaChoice> &choice, bool compact);
     QSize sizeHint() const override;
+    // The capsule's height in `font`, whatever its text.
+    static int heightFor(const QFont &font);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -3,6 +3,7 @@
 
 #include "app/AppModel.h"
 #include "devices/DeviceCatalog.h"
+#include "window/MenuButton.h"
 #include "window/SymbolIcon.h"
 #include "window/ToolbarSymbols.h"
 
@@ -13,13 +14,14 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
-QToolButton *menuButton(const QString &objectName, QWidget *parent)
+MenuButton *menuButton(const QString &objectName, QWidget *parent)
 {
-    auto *button = new QToolButton(parent);
+    auto *button = new MenuButton(parent);
     button->setObjectName(objectName);
-    button->setPopupMode(QToolButton::InstantPopup);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setMenu(new QMenu(button));
     return button;
@@ -36,6 +38,7 @@ DevicePicker::DevicePicker(AppModel &model, QWidget *parent) : QWidget(parent), 
 
     // The segments: one exclusive group of checkable buttons.
     auto *segments = new QWidget(this);
+    m_segments = segments;
     segments->setAccessibleName(wtr("Geräteart"));
     auto *segmentRow = new QHBoxLayout(segments);
     segmentRow->setContentsMargins(0, 0, 0, 0);
@@ -88,10 +91,43 @@ DevicePicker::DevicePicker(AppModel &model, QWidget *parent) : QWidget(parent), 
                              .arg(QKeySequence(Qt::CTRL | Qt::Key_Left).toString(QKeySequence::NativeText)));
     connect(m_rotate, &QToolButton::clicked, this, [this] { m_model.rotateLeft(); });
     row->addWidget(m_rotate);
+    row->addStretch(1);
+    holdWidths();
 
     for (auto signal : {&AppModel::familyChanged, &AppModel::duoOpenChanged, &AppModel::modelIDsChanged})
         connect(&m_model, signal, this, &DevicePicker::follow);
     follow();
+}
+
+QSize DevicePicker::sizeHint() const
+{
+    return {minimumWidth(), QWidget::sizeHint().height()};
+}
+
+void DevicePicker::holdWidths()
+{
+    // The second control is as wide as its widest label in any family, and
+    // the picker as wide as its widest state: the toolbar centres the
+    // picker, so a picker that changed width with the family would move the
+    // segments under the pointer.
+    QStringList labels{wtr("Zugeklappt"), wtr("Aufgeklappt")};
+    for (const DeviceFamily family : DeviceFamilies::all()) {
+        if (DevicePickerControls::of(family).second == DevicePickerControls::Second::model) {
+            for (const DeviceModel &model : DeviceCatalog::models(family))
+                labels << model.name;
+        }
+    }
+    const QString shown = m_modelMenu->text();
+    int slot = 0;
+    for (const QString &label : labels) {
+        m_modelMenu->setText(label);
+        slot = std::max(slot, m_modelMenu->sizeHint().width());
+    }
+    m_modelMenu->setText(shown);
+    m_duoState->setFixedWidth(slot);
+    m_modelMenu->setFixedWidth(slot);
+    const int spacing = layout()->spacing();
+    setFixedWidth(m_segments->sizeHint().width() + spacing + slot + spacing + m_rotate->sizeHint().width());
 }
 
 void DevicePicker::fillModelMenu()

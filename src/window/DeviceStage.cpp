@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "window/TileSurface.h"
+#include "window/DeliveryBadge.h"
 #include "window/DeviceTile.h"
 
 #include <QNativeGestureEvent>
@@ -86,9 +87,11 @@ void DeviceStage::refresh()
 void DeviceStage::relayout()
 {
     const bool comparison = m_model.compare() != CompareMode::off;
+    const StageLayout::Reserve reserve =
+        StageLayout::reserve(comparison, DeviceTile::captionLinesHeight(font()), DeliveryBadge::heightFor(font()));
     const QSizeF largest = StageLayout::largest(m_measured);
     const int count = int(m_order.size());
-    m_fit = StageLayout::fit(count, largest, canvas(), comparison);
+    m_fit = StageLayout::fit(count, largest, canvas(), reserve);
     if (!m_recordedFit || *m_recordedFit != m_fit.scale) {
         m_recordedFit = m_fit.scale;
         m_model.setLastFitScale(m_fit.scale);
@@ -97,7 +100,7 @@ void DeviceStage::relayout()
     const bool fixed = !zoom.isFit() && std::isfinite(zoom.factor()) && zoom.factor() > 0;
     m_shownScale = fixed ? zoom.factor() : m_fit.scale;
 
-    const StageLayout::Grid grid = StageLayout::grid(count, m_fit.columns, largest, m_shownScale, comparison);
+    const StageLayout::Grid grid = StageLayout::grid(count, m_fit.columns, largest, m_shownScale, reserve);
     m_scrolling = StageLayout::scrolls(m_shownScale, m_fit.scale, grid.size, canvas());
     const Qt::ScrollBarPolicy policy = m_scrolling ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
     setHorizontalScrollBarPolicy(policy);

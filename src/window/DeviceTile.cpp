@@ -8,6 +8,7 @@
 #include "window/TileSurface.h"
 
 #include <QDesktopServices>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
 #include <algorithm>
@@ -36,7 +37,22 @@ void openWebAddress(const QUrl &url)
         QDesktopServices::openUrl(url);
 }
 
+// Captions of at most three lines, semibold.
+constexpr int kCaptionLines = 3;
+
+QFont captionFont(QFont font)
+{
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
 } // namespace
+
+double DeviceTile::captionLinesHeight(const QFont &font)
+{
+    // Whole pixels per line, as the caption's label lays its lines out.
+    return kCaptionLines * QFontMetrics(captionFont(font)).lineSpacing();
+}
 
 DeviceTile::DeviceTile(QWidget *parent) : QWidget(parent), m_spec(std::make_shared<Spec>())
 {
@@ -64,9 +80,7 @@ DeviceTile::DeviceTile(QWidget *parent) : QWidget(parent), m_spec(std::make_shar
     m_caption->setObjectName(QStringLiteral("tile.caption"));
     m_caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_caption->setWordWrap(true);
-    QFont semibold = m_caption->font();
-    semibold.setWeight(QFont::DemiBold);
-    m_caption->setFont(semibold);
+    m_caption->setFont(captionFont(m_caption->font()));
 
     m_badge = new DeliveryBadge(this);
     m_badge->setObjectName(QStringLiteral("tile.badge"));
@@ -114,7 +128,7 @@ void DeviceTile::place()
         const int width = int(std::ceil(std::max(m_geometry.measured.width() * m_geometry.scale,
                                                  StageLayout::reserve(true).minimumColumn)));
         // At most three lines.
-        const int lines = std::min(m_caption->heightForWidth(width), 3 * m_caption->fontMetrics().lineSpacing());
+        const int lines = std::min(m_caption->heightForWidth(width), int(std::ceil(captionLinesHeight(font()))));
         m_caption->setGeometry((this->width() - width) / 2, int(y), width, std::max(lines, 0));
         y += lines + StageLayout::captionGap;
     }

@@ -38,6 +38,8 @@ public:
     };
 
     explicit DeviceTile(QWidget *parent = nullptr);
+    // The height of the longest caption (three lines) in a tile drawn with `font`.
+    static double captionLinesHeight(const QFont &font);
     // A new item or look: the page is evaluated again, its view state kept.
     void setSpec(const Spec &spec);
     // A new place or scale.

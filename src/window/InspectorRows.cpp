@@ -3,13 +3,13 @@
 #include "app/AppModel.h"
 #include "app/LanguageCaption.h"
 #include "catalog/AppLanguage.h"
+#include "catalog/DisplayOrder.h"
 #include "devices/AppleDeviceLibrary.h"
 #include "devices/MediaChains.h"
 #include "devices/MediaKeys.h"
 #include "window/Flags.h"
 #include "window/WindowText.h"
 
-#include <QLocale>
 #include <QSet>
 #include <cmath>
 
@@ -38,18 +38,6 @@ Row note(const QString &text)
 QString languageName(const QString &tag)
 {
     return LanguageCaption::forTag(tag);
-}
-
-// The interface locale's name for the country; German names are not in
-// Qt's data, so a German interface takes the store's own name.
-QString countryName(const Storefront &storefront)
-{
-    if (!AppLanguage::isGerman()) {
-        const QLocale::Territory territory = QLocale::codeToTerritory(storefront.id.toUpper());
-        if (territory != QLocale::AnyTerritory)
-            return QLocale::territoryToString(territory);
-    }
-    return storefront.attributes.name;
 }
 
 const QList<MediaPick> &chainOf(const DeviceConfiguration &config)
@@ -142,7 +130,7 @@ Section language(const Product &product, const QList<Storefront> &storefronts, c
     QString country = product.storefront.toUpper();
     for (const Storefront &entry : storefronts) {
         if (entry.id == storefront) {
-            country = countryName(entry);
+            country = DisplayOrder::storefrontName(entry);
             break;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "page/ImageCache.h"
+#include "page/RemoteImage.h"
 #include "window/SymbolIcon.h"
 #include "window/WindowColors.h"
 #include "window/WindowText.h"
@@ -11,7 +12,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QScrollBar>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,9 +23,14 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using namespace InspectorRows;
 
 namespace {
+
+// The thumbnail's width in points.
+constexpr double kThumbnailPoints = 40;
 
 QColor toneColor(Tone tone, const QPalette &palette)
 {
@@ -132,21 +138,48 @@ void InspectorView::rebuild(bool force)
         layout->addStretch();
     }
     delete takeWidget();
-    // The column scrolls rather than squeezing its rows together.
-    content->setMinimumHeight(content->sizeHint().height());
     setWidget(content);
-    m_content = content;
+    fitContent();
     verticalScrollBar()->setValue(scroll);
+}
+
+bool InspectorView::viewportEvent(QEvent *event)
+{
+    const bool handled = QScrollArea::viewportEvent(event);
+    if (event->type() == QEvent::Resize)
+        fitContent();
+    return handled;
+}
+
+void InspectorView::fitContent()
+{
+    // The column scrolls rather than squeezing its rows together: the
+    // content is as tall as its wrapped rows need at the column's width (the
+    // scroll area alone would give it the height of its widest layout). With
+    // the scroll bar still to come, the rows are measured without its width.
+    QWidget *content = widget();
+    if (!content)
+        return;
+    int width = viewport()->width();
+    int height = content->heightForWidth(width);
+    if (height > viewport()->height() && !verticalScrollBar()->isVisible()) {
+        width -= verticalScrollBar()->sizeHint().width();
+        height = content->heightForWidth(width);
+    }
+    content->setMinimumHeight(std::max(height, 0));
 }
 
 QWidget *InspectorView::sectionWidget(const Section &section)
 {
     auto *box = new QGroupBox(section.title);
     box->setObjectName(QStringLiteral("inspector.section.") + section.id);
-    auto *form = new QFormLayout;
-    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
-    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
-    QWidget *formHolder = box;
+    // Titles left, values right, each on one row: a title too long for the
+    // column (a long model name) wraps inside its cell instead of pushing
+    // the value onto a line of its own or the column wider.
+    auto *grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    grid->setHorizontalSpacing(10);
+    QWidget *gridHolder = box;
     if (section.id == QLatin1String("details")) {
         // The collapsible group: a disclosure button over its rows.
         auto *outer = new QVBoxLayout(box);
@@ -160,32 +193,36 @@ QWidget *InspectorView::sectionWidget(const Section &section)
         toggle->setArrowType(m_detailsOpen ? Qt::DownArrow : Qt::RightArrow);
         auto *inner = new QWidget(box);
         inner->setObjectName(QStringLiteral("inspector.details"));
-        inner->setLayout(form);
+        inner->setLayout(grid);
+        grid->setContentsMargins(0, 0, 0, 0);
         inner->setVisible(m_detailsOpen);
         connect(toggle, &QToolButton::toggled, this, [this, toggle, inner](bool open) {
             m_detailsOpen = open;
             toggle->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
             inner->setVisible(open);
-            if (m_content) {
-                m_content->setMinimumHeight(0);
-                m_content->setMinimumHeight(m_content->sizeHint().height());
-            }
+            fitContent();
         });
         outer->addWidget(toggle);
         outer->addWidget(inner);
-        formHolder = inner;
+        gridHolder = inner;
     } else {
-        box->setLayout(form);
+        box->setLayout(grid);
     }
+    int line = 0;
     for (const Row &row : section.rows) {
         QWidget *field = rowWidget(row);
-        field->setParent(formHolder);
+        field->setParent(gridHolder);
         const bool titled = row.kind == Row::Kind::value || row.kind == Row::Kind::selectable ||
                             row.kind == Row::Kind::compare || row.kind == Row::Kind::picker;
-        if (titled)
-            form->addRow(row.title, field);
-        else
-            form->addRow(field);
+        if (titled) {
+            QLabel *title = text(row.title, gridHolder);
+            title->setObjectName(QStringLiteral("inspector.title"));
+            grid->addWidget(title, line, 0, Qt::AlignTop);
+            grid->addWidget(field, line, 1);
+        } else {
+            grid->addWidget(field, line, 0, 1, 2);
+        }
+        ++line;
     }
     return box;
 }
@@ -212,7 +249,10 @@ QWidget *InspectorView::rowWidget(const Row &row)
         if (row.pending) {
             line->addWidget(text(wtr("Lädt …"), holder, toneColor(Tone::secondary, p)));
         } else {
-            line->addWidget(text(row.value, holder));
+            // A short value ("6,9″ · 5") stays whole; the name beside it wraps.
+            QLabel *value = text(row.value, holder);
+            value->setWordWrap(false);
+            line->addWidget(value);
             QLabel *icon = symbolLabel(row.symbol, toneColor(row.tone, p), holder);
             icon->setToolTip(row.tooltip);
             line->addWidget(icon);
@@ -225,13 +265,11 @@ QWidget *InspectorView::rowWidget(const Row &row)
         auto *texts = new QVBoxLayout;
         texts->setSpacing(1);
         QLabel *label = text(row.title, holder);
-        label->setWordWrap(false);
         QFont font = label->font();
         font.setWeight(row.active ? QFont::DemiBold : QFont::Normal);
         label->setFont(font);
         texts->addWidget(label);
         QLabel *detail = text(row.detail, holder, toneColor(Tone::secondary, p));
-        detail->setWordWrap(false);
         detail->setFont(caption(this));
         texts->addWidget(detail);
         line->addLayout(texts, 1);
@@ -273,6 +311,9 @@ QWidget *InspectorView::rowWidget(const Row &row)
     case Row::Kind::picker: {
         auto *combo = new QComboBox(holder);
         combo->setObjectName(QStringLiteral("inspector.variant"));
+        // Long variant names are cut in the closed picker, never widen the column.
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(8);
         for (int i = 0; i < row.options.size(); ++i)
             combo->addItem(row.options[i], row.optionValues[i]);
         combo->setCurrentIndex(row.current);
@@ -305,7 +346,9 @@ QWidget *InspectorView::thumbnail(const Row &row)
     painter.setClipPath(clip);
     std::optional<QImage> image;
     if (row.thumbnail) {
-        if (const std::optional<QUrl> address = row.thumbnail->urlFor(40 * devicePixelRatioF(), QStringLiteral("jpg"))) {
+        // Asked for as every image view of the pages asks: three pixels per
+        // point of its width.
+        if (const std::optional<QUrl> address = RemoteImage(row.thumbnail, kThumbnailPoints).url()) {
             image = ImageCache::shared().image(*address);
             if (!image && !m_waiting.contains(*address)) {
                 m_waiting.insert(*address);

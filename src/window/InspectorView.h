@@ -24,8 +24,12 @@ public:
     // Thumbnails asked for and not yet arrived.
     bool loadingThumbnails() const { return !m_waiting.isEmpty(); }
 
+protected:
+    bool viewportEvent(QEvent *event) override;
+
 private:
     void schedule();
+    void fitContent();
     void rebuild(bool force);
     QWidget *sectionWidget(const InspectorRows::Section &section);
     QWidget *rowWidget(const InspectorRows::Row &row);
@@ -33,7 +37,6 @@ private:
 
     AppModel &m_model;
     QTimer *m_timer;
-    QWidget *m_content = nullptr;
     QList<InspectorRows::Section> m_sections;
     bool m_built = false;
     bool m_detailsOpen = false;

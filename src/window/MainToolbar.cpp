@@ -3,6 +3,7 @@
 
 #include "app/AppModel.h"
 #include "window/DevicePicker.h"
+#include "window/MenuButton.h"
 #include "window/ShareAddress.h"
 #include "window/StorefrontButton.h"
 #include "window/SymbolIcon.h"
@@ -26,9 +27,10 @@ QWidget *stretch(QWidget *parent)
     return spacer;
 }
 
-QToolButton *item(const QString &objectName, const QString &text, const QString &help, QWidget *parent)
+template <typename Button = QToolButton>
+Button *item(const QString &objectName, const QString &text, const QString &help, QWidget *parent)
 {
-    auto *button = new QToolButton(parent);
+    auto *button = new Button(parent);
     button->setObjectName(objectName);
     button->setText(text);
     button->setToolTip(help);
@@ -50,26 +52,23 @@ MainToolbar::MainToolbar(AppModel &model, QWidget *parent) : QToolBar(parent), m
     addWidget(stretch(this));
     addWidget(new StorefrontButton(model, this));
 
-    m_appearance = item(QStringLiteral("toolbar.appearance"), wtr("Erscheinungsbild"),
+    m_appearance = item<MenuButton>(QStringLiteral("toolbar.appearance"), wtr("Erscheinungsbild"),
                         wtr("Hell oder dunkel im Gerät (die App folgt dem System)"), this);
-    m_appearance->setPopupMode(QToolButton::InstantPopup);
     auto *appearanceMenu = new QMenu(m_appearance);
     WindowMenus::addAppearanceSection(appearanceMenu, model, true);
     WindowMenus::addTextSizeMenu(appearanceMenu, model);
     m_appearance->setMenu(appearanceMenu);
     addWidget(m_appearance);
 
-    m_compare = item(QStringLiteral("toolbar.compare"), wtr("Vergleichen"), wtr("Modelle oder Sprachen nebeneinander zeigen"),
+    m_compare = item<MenuButton>(QStringLiteral("toolbar.compare"), wtr("Vergleichen"), wtr("Modelle oder Sprachen nebeneinander zeigen"),
                      this);
-    m_compare->setPopupMode(QToolButton::InstantPopup);
     auto *compareMenu = new QMenu(m_compare);
     WindowMenus::addCompareSection(compareMenu, model, true);
     m_compare->setMenu(compareMenu);
     addWidget(m_compare);
 
     // The share sheet's stand-in: copy the address or open it.
-    m_share = item(QStringLiteral("toolbar.share"), wtr("Teilen"), wtr("Link zur App teilen"), this);
-    m_share->setPopupMode(QToolButton::InstantPopup);
+    m_share = item<MenuButton>(QStringLiteral("toolbar.share"), wtr("Teilen"), wtr("Link zur App teilen"), this);
     auto *shareMenu = new QMenu(m_share);
     QAction *copy = shareMenu->addAction(wtr("Link kopieren"));
     copy->setObjectName(QStringLiteral("share.copy"));

@@ -22,6 +22,8 @@
 #include <QSplitter>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 bool s_launchCounted = false;
 
@@ -34,11 +36,13 @@ MainWindow::MainWindow(AppModel &model, SupportState &support, QWidget *parent)
     : QMainWindow(parent), m_model(model), m_support(support)
 {
     setObjectName(QStringLiteral("mainWindow"));
-    setMinimumSize(minimumWidth, minimumHeight);
     resize(defaultWidth, defaultHeight);
 
+    // The limit holds for the content under the toolbar; the window's own
+    // minimum adds the menu bar and the toolbar to it.
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("splitter"));
+    m_splitter->setMinimumSize(minimumWidth, minimumHeight);
     m_splitter->setChildrenCollapsible(false);
     m_canvas = new CanvasView(model, m_splitter);
     m_splitter->addWidget(m_canvas);
@@ -69,10 +73,9 @@ void MainWindow::setSidebar(QWidget *sidebar)
     sidebar->setMinimumWidth(kSidebarMin);
     sidebar->setMaximumWidth(kSidebarMax);
     m_splitter->insertWidget(0, sidebar);
+    m_menus->setSidebar(sidebar);
     m_splitter->setStretchFactor(0, 0);
-    QList<int> sizes = m_splitter->sizes();
-    sizes[0] = kSidebarIdeal;
-    m_splitter->setSizes(sizes);
+    placeColumns();
 }
 
 void MainWindow::setInspector(QWidget *inspector)
@@ -83,10 +86,30 @@ void MainWindow::setInspector(QWidget *inspector)
     inspector->setMaximumWidth(kInspectorMax);
     m_splitter->addWidget(inspector);
     m_splitter->setStretchFactor(m_splitter->indexOf(inspector), 0);
-    QList<int> sizes = m_splitter->sizes();
-    sizes.last() = kInspectorIdeal;
-    m_splitter->setSizes(sizes);
+    placeColumns();
     followInspector();
+}
+
+void MainWindow::placeColumns()
+{
+    // The columns open at their ideal widths and the canvas takes the rest.
+    // Before the window is laid out the splitter is too narrow for these and
+    // would squeeze the columns to their minimums, which they then keep: so
+    // this runs again when the window first shows.
+    openColumn(m_sidebar, kSidebarIdeal);
+    openColumn(m_inspector, kInspectorIdeal);
+}
+
+void MainWindow::openColumn(QWidget *column, int ideal)
+{
+    const int index = column ? m_splitter->indexOf(column) : -1;
+    const int canvasIndex = m_splitter->indexOf(m_canvas);
+    if (index < 0 || canvasIndex < 0 || column->isHidden())
+        return;
+    QList<int> sizes = m_splitter->sizes();
+    sizes[canvasIndex] = std::max(sizes[canvasIndex] + sizes[index] - ideal, 0);
+    sizes[index] = ideal;
+    m_splitter->setSizes(sizes);
 }
 
 void MainWindow::setWindowScheme(kit::ColorScheme scheme)
@@ -106,8 +129,13 @@ void MainWindow::followTitle()
 
 void MainWindow::followInspector()
 {
-    if (m_inspector)
-        m_inspector->setVisible(m_model.showInspector());
+    if (!m_inspector)
+        return;
+    const bool wasShown = !m_inspector->isHidden();
+    m_inspector->setVisible(m_model.showInspector());
+    // Shown again at its ideal width, taken from the canvas.
+    if (m_columnsPlaced && !wasShown && m_model.showInspector())
+        openColumn(m_inspector, kInspectorIdeal);
 }
 
 void MainWindow::openAddress(const QString &address)
@@ -128,6 +156,10 @@ void MainWindow::resetLaunchCountedForTesting()
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    if (!m_columnsPlaced) {
+        m_columnsPlaced = true;
+        placeColumns();
+    }
     if (!event->spontaneous())
         QTimer::singleShot(0, this, &MainWindow::launch);
 }
@@ -168,7 +200,11 @@ void MainWindow::addSettingsEntries()
     link->setObjectName(QStringLiteral("canvas.welcome.settings"));
     link->setFlat(true);
     link->setCursor(Qt::PointingHandCursor);
-    link->setForegroundRole(QPalette::Link);
+    // A link, drawn in the tint colour like the sidebar's.
+    QPalette tinted = link->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        tinted.setColor(group, QPalette::ButtonText, tinted.color(group, QPalette::Link));
+    link->setPalette(tinted);
     connect(link, &QPushButton::clicked, this, &MainWindow::openSettings);
     actions->addWidget(link);
     actions->addWidget(new SupportNote(m_support, m_canvas->welcomeActions()));

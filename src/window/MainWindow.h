@@ -27,6 +27,7 @@ class WindowMenus;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
+    // The smallest content (sidebar, canvas and inspector under the toolbar).
     static constexpr int minimumWidth = 1000;
     static constexpr int minimumHeight = 640;
     static constexpr int defaultWidth = 1440;
@@ -60,6 +61,8 @@ protected:
 private:
     void followTitle();
     void followInspector();
+    void placeColumns();
+    void openColumn(QWidget *column, int ideal);
     void launch();
     void addSettingsEntries();
     void followSupportSheets();
@@ -75,4 +78,5 @@ private:
     SettingsWindow *m_settings = nullptr;
     SupportPromptDialog *m_prompt = nullptr;
     SupportThanksDialog *m_thanks = nullptr;
+    bool m_columnsPlaced = false;
 };

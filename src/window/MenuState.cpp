@@ -14,3 +14,13 @@ MenuState MenuState::of(const Inputs &in)
     s.tipTitle = in.supporter ? wtr("Vitrolan erneut unterstützen …") : wtr("Vitrolan unterstützen …");
     return s;
 }
+
+QString MenuState::sidebarTitle(bool shown)
+{
+    return shown ? wtr("Seitenleiste ausblenden") : wtr("Seitenleiste einblenden");
+}
+
+QString MenuState::inspectorTitle(bool shown)
+{
+    return shown ? wtr("Inspektor ausblenden") : wtr("Inspektor einblenden");
+}

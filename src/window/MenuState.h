@@ -25,4 +25,9 @@ struct MenuState {
     };
     // Titles in the interface language.
     static MenuState of(const Inputs &inputs);
+
+    // The column entries name what they would do: hide a shown column,
+    // show a hidden one.
+    static QString sidebarTitle(bool shown);
+    static QString inspectorTitle(bool shown);
 };

@@ -2,11 +2,11 @@
 
 #include "app/LanguageCaption.h"
 #include "catalog/AppLanguage.h"
+#include "catalog/DisplayOrder.h"
 #include "catalog/StoreAPI.h"
 #include "window/Flags.h"
 #include "window/WindowText.h"
 
-#include <QLocale>
 
 namespace SettingsRows {
 
@@ -27,14 +27,7 @@ QList<Option> storefrontOptions(const QList<Storefront> &storefronts)
 {
     QList<Option> options;
     for (const Storefront &storefront : storefronts) {
-        QString name = storefront.attributes.name;
-        // Qt names countries in English only; a German interface keeps the
-        // store's own name.
-        if (!AppLanguage::isGerman()) {
-            const QLocale::Territory territory = QLocale::codeToTerritory(storefront.id.toUpper());
-            if (territory != QLocale::AnyTerritory)
-                name = QLocale::territoryToString(territory);
-        }
+        const QString name = DisplayOrder::storefrontName(storefront);
         options.append({Flags::emoji(storefront.id) + QLatin1Char(' ') + name, storefront.id});
     }
     return options;

@@ -24,6 +24,16 @@ Reserve reserve(bool comparison)
     return comparison ? Reserve{78, 140} : Reserve{40, 0};
 }
 
+Reserve reserve(bool comparison, double captionLines, double badgeHeight)
+{
+    Reserve r = reserve(comparison);
+    const double caption = comparison ? std::max(captionLines, 0.0) + captionGap : 0;
+    const double needed = deviceGap + caption + std::max(badgeHeight, 0.0);
+    if (std::isfinite(needed))
+        r.captionHeight = std::max(r.captionHeight, std::ceil(needed));
+    return r;
+}
+
 QSizeF measure(const DeviceConfiguration &config, bool bezel)
 {
     const QSizeF portrait = DeviceMetrics::portraitCanvas(config, bezel);
@@ -44,9 +54,8 @@ QSizeF largest(const QList<QSizeF> &sizes)
     return {usable(w), usable(h)};
 }
 
-Fit fit(int count, QSizeF tile, QSizeF canvas, bool comparison)
+Fit fit(int count, QSizeF tile, QSizeF canvas, const Reserve &r)
 {
-    const Reserve r = reserve(comparison);
     const double w = usable(tile.width());
     const double h = usable(tile.height());
     const double availableWidth = canvas.width() - 2 * padding;
@@ -75,9 +84,8 @@ Fit fit(int count, QSizeF tile, QSizeF canvas, bool comparison)
     return {std::clamp(best, lowestFit, highestFit), bestColumns};
 }
 
-Grid grid(int count, int columns, QSizeF tile, double scale, bool comparison)
+Grid grid(int count, int columns, QSizeF tile, double scale, const Reserve &r)
 {
-    const Reserve r = reserve(comparison);
     const int n = std::max(count, 0);
     const int k = std::max(columns, 1);
     const int rows = (n + k - 1) / k;

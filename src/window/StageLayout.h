@@ -29,7 +29,12 @@ struct Reserve {
     double captionHeight;
     double minimumColumn;
 };
+// The fixed room: 40 below a device, 78 in a comparison.
 Reserve reserve(bool comparison);
+// The room the parts below a device need in the window's fonts (the gap, in
+// a comparison a caption of `captionLines` height and its gap, the badge),
+// never less than the fixed room: the fixed numbers assume narrower fonts.
+Reserve reserve(bool comparison, double captionLines, double badgeHeight);
 
 // The size a configuration's device takes on the stage: the portrait outer
 // size (with or without the hull), width and height exchanged in landscape
@@ -49,7 +54,7 @@ struct Fit {
 // The largest scale (between 0.05 and 1) at which `count` tiles of at most
 // `tile` points fit `canvas`, trying one row, two rows, … and keeping the
 // earliest best; with the number of columns that gave it.
-Fit fit(int count, QSizeF tile, QSizeF canvas, bool comparison);
+Fit fit(int count, QSizeF tile, QSizeF canvas, const Reserve &reserve);
 
 // Where the tiles stand at a scale: the column width, every tile's box
 // (device area h × scale plus the reserved caption height) and the padded
@@ -60,7 +65,7 @@ struct Grid {
     QSizeF size;          // padding included
     QList<QRectF> tiles;  // one per item, row by row
 };
-Grid grid(int count, int columns, QSizeF tile, double scale, bool comparison);
+Grid grid(int count, int columns, QSizeF tile, double scale, const Reserve &reserve);
 
 // The frame of a device of `measured` points within its tile box: scaled,
 // centred across the column and standing on the bottom of the device area,

@@ -54,7 +54,7 @@ int run(int argc, char **argv)
     MainWindow window(model, support);
     if (const QScreen *screen = QApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
-        window.resize(window.size().boundedTo(area.size()).expandedTo(window.minimumSize()));
+        window.resize(window.size().boundedTo(area.size()).expandedTo(window.minimumSizeHint()));
         window.move(area.center() - window.rect().center());
     }
     QObject::connect(&instance, &SingleInstance::received, &window, [&window](const QString &line) {

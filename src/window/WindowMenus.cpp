@@ -9,6 +9,7 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QEvent>
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -118,6 +119,14 @@ WindowMenus::WindowMenus(QMainWindow &window, AppModel &model, SupportState &sup
 
     QMenu *view = bar->addMenu(wtr("Darstellung"));
     view->setObjectName(QStringLiteral("menu.view"));
+    m_sidebar = action(view, QStringLiteral("action.sidebar"), QString(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+    connect(m_sidebar, &QAction::triggered, this, [this] {
+        if (m_sidebarColumn)
+            m_sidebarColumn->setHidden(!m_sidebarColumn->isHidden());
+    });
+    m_inspector = action(view, QStringLiteral("action.inspector"), QString(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
+    connect(m_inspector, &QAction::triggered, this, [this] { m_model.setShowInspector(!m_model.showInspector()); });
+    view->addSeparator();
     m_bezel = action(view, QStringLiteral("action.bezel"), wtr("Gerätehülle anzeigen"),
                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
     m_bezel->setCheckable(true);
@@ -171,7 +180,34 @@ WindowMenus::WindowMenus(QMainWindow &window, AppModel &model, SupportState &sup
                         &AppModel::showBezelChanged})
         connect(&m_model, signal, this, &WindowMenus::follow);
     connect(&m_support, &SupportState::isSupporterChanged, this, &WindowMenus::follow);
+    connect(&m_model, &AppModel::showInspectorChanged, this, &WindowMenus::followColumns);
     follow();
+    followColumns();
+}
+
+void WindowMenus::setSidebar(QWidget *sidebar)
+{
+    if (m_sidebarColumn)
+        m_sidebarColumn->removeEventFilter(this);
+    m_sidebarColumn = sidebar;
+    if (sidebar)
+        sidebar->installEventFilter(this);
+    followColumns();
+}
+
+bool WindowMenus::eventFilter(QObject *watched, QEvent *event)
+{
+    // Explicit hides and shows of the column, whoever makes them.
+    if (watched == m_sidebarColumn && (event->type() == QEvent::HideToParent || event->type() == QEvent::ShowToParent))
+        followColumns();
+    return QObject::eventFilter(watched, event);
+}
+
+void WindowMenus::followColumns()
+{
+    m_sidebar->setText(MenuState::sidebarTitle(m_sidebarColumn && !m_sidebarColumn->isHidden()));
+    m_sidebar->setEnabled(m_sidebarColumn != nullptr);
+    m_inspector->setText(MenuState::inspectorTitle(m_model.showInspector()));
 }
 
 void WindowMenus::follow()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class AppModel;
 class QAction;
@@ -8,8 +9,8 @@ class QMainWindow;
 class QMenu;
 class SupportState;
 
-// The menu bar: "Datei" (reload, quit), "Darstellung" (hull, in-device look
-// and text size, zoom), "Gerät" (families, rotation, the Duo's fold,
+// The menu bar: "Datei" (reload, quit), "Darstellung" (show or hide the
+// sidebar and the inspector, hull, in-device look and text size, zoom), "Gerät" (families, rotation, the Duo's fold,
 // comparison) and "Hilfe" (the tip entry, only with a tip link). Shortcuts
 // use Ctrl where the original used ⌘. Titles, checks and enabled states
 // follow the model and the tip state (MenuState).
@@ -24,11 +25,22 @@ public:
     static void addTextSizeMenu(QMenu *menu, AppModel &model);
     static void addCompareSection(QMenu *menu, AppModel &model, bool inlineStyle);
 
+    // The column that "Seitenleiste aus-/einblenden" hides and shows; the
+    // entry's title follows the column however it was hidden.
+    void setSidebar(QWidget *sidebar);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void follow();
+    void followColumns();
 
     AppModel &m_model;
     SupportState &m_support;
+    QAction *m_sidebar;
+    QAction *m_inspector;
+    QPointer<QWidget> m_sidebarColumn;
     QAction *m_reload;
     QAction *m_bezel;
     QAction *m_rotateLeft;

@@ -167,8 +167,12 @@ TEST_F(InspectorRowsTest, LanguageRowsAndNotes)
             if (!c.values[i].isEmpty())
                 EXPECT_EQ(section.rows[i + 1].value, c.values[i]);
         }
-        EXPECT_TRUE(section.rows[0].value.endsWith(QStringLiteral(" Germany")));
+        // The country in the interface language, not the store's own name.
+        EXPECT_TRUE(section.rows[0].value.endsWith(QStringLiteral(" Deutschland")));
     }
+    AppLanguage::setGermanForTesting(false);
+    EXPECT_TRUE(language(product(), storefronts, QStringLiteral("de")).rows[0].value.endsWith(QStringLiteral(" Germany")));
+    AppLanguage::setGermanForTesting(true);
     Product p = product();
     p.requestedLanguage = QStringLiteral("en-GB");
     p.storefrontLanguage = QStringLiteral("de-DE");

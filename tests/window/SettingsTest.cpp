@@ -52,7 +52,22 @@ TEST_F(SettingsRowsTest, DeveloperFieldStoresTheIdentifierOrTheTrimmedText)
 TEST_F(SettingsRowsTest, PickersFollowTheDefaultStorefront)
 {
     EXPECT_EQ(values(SettingsRows::storefrontOptions(storefronts())), (QStringList{"de", "us"}));
-    EXPECT_TRUE(SettingsRows::storefrontOptions(storefronts())[0].text.endsWith(QStringLiteral(" Germany")));
+    // Countries are named in the interface language, as the storefront
+    // picker names them; a code the locale data does not know keeps the
+    // store's own name.
+    QList<Storefront> named = storefronts();
+    named.append({QStringLiteral("aa"), {QStringLiteral("Store Name"), {}, {}}});
+    for (const bool german : {true, false}) {
+        AppLanguage::setGermanForTesting(german);
+        const QList<SettingsRows::Option> options = SettingsRows::storefrontOptions(named);
+        EXPECT_TRUE(options[0].text.endsWith(german ? QStringLiteral(" Deutschland") : QStringLiteral(" Germany")))
+            << options[0].text.toStdString();
+        EXPECT_TRUE(options[1].text.endsWith(german ? QStringLiteral(" Vereinigte Staaten")
+                                                    : QStringLiteral(" United States")))
+            << options[1].text.toStdString();
+        EXPECT_TRUE(options[2].text.endsWith(QStringLiteral(" Store Name"))) << options[2].text.toStdString();
+    }
+    AppLanguage::setGermanForTesting(true);
     // The languages are those of the chosen default, not of the shown storefront.
     EXPECT_EQ(values(SettingsRows::languageOptions(storefronts(), QStringLiteral("us"))),
               (QStringList{"-", "en-US", "es-MX"}));

@@ -11,6 +11,7 @@
 #include "window/DeviceTile.h"
 #include "window/InspectorView.h"
 #include "window/MainWindow.h"
+#include "window/MenuButton.h"
 #include "window/SettingsWindow.h"
 #include "window/SupportDialogs.h"
 #include "window/SidebarModel.h"
@@ -19,6 +20,7 @@
 #include "window/SupportState.h"
 #include "window/WindowAppearance.h"
 #include "page/ImageCache.h"
+#include "page/RemoteImage.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGridLayout>
 #include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -37,6 +40,7 @@
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
 #include <QSettings>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -138,6 +142,26 @@ protected:
 };
 
 DemoStoreProcess *WindowTest::store = nullptr;
+
+// Wrapped texts on screen that are shorter than their lines need at their
+// width, described for the failure message.
+QStringList clippedTexts(const QWidget *root)
+{
+    QStringList clipped;
+    for (const QLabel *label : root->findChildren<QLabel *>()) {
+        if (!label->isVisible() || !label->wordWrap() || label->text().isEmpty())
+            continue;
+        const int needed = label->heightForWidth(label->width());
+        if (label->height() < needed) {
+            clipped << QStringLiteral("\"%1\" %2 of %3 px at width %4")
+                           .arg(label->text().left(48))
+                           .arg(label->height())
+                           .arg(needed)
+                           .arg(label->width());
+        }
+    }
+    return clipped;
+}
 
 // Waits until the images the pages started loading have all arrived (or failed).
 bool imagesSettled()
@@ -717,4 +741,260 @@ TEST_F(WindowTest, ScreenshotsForReview)
         }
     }
     AppLanguage::setGermanForTesting(true);
+}
+
+TEST_F(WindowTest, ViewMenuShowsAndHidesTheColumns)
+{
+    auto *sidebar = find<SidebarView>(QStringLiteral("sidebar"));
+    auto *inspector = find<InspectorView>(QStringLiteral("inspector"));
+    QAction *sidebarEntry = find<QAction>(QStringLiteral("action.sidebar"));
+    QAction *inspectorEntry = find<QAction>(QStringLiteral("action.inspector"));
+    ASSERT_TRUE(sidebarEntry && inspectorEntry);
+    EXPECT_EQ(sidebarEntry->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S));
+    EXPECT_EQ(inspectorEntry->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
+    // Both at the top of the view menu.
+    auto *view = find<QMenu>(QStringLiteral("menu.view"));
+    EXPECT_EQ(view->actions().value(0), sidebarEntry);
+    EXPECT_EQ(view->actions().value(1), inspectorEntry);
+
+    model->setShowInspector(true);
+    ASSERT_TRUE(sidebar->isVisible());
+    ASSERT_TRUE(inspector->isVisible());
+    EXPECT_EQ(sidebarEntry->text(), QStringLiteral("Seitenleiste ausblenden"));
+    EXPECT_EQ(inspectorEntry->text(), QStringLiteral("Inspektor ausblenden"));
+
+    // The keys, wherever the focus is.
+    find<QLineEdit>(QStringLiteral("sidebarSearch"))->setFocus();
+    QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FALSE(sidebar->isVisible());
+    EXPECT_EQ(sidebarEntry->text(), QStringLiteral("Seitenleiste einblenden"));
+    QTest::keyClick(window.get(), Qt::Key_I, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FALSE(model->showInspector());
+    EXPECT_FALSE(inspector->isVisible());
+    EXPECT_EQ(inspectorEntry->text(), QStringLiteral("Inspektor einblenden"));
+    // The canvas takes the room of both columns.
+    QApplication::processEvents();
+    EXPECT_EQ(canvas()->width(), window->splitter()->width());
+
+    // From the menu, and the toolbar's button: the titles follow either way.
+    choose(view, QStringLiteral("action.sidebar"));
+    EXPECT_TRUE(sidebar->isVisible());
+    EXPECT_EQ(sidebarEntry->text(), QStringLiteral("Seitenleiste ausblenden"));
+    click(QStringLiteral("toolbar.inspector"));
+    EXPECT_TRUE(model->showInspector());
+    EXPECT_TRUE(inspector->isVisible());
+    EXPECT_EQ(inspectorEntry->text(), QStringLiteral("Inspektor ausblenden"));
+    // Shown again at its ideal width.
+    QApplication::processEvents();
+    EXPECT_EQ(inspector->width(), 320);
+    choose(view, QStringLiteral("action.inspector"));
+    EXPECT_FALSE(model->showInspector());
+    EXPECT_EQ(inspectorEntry->text(), QStringLiteral("Inspektor einblenden"));
+    // Hidden by anyone else, the sidebar entry still names the way back.
+    sidebar->hide();
+    EXPECT_EQ(sidebarEntry->text(), QStringLiteral("Seitenleiste einblenden"));
+
+    // The platform's English titles.
+    AppLanguage::setGermanForTesting(false);
+    MainWindow english(*model, *support);
+    EXPECT_EQ(english.findChild<QAction *>(QStringLiteral("action.sidebar"))->text(), QStringLiteral("Hide Sidebar"));
+    EXPECT_EQ(english.findChild<QAction *>(QStringLiteral("action.inspector"))->text(), QStringLiteral("Show Inspector"));
+    AppLanguage::setGermanForTesting(true);
+}
+
+TEST_F(WindowTest, ColumnsOpenAtTheirIdealWidthsAndTheContentKeepsItsMinimum)
+{
+    model->setShowInspector(true);
+    auto *sidebar = find<SidebarView>(QStringLiteral("sidebar"));
+    auto *inspector = find<InspectorView>(QStringLiteral("inspector"));
+    EXPECT_EQ(sidebar->width(), 260);
+    EXPECT_EQ(inspector->width(), 320);
+    // The smallest window leaves the content under menu and toolbar at
+    // 1000 x 640, not the whole window.
+    window->resize(1, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(window->splitter()->size(), QSize(1000, 640));
+    EXPECT_GT(window->height(), 640);
+}
+
+TEST_F(WindowTest, EveryTextShowsWholeAtTheMinimumSize)
+{
+    for (const bool german : {true, false}) {
+        SCOPED_TRACE(german ? "German" : "English");
+        AppLanguage::setGermanForTesting(german);
+        model->setSelectedApp(std::nullopt);
+        model->setProduct(std::nullopt);
+        model->setShowInspector(true);
+        // The launch would reopen the app of the last round.
+        settings->remove(QStringLiteral("lastApp"));
+        window = std::make_unique<MainWindow>(*model, *support);
+        window->resize(1, 1);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        QApplication::processEvents();
+        ASSERT_EQ(window->splitter()->size(), QSize(1000, 640));
+
+        // The welcome view beside the inspector's empty state; the settings
+        // link in the tint colour.
+        ASSERT_EQ(canvas()->state(), CanvasState::welcome);
+        EXPECT_EQ(clippedTexts(window.get()).join(QLatin1Char('\n')).toStdString(), "");
+        auto *link = find<QPushButton>(QStringLiteral("canvas.welcome.settings"));
+        const QColor tint = link->palette().color(QPalette::Link);
+        const QImage drawn = link->grab().toImage();
+        int tinted = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor c = drawn.pixelColor(x, y);
+                tinted += std::abs(c.red() - tint.red()) + std::abs(c.green() - tint.green()) +
+                              std::abs(c.blue() - tint.blue()) < 40;
+            }
+        }
+        EXPECT_GT(tinted, 20) << "the link's text is drawn in the tint colour";
+
+        // The failure view: an app the storefront does not sell.
+        model->setStorefront(QStringLiteral("jp"));
+        model->select(model->ref(QStringLiteral("1663500003")));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return canvas()->state() == CanvasState::error; }, kPatience));
+        QApplication::processEvents();
+        EXPECT_EQ(clippedTexts(window.get()).join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_TRUE(find<QLabel>(QStringLiteral("canvas.error.text"))->text().contains(QStringLiteral("jp")));
+        model->setStorefront(QStringLiteral("de"));
+
+        // The settings window and both tip sheets.
+        window->openSettings();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->settingsWindow()));
+        EXPECT_EQ(clippedTexts(window->settingsWindow()).join(QLatin1Char('\n')).toStdString(), "");
+        window->settingsWindow()->close();
+        for (const char *sheet : {"supportPrompt", "supportThanks"}) {
+            if (QLatin1String(sheet) == QLatin1String("supportPrompt"))
+                support->setShowPrompt(true);
+            else
+                support->setShowThanks(true);
+            auto *dialog = window->findChild<QDialog *>(QLatin1String(sheet));
+            ASSERT_TRUE(dialog) << sheet;
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            EXPECT_EQ(clippedTexts(dialog).join(QLatin1Char('\n')).toStdString(), "") << sheet;
+            support->setShowPrompt(false);
+            support->setShowThanks(false);
+        }
+    }
+    AppLanguage::setGermanForTesting(true);
+}
+
+TEST_F(WindowTest, ComparisonTilesAndTheInspectorFitTheirRoom)
+{
+    // A font wide enough that model names wrap to three lines in the
+    // narrowest columns.
+    QFont wide = stage()->font();
+    wide.setPointSizeF(wide.pointSizeF() * 2);
+    stage()->setFont(wide);
+    model->setShowInspector(true);
+    window->resize(1, 1);
+    openDemoApp();
+    model->setCompare(CompareMode::models);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return tiles().size() > 4; }, kPatience));
+    QApplication::processEvents();
+
+    int threeLines = 0;
+    for (DeviceTile *tile : tiles()) {
+        const QLabel *caption = tile->caption();
+        ASSERT_TRUE(caption->isVisible());
+        const int lineSpacing = caption->fontMetrics().lineSpacing();
+        const int needed = std::min(caption->heightForWidth(caption->width()), 3 * lineSpacing);
+        threeLines += needed >= 3 * lineSpacing - 1;
+        EXPECT_GE(caption->height(), needed) << caption->text().toStdString();
+        // Caption and badge within the tile, the badge under the caption.
+        EXPECT_TRUE(tile->rect().contains(caption->geometry())) << caption->text().toStdString();
+        EXPECT_TRUE(tile->rect().contains(tile->badge()->geometry())) << caption->text().toStdString();
+        EXPECT_GE(tile->badge()->y(), caption->geometry().bottom()) << caption->text().toStdString();
+    }
+    EXPECT_GT(threeLines, 0) << "no caption needed three lines";
+
+    // The inspector compares every model; its content stays inside the column.
+    auto *inspector = find<InspectorView>(QStringLiteral("inspector"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QGroupBox *>(QStringLiteral("inspector.section.compare")); },
+                                kPatience));
+    QApplication::processEvents();
+    const int column = inspector->viewport()->width();
+    EXPECT_LE(inspector->widget()->width(), column);
+    for (const QGroupBox *box : inspector->widget()->findChildren<QGroupBox *>()) {
+        const QRect inViewport(box->mapTo(inspector->viewport(), QPoint(0, 0)), box->size());
+        EXPECT_LE(inViewport.right(), column - 1) << box->objectName().toStdString();
+    }
+    EXPECT_EQ(clippedTexts(inspector).join(QLatin1Char('\n')).toStdString(), "");
+    // Every compared model's value stands on its name's row.
+    const auto *compare = window->findChild<QGroupBox *>(QStringLiteral("inspector.section.compare"));
+    const auto *grid = qobject_cast<const QGridLayout *>(compare->layout());
+    ASSERT_TRUE(grid);
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const QLayoutItem *name = grid->itemAtPosition(row, 0);
+        const QLayoutItem *value = grid->itemAtPosition(row, 1);
+        if (!name || !value || name == value)
+            continue;
+        EXPECT_LT(value->geometry().top(), name->geometry().bottom()) << row;
+        EXPECT_GT(value->geometry().left(), name->geometry().left()) << row;
+        // The value itself whole on one line.
+        if (const QWidget *field = value->widget()) {
+            for (const QLabel *label : field->findChildren<QLabel *>()) {
+                if (!label->text().isEmpty())
+                    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text())) << row;
+            }
+        }
+    }
+}
+
+TEST_F(WindowTest, InspectorThumbnailsAskForThreePixelsPerPoint)
+{
+    model->setShowInspector(true);
+    openDemoApp();
+    auto *inspector = find<InspectorView>(QStringLiteral("inspector"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !inspector->sections().isEmpty(); }, kPatience));
+    QList<QUrl> expected;
+    for (const InspectorRows::Section &section : inspector->sections()) {
+        for (const InspectorRows::Row &row : section.rows) {
+            if (row.kind == InspectorRows::Row::Kind::set && row.thumbnail)
+                expected << *row.thumbnail->urlFor(120, QStringLiteral("jpg"));
+        }
+    }
+    ASSERT_FALSE(expected.isEmpty());
+    for (const QUrl &address : expected)
+        EXPECT_TRUE(address.toString().contains(QStringLiteral("/120x"))) << address.toString().toStdString();
+    // Every thumbnail arrives at 120 pixels: the inspector asked for exactly those.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !inspector->loadingThumbnails(); }, kPatience));
+    for (const QUrl &address : expected)
+        EXPECT_TRUE(ImageCache::shared().image(address).has_value()) << address.toString().toStdString();
+}
+
+TEST_F(WindowTest, ToolbarMenuArrowsStandApartAndThePickerStaysPut)
+{
+    auto *picker = find<QWidget>(QStringLiteral("devicePicker"));
+    auto *iPhone = find<QToolButton>(QStringLiteral("family.iPhone"));
+    QTest::mouseClick(iPhone, Qt::LeftButton);
+    QApplication::processEvents();
+    const QPoint segments = iPhone->mapTo(window.get(), QPoint(0, 0));
+    const int width = picker->width();
+    for (const char *family : {"duo", "iPad", "mac", "iPhone", "duo"}) {
+        QTest::mouseClick(find<QToolButton>(QStringLiteral("family.") + QLatin1String(family)), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(iPhone->mapTo(window.get(), QPoint(0, 0)), segments) << family;
+        EXPECT_EQ(picker->width(), width) << family;
+    }
+
+    // The Duo's state, the model and the toolbar's menus: the arrow right of
+    // the label, the label wide enough for its text.
+    model->setFamily(DeviceFamily::duo);
+    ASSERT_EQ(find<QToolButton>(QStringLiteral("duoState"))->text(), QStringLiteral("Zugeklappt"));
+    for (const char *name : {"duoState", "modelMenu", "toolbar.appearance", "toolbar.compare"}) {
+        if (QLatin1String(name) == QLatin1String("modelMenu"))
+            model->setFamily(DeviceFamily::iPhone);
+        auto *button = qobject_cast<MenuButton *>(find<QToolButton>(QLatin1String(name)));
+        ASSERT_TRUE(button) << name;
+        const MenuButton::Parts parts = button->parts();
+        EXPECT_TRUE(button->rect().contains(parts.arrow)) << name;
+        EXPECT_GT(parts.arrow.left(), parts.label.right()) << name;
+        if (button->toolButtonStyle() == Qt::ToolButtonTextOnly)
+            EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), parts.label.width() - 4) << name;
+        else
+            EXPECT_LE(button->iconSize().width(), parts.label.width() - 4) << name;
+    }
 }

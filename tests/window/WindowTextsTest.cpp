@@ -12,6 +12,7 @@
 #include "window/WindowApplication.h"
 #include "window/WindowTitle.h"
 
+#include <QKeySequence>
 #include <gtest/gtest.h>
 
 namespace {
@@ -133,6 +134,7 @@ TEST(ShareAddress, BuiltFromPartsOfTheCatalogAddress)
 
 TEST(ToolbarSymbols, FollowTheModel)
 {
+    const German german(true);
     EXPECT_EQ(ToolbarSymbols::appearance(DeviceAppearance::system), QStringLiteral("circle.lefthalf.filled"));
     EXPECT_EQ(ToolbarSymbols::appearance(DeviceAppearance::light), QStringLiteral("sun.max"));
     EXPECT_EQ(ToolbarSymbols::appearance(DeviceAppearance::dark), QStringLiteral("moon"));
@@ -154,9 +156,32 @@ TEST(ToolbarSymbols, FollowTheModel)
     for (const auto &f : families) {
         EXPECT_EQ(ToolbarSymbols::family(f.family), QString::fromLatin1(f.symbol));
         EXPECT_EQ(ToolbarSymbols::familyName(f.family), QString::fromLatin1(f.name));
-        EXPECT_EQ(ToolbarSymbols::familyHelp(f.family), QStringLiteral("%1 (Ctrl+%2)").arg(QString::fromLatin1(f.name)).arg(position++));
+        EXPECT_EQ(ToolbarSymbols::familyHelp(f.family), QStringLiteral("%1 (Strg+%2)").arg(QString::fromLatin1(f.name)).arg(position++));
         EXPECT_EQ(DevicePickerControls::of(f.family), f.controls) << f.name;
     }
+}
+
+// Key names in menus and help texts follow the interface language through
+// Qt's own translations.
+TEST(ShortcutTexts, FollowTheInterfaceLanguage)
+{
+    const struct {
+        bool german;
+        QKeySequence keys;
+        const char *text;
+    } cases[] = {
+        {true, QKeySequence(Qt::CTRL | Qt::Key_Left), "Strg+Links"},
+        {true, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I), "Strg+Alt+I"},
+        {true, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), "Strg+Umschalt+U"},
+        {false, QKeySequence(Qt::CTRL | Qt::Key_Left), "Ctrl+Left"},
+        {false, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I), "Ctrl+Alt+I"},
+    };
+    for (const auto &c : cases) {
+        const German language(c.german);
+        EXPECT_EQ(c.keys.toString(QKeySequence::NativeText), QString::fromUtf8(c.text));
+    }
+    const German english(false);
+    EXPECT_EQ(ToolbarSymbols::familyHelp(DeviceFamily::duo), QStringLiteral("iPhone Duo (Ctrl+2)"));
 }
 
 TEST(MenuState, TitlesAndEnabledStatesPerModelState)
