@@ -7,6 +7,7 @@
 #include "DemoProducts.h"
 #include "PageFixture.h"
 #include "PageInvariants.h"
+#include "PhoneRowInvariants.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,7 @@ protected:
 };
 
 PAGE_INVARIANT_TESTS(PageInvariantsTest, 0)
+PHONE_ROW_INVARIANT_TESTS(PageInvariantsTest)
 
 // The hero's name and subtitle shrink rather than break a word, however
 // narrow the phone and large the text ("Gezeitenka|lender" on the SE).
