@@ -12,25 +12,27 @@ std::optional<qsizetype> SectionTitle::balancedBreak(const QString &title,
     const QStringView whole(title);
     if (width(whole.trimmed()) + trailing <= room)
         return std::nullopt;
-    std::optional<qsizetype> best;
+    // Of the breaks whose lines both fit, the most even; of two as even, the
+    // later (the fuller first line, as text reads). When none fits, the
+    // latest whose first line fits, so that only the second is cut.
+    std::optional<qsizetype> best, firstLineFits, any;
     double bestLongest = std::numeric_limits<double>::infinity();
-    bool bestFits = false;
     for (qsizetype i = 0; i < whole.size(); ++i) {
         const QStringView first = whole.left(i).trimmed(), second = whole.mid(i + 1).trimmed();
         // A run of blanks is one break, at its first.
         if (whole[i] != QLatin1Char(' ') || (i > 0 && whole[i - 1] == QLatin1Char(' ')) || first.isEmpty() || second.isEmpty())
             continue;
         const double a = width(first), b = width(second) + trailing;
-        const bool fits = a <= room && b <= room;
-        // A break whose two lines fit wins over any whose lines do not; of
-        // two as even, the later one (the fuller first line, as text reads).
-        if ((fits && !bestFits) || (fits == bestFits && std::max(a, b) <= bestLongest)) {
+        if (!any)
+            any = i;
+        if (a <= room)
+            firstLineFits = i;
+        if (a <= room && b <= room && std::max(a, b) <= bestLongest) {
             best = i;
             bestLongest = std::max(a, b);
-            bestFits = fits;
         }
     }
-    return best;
+    return best ? best : firstLineFits ? firstLineFits : any;
 }
 
 kit::View SectionTitle::view(const PageScope &s) const

@@ -29,7 +29,10 @@ TEST(SectionTitleTest, BalancedBreak)
         {"Bewertungen & Rezensionen", 200, 0, 13},  // as even as "Bewertungen" / "& Rezensionen": the longer first line wins
         {"Informationen", 100, 0, std::nullopt},    // one word: nowhere to break
         {"Eine  Lücke", 100, 0, 4},                 // a run of blanks is one break
-        {"Lang Sehrsehrsehrlang", 100, 0, 4},       // no break fits both lines: the most even one is cut
+        {"Lang Sehrsehrsehrlang", 100, 0, 4},       // no break fits both lines: the second is cut
+        // Nor here: the fullest first line that fits, not the most even pair of cut lines.
+        {"Mehr von Nordseeküsten Gezeitensoftware Manufaktur GmbH", 200, 20, 8},
+        {"Sehrsehrsehrlang Lang", 100, 0, 16},      // no first line fits: the first break
     };
     for (const auto &c : cases)
         EXPECT_EQ(SectionTitle::balancedBreak(QString::fromUtf8(c.title), tenEach, c.room, c.trailing), c.at) << c.title << ' ' << c.room;
