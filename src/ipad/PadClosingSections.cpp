@@ -63,7 +63,7 @@ kit::View moreBy(const PadScope &s)
     for (const QList<int> &group : PadLayout::moreByColumns(int(apps.size()))) {
         std::vector<kit::View> rows;
         for (int index : group)
-            rows.push_back(OtherAppRow{apps[index], s.data.strings(), index == group.last()}
+            rows.push_back(OtherAppRow{apps[index], s.data.strings(), index == group.last(), s.measures.columnWidth}
                                .view()
                                .tag(QStringLiteral("ipad.moreBy.row"))
                                .id(QString::number(index)));

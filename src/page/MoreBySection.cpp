@@ -11,7 +11,7 @@ kit::View MoreBySection::view(const PageScope &s) const
     for (const QList<int> &group : PageLayout::moreByColumns(int(apps.size()))) {
         std::vector<kit::View> rows;
         for (int index : group)
-            rows.push_back(OtherAppRow{apps[index], strings, index == group.last()}
+            rows.push_back(OtherAppRow{apps[index], strings, index == group.last(), columnWidth}
                                .view()
                                .tag(QStringLiteral("moreBy.row"))
                                .id(QString::number(index)));

@@ -9,14 +9,10 @@ namespace {
 constexpr double iconSize = 64;
 constexpr double partSpacing = 12;
 constexpr double buttonPadding = 18;
-constexpr double buttonMinWidth = 74;
 constexpr double buttonMinHeight = 30;
+constexpr double spacerMinWidth = 8;
 // A price never wraps: it shrinks to half its size, then is cut.
 constexpr double capsuleMinimumScale = 0.5;
-// The name and subtitle keep this much of the row: a long price shrinks
-// before the name is cut down to its ellipsis.
-constexpr double nameMinWidth = 72;
-
 } // namespace
 
 std::optional<RelatedItem::Attributes::Platform> OtherAppRow::platform(const RelatedItem &app)
@@ -39,17 +35,56 @@ QString OtherAppRow::priceLabel(const RelatedItem &app, const StoreStrings &stri
     return Offer::paidPrice(*data->offers).value_or(get);
 }
 
+double OtherAppRow::nameLeastWidth(const QString &name, const std::function<double(QStringView)> &width, bool oneLine)
+{
+    const QStringView whole = QStringView(name).trimmed();
+    const qsizetype space = whole.indexOf(QLatin1Char(' '));
+    if (space < 0)
+        return std::max(nameMinWidth, width(whole));
+    // On one line the first word is followed by the ellipsis that ends the cut name.
+    return std::max(nameMinWidth, width(whole.left(space)) + (oneLine ? width(QStringLiteral("\u2026")) : 0));
+}
+
+OtherAppRow::Share OtherAppRow::share(double room, double name, double capsuleHalf)
+{
+    if (name <= 0 || name + capsuleHalf <= room)
+        return {1, capsuleHalf};
+    if ((room - capsuleHalf) / name >= nameComfortScale)
+        return {(room - capsuleHalf) / name, capsuleHalf};
+    if (room - nameComfortScale * name >= capsuleMinWidth)
+        return {nameComfortScale, std::min(capsuleHalf, room - nameComfortScale * name)};
+    return {std::max(nameLeastScale, (room - capsuleMinWidth) / name), capsuleMinWidth};
+}
+
 kit::View OtherAppRow::view() const
 {
     const OtherAppRow self = *this;
     return kit::component(QStringLiteral("OtherAppRow"), [self](kit::Context &context) {
         const IOSPalette palette = WidgetStyle::palette(context.env());
         const IOSTextSize t = PageEnvironment::iosTextSize(context.env());
+        const kit::TextEngine &engine = context.env().engine();
         const auto data = platform(self.app);
         const QString name = self.app.attributes && self.app.attributes->name ? *self.app.attributes->name : QString();
+        // Above the default text size a long name may take a second line.
+        const bool oneLine = t.value() <= IOSTextSize::large;
+        const kit::Font nameFont = t.font(IOSTextStyle::body);
+        const kit::Font priceFont = t.font(IOSTextStyle::subheadline, kit::Weight::Bold);
+        const QString price = priceLabel(self.app, self.strings);
+
+        // The capsule shrinks its label down to half size before it is cut.
+        const double capsuleHalf =
+            std::max(capsuleMinWidth, engine.advance(price, priceFont, 0) * capsuleMinimumScale + 2 * buttonPadding + 1);
+        const double nameLeast =
+            nameLeastWidth(name, [&engine, nameFont](QStringView text) { return engine.advance(text, nameFont, 0); }, oneLine);
+        const Share fit = self.width ? share(*self.width - iconSize - 3 * partSpacing - spacerMinWidth, nameLeast, capsuleHalf)
+                                     : Share{1, capsuleHalf};
 
         std::vector<kit::View> lines;
-        lines.push_back(kit::text(name).font(t.font(IOSTextStyle::body)).lineLimit(1).tag(QStringLiteral("otherapp.name")));
+        lines.push_back(kit::text(name)
+                            .font(nameFont)
+                            .lineLimit(oneLine ? 1 : 2)
+                            .minimumScaleFactor(fit.nameScale)
+                            .tag(QStringLiteral("otherapp.name")));
         if (data && data->subtitle)
             lines.push_back(kit::text(*data->subtitle)
                                 .font(t.font(IOSTextStyle::footnote))
@@ -58,24 +93,24 @@ kit::View OtherAppRow::view() const
                                 .tag(QStringLiteral("otherapp.subtitle")));
 
         const kit::View button =
-            kit::text(priceLabel(self.app, self.strings))
-                .font(t.font(IOSTextStyle::subheadline, kit::Weight::Bold))
+            kit::text(price)
+                .font(priceFont)
                 .foreground(palette.linkBlue)
                 .lineLimit(1)
                 .minimumScaleFactor(capsuleMinimumScale)
                 .padding(kit::Edge::Horizontal, buttonPadding)
-                .frame(kit::FlexFrame{.minWidth = buttonMinWidth, .minHeight = buttonMinHeight})
+                .frame(kit::FlexFrame{.minWidth = fit.capsuleWidth, .minHeight = buttonMinHeight})
                 .background(kit::fill(kit::Shape::capsule(kit::CornerStyle::Continuous), palette.buttonFill))
-                .tag(QStringLiteral("otherapp.button"))
-                // The capsule keeps its label whole; name and subtitle give way first.
-                .layoutPriority(1);
+                .tag(QStringLiteral("otherapp.button"));
 
         const kit::View row =
             kit::hstack(kit::VAlign::Center, partSpacing,
                         {AppIconView{data ? data->artwork : std::nullopt, iconSize}.view().tag(QStringLiteral("otherapp.icon")),
                          kit::vstack(kit::HAlign::Leading, 2, std::move(lines))
-                             .frame(kit::FlexFrame{.minWidth = nameMinWidth, .alignment = kit::Alignment::leading()}),
-                         kit::spacer(8), button})
+                             .frame(kit::FlexFrame{.minWidth = nameLeast * fit.nameScale, .alignment = kit::Alignment::leading()})
+                             // The name and subtitle are what the row is for: the capsule gives way first.
+                             .layoutPriority(1),
+                         kit::spacer(spacerMinWidth), button})
                 .frame(kit::FlexFrame{.maxWidth = kit::infinity})
                 .frame(std::nullopt, height);
         if (self.last)

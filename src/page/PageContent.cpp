@@ -62,6 +62,7 @@ kit::View PageContent::body() const
         s.textSize = PageEnvironment::iosTextSize(env);
         s.colors = WidgetStyle::palette(env);
         s.margin = self.metrics.margin();
+        s.width = WidgetStyle::sane(self.metrics.width());
         s.openUrl = env.openUrl;
         s.expanded = context.state<QSet<QString>>(QStringLiteral("expanded"), QSet<QString>());
 

@@ -18,6 +18,8 @@ struct PageScope {
     IOSTextSize textSize;
     IOSPalette colors = IOSPalette::light();
     double margin = 20;
+    // The page's width; 0 where a section is drawn outside a whole page.
+    double width = 0;
     std::function<void(const QUrl &)> openUrl;
     // Titles of the opened information rows; absent outside an evaluation.
     std::optional<kit::State<QSet<QString>>> expanded;

@@ -16,8 +16,10 @@ struct PillButton {
     QString symbol;
     // Set for buttons side by side: their labels' one size relative to the
     // headline (see pairScale); they are cut rather than shrink further on
-    // their own. Unset: the label shrinks down to minimumScale by itself.
+    // their own. Unset: the label shrinks down to leastScale by itself.
     std::optional<double> sharedScale;
+    // Unset: the label shrinks down to minimumScale by itself.
+    std::optional<double> leastScale;
     // The capsule's height (the iPad page's row is lower than the phone's).
     double height = minHeight;
 
@@ -42,3 +44,9 @@ struct PillButton {
 // Capsule buttons side by side in `room` points, equally wide, their labels
 // at one size: the smaller one's when a label must shrink.
 kit::View pillRow(const std::vector<PillButton> &buttons, double room, double spacing, const PageScope &s);
+
+// Capsule buttons side by side in `room` points, equally wide, their labels
+// at the page's text size; when a label does not fit its share, the buttons
+// stand one above the other (`spacing` apart), each as wide as the room, and a
+// label still too wide shrinks, never below its size at the default text size.
+kit::View pillRowOrStack(const std::vector<PillButton> &buttons, double room, double spacing, const PageScope &s);

@@ -80,7 +80,7 @@ kit::View RatingsSection::view(const PageScope &s) const
                        .padding(kit::Edge::Top, 18));
 
     rows.push_back(s.inMargins(
-        pillRow({PillButton{strings.text(QStringLiteral("Rezension schreiben"), QStringLiteral("Write a Review")),
+        pillRowOrStack({PillButton{strings.text(QStringLiteral("Rezension schreiben"), QStringLiteral("Write a Review")),
                             QStringLiteral("square.and.pencil")},
                  PillButton{strings.text(QStringLiteral("App-Support"), QStringLiteral("App Support")),
                             QStringLiteral("questionmark.circle")}},

@@ -1,17 +1,73 @@
 #include "page/SectionTitle.h"
 
+#include "kit/text/SymbolTable.h"
+
+#include <algorithm>
+#include <limits>
+
+std::optional<qsizetype> SectionTitle::balancedBreak(const QString &title,
+                                                     const std::function<double(QStringView)> &width, double room,
+                                                     double trailing)
+{
+    const QStringView whole(title);
+    if (width(whole.trimmed()) + trailing <= room)
+        return std::nullopt;
+    // Of the breaks whose lines both fit, the most even; of two as even, the
+    // later (the fuller first line, as text reads). When none fits, the
+    // latest whose first line fits, so that only the second is cut.
+    std::optional<qsizetype> best, firstLineFits, any;
+    double bestLongest = std::numeric_limits<double>::infinity();
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        const QStringView first = whole.left(i).trimmed(), second = whole.mid(i + 1).trimmed();
+        // A run of blanks is one break, at its first.
+        if (whole[i] != QLatin1Char(' ') || (i > 0 && whole[i - 1] == QLatin1Char(' ')) || first.isEmpty() || second.isEmpty())
+            continue;
+        const double a = width(first), b = width(second) + trailing;
+        if (!any)
+            any = i;
+        if (a <= room)
+            firstLineFits = i;
+        if (a <= room && b <= room && std::max(a, b) <= bestLongest) {
+            best = i;
+            bestLongest = std::max(a, b);
+        }
+    }
+    return best ? best : firstLineFits ? firstLineFits : any;
+}
+
 kit::View SectionTitle::view(const PageScope &s) const
 {
-    std::vector<kit::View> items{kit::text(title).font(s.font(IOSTextStyle::title2, kit::Weight::Bold)).lineLimit(2)};
-    if (chevron)
-        items.push_back(kit::symbol(QStringLiteral("chevron.right"))
-                            .font(kit::Font::system(s.pointSize(IOSTextStyle::title2) * 0.82, kit::Weight::Semibold))
-                            .foreground(s.colors.secondaryText)
-                            .tag(QStringLiteral("chevron.") + title));
-    kit::View row = s.inMargins(kit::hstack(kit::VAlign::Center, 6, std::move(items)));
-    if (open) {
-        const auto tap = open;
-        row = row.contentShape(kit::Shape::rectangle()).onTap([tap] { tap(); }).pointingHand(true);
-    }
-    return row;
+    const SectionTitle self = *this;
+    return kit::component(QStringLiteral("SectionTitle"), [self, s](kit::Context &context) {
+        const kit::Font font = s.font(IOSTextStyle::title2, kit::Weight::Bold);
+        const kit::Font chevronFont = kit::Font::system(s.pointSize(IOSTextStyle::title2) * chevronRelativeSize, kit::Weight::Semibold);
+        const auto words = [font](const QString &line) { return kit::text(line).font(font).lineLimit(1); };
+        const kit::View chevron = self.chevron ? kit::symbol(QStringLiteral("chevron.right"))
+                                                     .font(chevronFont)
+                                                     .foreground(s.colors.secondaryText)
+                                                     .tag(QStringLiteral("chevron.") + self.title)
+                                               : kit::empty();
+
+        std::optional<qsizetype> split;
+        if (s.width > 0) {
+            const kit::TextEngine &engine = context.env().engine();
+            const kit::SymbolGlyph *glyph = kit::findSymbol(QStringLiteral("chevron.right"));
+            const double trailing = self.chevron && glyph ? chevronGap + glyph->width * chevronFont.size : 0;
+            split = balancedBreak(
+                self.title, [&engine, font](QStringView text) { return engine.advance(text, font, 0); },
+                s.width - 2 * s.margin, trailing);
+        }
+        kit::View content = split
+            ? kit::vstack(kit::HAlign::Leading, 0,
+                          {words(self.title.left(*split).trimmed()),
+                           kit::hstack(kit::VAlign::Center, chevronGap, {words(self.title.mid(*split + 1).trimmed()), chevron})})
+            // One line, or a single word too long for one: it wraps and is cut after a second line.
+            : kit::hstack(kit::VAlign::Center, chevronGap, {kit::text(self.title).font(font).lineLimit(2), chevron});
+        kit::View row = s.inMargins(content.tag(QStringLiteral("sectionTitle")));
+        if (self.open) {
+            const auto tap = self.open;
+            row = row.contentShape(kit::Shape::rectangle()).onTap([tap] { tap(); }).pointingHand(true);
+        }
+        return row;
+    });
 }

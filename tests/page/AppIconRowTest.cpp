@@ -117,33 +117,84 @@ TEST(AppIconRowTest, RowGeometryAndSeparator)
     }
 }
 
-// On a narrow row at the largest text size a five-digit price shrinks (down
-// to half size) before the name beside it is cut down to its ellipsis.
+// On a narrow row a five-digit price shrinks (down to half size, never cut)
+// before the name beside it loses its first word; at the default size the
+// name keeps one line, above it the name may take a second.
 TEST(AppIconRowTest, LongPriceShrinksBeforeTheNameDisappears)
 {
     const RelatedItem item = app({{"ios", platform({offer("buy", 24999.99, QStringLiteral("24.999,99 €"))},
                                                    QStringLiteral("Seekarten und Lotsenwissen"))}},
                                  QStringLiteral("Lotsenbuch Nordsee und Ostsee"));
-    const auto laid = WidgetFixture::layOut(
-        [item] {
-            return PageEnvironment::withIOSTextSize(OtherAppRow{item, StoreStrings(true), true}.view(), IOSTextSize::xxxLarge);
-        },
-        QSizeF(328, 300));
-    bool labelSeen = false;
-    const std::function<void(const kit::Placed &, bool)> walk = [&](const kit::Placed &p, bool inButton) {
-        inButton = inButton || p.node->hasTag(QStringLiteral("otherapp.button"));
-        if (p.node->hasTag(QStringLiteral("otherapp.name")) && p.text) {
-            ASSERT_EQ(p.text->lines.size(), 1u);
-            EXPECT_GE(p.text->lines[0].end - p.text->lines[0].start, 3) << qPrintable(p.text->lines[0].text());
-        }
-        if (inButton && p.text) {
-            labelSeen = true;
-            EXPECT_FALSE(p.text->truncated);
-            EXPECT_LT(p.text->scale, 1);
-        }
-        for (const kit::Placed &child : p.children)
-            walk(child, inButton);
+    const QString firstWord = QStringLiteral("Lotsenbuch");
+    const struct {
+        IOSTextSize size;
+        size_t maxLines;
+    } cases[] = {{IOSTextSize::large, 1}, {IOSTextSize::xxxLarge, 2}};
+    for (const auto &c : cases) {
+        const IOSTextSize size = c.size;
+        const auto laid = WidgetFixture::layOut(
+            [item, size] { return PageEnvironment::withIOSTextSize(OtherAppRow{item, StoreStrings(true), true}.view(), size); },
+            QSizeF(296, 300));
+        bool labelSeen = false;
+        const std::function<void(const kit::Placed &, bool)> walk = [&](const kit::Placed &p, bool inButton) {
+            inButton = inButton || p.node->hasTag(QStringLiteral("otherapp.button"));
+            if (p.node->hasTag(QStringLiteral("otherapp.name")) && p.text) {
+                ASSERT_LE(p.text->lines.size(), c.maxLines) << qPrintable(size.rawValue());
+                EXPECT_TRUE(p.text->lines[0].text().startsWith(firstWord)) << qPrintable(p.text->lines[0].text());
+            }
+            if (inButton && p.text) {
+                labelSeen = true;
+                EXPECT_FALSE(p.text->truncated) << qPrintable(size.rawValue());
+                EXPECT_LT(p.text->scale, 1) << qPrintable(size.rawValue());
+            }
+            for (const kit::Placed &child : p.children)
+                walk(child, inButton);
+        };
+        walk(laid.host->placed(), false);
+        EXPECT_TRUE(labelSeen);
+    }
+}
+
+// The least room of the name's column: the first word, with the ellipsis of
+// a cut one-line name after it.
+TEST(AppIconRowTest, NameKeepsRoomForItsFirstWord)
+{
+    const auto tenEach = [](QStringView text) { return 10.0 * double(text.size()); };
+    const struct {
+        const char *name;
+        bool oneLine;
+        double least;
+    } cases[] = {
+        {"Farbfächer Pro", true, 110},  // "Farbfächer" and "…"
+        {"Farbfächer Pro", false, 100}, // on two lines the rest wraps
+        {"Nachtwächterkalender", true, 200},
+        {"Kart", true, OtherAppRow::nameMinWidth},
+        {"", true, OtherAppRow::nameMinWidth},
     };
-    walk(laid.host->placed(), false);
-    EXPECT_TRUE(labelSeen);
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(OtherAppRow::nameLeastWidth(QString::fromUtf8(c.name), tenEach, c.oneLine), c.least) << c.name;
+}
+
+// A crowded row: the capsule's label shrinks to half size first, then the
+// name down to three quarters, then the capsule narrows to its least width
+// (its label cut), and only then does the name shrink further.
+TEST(AppIconRowTest, CrowdedRowSharesItsRoom)
+{
+    const struct {
+        double room, name, capsuleHalf;
+        double nameScale, capsule;
+    } cases[] = {
+        {200, 100, 80, 1, 80},              // both fit
+        {180, 120, 80, 100.0 / 120, 80},    // the name shrinks to fit beside the half-size capsule
+        {170, 120, 80, 0.75, 80},           // exactly at three quarters
+        {166, 120, 80, 0.75, 76},           // then the capsule narrows
+        {160, 120, 80, 86.0 / 120, 74},     // at its least width the name shrinks on
+        {100, 120, 80, OtherAppRow::nameLeastScale, 74}, // never below half size
+        {200, 0, 80, 1, 80},
+    };
+    for (const auto &c : cases) {
+        const OtherAppRow::Share share = OtherAppRow::share(c.room, c.name, c.capsuleHalf);
+        EXPECT_DOUBLE_EQ(share.nameScale, c.nameScale) << c.room;
+        EXPECT_DOUBLE_EQ(share.capsuleWidth, c.capsule) << c.room;
+    }
 }

@@ -8,6 +8,7 @@
 #include "PageFixture.h"
 #include "PageInvariants.h"
 #include "PhonePageLayoutInvariants.h"
+#include "PhoneRowInvariants.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,7 @@ protected:
 
 PAGE_INVARIANT_TESTS(PageInvariantsTest, 0)
 PHONE_PAGE_CONTENT_LAYOUT_TESTS(PageInvariantsTest)
+PHONE_ROW_INVARIANT_TESTS(PageInvariantsTest)
 
 // The hero's name and subtitle shrink rather than break a word, however
 // narrow the phone and large the text ("Gezeitenka|lender" on the SE).
