@@ -5,6 +5,7 @@
 #include "kit/input/InputNodes.h"
 #include "kit/input/Scrolling.h"
 #include "kit/paint/EffectNodes.h"
+#include "kit/paint/LivePictureNode.h"
 #include "kit/paint/Painting.h"
 #include "kit/Resolver.h"
 #include "kit/text/GlyphBlit.h"
@@ -22,6 +23,32 @@ void cancelTasks(std::any &value)
 {
     if (auto *task = std::any_cast<TaskNode::Record>(&value))
         task->token.cancel();
+}
+
+// Calls `found` with every live picture node of a placed tree and the area
+// it shows in root coordinates: its frame through the transforms above it,
+// cut by the clips above it.
+template <class Found>
+void forEachLive(const Placed &p, QTransform toRoot, QRectF bound, const Found &found)
+{
+    if (const std::optional<QTransform> own = p.node->transform(p))
+        toRoot = *own * toRoot;
+    if (const std::optional<QPainterPath> clip = p.node->clip(p))
+        bound &= toRoot.mapRect(clip->boundingRect());
+    if (bound.isEmpty())
+        return;
+    if (const auto *live = dynamic_cast<const LivePictureNode *>(p.node))
+        found(*live, toRoot.mapRect(p.frame) & bound);
+    for (const Placed &child : p.children)
+        forEachLive(child, toRoot, bound, found);
+}
+
+void forEachLive(const Placed &root, const std::function<void(const LivePictureNode &, const QRectF &)> &found)
+{
+    if (!root.node)
+        return;
+    constexpr double far = 1e9;
+    forEachLive(root, QTransform(), QRectF(-far, -far, 2 * far, 2 * far), found);
 }
 
 } // namespace
@@ -114,6 +141,7 @@ Host::Host(std::function<View()> build) : build_(std::move(build))
     store_.onChange = [this] { invalidate(); };
     store_.onScroll = [this](quint64 identity) { scrolled(identity); };
     store_.onAnimatedChange = [this](const Animation &animation) { beginAnimatedChange(animation); };
+    liveWatcher_ = std::make_shared<LivePicture::Watcher>([this](const LivePicture *picture) { liveChanged(picture); });
 }
 
 void Host::setEnvironment(Environment env)
@@ -229,7 +257,36 @@ const Placed &Host::layout(const Proposal &proposal)
     }
     selector_.dropStale(placed_);
     updateHover();
+    forEachLive(placed_, [this](const LivePictureNode &node, const QRectF &) {
+        if (node.picture())
+            node.picture()->watch(liveWatcher_);
+    });
     return placed_;
+}
+
+QRectF Host::liveArea(const LivePicture *picture) const
+{
+    QRectF area;
+    forEachLive(placed_, [picture, &area](const LivePictureNode &node, const QRectF &shown) {
+        if (node.picture().get() == picture)
+            area |= shown;
+    });
+    return area;
+}
+
+void Host::liveChanged(const LivePicture *picture)
+{
+    // A pending evaluation repaints everything anyway; an animation moves
+    // frames between paints, so its next frame draws the new picture.
+    if (dirty_ || isAnimating())
+        return;
+    const QRectF area = liveArea(picture);
+    if (area.isEmpty())
+        return;
+    if (onRepaintArea)
+        onRepaintArea(area);
+    else
+        repaint();
 }
 
 void Host::paint(QPainter &painter, const QRectF &visible)

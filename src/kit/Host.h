@@ -3,6 +3,7 @@
 #include "kit/Animation.h"
 #include "kit/Dump.h"
 #include "kit/Environment.h"
+#include "kit/LivePicture.h"
 #include "kit/input/TextSelector.h"
 #include "kit/Node.h"
 #include "kit/StateStore.h"
@@ -77,6 +78,12 @@ public:
     std::function<void()> onInvalidate;
     // Called when only the picture changed (the selection), not the tree.
     std::function<void()> onRepaint;
+    // Called when only an area of the picture changed (a live picture's new
+    // frame), in root coordinates; without it, onRepaint is called instead.
+    std::function<void(const QRectF &)> onRepaintArea;
+    // Where the live picture is shown, as far as clips let it show (root
+    // coordinates); empty when this host does not show it.
+    QRectF liveArea(const LivePicture *picture) const;
 
     QString treeDump() const;
     QMap<QString, QRectF> frames() const;
@@ -133,7 +140,10 @@ private:
     std::function<void(DragPhase, QPointF)> dragHandler_;
 
     void repaint();
+    void liveChanged(const LivePicture *picture);
     TextSelector selector_;
+    // Told by every live picture placed in the tree.
+    std::shared_ptr<LivePicture::Watcher> liveWatcher_;
 };
 
 } // namespace kit

@@ -45,6 +45,7 @@ KitWidget::KitWidget(std::function<View()> build, QWidget *parent) : QWidget(par
         }
     };
     host_.onRepaint = [this] { update(); };
+    host_.onRepaintArea = [this](const QRectF &area) { update(toWidget(area)); };
     installKitAccessibility();
     frameTimer_.setInterval(kFrameInterval);
     connect(&frameTimer_, &QTimer::timeout, this, [this] {
@@ -55,6 +56,12 @@ KitWidget::KitWidget(std::function<View()> build, QWidget *parent) : QWidget(par
     settleTimer_.setSingleShot(true);
     settleTimer_.setInterval(kSettleDelay);
     connect(&settleTimer_, &QTimer::timeout, this, [this] { host_.settleScrolls(); });
+}
+
+QRect KitWidget::toWidget(const QRectF &rootArea) const
+{
+    // Antialiased edges reach into the pixel beyond.
+    return QRectF(rootArea.topLeft() * zoom_, rootArea.size() * zoom_).toAlignedRect().adjusted(-1, -1, 1, 1) & rect();
 }
 
 void KitWidget::setZoom(double zoom)

@@ -35,6 +35,8 @@ protected:
     bool event(QEvent *event) override;
     // Lays the page out at the widget's size and zoom and takes its cursor.
     void relayout();
+    // An area of the page (root points) in widget pixels, whole pixels around it.
+    QRect toWidget(const QRectF &rootArea) const;
 
 private:
     QPointF toRoot(QPointF widgetPoint) const { return widgetPoint / zoom_; }

@@ -6,6 +6,8 @@
 #include "page/RemoteImage.h"
 #include "page/WidgetStyle.h"
 
+#include "kit/LivePicture.h"
+
 #include <memory>
 
 namespace {
@@ -98,7 +100,8 @@ kit::View GalleryVideo::view() const
             else
                 held->playback->pause();
         }
-        held->playback->onFrame = [redraw]() mutable { redraw.set(redraw.get() + 1); };
+        // Evaluated again when the picture appears; later frames repaint its area alone.
+        held->playback->onFirstFrame = [redraw]() mutable { redraw.set(redraw.get() + 1); };
         held->playback->onPlayingChanged = [redraw]() mutable { redraw.set(redraw.get() + 1); };
 
         // The button pauses and resumes by hand; the gallery's own `active`
@@ -114,10 +117,10 @@ kit::View GalleryVideo::view() const
                 s->playback->resume();
         };
         const bool playing = held->playback->isPlaying();
-        const QImage frame = held->playback->frame();
-        const kit::View picture = frame.isNull()
+        const kit::View picture = held->playback->frame().isNull()
             ? poster
-            : kit::zstack({poster, kit::image(frame, kit::ContentMode::Fill).tag(QStringLiteral("gallery.video.frame"))})
+            : kit::zstack({poster, kit::livePicture(held->playback->picture(), kit::ContentMode::Fill)
+                                       .tag(QStringLiteral("gallery.video.frame"))})
                   .clipped();
         return kit::zstack({picture, kit::when(controlShown(playing, hovered.get()), control(playing, toggle))})
             .contentShape(kit::Shape::rectangle())

@@ -6,6 +6,8 @@
 #include "page/RemoteImage.h"
 #include "page/WidgetStyle.h"
 
+#include "kit/LivePicture.h"
+
 #include <memory>
 
 std::optional<QUrl> StripVideo::playableAddress(const VideoPreview &video)
@@ -34,11 +36,15 @@ kit::View StripVideo::view() const
         // A redraw of the page keeps the video running; only a new address restarts it.
         if (held.playback->address() != *address)
             held.playback->play(*address);
-        held.playback->onFrame = [redraw]() mutable { redraw.set(redraw.get() + 1); };
+        // The page is evaluated again once, when the picture appears; later
+        // frames repaint the picture's area alone.
+        held.playback->onFirstFrame = [redraw]() mutable { redraw.set(redraw.get() + 1); };
 
-        const QImage frame = held.playback->frame();
-        if (frame.isNull())
+        if (held.playback->frame().isNull())
             return poster;
-        return kit::zstack({poster, kit::image(frame, kit::ContentMode::Fill).allowsHitTesting(false)}).clipped();
+        return kit::zstack({poster, kit::livePicture(held.playback->picture(), kit::ContentMode::Fill)
+                                       .allowsHitTesting(false)
+                                       .tag(QStringLiteral("strip.video.frame"))})
+            .clipped();
     });
 }

@@ -2,13 +2,7 @@
 
 #include "page/VideoModule.h"
 
-#include <QDateTime>
-
 namespace {
-
-// Redraws for new frames at most this often: the page is re-evaluated for
-// every one, and a preview tile needs no more than a film's rate.
-constexpr qint64 minimumFrameIntervalMs = 40;
 
 int liveInstances = 0;
 
@@ -24,7 +18,6 @@ VideoPlayback::VideoPlayback(Mode mode, QObject *parent)
     : QObject(parent), m_backend(VideoModule::create(mode == Mode::loopingMuted))
 {
     if (m_backend) {
-        m_backend->wantsFrame = [this] { return wantsFrame(); };
         m_backend->onFrame = [this](QImage image) { frameArrived(std::move(image)); };
         m_backend->onPlayingChanged = [this] {
             if (onPlayingChanged)
@@ -37,7 +30,7 @@ VideoPlayback::VideoPlayback(Mode mode, QObject *parent)
 VideoPlayback::~VideoPlayback()
 {
     // The callbacks reach into the page's state, which is going with us.
-    onFrame = nullptr;
+    onFirstFrame = nullptr;
     onPlayingChanged = nullptr;
     stop();
     // Before the frame and address it writes to.
@@ -89,8 +82,7 @@ void VideoPlayback::stop()
         return;
     m_backend->stop();
     // Hidden again until the next video's first frame is ready.
-    m_frame = QImage();
-    m_lastFrameMs = -1;
+    m_picture->setFrame(QImage());
 }
 
 bool VideoPlayback::isPlaying() const
@@ -98,20 +90,10 @@ bool VideoPlayback::isPlaying() const
     return m_backend && m_backend->isPlaying();
 }
 
-bool VideoPlayback::wantsFrame()
-{
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    const bool first = m_frame.isNull();
-    if (!first && m_lastFrameMs >= 0 && now - m_lastFrameMs < minimumFrameIntervalMs)
-        return false;
-    m_offeredFrameMs = now;
-    return true;
-}
-
 void VideoPlayback::frameArrived(QImage image)
 {
-    m_frame = std::move(image);
-    m_lastFrameMs = m_offeredFrameMs;
-    if (onFrame)
-        onFrame();
+    const bool first = m_picture->frame().isNull();
+    m_picture->setFrame(std::move(image));
+    if (first && onFirstFrame)
+        onFirstFrame();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/LivePicture.h"
+
 #include <QImage>
 #include <QObject>
 #include <QUrl>
@@ -10,7 +12,9 @@
 class VideoBackend;
 
 // One preview video decoded by Qt Multimedia into still frames that the
-// page draws over the video's poster. The pages keep it in their view
+// page draws over the video's poster: every frame goes to a live picture,
+// which repaints only the video's area, and the page itself is evaluated
+// again only for the first frame (the picture appears). The pages keep it in their view
 // state, so it lives exactly as long as its tile and stops when the tile
 // leaves the page. The player itself is the video module's (VideoModule),
 // loaded with Qt Multimedia when the first one is made.
@@ -45,27 +49,27 @@ public:
     QUrl address() const { return m_address; }
     bool isPlaying() const;
     // The newest decoded frame; null until the first one arrived.
-    QImage frame() const { return m_frame; }
+    QImage frame() const { return m_picture->frame(); }
+    // The frames as the page shows them (kit::livePicture).
+    const std::shared_ptr<kit::LivePicture> &picture() const { return m_picture; }
 
     // Players alive in the process; still renders and unusable addresses
     // must leave it unchanged.
     static int liveCount();
 
-    // Called on the main thread when a new frame is worth drawing.
-    std::function<void()> onFrame;
+    // Called on the main thread when the first frame of a video arrived
+    // (later ones reach the picture's hosts without it).
+    std::function<void()> onFirstFrame;
     // Called on the main thread when playing starts or stops (a pause, the
     // end of the video, a failed load), so a play/pause control can follow.
     std::function<void()> onPlayingChanged;
 
 private:
-    bool wantsFrame();
     void frameArrived(QImage image);
 
     std::unique_ptr<VideoBackend> m_backend; // null only when the module did not load
     QUrl m_address;
-    QImage m_frame;
-    qint64 m_lastFrameMs = -1;
-    qint64 m_offeredFrameMs = -1; // when the frame being turned into an image came
+    std::shared_ptr<kit::LivePicture> m_picture = std::make_shared<kit::LivePicture>();
 };
 
 // The view state that holds a tile's playback, made on first need.

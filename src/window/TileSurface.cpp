@@ -14,6 +14,11 @@ TileSurface::TileSurface(std::function<kit::View()> build, QWidget *parent) : ki
                 widgetUpdate();
         };
     }
+    host().onRepaintArea = [this](const QRectF &area) {
+        const QRect pixels = toWidget(area);
+        m_staleAreas += pixels;
+        update(pixels);
+    };
 }
 
 void TileSurface::setScale(double scale)
@@ -22,6 +27,19 @@ void TileSurface::setScale(double scale)
         return;
     m_stale = true;
     setZoom(scale);
+}
+
+void TileSurface::drawPage(const QRect &area)
+{
+    const double scale = zoom();
+    QPainter page(&m_picture);
+    page.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    page.setClipRect(area);
+    page.setCompositionMode(QPainter::CompositionMode_Source);
+    page.fillRect(area, Qt::transparent);
+    page.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    page.scale(scale, scale);
+    host().paint(page, QRectF(QPointF(area.topLeft()) / scale, QSizeF(area.size()) / scale));
 }
 
 void TileSurface::paintEvent(QPaintEvent *event)
@@ -37,21 +55,19 @@ void TileSurface::paintEvent(QPaintEvent *event)
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (m_stale || m_picture.size() != pixels) {
         relayout();
-        const double scale = zoom();
         m_picture = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
         m_picture.setDevicePixelRatio(ratio);
-        m_picture.fill(Qt::transparent);
-        QPainter page(&m_picture);
-        page.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        page.scale(scale, scale);
-        host().paint(page, QRectF(QPointF(0, 0), QSizeF(width() / scale, height() / scale)));
-        page.end();
+        drawPage(rect());
         m_stale = false;
         // The layout may just have started an animation: its frames come
         // from the page widget's own painting, from the next paint on.
         if (host().isAnimating())
             update();
+    } else {
+        for (const QRect &area : m_staleAreas)
+            drawPage(area);
     }
+    m_staleAreas = QRegion();
     QPainter painter(this);
     painter.drawImage(QRectF(event->rect()), m_picture,
                       QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio));

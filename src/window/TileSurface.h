@@ -8,7 +8,8 @@
 // again only when it changed (a new evaluation, a selection, an animation
 // frame, a new size or scale). Repainting the stage for any other reason
 // (the window exposed, the stage scrolled, another tile changed) copies the
-// picture instead of drawing every page anew.
+// picture instead of drawing every page anew. A live picture's new frame (a
+// playing video) draws that picture's area of the page again, nothing else.
 class TileSurface : public kit::KitWidget {
     Q_OBJECT
 public:
@@ -25,6 +26,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void drawPage(const QRect &area);
+
     QImage m_picture;
     bool m_stale = true;
+    QRegion m_staleAreas; // widget pixels to draw again when the rest is fresh
 };

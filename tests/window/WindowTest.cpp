@@ -21,6 +21,7 @@
 #include "window/WindowAppearance.h"
 #include "page/ImageCache.h"
 #include "page/RemoteImage.h"
+#include "page/VideoPlayback.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,6 +39,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QNativeGestureEvent>
+#include <QPaintEvent>
 #include <QPointingDevice>
 #include <QSettings>
 #include <QSplitter>
@@ -414,6 +416,55 @@ TEST_F(WindowTest, TilePictureFollowsThePage)
     EXPECT_NE(scrolled, first);
     QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier);
     EXPECT_NE(device->grab().toImage().size(), scrolled.size()) << "drawn at the new scale";
+}
+
+// The demo app's strip video plays in its tile: new frames keep changing the
+// picture, and each repaints the video's part of the tile alone, never the
+// whole page.
+TEST_F(WindowTest, StripVideoPlaysAndRepaintsOnlyItsArea)
+{
+    if (!VideoPlayback::backendAvailable())
+        GTEST_SKIP() << "no video backend on this machine";
+    openDemoApp();
+    TileSurface *device = tiles().first()->device();
+    const QString videoTag = QStringLiteral("strip.video.frame");
+    const auto drawn = [&] {
+        return ImageCache::shared().loadsRunning() == 0 && device->hasFreshPicture()
+            && device->host().frames().contains(videoTag);
+    };
+    // The page is drawn with its images, and the video's first frame is in.
+    ASSERT_TRUE(QTest::qWaitFor(drawn, kPatience));
+    // The clip's ball crosses the middle of the picture: the page is scrolled
+    // so that the whole video is in view.
+    const double top = device->host().frames().value(videoTag).top();
+    wheel(device, device->rect().center(), -480, Qt::NoModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drawn() && device->host().frames().value(videoTag).top() < top; }, kPatience));
+    const QRectF points = device->host().frames().value(videoTag) & QRectF(QPointF(0, 0), device->host().rootSize());
+    const double scale = device->zoom();
+    const QRect video = QRectF(points.topLeft() * scale, points.size() * scale).toAlignedRect() & device->rect();
+    ASSERT_FALSE(video.isEmpty());
+
+    struct PaintSpy : QObject {
+        QList<QRect> rects;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                rects << static_cast<QPaintEvent *>(event)->rect();
+            return false;
+        }
+    } spy;
+    device->installEventFilter(&spy);
+    const QImage before = device->grab(video).toImage();
+    spy.rects.clear();
+    // The clip runs at 24 frames a second: a dozen paints take half a second.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.rects.size() >= 12; }, kPatience)) << spy.rects.size() << " paints";
+    device->removeEventFilter(&spy);
+    for (const QRect &rect : spy.rects)
+        EXPECT_TRUE(video.adjusted(-2, -2, 2, 2).contains(rect))
+            << "painted " << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height() << " outside the video at "
+            << video.x() << "," << video.y() << " " << video.width() << "x" << video.height();
+    EXPECT_TRUE(device->hasFreshPicture()) << "the page itself was not drawn again";
+    EXPECT_NE(device->grab(video).toImage(), before) << "the video moves";
 }
 
 TEST_F(WindowTest, MenuShortcutsAndTheTipEntry)

@@ -1,5 +1,6 @@
 #include "DemoRouter.h"
 
+#include "ByteRange.h"
 #include "ImageRequest.h"
 
 #include <QJsonArray>
@@ -83,7 +84,7 @@ DemoRouter::DemoRouter(const DemoData &data, const QString &base)
 {
 }
 
-DemoReply DemoRouter::handle(bool isGet, const QUrl &url)
+DemoReply DemoRouter::handle(bool isGet, const QUrl &url, const QByteArray &range)
 {
     if (!isGet)
         return failure(405, QStringLiteral("only GET is served"));
@@ -105,7 +106,7 @@ DemoReply DemoRouter::handle(bool isGet, const QUrl &url)
     if (segments.size() == 3 && segments[0] == QStringLiteral("image"))
         return image(segments[1], segments[2]);
     if (segments.size() == 2 && segments[0] == QStringLiteral("video"))
-        return video(segments[1]);
+        return video(segments[1], range);
     return failure(404, QStringLiteral("no such route"));
 }
 
@@ -208,14 +209,28 @@ DemoReply DemoRouter::image(const QString &name, const QString &file)
     return reply;
 }
 
-DemoReply DemoRouter::video(const QString &file) const
+DemoReply DemoRouter::video(const QString &file, const QByteArray &range) const
 {
     if (!file.endsWith(QStringLiteral(".mp4")))
         return failure(404, QStringLiteral("videos are served as .mp4"));
     const QByteArray *clip = data_.video(file.chopped(4));
     if (!clip)
         return failure(404, QStringLiteral("no such video"));
-    return {200, "video/mp4", *clip};
+    const QByteArray total = QByteArray::number(clip->size());
+    const ByteRange part = ByteRange::parse(range, clip->size());
+    switch (part.kind) {
+    case ByteRange::Kind::whole:
+        return {200, "video/mp4", *clip, {{"Accept-Ranges", "bytes"}}};
+    case ByteRange::Kind::unsatisfiable:
+        return {416, "text/plain", "range not satisfiable\n", {{"Content-Range", "bytes */" + total}}};
+    case ByteRange::Kind::part:
+        break;
+    }
+    return {206,
+            "video/mp4",
+            clip->mid(part.first, part.last - part.first + 1),
+            {{"Accept-Ranges", "bytes"},
+             {"Content-Range", "bytes " + QByteArray::number(part.first) + '-' + QByteArray::number(part.last) + '/' + total}}};
 }
 
 DemoReply DemoRouter::json(const QJsonObject &answer, const QString &storefront) const

@@ -12,12 +12,17 @@
 
 #include <QByteArray>
 #include <QCache>
+#include <QList>
 #include <QUrl>
+
+#include <utility>
 
 struct DemoReply {
     int status = 200;
     QByteArray contentType;
     QByteArray body;
+    // Beyond the content type and length.
+    QList<std::pair<QByteArray, QByteArray>> headers;
 };
 
 class DemoRouter {
@@ -25,7 +30,8 @@ public:
     // `base` is the address the store listens on, such as http://127.0.0.1:8080 (no trailing "/").
     DemoRouter(const DemoData &data, const QString &base);
 
-    DemoReply handle(bool isGet, const QUrl &url);
+    // `range` is the request's Range header (the clips are served in parts).
+    DemoReply handle(bool isGet, const QUrl &url, const QByteArray &range = {});
 
 private:
     DemoReply catalog(const QStringList &segments, const QUrl &url);
@@ -33,7 +39,7 @@ private:
     DemoReply search(const QUrlQuery &query);
     DemoReply lookup(const QUrlQuery &query);
     DemoReply image(const QString &name, const QString &file);
-    DemoReply video(const QString &file) const;
+    DemoReply video(const QString &file, const QByteArray &range) const;
     DemoReply json(const QJsonObject &answer, const QString &storefront) const;
 
     const DemoData &data_;

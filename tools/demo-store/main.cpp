@@ -102,12 +102,22 @@ int main(int argc, char *argv[])
     // router sees the raw path and can refuse malformed identifiers with 400.
     server.setMissingHandler([&router, verbose](const QHttpServerRequest &request, QHttpServerResponder &&responder) {
         const bool isGet = request.method() == QHttpServerRequest::Method::Get;
-        const DemoReply reply = router->handle(isGet, request.url());
+        const DemoReply reply = router->handle(isGet, request.url(), request.value("Range"));
         if (verbose) {
             printLine(stderr, QString::number(reply.status) + QLatin1Char(' ')
                           + request.url().toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::FullyEncoded));
         }
-        responder.write(reply.body, reply.contentType, QHttpServerResponder::StatusCode(reply.status));
+        if (reply.headers.isEmpty()) {
+            responder.write(reply.body, reply.contentType, QHttpServerResponder::StatusCode(reply.status));
+            return;
+        }
+        // The responder's list of headers is fixed at compile time: written one by one.
+        responder.writeStatusLine(QHttpServerResponder::StatusCode(reply.status));
+        responder.writeHeader("Content-Type", reply.contentType);
+        responder.writeHeader("Content-Length", QByteArray::number(reply.body.size()));
+        for (const auto &[name, value] : reply.headers)
+            responder.writeHeader(name, value);
+        responder.writeBody(reply.body);
     });
     const quint16 boundPort = server.listen(QHostAddress::LocalHost, quint16(port));
     if (boundPort == 0) {

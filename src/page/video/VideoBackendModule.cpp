@@ -3,6 +3,7 @@
 // is loaded when the first page with a playable video is shown in the
 // window, not at every start of the program (never by a still render).
 
+#include "page/YuvImage.h"
 #include "page/video/VideoBackend.h"
 
 #include <QAudioOutput>
@@ -13,6 +14,56 @@
 #include <QVideoSink>
 
 namespace {
+
+// A decoded frame as an image, converted on the processor: QVideoFrame's own
+// conversion goes through the graphics stack on a display platform (X11),
+// where it blocks the main thread so long that the decoder gives up with a
+// stream error after the first frame. Uncommon formats still take it.
+QImage frameImage(QVideoFrame frame)
+{
+    const QVideoFrameFormat::PixelFormat format = frame.pixelFormat();
+    QImage image;
+    if (frame.map(QVideoFrame::ReadOnly)) {
+        YuvImage::Planes planes;
+        planes.size = frame.size();
+        planes.y = frame.bits(0);
+        planes.yStride = frame.bytesPerLine(0);
+        planes.uvStride = frame.planeCount() > 1 ? frame.bytesPerLine(1) : 0;
+        planes.fullRange = frame.surfaceFormat().colorRange() == QVideoFrameFormat::ColorRange_Full;
+        planes.bt709 = frame.surfaceFormat().colorSpace() == QVideoFrameFormat::ColorSpace_BT709;
+        bool yuv = true;
+        switch (format) {
+        case QVideoFrameFormat::Format_YUV420P:
+            planes.u = frame.bits(1);
+            planes.v = frame.bits(2);
+            break;
+        case QVideoFrameFormat::Format_YV12:
+            planes.v = frame.bits(1);
+            planes.u = frame.bits(2);
+            break;
+        case QVideoFrameFormat::Format_NV12:
+            planes.u = frame.bits(1);
+            planes.v = frame.bits(1) + 1;
+            planes.uvStep = 2;
+            break;
+        case QVideoFrameFormat::Format_NV21:
+            planes.v = frame.bits(1);
+            planes.u = frame.bits(1) + 1;
+            planes.uvStep = 2;
+            break;
+        default:
+            yuv = false;
+        }
+        if (yuv) {
+            image = YuvImage::toImage(planes);
+        } else if (const QImage::Format rgb = QVideoFrameFormat::imageFormatFromPixelFormat(format);
+                   rgb != QImage::Format_Invalid) {
+            image = QImage(frame.bits(0), frame.width(), frame.height(), frame.bytesPerLine(0), rgb).copy();
+        }
+        frame.unmap();
+    }
+    return image.isNull() ? frame.toImage() : image;
+}
 
 // The frames go through a video sink instead of a native video surface
 // because the pages are painted (into widgets and into images) by the kit,
@@ -33,7 +84,7 @@ public:
         QObject::connect(m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
             if (!frame.isValid() || m_player->source().isEmpty() || (wantsFrame && !wantsFrame()))
                 return;
-            QImage image = frame.toImage();
+            QImage image = frameImage(frame);
             if (!image.isNull() && onFrame)
                 onFrame(std::move(image));
         });
