@@ -458,8 +458,8 @@ TEST(RenderTool, UnresolvableHttpsImagesEndOnTheFailedLookup)
     ASSERT_FALSE(store.base().isEmpty()) << "demo store did not start";
     const QString out = dir.filePath(QStringLiteral("seite.png"));
     const auto start = std::chrono::steady_clock::now();
-    const RenderRun run = runRender(store.base(), {kDemoApp, out, QStringLiteral("de"), QStringLiteral("-"),
-                                                   QStringLiteral("duo")});
+    // The catalog's first model, whose page asks for the most pictures.
+    const RenderRun run = runRender(store.base(), {kDemoApp, out});
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_FALSE(QImage(out).isNull());
