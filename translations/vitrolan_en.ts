@@ -32,6 +32,117 @@
     </message>
 </context>
 <context>
+    <name>JsonReader</name>
+    <message>
+        <source>Schlüssel fehlt</source>
+        <translation>missing key</translation>
+    </message>
+    <message>
+        <source>null statt eines nötigen Werts</source>
+        <translation>null where a value is required</translation>
+    </message>
+    <message>
+        <source>Liste erwartet</source>
+        <translation>expected array</translation>
+    </message>
+    <message>
+        <source>Objekt erwartet</source>
+        <translation>expected object</translation>
+    </message>
+    <message>
+        <source>Text erwartet</source>
+        <translation>expected string</translation>
+    </message>
+    <message>
+        <source>ganze Zahl erwartet</source>
+        <translation>expected whole number</translation>
+    </message>
+    <message>
+        <source>Zahl erwartet</source>
+        <translation>expected number</translation>
+    </message>
+    <message>
+        <source>true oder false erwartet</source>
+        <translation>expected true or false</translation>
+    </message>
+    <message>
+        <source>weiterer Text nach dem Wert</source>
+        <translation>unexpected text after the value</translation>
+    </message>
+    <message>
+        <source>unerwartetes Ende des Textes</source>
+        <translation>unexpected end of text</translation>
+    </message>
+    <message>
+        <source>ungültiger Wert</source>
+        <translation>invalid value</translation>
+    </message>
+    <message>
+        <source>zu tief verschachtelt</source>
+        <translation>nested too deeply</translation>
+    </message>
+    <message>
+        <source>Schlüssel in Anführungszeichen erwartet</source>
+        <translation>expected a key in quotes</translation>
+    </message>
+    <message>
+        <source>„:“ nach einem Schlüssel erwartet</source>
+        <translation>expected &apos;:&apos; after a key</translation>
+    </message>
+    <message>
+        <source>„,“ oder „}“ erwartet</source>
+        <translation>expected &apos;,&apos; or &apos;}&apos;</translation>
+    </message>
+    <message>
+        <source>„,“ oder „]“ erwartet</source>
+        <translation>expected &apos;,&apos; or &apos;]&apos;</translation>
+    </message>
+    <message>
+        <source>Text ohne schließendes Anführungszeichen</source>
+        <translation>unterminated string</translation>
+    </message>
+    <message>
+        <source>Steuerzeichen in einem Text</source>
+        <translation>control character in a string</translation>
+    </message>
+    <message>
+        <source>ungültiges UTF-8 in einem Text</source>
+        <translation>invalid UTF-8 in a string</translation>
+    </message>
+    <message>
+        <source>ungültige Escape-Folge</source>
+        <translation>invalid escape</translation>
+    </message>
+    <message>
+        <source>ungültige \u-Escape-Folge</source>
+        <translation>invalid \u escape</translation>
+    </message>
+    <message>
+        <source>Ersatzzeichen ohne Partner</source>
+        <translation>unpaired surrogate</translation>
+    </message>
+    <message>
+        <source>ungültige Zahl</source>
+        <translation>invalid number</translation>
+    </message>
+    <message>
+        <source>Zahl außerhalb des Wertebereichs</source>
+        <translation>number out of range</translation>
+    </message>
+    <message>
+        <source>Text zu groß</source>
+        <translation>text too large</translation>
+    </message>
+    <message>
+        <source>kein gültiges JSON: %1</source>
+        <translation>not valid JSON: %1</translation>
+    </message>
+    <message>
+        <source>kein gültiges JSON: %1 an Stelle %2</source>
+        <translation>not valid JSON: %1 at offset %2</translation>
+    </message>
+</context>
+<context>
     <name>Variant</name>
     <message>
         <source>Standard</source>
@@ -144,9 +255,25 @@
         <source>Die Datei „%1“ konnte nicht geschrieben werden: %2</source>
         <translation>The file “%1” could not be written: %2</translation>
     </message>
+    <message>
+        <source>Dort steht ein Ordner.</source>
+        <translation>A folder is in the way.</translation>
+    </message>
+    <message>
+        <source>Niemand liest die Daten.</source>
+        <translation>Nobody reads the data.</translation>
+    </message>
+    <message>
+        <source>Die Daten wurden nicht rechtzeitig abgenommen.</source>
+        <translation>The data were not taken in time.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
+    <message>
+        <source>Vitrolan läuft schon mit diesen Einstellungen, antwortet aber nicht.</source>
+        <translation>Vitrolan is already running with these settings but does not answer.</translation>
+    </message>
     <message>
         <source>nicht gefunden</source>
         <translation>not found</translation>

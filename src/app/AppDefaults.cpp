@@ -57,12 +57,12 @@ std::optional<QString> AppDefaults::defaultLanguage() const
     return text(defaultLanguageKey);
 }
 
-QList<AppRef> AppDefaults::appList(const char *key) const
+QList<AppRef> AppDefaults::appList(const char *key, qsizetype limit) const
 {
     const QVariant value = m_settings->value(keyName(key));
     if (!value.isValid())
         return {};
-    return AppRef::decodeStoredList(value.toByteArray());
+    return AppRef::decodeStoredList(value.toByteArray(), limit);
 }
 
 std::optional<QString> AppDefaults::lastApp() const

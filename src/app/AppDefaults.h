@@ -7,6 +7,7 @@
 #include <QList>
 #include <QLocale>
 #include <QString>
+#include <limits>
 #include <optional>
 
 class QSettings;
@@ -37,8 +38,9 @@ public:
     QString defaultStorefront(const QLocale &locale) const;
     // Missing: none, the storefront's default language.
     std::optional<QString> defaultLanguage() const;
-    // A stored app list, read entry by entry: broken entries are left out.
-    QList<AppRef> appList(const char *key) const;
+    // A stored app list, read entry by entry: broken entries are left out,
+    // and reading ends after `limit` good ones.
+    QList<AppRef> appList(const char *key, qsizetype limit = std::numeric_limits<qsizetype>::max()) const;
     std::optional<QString> lastApp() const;
 
     void setDeviceAppearance(DeviceAppearance appearance);

@@ -1,5 +1,6 @@
 #include "app/AppModel.h"
 
+#include "app/AppLists.h"
 #include "devices/DeviceCatalog.h"
 
 #include <QPointer>
@@ -55,7 +56,9 @@ void AppModel::restore(const QLocale &locale)
     m_storefront = m_defaults.defaultStorefront(locale);
     m_language = m_defaults.defaultLanguage();
     m_watched = m_defaults.appList(AppDefaults::watchedKey);
-    m_recents = m_defaults.appList(AppDefaults::recentsKey);
+    // A list written by hand (or by anything else) may hold any number; the
+    // sidebar shows the limit from the first moment, not only after a write.
+    m_recents = m_defaults.appList(AppDefaults::recentsKey, AppLists::recentLimit);
 }
 
 template <typename T>

@@ -1,8 +1,10 @@
 #include "app/RenderTool.h"
 
+#include "app/OutputFile.h"
 #include "app/ProductPageView.h"
 #include "app/RenderWarmUp.h"
 #include "catalog/StoreAPI.h"
+#include "catalog/StoreConfig.h"
 #include "devices/DeviceCatalog.h"
 #include "devices/MediaResolver.h"
 #include "kit/Host.h"
@@ -14,7 +16,6 @@
 #include "page/ProductPageChrome.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
@@ -122,25 +123,6 @@ std::optional<BandedRender::Picture> drawPng(kit::Host &host, kit::ColorScheme s
     return BandedRender::renderPng(host, scale, ProductPageChrome::baseColor(scheme == kit::ColorScheme::Dark));
 }
 
-std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes)
-{
-    const auto failure = [&path](const QString &reason) {
-        return QCoreApplication::translate("RenderTool", "Die Datei „%1“ konnte nicht geschrieben werden: %2")
-            .arg(path, reason);
-    };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failure(reason);
-    }
-    if (!file.commit())
-        return failure(file.errorString());
-    return std::nullopt;
-}
-
 namespace {
 
 // The laid-out page first: its image nodes hold the pictures too.
@@ -159,6 +141,9 @@ QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print,
         print(usageText());
         co_return Outcome::usage;
     }
+    // A folder can never take the picture: said before anything is fetched.
+    if (const std::optional<QString> refused = OutputFile::refusal(arguments.at(1)))
+        co_return *refused;
     // The request goes out first (the task runs up to its first wait); the
     // warm-up and the options (whose device model loads the device catalog,
     // a few milliseconds) while it is answered.
@@ -207,14 +192,16 @@ QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print,
         print(QStringLiteral("Rendern fehlgeschlagen"));
         co_return Outcome::renderFailed;
     }
+    // A FIFO's reader gets as long as the store's answers do.
+    const std::chrono::milliseconds deadline(StoreConfig::requestDeadlineMs());
     std::optional<QString> error;
     if (after == AfterDrawing::releasePictures) {
         // Writing mostly waits for the disk; the memory goes back meanwhile.
-        std::thread writer([&error, &o, &picture] { error = writeAtomically(o.output, picture->png); });
+        std::thread writer([&error, &o, &picture, deadline] { error = OutputFile::write(o.output, picture->png, deadline); });
         releasePictures(std::move(host));
         writer.join();
     } else {
-        error = writeAtomically(o.output, picture->png);
+        error = OutputFile::write(o.output, picture->png, deadline);
     }
     if (error)
         co_return *error;

@@ -26,9 +26,9 @@ class Host;
 // length, three times its point size, and writes it as a PNG file; no window.
 //
 // Exit status: 0 after the picture's line, 1 after "Fehler: …" and after
-// "Rendern fehlgeschlagen", 2 after the usage text. The PNG is written
-// through a temporary file and renamed into place, so a failed write leaves
-// an existing file as it was and never a half-written picture.
+// "Rendern fehlgeschlagen", 2 after the usage text. The PNG goes out through
+// OutputFile: a regular file is replaced atomically, a device or FIFO is
+// written into, and a folder is refused before anything is fetched.
 namespace RenderTool {
 
 using Print = std::function<void(const QString &line)>;
@@ -92,8 +92,5 @@ std::optional<BandedRender::Picture> drawPng(kit::Host &host, kit::ColorScheme s
 // address to `requests`. The host is drawn as it is once nothing is missing.
 std::unique_ptr<kit::Host> layOutPage(const ProductPageView &page, kit::ColorScheme scheme, IOSTextSize textSize,
                                       const ImageRequests &requests);
-
-// Replaces `path` with `bytes` atomically; the error's description otherwise.
-std::optional<QString> writeAtomically(const QString &path, const QByteArray &bytes);
 
 } // namespace RenderTool

@@ -38,7 +38,7 @@ QByteArray AppRef::encodeList(const QList<AppRef> &refs)
     return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
-QList<AppRef> AppRef::decodeStoredList(const QByteArray &json)
+QList<AppRef> AppRef::decodeStoredList(const QByteArray &json, qsizetype limit)
 {
     QList<AppRef> refs;
     const QJsonDocument document = QJsonDocument::fromJson(json);
@@ -46,6 +46,8 @@ QList<AppRef> AppRef::decodeStoredList(const QByteArray &json)
         return refs;
     const QJsonArray array = document.array();
     for (const QJsonValue &entry : array) {
+        if (refs.size() >= limit)
+            break;
         auto ref = fromJson(entry);
         if (ref)
             refs.append(std::move(ref).value());

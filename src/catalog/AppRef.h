@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <limits>
 #include <optional>
 
 class JsonObjectReader;
@@ -34,8 +35,10 @@ struct AppRef {
     static QByteArray encodeList(const QList<AppRef> &refs);
     // Reads a stored list entry by entry: a broken entry is dropped and the
     // others are kept, so one bad entry never costs the user the whole list.
-    // Bytes that are not a JSON array give an empty list.
-    static QList<AppRef> decodeStoredList(const QByteArray &json);
+    // Bytes that are not a JSON array give an empty list. Reading stops after
+    // `limit` good entries.
+    static QList<AppRef> decodeStoredList(const QByteArray &json,
+                                          qsizetype limit = std::numeric_limits<qsizetype>::max());
 
     static bool decodeFields(JsonObjectReader &in, AppRef &out);
 };

@@ -2,6 +2,7 @@
 
 #include "catalog/Utf8Text.h"
 
+#include <QCoreApplication>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -123,11 +124,14 @@ public:
             return false;
         skipSpace();
         if (m_p != m_end)
-            return fail(m_p, "unexpected text after the value");
+            return fail(m_p, QT_TRANSLATE_NOOP("JsonReader", "weiterer Text nach dem Wert"));
         return true;
     }
 
-    JsonParseError error() const { return {QString::fromLatin1(m_reason), m_errorAt - m_begin}; }
+    JsonParseError error() const
+    {
+        return {QCoreApplication::translate("JsonReader", m_reason), m_errorAt - m_begin};
+    }
 
 private:
     bool fail(const char *at, const char *reason)
@@ -155,7 +159,7 @@ private:
     {
         skipSpace();
         if (m_p == m_end)
-            return fail(m_p, "unexpected end of text");
+            return fail(m_p, QT_TRANSLATE_NOOP("JsonReader", "unerwartetes Ende des Textes"));
         switch (*m_p) {
         case '{':
             return parseContainer(depth, JsonKind::Object);
@@ -172,7 +176,7 @@ private:
         default:
             if (*m_p == '-' || isDigit(*m_p))
                 return parseNumber();
-            return fail(m_p, "invalid value");
+            return fail(m_p, QT_TRANSLATE_NOOP("JsonReader", "ungültiger Wert"));
         }
     }
 
@@ -180,7 +184,7 @@ private:
     {
         const size_t length = std::strlen(word);
         if (size_t(m_end - m_p) < length || std::memcmp(m_p, word, length) != 0)
-            return fail(m_p, "invalid value");
+            return fail(m_p, QT_TRANSLATE_NOOP("JsonReader", "ungültiger Wert"));
         m_p += length;
         push(kind);
         return true;
@@ -189,7 +193,7 @@ private:
     bool parseContainer(int depth, JsonKind kind)
     {
         if (depth >= JsonDocument::kMaxDepth)
-            return fail(m_p, "nested too deeply");
+            return fail(m_p, QT_TRANSLATE_NOOP("JsonReader", "zu tief verschachtelt"));
         const bool isObject = kind == JsonKind::Object;
         const char close = isObject ? '}' : ']';
         const size_t index = m_nodes.size();
@@ -204,12 +208,12 @@ private:
                 if (isObject) {
                     skipSpace();
                     if (m_p == m_end || *m_p != '"')
-                        return fail(m_p, "expected a key in quotes");
+                        return fail(m_p, QT_TRANSLATE_NOOP("JsonReader", "Schlüssel in Anführungszeichen erwartet"));
                     if (!parseString())
                         return false;
                     skipSpace();
                     if (m_p == m_end || *m_p != ':')
-                        return fail(m_p, "expected ':' after a key");
+                        return fail(m_p, QT_TRANSLATE_NOOP("JsonReader", "„:“ nach einem Schlüssel erwartet"));
                     ++m_p;
                 }
                 if (!parseValue(depth + 1))
@@ -224,7 +228,8 @@ private:
                     ++m_p;
                     break;
                 }
-                return fail(m_p, isObject ? "expected ',' or '}'" : "expected ',' or ']'");
+                return fail(m_p, isObject ? QT_TRANSLATE_NOOP("JsonReader", "„,“ oder „}“ erwartet")
+                                          : QT_TRANSLATE_NOOP("JsonReader", "„,“ oder „]“ erwartet"));
             }
         }
         JsonNode &n = m_nodes[index];
@@ -242,7 +247,7 @@ private:
             while (m_p < m_end && !kStringStops.stop[static_cast<unsigned char>(*m_p)])
                 ++m_p;
             if (m_p == m_end)
-                return fail(open, "unterminated string");
+                return fail(open, QT_TRANSLATE_NOOP("JsonReader", "Text ohne schließendes Anführungszeichen"));
             const auto c = static_cast<unsigned char>(*m_p);
             if (c == '"')
                 break;
@@ -251,12 +256,12 @@ private:
                 if (!skipEscape())
                     return false;
             } else if (c < 0x20) {
-                return fail(m_p, "control character in a string");
+                return fail(m_p, QT_TRANSLATE_NOOP("JsonReader", "Steuerzeichen in einem Text"));
             } else {
                 const int length = utf8SequenceLength(reinterpret_cast<const unsigned char *>(m_p),
                                                       reinterpret_cast<const unsigned char *>(m_end));
                 if (length == 0)
-                    return fail(m_p, "invalid UTF-8 in a string");
+                    return fail(m_p, QT_TRANSLATE_NOOP("JsonReader", "ungültiges UTF-8 in einem Text"));
                 m_p += length;
             }
         }
@@ -272,7 +277,7 @@ private:
     {
         const char *at = m_p;
         if (m_end - m_p < 2)
-            return fail(at, "unterminated string");
+            return fail(at, QT_TRANSLATE_NOOP("JsonReader", "Text ohne schließendes Anführungszeichen"));
         switch (m_p[1]) {
         case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't':
             m_p += 2;
@@ -280,19 +285,19 @@ private:
         case 'u':
             break;
         default:
-            return fail(at, "invalid escape");
+            return fail(at, QT_TRANSLATE_NOOP("JsonReader", "ungültige Escape-Folge"));
         }
         const int unit = readHex4(m_p + 2, m_end);
         if (unit < 0)
-            return fail(at, "invalid \\u escape");
+            return fail(at, QT_TRANSLATE_NOOP("JsonReader", "ungültige \\u-Escape-Folge"));
         m_p += 6;
         if (unit >= 0xDC00 && unit <= 0xDFFF)
-            return fail(at, "unpaired surrogate");
+            return fail(at, QT_TRANSLATE_NOOP("JsonReader", "Ersatzzeichen ohne Partner"));
         if (unit >= 0xD800 && unit <= 0xDBFF) {
             const bool hasLow = m_end - m_p >= 2 && m_p[0] == '\\' && m_p[1] == 'u';
             const int low = hasLow ? readHex4(m_p + 2, m_end) : -1;
             if (low < 0xDC00 || low > 0xDFFF)
-                return fail(at, "unpaired surrogate");
+                return fail(at, QT_TRANSLATE_NOOP("JsonReader", "Ersatzzeichen ohne Partner"));
             m_p += 6;
         }
         return true;
@@ -307,7 +312,7 @@ private:
             ++m_p;
         const char *digits = m_p;
         if (m_p == m_end || !isDigit(*m_p))
-            return fail(start, "invalid number");
+            return fail(start, QT_TRANSLATE_NOOP("JsonReader", "ungültige Zahl"));
         if (*m_p == '0')
             ++m_p;
         else
@@ -318,7 +323,7 @@ private:
         if (m_p < m_end && *m_p == '.') {
             ++m_p;
             if (m_p == m_end || !isDigit(*m_p))
-                return fail(start, "invalid number");
+                return fail(start, QT_TRANSLATE_NOOP("JsonReader", "ungültige Zahl"));
             while (m_p < m_end && isDigit(*m_p))
                 ++m_p;
             plainInteger = false;
@@ -328,7 +333,7 @@ private:
             if (m_p < m_end && (*m_p == '+' || *m_p == '-'))
                 ++m_p;
             if (m_p == m_end || !isDigit(*m_p))
-                return fail(start, "invalid number");
+                return fail(start, QT_TRANSLATE_NOOP("JsonReader", "ungültige Zahl"));
             while (m_p < m_end && isDigit(*m_p))
                 ++m_p;
             plainInteger = false;
@@ -356,9 +361,9 @@ private:
         // Beyond a double's range either way (1e400, 1e-400): refused, as
         // Qt's parser does, rather than silently infinite or zero.
         if (ec == std::errc::result_out_of_range)
-            return fail(start, "number out of range");
+            return fail(start, QT_TRANSLATE_NOOP("JsonReader", "Zahl außerhalb des Wertebereichs"));
         if (ec != std::errc() || ptr != m_p)
-            return fail(start, "invalid number");
+            return fail(start, QT_TRANSLATE_NOOP("JsonReader", "ungültige Zahl"));
         push(JsonKind::Double).payload.number = value;
         return true;
     }
@@ -375,7 +380,7 @@ Result<JsonDocument, JsonParseError> JsonDocument::parse(const QByteArray &json)
 {
     // Offsets are 32 bits wide; no answer comes near 4 GB.
     if (json.size() >= qsizetype(std::numeric_limits<quint32>::max()))
-        return JsonParseError{QStringLiteral("text too large"), 0};
+        return JsonParseError{QCoreApplication::translate("JsonReader", "Text zu groß"), 0};
     JsonDocument document;
     document.m_text = json;
     // A node per 8 bytes covers typical answers without regrowing; the

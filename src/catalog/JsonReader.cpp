@@ -1,10 +1,16 @@
 #include "catalog/JsonReader.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
 #include <cmath>
+
+bool JsonContext::fail(const char *sourceText)
+{
+    return fail(QCoreApplication::translate("JsonReader", sourceText));
+}
 
 bool JsonContext::fail(QString message)
 {
@@ -46,7 +52,7 @@ namespace JsonRead {
 bool value(JsonValue v, QString &out, JsonContext &ctx)
 {
     if (!v.isString())
-        return ctx.fail(QStringLiteral("expected string"));
+        return ctx.fail(QT_TRANSLATE_NOOP("JsonReader", "Text erwartet"));
     out = v.toString();
     return true;
 }
@@ -54,7 +60,7 @@ bool value(JsonValue v, QString &out, JsonContext &ctx)
 bool value(JsonValue v, qint64 &out, JsonContext &ctx)
 {
     if (!v.isNumber())
-        return ctx.fail(QStringLiteral("expected whole number"));
+        return ctx.fail(QT_TRANSLATE_NOOP("JsonReader", "ganze Zahl erwartet"));
     if (v.isInteger()) {
         out = v.integer();
         return true;
@@ -63,7 +69,7 @@ bool value(JsonValue v, qint64 &out, JsonContext &ctx)
     // are exact doubles, so the comparison itself does not round.
     const double d = v.toDouble();
     if (!std::isfinite(d) || d != std::trunc(d) || d < -0x1p63 || d >= 0x1p63)
-        return ctx.fail(QStringLiteral("expected whole number"));
+        return ctx.fail(QT_TRANSLATE_NOOP("JsonReader", "ganze Zahl erwartet"));
     out = qint64(d);
     return true;
 }
@@ -71,7 +77,7 @@ bool value(JsonValue v, qint64 &out, JsonContext &ctx)
 bool value(JsonValue v, double &out, JsonContext &ctx)
 {
     if (!v.isNumber())
-        return ctx.fail(QStringLiteral("expected number"));
+        return ctx.fail(QT_TRANSLATE_NOOP("JsonReader", "Zahl erwartet"));
     out = v.toDouble();
     return true;
 }
@@ -79,7 +85,7 @@ bool value(JsonValue v, double &out, JsonContext &ctx)
 bool value(JsonValue v, bool &out, JsonContext &ctx)
 {
     if (!v.isBool())
-        return ctx.fail(QStringLiteral("expected true or false"));
+        return ctx.fail(QT_TRANSLATE_NOOP("JsonReader", "true oder false erwartet"));
     out = v.toBool();
     return true;
 }

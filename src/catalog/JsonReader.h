@@ -5,6 +5,7 @@
 #include "catalog/StoreError.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QJsonValue>
 #include <QLatin1StringView>
 #include <QList>
@@ -38,7 +39,10 @@
 class JsonContext {
 public:
     // Records the failure at the innermost level; always returns false so a
-    // reader can `return ctx.fail(...)`.
+    // reader can `return ctx.fail(...)`. The message reaches the user: a
+    // source text (marked with QT_TRANSLATE_NOOP in the "JsonReader"
+    // context) is translated here, a QString comes translated.
+    bool fail(const char *sourceText);
     bool fail(QString message);
     // Called on the way out of a failing level, innermost first.
     bool inKey(QLatin1StringView key);
@@ -98,11 +102,11 @@ public:
     {
         const JsonValue v = m_object.find(key);
         if (v.isUndefined()) {
-            m_ctx.fail(QStringLiteral("missing key"));
+            m_ctx.fail(QT_TRANSLATE_NOOP("JsonReader", "Schlüssel fehlt"));
             return m_ctx.inKey(key);
         }
         if (v.isNull()) {
-            m_ctx.fail(QStringLiteral("null where a value is required"));
+            m_ctx.fail(QT_TRANSLATE_NOOP("JsonReader", "null statt eines nötigen Werts"));
             return m_ctx.inKey(key);
         }
         if (!JsonRead::value(v, out, m_ctx))
@@ -138,7 +142,7 @@ template <typename T>
 bool value(JsonValue v, QList<T> &out, JsonContext &ctx)
 {
     if (!v.isArray())
-        return ctx.fail(QStringLiteral("expected array"));
+        return ctx.fail(QT_TRANSLATE_NOOP("JsonReader", "Liste erwartet"));
     out.clear();
     out.resize(v.size());
     qsizetype i = 0;
@@ -153,7 +157,7 @@ template <typename T>
 bool value(JsonValue v, QMap<QString, T> &out, JsonContext &ctx)
 {
     if (!v.isObject())
-        return ctx.fail(QStringLiteral("expected object"));
+        return ctx.fail(QT_TRANSLATE_NOOP("JsonReader", "Objekt erwartet"));
     out.clear();
     // Fast pass in document order; a later duplicate replaces an earlier one.
     for (auto cursor = v.children(); !cursor.atEnd(); cursor.next()) {
@@ -182,7 +186,7 @@ template <JsonRecord T>
 bool value(JsonValue v, T &out, JsonContext &ctx)
 {
     if (!v.isObject())
-        return ctx.fail(QStringLiteral("expected object"));
+        return ctx.fail(QT_TRANSLATE_NOOP("JsonReader", "Objekt erwartet"));
     JsonObjectReader reader(v, ctx);
     return T::decodeFields(reader, out);
 }
@@ -192,10 +196,10 @@ bool value(const QJsonValue &v, T &out, JsonContext &ctx)
 {
     const QByteArray text = objectText(v);
     if (text.isEmpty())
-        return ctx.fail(QStringLiteral("expected object"));
+        return ctx.fail(QT_TRANSLATE_NOOP("JsonReader", "Objekt erwartet"));
     const auto document = JsonDocument::parse(text);
     if (!document)
-        return ctx.fail(QStringLiteral("not valid JSON: ") + document.error().reason);
+        return ctx.fail(QCoreApplication::translate("JsonReader", "kein gültiges JSON: %1").arg(document.error().reason));
     return value(document->root(), out, ctx);
 }
 
@@ -208,11 +212,12 @@ Result<T, DecodeError> decodeJsonDocument(const QByteArray &json)
 {
     const auto document = JsonDocument::parse(json);
     if (!document)
-        return DecodeError{QString(), QStringLiteral("not valid JSON: ") + document.error().reason + QStringLiteral(" at offset ")
-                                          + QString::number(document.error().offset)};
+        return DecodeError{QString(), QCoreApplication::translate("JsonReader", "kein gültiges JSON: %1 an Stelle %2")
+                                          .arg(document.error().reason)
+                                          .arg(document.error().offset)};
     const JsonValue root = document->root();
     if (!root.isObject())
-        return DecodeError{QString(), QStringLiteral("expected object")};
+        return DecodeError{QString(), QCoreApplication::translate("JsonReader", "Objekt erwartet")};
     JsonContext ctx;
     T out;
     JsonObjectReader reader(root, ctx);

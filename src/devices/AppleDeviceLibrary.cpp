@@ -1,6 +1,7 @@
 #include "devices/AppleDeviceLibrary.h"
 
 #include "devices/PropertyList.h"
+#include "devices/ScreenBounds.h"
 #include "devices/XcodeValue.h"
 
 #include <QDir>
@@ -44,6 +45,14 @@ std::optional<int> positiveWholeNumber(const QVariant &value)
     if (!number || *number != std::trunc(*number) || *number > std::numeric_limits<int>::max())
         return std::nullopt;
     return int(*number);
+}
+
+// A corner radius the device type gives as a finite number but that no
+// screen of its size can have. (Other unusable radii count as missing.)
+bool absurdRadius(const QVariant &value, double widthPixels, double heightPixels, double scale)
+{
+    const auto radius = XcodeValue::number(value);
+    return radius && std::isfinite(*radius) && !ScreenBounds::saneRadius(*radius, widthPixels, heightPixels, scale);
 }
 
 // The dictionaries of one simulator device type.
@@ -155,7 +164,10 @@ std::optional<AppleDevice> AppleDeviceLibrary::loadFromXcode(const DeviceModel &
     const auto width = positive(XcodeValue::number(screen->value(QStringLiteral("main-screen-width"))));
     const auto height = positive(XcodeValue::number(screen->value(QStringLiteral("main-screen-height"))));
     const auto scale = positive(XcodeValue::number(screen->value(QStringLiteral("main-screen-scale"))));
-    if (!width || !height || !scale)
+    if (!width || !height || !scale || !ScreenBounds::saneScreen(*width, *height, *scale))
+        return std::nullopt;
+    const QVariant radiusValue = files->capabilities.value(QStringLiteral("DeviceCornerRadius"));
+    if (absurdRadius(radiusValue, *width, *height, *scale))
         return std::nullopt;
 
     // 5.-6. Mask and sensor names; every other PDF, sorted, for the second mask.
@@ -187,8 +199,7 @@ std::optional<AppleDevice> AppleDeviceLibrary::loadFromXcode(const DeviceModel &
         pitch && *pitch >= 1 && *pitch <= std::numeric_limits<int>::max())
         device.ppi = int(std::trunc(*pitch));
     // 9.-10.
-    device.cornerRadius = positive(XcodeValue::number(files->capabilities.value(QStringLiteral("DeviceCornerRadius"))))
-                              .value_or(model.fallback.cornerRadius);
+    device.cornerRadius = positive(XcodeValue::number(radiusValue)).value_or(model.fallback.cornerRadius);
     device.modelIdentifier = XcodeValue::text(files->profile.value(QStringLiteral("modelIdentifier")));
     // 11. Images.
     device.mask = image(maskName);
@@ -268,7 +279,10 @@ std::optional<QList<DeviceSpec>> AppleDeviceLibrary::supportedSpecs() const
         const auto height = positiveWholeNumber(screen->value(QStringLiteral("main-screen-height")));
         const QVariant scaleValue = screen->value(QStringLiteral("main-screen-scale"));
         const auto scale = XcodeValue::isNumber(scaleValue) ? positive(XcodeValue::number(scaleValue)) : std::nullopt;
-        if (!width || !height || !scale)
+        if (!width || !height || !scale || !ScreenBounds::saneScreen(*width, *height, *scale))
+            continue;
+        const QVariant radius = files->capabilities.value(QStringLiteral("DeviceCornerRadius"));
+        if (absurdRadius(radius, *width, *height, *scale))
             continue;
         const QString name = entry.chopped(kSimDeviceTypeSuffix.size());
         if (!name.startsWith(QLatin1String("iPhone")) && !name.startsWith(QLatin1String("iPad")))
@@ -282,7 +296,6 @@ std::optional<QList<DeviceSpec>> AppleDeviceLibrary::supportedSpecs() const
         spec.h = *height;
         spec.scale = *scale;
         spec.ppi = positiveWholeNumber(screen->value(QStringLiteral("main-screen-pitch"))).value_or(kDefaultPpi);
-        const QVariant radius = files->capabilities.value(QStringLiteral("DeviceCornerRadius"));
         spec.radius = XcodeValue::isNumber(radius) ? positive(XcodeValue::number(radius)).value_or(0) : 0;
         const QVariant island = files->capabilities.value(QStringLiteral("DeviceSupportsDynamicIsland"));
         spec.island = XcodeValue::isBool(island) && island.toBool();

@@ -21,7 +21,9 @@
 //
 // Device data are mended on the way in: a scale, pixel density, corner radius
 // or screen dimension that is not a positive finite number counts as missing,
-// and a file name from the data that would leave its folder loads nothing.
+// a screen size, scale or corner radius outside ScreenBounds makes the device
+// type damaged, and a file name from the data that would leave its folder
+// loads nothing.
 class AppleDeviceLibrary
 {
 public:

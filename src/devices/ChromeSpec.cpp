@@ -1,8 +1,8 @@
 #include "devices/ChromeSpec.h"
 
+#include "devices/DeviceFile.h"
 #include "devices/XcodeValue.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -21,11 +21,11 @@ struct Description {
 // "chrome.json" with its required "images" object and that object's "sizing".
 std::optional<Description> readDescription(const QString &folder)
 {
-    QFile file(folder + QStringLiteral("/chrome.json"));
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxDescriptionBytes)
+    const std::optional<QByteArray> bytes = DeviceFile::read(folder + QStringLiteral("/chrome.json"), kMaxDescriptionBytes);
+    if (!bytes)
         return std::nullopt;
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(*bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     Description description;

@@ -2,8 +2,8 @@
 
 #include "catalog/Utf8Text.h"
 #include "devices/BinaryPlistCheck.h"
+#include "devices/DeviceFile.h"
 
-#include <QFile>
 #include <QVariantList>
 #include <QVariantMap>
 #include <cstdlib>
@@ -138,10 +138,10 @@ std::optional<QVariant> parse(const QByteArray &bytes)
 
 std::optional<QVariant> read(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxBytes)
+    const std::optional<QByteArray> bytes = DeviceFile::read(path, kMaxBytes);
+    if (!bytes)
         return std::nullopt;
-    return parse(file.readAll());
+    return parse(*bytes);
 }
 
 } // namespace PropertyList

@@ -164,6 +164,12 @@ QCoro::Task<std::optional<QImage>> ImageCache::load(QUrl address)
 
     QNetworkRequest request(address);
     request.setTransferTimeout(StoreConfig::transferTimeoutMs());
+    // With HTTP/2 allowed, Qt 6.4 ends only some of several requests to an
+    // https host whose name does not resolve with "host not found"; the
+    // others are left waiting for the time-out (offline, a still render
+    // then waits the whole deadline). Over HTTP/1.1 every one of them fails
+    // on the failed lookup at once. (Plain http never offers HTTP/2.)
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     QPointer<ImageCache> self(this);
     // Counted from the request to the stored picture, decoding included.
     ++m_running;

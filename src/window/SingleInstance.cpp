@@ -4,11 +4,16 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +21,13 @@ namespace {
 
 // A peer that does not finish its line in this time is dropped.
 constexpr int kReadTimeoutMs = 3000;
+// How often the socket is checked, and the pauses between attempts to make
+// it again: short enough that a waiting second start gets through.
+constexpr int kWatchMs = 500;
+constexpr int kFirstRetryMs = 50;
+constexpr int kLongestRetryMs = 1000;
+// How often a second start asks while no socket answers.
+constexpr int kForwardRetryMs = 100;
 
 bool isPrivateFolder(const QString &path)
 {
@@ -66,15 +78,36 @@ std::optional<QByteArray> SingleInstance::takeLine(const QByteArray &buffer, boo
 }
 
 SingleInstance::SingleInstance(QString path, QObject *parent)
-    : QObject(parent), m_path(std::move(path)), m_server(new QLocalServer(this))
+    : QObject(parent)
+    , m_path(std::move(path))
+    , m_server(new QLocalServer(this))
+    , m_watch(new QTimer(this))
+    , m_retryMs(kFirstRetryMs)
 {
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
+    m_watch->setSingleShot(true);
+    connect(m_watch, &QTimer::timeout, this, &SingleInstance::watch);
 }
 
 SingleInstance::~SingleInstance()
 {
     m_server->close();
+    if (m_lock >= 0)
+        ::close(m_lock);
+}
+
+bool SingleInstance::takeLock()
+{
+    const QByteArray native = QFile::encodeName(m_path + QStringLiteral(".lock"));
+    m_lock = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_lock < 0)
+        return true; // no lock to be had: decided by the socket alone, as before
+    if (::flock(m_lock, LOCK_EX | LOCK_NB) == 0)
+        return true;
+    ::close(m_lock);
+    m_lock = -1;
+    return false;
 }
 
 bool SingleInstance::listen()
@@ -89,11 +122,34 @@ bool SingleInstance::listen()
         probe.abort();
         return false;
     }
-    // Nobody answers: a crashed run may have left its socket behind. When
-    // even a fresh socket cannot be had, this run goes on alone.
+    // Nobody answers, but the lock is held: an instance lives and is making
+    // its socket again.
+    if (!takeLock())
+        return false;
+    // A crashed run may have left its socket behind. When even a fresh
+    // socket cannot be had, this run goes on and keeps trying.
     QLocalServer::removeServer(m_path);
     m_server->listen(m_path);
+    watch();
     return true;
+}
+
+void SingleInstance::watch()
+{
+    if (m_server->isListening() && QFileInfo::exists(m_path)) {
+        m_retryMs = kFirstRetryMs;
+        m_watch->start(kWatchMs);
+        return;
+    }
+    m_server->close();
+    QLocalServer::removeServer(m_path);
+    if (m_server->listen(m_path)) {
+        m_retryMs = kFirstRetryMs;
+        m_watch->start(kWatchMs);
+        return;
+    }
+    m_watch->start(m_retryMs);
+    m_retryMs = std::min(2 * m_retryMs, kLongestRetryMs);
 }
 
 bool SingleInstance::forward(const QString &path, const QString &line, int timeoutMs)
@@ -101,9 +157,17 @@ bool SingleInstance::forward(const QString &path, const QString &line, int timeo
     if (path.isEmpty())
         return false;
     QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(timeoutMs))
-        return false;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        socket.connectToServer(path);
+        if (socket.waitForConnected(int(std::max<qint64>(1, timeoutMs - clock.elapsed()))))
+            break;
+        socket.abort();
+        if (clock.elapsed() + kForwardRetryMs >= timeoutMs)
+            return false;
+        QThread::msleep(kForwardRetryMs);
+    }
     const QByteArray bytes = line.toUtf8().left(SupportLink::maxAddressLength) + '\n';
     socket.write(bytes);
     const bool written = socket.waitForBytesWritten(timeoutMs);
@@ -116,9 +180,18 @@ bool SingleInstance::forward(const QString &path, const QString &line, int timeo
 void SingleInstance::accept()
 {
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        m_peers.append(socket);
+        connect(socket, &QObject::destroyed, this, [this, socket] { m_peers.removeOne(socket); });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         QTimer::singleShot(kReadTimeoutMs, socket, [socket] { socket->abort(); });
+        if (m_peers.size() > kMaxPeers) {
+            // Each open peer holds a descriptor; many idle ones would use up
+            // the process's share and make the next accept fail.
+            QLocalSocket *oldest = m_peers.takeFirst();
+            oldest->abort();
+            oldest->deleteLater();
+        }
         read(socket);
     }
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <optional>
 
 class QLocalServer;
 class QLocalSocket;
+class QTimer;
 
 // One running window per settings location. The first start listens on a
 // local socket that only the user can open; a later start hands its
@@ -17,6 +19,15 @@ class QLocalSocket;
 //
 // What arrives is read as one line of at most 2 KiB and is handed on as text
 // only: nothing here loads or opens it.
+//
+// The socket is kept: at most kMaxPeers connections are held open (the
+// oldest is dropped beyond), so idle peers cannot use up the process's file
+// descriptors, and when the socket stops listening for any reason (Qt closes
+// it on a failed accept; a cleaner may delete its file) it is made again,
+// retried with a growing pause. A lock file beside the socket, held for the
+// instance's life, tells a later start that an instance is alive even while
+// its socket is gone: that start waits for it instead of opening a second
+// window on the same settings.
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -33,23 +44,37 @@ public:
     // 2 KiB passed without a line end: the peer is dropped.
     static std::optional<QByteArray> takeLine(const QByteArray &buffer, bool *tooLong);
 
+    // Open hand-over connections kept at once.
+    static constexpr int kMaxPeers = 32;
+
     explicit SingleInstance(QString path, QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // Listens unless another instance already answers there (a stale socket
-    // of a crashed run is removed first). False: another instance runs.
+    // Listens unless another instance already answers there or is alive
+    // without its socket (a stale socket of a crashed run is removed first).
+    // False: another instance runs.
     bool listen();
-    // Hands `line` to the running instance; false when none answers.
-    static bool forward(const QString &path, const QString &line, int timeoutMs = 2000);
+    // Hands `line` to the running instance, asking again for up to
+    // `timeoutMs` while its socket is being made again; false when none
+    // answers in that time.
+    static bool forward(const QString &path, const QString &line, int timeoutMs = 5000);
 
 Q_SIGNALS:
     // A line arrived: a "vitrolan:" address, or empty for "show the window".
     void received(const QString &line);
 
 private:
+    bool takeLock();
     void accept();
     void read(QLocalSocket *socket);
+    // Checks that the socket still listens and makes it again when not.
+    void watch();
 
     QString m_path;
     QLocalServer *m_server;
+    QTimer *m_watch;
+    int m_retryMs;
+    int m_lock = -1;
+    // Open connections, oldest first.
+    QList<QLocalSocket *> m_peers;
 };

@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QStyleFactory>
+#include <cstdio>
 
 namespace WindowApplication {
 
@@ -37,9 +38,16 @@ int run(int argc, char **argv)
     SingleInstance instance(socket);
     if (!instance.listen()) {
         // Another window runs for these settings: it takes the address (or
-        // just comes forward) and this start ends.
-        SingleInstance::forward(socket, address);
-        return 0;
+        // just comes forward) and this start ends. A second window on the
+        // same settings is never opened, also when the first does not answer.
+        if (SingleInstance::forward(socket, address))
+            return 0;
+        const QByteArray message =
+            QCoreApplication::translate("Window", "Vitrolan läuft schon mit diesen Einstellungen, antwortet aber nicht.")
+                .toUtf8()
+            + '\n';
+        std::fwrite(message.constData(), 1, size_t(message.size()), stderr);
+        return 1;
     }
 
     // The desktop's look is read before our palette replaces it.

@@ -280,6 +280,18 @@ INSTANTIATE_TEST_SUITE_P(
         RecentsCase{"FirstEntry", {}, "3", {"3"}}),
     CaseName());
 
+// A stored list longer than the limit (written by hand, or by anything else)
+// shows only its first fifteen entries from the start, before any write.
+TEST_F(ModelTest, AStoredRecentsListIsCutToFifteenWhenRead)
+{
+    QStringList many;
+    for (int i = 1; i <= 16; ++i)
+        many.append(QString::number(i));
+    settings->setValue(QStringLiteral("recents"), AppRef::encodeList(refs(many)));
+    auto model = makeModel();
+    EXPECT_EQ(ids(model->recents()), many.first(15));
+}
+
 // --- The list rules on their own ---------------------------------------------
 
 TEST(AppListsTest, PushedFront)

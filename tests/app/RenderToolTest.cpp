@@ -1,3 +1,4 @@
+#include "app/OutputFile.h"
 #include "app/RenderTool.h"
 #include "DemoStoreProcess.h"
 #include "devices/DeviceCatalog.h"
@@ -10,8 +11,16 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <atomic>
+#include <chrono>
 #include <limits>
+#include <thread>
 #include <utility>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +40,9 @@ RenderRun runRender(const QString &storeBase, const QStringList &arguments, cons
     environment.insert(QStringLiteral("VITROLAN_CATALOG_URL"), storeBase);
     environment.insert(QStringLiteral("VITROLAN_SEARCH_URL"), storeBase);
     environment.insert(QStringLiteral("VITROLAN_XCODE_ROOT"), QStringLiteral("/nonexistent-xcode-root"));
+    // A name lookup offline fails at once or after one short try, never
+    // after the resolver's default rounds.
+    environment.insert(QStringLiteral("RES_OPTIONS"), QStringLiteral("timeout:1 attempts:1"));
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
 
@@ -87,6 +99,72 @@ QString dataWithArtworkSize(const QTemporaryDir &dir, qint64 width, qint64 heigh
         out.write(text.toUtf8());
     return target;
 }
+
+// A copy of the demo store's data in which every image address names
+// `imageBase` instead of the store itself.
+QString dataWithImageBase(const QTemporaryDir &dir, const QString &imageBase)
+{
+    const QString source = QStringLiteral(VITROLAN_DEMO_DATA_DIR);
+    const QString target = dir.filePath(QStringLiteral("data"));
+    for (const QString &folder : {QString(), QStringLiteral("/apps"), QStringLiteral("/reviews")}) {
+        QDir().mkpath(target + folder);
+        for (const QString &file : QDir(source + folder).entryList(QDir::Files)) {
+            QString text = QString::fromUtf8(contentsOf(source + folder + QLatin1Char('/') + file));
+            text.replace(QStringLiteral("{{base}}/image/"), imageBase + QStringLiteral("/image/"));
+            QFile out(target + folder + QLatin1Char('/') + file);
+            if (out.open(QIODevice::WriteOnly))
+                out.write(text.toUtf8());
+        }
+    }
+    return target;
+}
+
+bool isKind(const QString &path, mode_t kind)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && (info.st_mode & S_IFMT) == kind;
+}
+
+// Reads a FIFO on a thread of its own until told to stop. It holds a
+// writing end too (O_RDWR), so it never sees an end of file and opening
+// never waits; a render that writes into the FIFO finds a reader at once.
+class FifoReader
+{
+public:
+    explicit FifoReader(const QString &path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC)), m_thread([this] { run(); })
+    {
+    }
+    // Everything read once the writer is done.
+    QByteArray stop()
+    {
+        m_stop = true;
+        m_thread.join();
+        if (m_fd >= 0)
+            ::close(m_fd);
+        return m_bytes;
+    }
+
+private:
+    void run()
+    {
+        char chunk[64 * 1024];
+        // After the stop, what is still buffered is read too.
+        for (bool last = false; m_fd >= 0 && !last;) {
+            last = m_stop;
+            pollfd ready{m_fd, POLLIN, 0};
+            if (::poll(&ready, 1, 50) <= 0)
+                continue;
+            for (ssize_t got; (got = ::read(m_fd, chunk, sizeof chunk)) > 0;)
+                m_bytes.append(chunk, qsizetype(got));
+        }
+    }
+
+    int m_fd;
+    std::atomic<bool> m_stop = false;
+    QByteArray m_bytes;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -289,4 +367,101 @@ TEST(RenderTool, FailedWriteLeavesTheExistingFileUntouched)
     EXPECT_TRUE(run.output.startsWith(QStringLiteral("Fehler: "))) << run.output.toStdString();
     EXPECT_EQ(contentsOf(existing), QByteArray("the old picture"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file left behind";
+}
+
+// A FIFO and a character device at the output path are written into, not
+// replaced by a regular file (as root, "--render … /dev/null" used to turn
+// /dev/null into a PNG file).
+TEST(RenderTool, SpecialFilesAtTheOutputPathAreWrittenIntoNotReplaced)
+{
+    DemoStoreProcess store(QStringLiteral(VITROLAN_DEMO_STORE_BINARY));
+    ASSERT_FALSE(store.base().isEmpty()) << "demo store did not start";
+    QTemporaryDir dir;
+    const QStringList rest{QStringLiteral("de"), QStringLiteral("-"), QStringLiteral("duo")};
+
+    const QString fifo = dir.filePath(QStringLiteral("bild.fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    FifoReader reader(fifo);
+    const RenderRun intoFifo = runRender(store.base(), QStringList{kDemoApp, fifo} + rest);
+    const QByteArray png = reader.stop();
+    EXPECT_EQ(intoFifo.exitCode, 0) << intoFifo.output.toStdString();
+    EXPECT_TRUE(isKind(fifo, S_IFIFO)) << "the FIFO was replaced";
+    const QImage picture = QImage::fromData(png, "PNG");
+    ASSERT_FALSE(picture.isNull()) << "the reader got " << png.size() << " bytes";
+    EXPECT_EQ(intoFifo.output, QStringLiteral("%1: %2×%3 px\n").arg(fifo).arg(picture.width()).arg(picture.height()));
+
+    // The null device's numbers, in the test's own folder.
+    const QString node = dir.filePath(QStringLiteral("null"));
+    if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "device nodes cannot be made here";
+    const RenderRun intoDevice = runRender(store.base(), QStringList{kDemoApp, node} + rest);
+    EXPECT_EQ(intoDevice.exitCode, 0) << intoDevice.output.toStdString();
+    EXPECT_TRUE(isKind(node, S_IFCHR)) << "the device node was replaced";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(), 2) << "no temporary file left behind";
+}
+
+// A folder at the output path can never take the picture: the run says so
+// before it asks the store anything (here a store that is not there, whose
+// failure would otherwise be the message).
+TEST(RenderTool, AFolderAsOutputIsRefusedBeforeAnythingIsFetched)
+{
+    QTemporaryDir dir;
+    const RenderRun run = runRender(QStringLiteral("http://127.0.0.1:1"), {kDemoApp, dir.path()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.output, QStringLiteral("Fehler: Die Datei „%1“ konnte nicht geschrieben werden: Dort steht ein Ordner.\n")
+                              .arg(dir.path()));
+}
+
+// A FIFO nobody reads fails with a message once the deadline has passed,
+// instead of waiting for ever, and stays a FIFO; a regular file is still
+// replaced whole.
+TEST(RenderTool, AFifoWithoutReaderFailsAfterTheDeadline)
+{
+    using namespace std::chrono_literals;
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("bild.fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<QString> error = OutputFile::write(fifo, QByteArray(1000, 'x'), 300ms);
+    const auto took = std::chrono::steady_clock::now() - start;
+    ASSERT_TRUE(error);
+    EXPECT_EQ(*error, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Niemand liest die Daten.").arg(fifo));
+    EXPECT_GE(took, 300ms);
+    EXPECT_LT(took, 5s);
+    EXPECT_TRUE(isKind(fifo, S_IFIFO));
+
+    // A reader that never takes anything: once the pipe is full, the write
+    // ends at the deadline too.
+    const int stalled = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(stalled, 0);
+    const std::optional<QString> stuck = OutputFile::write(fifo, QByteArray(4 * 1024 * 1024, 'x'), 300ms);
+    ::close(stalled);
+    ASSERT_TRUE(stuck);
+    EXPECT_EQ(*stuck, QStringLiteral("Die Datei „%1“ konnte nicht geschrieben werden: Die Daten wurden nicht rechtzeitig "
+                                     "abgenommen.")
+                          .arg(fifo));
+
+    const QString file = dir.filePath(QStringLiteral("bild.png"));
+    EXPECT_FALSE(OutputFile::write(file, "new", 300ms));
+    EXPECT_EQ(contentsOf(file), QByteArray("new"));
+    EXPECT_TRUE(isKind(file, S_IFREG));
+}
+
+// Offline, with image addresses on https whose host name does not resolve:
+// every image counts as not loaded as soon as the lookup fails, and the
+// render ends in seconds instead of waiting the whole 60 s deadline.
+TEST(RenderTool, UnresolvableHttpsImagesEndOnTheFailedLookup)
+{
+    QTemporaryDir dir;
+    DemoStoreProcess store(QStringLiteral(VITROLAN_DEMO_STORE_BINARY),
+                           {QStringLiteral("--data"), dataWithImageBase(dir, QStringLiteral("https://bilder.invalid"))});
+    ASSERT_FALSE(store.base().isEmpty()) << "demo store did not start";
+    const QString out = dir.filePath(QStringLiteral("seite.png"));
+    const auto start = std::chrono::steady_clock::now();
+    // The catalog's first model, whose page asks for the most pictures.
+    const RenderRun run = runRender(store.base(), {kDemoApp, out});
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+    EXPECT_FALSE(QImage(out).isNull());
+    EXPECT_LT(took, std::chrono::seconds(20)) << "the render waited for its images' deadline";
 }

@@ -1,3 +1,4 @@
+#include "catalog/AppLanguage.h"
 #include "catalog/CatalogResponse.h"
 #include "catalog/ReviewPage.h"
 #include "catalog/SearchResponse.h"
@@ -48,71 +49,71 @@ const char *artwork = R"({"url":"https://img.example/{w}x{h}{c}.{f}","width":102
 INSTANTIATE_TEST_SUITE_P(
     Decoding, CatalogFailure,
     ::testing::Values(
-        FailureCase{"DataMissing", "{}", "data", "missing key"},
-        FailureCase{"DataNull", R"({"data":null})", "data", "null where a value is required"},
-        FailureCase{"DataNotList", R"({"data":{}})", "data", "expected array"},
+        FailureCase{"DataMissing", "{}", "data", "Schlüssel fehlt"},
+        FailureCase{"DataNull", R"({"data":null})", "data", "null statt eines nötigen Werts"},
+        FailureCase{"DataNotList", R"({"data":{}})", "data", "Liste erwartet"},
         FailureCase{"ItemIdMissing", R"({"data":[{"attributes":{"name":"A","platformAttributes":{}}}]})", "data[0].id",
-                    "missing key"},
+                    "Schlüssel fehlt"},
         // Keys are read in table order: "id" fails before "attributes".
-        FailureCase{"FirstFailureInTableOrder", R"({"data":[{"id":7}]})", "data[0].id", "expected string"},
-        FailureCase{"AttributesMissing", R"({"data":[{"id":"1"}]})", "data[0].attributes", "missing key"},
+        FailureCase{"FirstFailureInTableOrder", R"({"data":[{"id":7}]})", "data[0].id", "Text erwartet"},
+        FailureCase{"AttributesMissing", R"({"data":[{"id":"1"}]})", "data[0].attributes", "Schlüssel fehlt"},
         FailureCase{"PlatformAttributesMissing", itemWithAttributes(R"({"name":"A"})"),
-                    "data[0].attributes.platformAttributes", "missing key"},
+                    "data[0].attributes.platformAttributes", "Schlüssel fehlt"},
         FailureCase{"NameWrongType", itemWithAttributes(R"({"name":5,"platformAttributes":{}})"), "data[0].attributes.name",
-                    "expected string"},
+                    "Text erwartet"},
         // Wrong types fail also for optional keys.
         FailureCase{"OptionalTextAsNumber", itemWithIOS(R"({"subtitle":3})"),
-                    "data[0].attributes.platformAttributes.ios.subtitle", "expected string"},
+                    "data[0].attributes.platformAttributes.ios.subtitle", "Text erwartet"},
         FailureCase{"OptionalRecordAsList", itemWithAttributes(R"({"name":"A","platformAttributes":{},"userRating":[]})"),
-                    "data[0].attributes.userRating", "expected object"},
+                    "data[0].attributes.userRating", "Objekt erwartet"},
         FailureCase{"OptionalListAsText",
                     itemWithAttributes(R"({"name":"A","platformAttributes":{},"deviceFamilies":"iphone"})"),
-                    "data[0].attributes.deviceFamilies", "expected array"},
+                    "data[0].attributes.deviceFamilies", "Liste erwartet"},
         FailureCase{"FractionalRatingCount",
                     itemWithAttributes(R"({"name":"A","platformAttributes":{},"userRating":{"ratingCount":12.5}})"),
-                    "data[0].attributes.userRating.ratingCount", "expected whole number"},
+                    "data[0].attributes.userRating.ratingCount", "ganze Zahl erwartet"},
         FailureCase{"FlagAsNumber",
                     itemWithAttributes(R"({"name":"A","platformAttributes":{},"sellerInfo":{"isTrader":1}})"),
-                    "data[0].attributes.sellerInfo.isTrader", "expected true or false"},
+                    "data[0].attributes.sellerInfo.isTrader", "true oder false erwartet"},
         FailureCase{"HasInAppPurchasesAsNumber", itemWithIOS(R"({"hasInAppPurchases":0})"),
-                    "data[0].attributes.platformAttributes.ios.hasInAppPurchases", "expected true or false"},
+                    "data[0].attributes.platformAttributes.ios.hasInAppPurchases", "true oder false erwartet"},
         FailureCase{"PriceAsText", itemWithIOS(R"({"offers":[{"type":"buy","price":"0"}]})"),
-                    "data[0].attributes.platformAttributes.ios.offers[0].price", "expected number"},
+                    "data[0].attributes.platformAttributes.ios.offers[0].price", "Zahl erwartet"},
         FailureCase{"ArtworkWithoutWidth", itemWithIOS(R"({"artwork":{"url":"https://x/y","height":10}})"),
-                    "data[0].attributes.platformAttributes.ios.artwork.width", "missing key"},
+                    "data[0].attributes.platformAttributes.ios.artwork.width", "Schlüssel fehlt"},
         FailureCase{"ScreenshotWithoutWidth",
                     itemWithIOS(R"({"customAttributes":{"default":{"default":{"customScreenshotsByType":{"iphone_d74":[{"url":"https://x/y","height":10}]}}}}})"),
                     "data[0].attributes.platformAttributes.ios.customAttributes.default.default.customScreenshotsByType."
                     "iphone_d74[0].width",
-                    "missing key"},
+                    "Schlüssel fehlt"},
         FailureCase{"PreviewWithoutFrame",
                     itemWithIOS(R"({"customAttributes":{"default":{"default":{"customVideoPreviewsByType":{"ipad_11":[{"video":"https://x/v.m3u8"}]}}}}})"),
                     "data[0].attributes.platformAttributes.ios.customAttributes.default.default.customVideoPreviewsByType."
                     "ipad_11[0].previewFrame",
-                    "missing key"},
+                    "Schlüssel fehlt"},
         FailureCase{"LocaleWithoutTag",
                     itemWithIOS(R"({"supportedLocales":[{"name":"English","tag":"en-US"},{"name":"Deutsch"}]})"),
-                    "data[0].attributes.platformAttributes.ios.supportedLocales[1].tag", "missing key"},
+                    "data[0].attributes.platformAttributes.ios.supportedLocales[1].tag", "Schlüssel fehlt"},
         FailureCase{"InstallSizeWithFraction", itemWithIOS(R"({"installSizeByDeviceInBytes":{"iPhone15,2":1.5}})"),
                     "data[0].attributes.platformAttributes.ios.installSizeByDeviceInBytes.iPhone15,2",
-                    "expected whole number"},
+                    "ganze Zahl erwartet"},
         // Integral, but beyond the 64-bit range.
         FailureCase{"WholeNumberOutOfRange", itemWithIOS(R"({"installSizeByDeviceInBytes":{"a":1e19}})"),
-                    "data[0].attributes.platformAttributes.ios.installSizeByDeviceInBytes.a", "expected whole number"},
+                    "data[0].attributes.platformAttributes.ios.installSizeByDeviceInBytes.a", "ganze Zahl erwartet"},
         FailureCase{"SecondItemOfBatchBroken",
                     R"({"data":[{"id":"1","attributes":{"name":"A","platformAttributes":{}}},)"
                     R"({"id":"2","attributes":{"platformAttributes":{}}}]})",
-                    "data[1].attributes.name", "missing key"},
+                    "data[1].attributes.name", "Schlüssel fehlt"},
         FailureCase{"RelatedAppWithoutId",
                     itemWithAttributes(R"({"name":"A","platformAttributes":{}},"relationships":{"developer-other-apps":{"data":[{"type":"apps"}]}})"),
-                    "data[0].relationships.developer-other-apps.data[0].id", "missing key"},
+                    "data[0].relationships.developer-other-apps.data[0].id", "Schlüssel fehlt"},
         FailureCase{"PurchaseFlagAsNumber",
                     itemWithAttributes(R"({"name":"A","platformAttributes":{}},"views":{"top-in-app-purchasables":{"data":[{"id":"9","attributes":{"isSubscription":1}}]}})"),
-                    "data[0].views.top-in-app-purchasables.data[0].attributes.isSubscription", "expected true or false"},
+                    "data[0].views.top-in-app-purchasables.data[0].attributes.isSubscription", "true oder false erwartet"},
         FailureCase{"PrivacyCategoryTypesAsText",
                     itemWithAttributes(R"({"name":"A","platformAttributes":{},"privacy":{"privacyTypes":[{"purposes":[{"dataCategories":[{"dataTypes":"Name"}]}]}]}})"),
-                    "data[0].attributes.privacy.privacyTypes[0].purposes[0].dataCategories[0].dataTypes", "expected array"},
-        FailureCase{"TopLevelArray", "[]", "", "expected object"}),
+                    "data[0].attributes.privacy.privacyTypes[0].purposes[0].dataCategories[0].dataTypes", "Liste erwartet"},
+        FailureCase{"TopLevelArray", "[]", "", "Objekt erwartet"}),
     CaseName());
 
 TEST(Decoding, TextThatIsNotJsonFailsWithoutPath)
@@ -120,8 +121,45 @@ TEST(Decoding, TextThatIsNotJsonFailsWithoutPath)
     const auto result = CatalogResponse::decode("{\"data\": [");
     ASSERT_FALSE(result.ok());
     EXPECT_TRUE(result.error().path.isEmpty());
-    EXPECT_TRUE(result.error().message.startsWith(QStringLiteral("not valid JSON")));
-    EXPECT_TRUE(result.error().description().startsWith(QStringLiteral("not valid JSON")));
+    EXPECT_TRUE(result.error().message.startsWith(QStringLiteral("kein gültiges JSON")));
+    EXPECT_TRUE(result.error().description().startsWith(QStringLiteral("kein gültiges JSON")));
+}
+
+// What a damaged answer says reaches the user after "Fehler: ", in the
+// interface's language like every other message.
+TEST(Decoding, MessagesAreInTheInterfaceLanguage)
+{
+    const QByteArray deep = "{\"data\":" + QByteArray(600, '[');
+    const struct {
+        const char *what;
+        QByteArray json;
+        const char *german;
+        const char *english;
+    } cases[] = {
+        {"not JSON", R"({"data": [)", "kein gültiges JSON: unerwartetes Ende des Textes an Stelle 10",
+         "not valid JSON: unexpected end of text at offset 10"},
+        {"nested too deeply", deep, "kein gültiges JSON: zu tief verschachtelt an Stelle 519",
+         "not valid JSON: nested too deeply at offset 519"},
+        {"number out of range", R"({"data": 1e999})", "kein gültiges JSON: Zahl außerhalb des Wertebereichs an Stelle 9",
+         "not valid JSON: number out of range at offset 9"},
+        {"unpaired surrogate", R"({"data": "\ud800"})", "kein gültiges JSON: Ersatzzeichen ohne Partner an Stelle 10",
+         "not valid JSON: unpaired surrogate at offset 10"},
+        {"wrong kind", R"({"data": {}})", "data: Liste erwartet", "data: expected array"},
+        {"missing key", R"({})", "data: Schlüssel fehlt", "data: missing key"},
+    };
+    const bool wasGerman = AppLanguage::isGerman();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        AppLanguage::setGermanForTesting(true);
+        const auto german = CatalogResponse::decode(c.json);
+        ASSERT_FALSE(german.ok());
+        EXPECT_EQ(german.error().description(), QString::fromUtf8(c.german));
+        AppLanguage::setGermanForTesting(false);
+        const auto english = CatalogResponse::decode(c.json);
+        ASSERT_FALSE(english.ok());
+        EXPECT_EQ(english.error().description(), QString::fromUtf8(c.english));
+    }
+    AppLanguage::setGermanForTesting(wasGerman);
 }
 
 TEST(Decoding, ErrorDescriptionJoinsPathAndMessage)
@@ -129,7 +167,7 @@ TEST(Decoding, ErrorDescriptionJoinsPathAndMessage)
     const auto result = CatalogResponse::decode(itemWithIOS(R"({"offers":[{"price":"0"}]})"));
     ASSERT_FALSE(result.ok());
     EXPECT_EQ(result.error().description(),
-              QStringLiteral("data[0].attributes.platformAttributes.ios.offers[0].price: expected number"));
+              QStringLiteral("data[0].attributes.platformAttributes.ios.offers[0].price: Zahl erwartet"));
 }
 
 TEST(Decoding, EmptyDataGivesNoItems)
@@ -272,7 +310,7 @@ TEST(Decoding, StorefrontList)
         const auto result = StorefrontResponse::decode(f.json);
         ASSERT_FALSE(result.ok()) << f.json.constData();
         EXPECT_EQ(result.error().path, f.path);
-        EXPECT_EQ(result.error().message, QStringLiteral("missing key"));
+        EXPECT_EQ(result.error().message, QStringLiteral("Schlüssel fehlt"));
     }
 }
 
@@ -295,7 +333,7 @@ TEST(Decoding, ReviewPage)
 
     const auto halfStar = ReviewPage::decode(R"({"data":[{"id":"1"},{"id":"2","attributes":{"rating":4.5}}]})");
     ASSERT_FALSE(halfStar.ok());
-    EXPECT_EQ(halfStar.error().description(), QStringLiteral("data[1].attributes.rating: expected whole number"));
+    EXPECT_EQ(halfStar.error().description(), QStringLiteral("data[1].attributes.rating: ganze Zahl erwartet"));
 
     const auto noId = ReviewPage::decode(R"({"data":[{"attributes":{}}]})");
     ASSERT_FALSE(noId.ok());
@@ -316,7 +354,7 @@ TEST(Decoding, SearchResponse)
 
     const auto textId = SearchResponse::decode(R"({"results":[{"trackId":"12"}]})");
     ASSERT_FALSE(textId.ok());
-    EXPECT_EQ(textId.error().description(), QStringLiteral("results[0].trackId: expected whole number"));
+    EXPECT_EQ(textId.error().description(), QStringLiteral("results[0].trackId: ganze Zahl erwartet"));
 
     const auto noResults = SearchResponse::decode(R"({"resultCount":0})");
     ASSERT_FALSE(noResults.ok());

@@ -273,7 +273,7 @@ TEST(JsonParser, MapsResolveDuplicatesAndReportInKeyOrder)
             EXPECT_EQ(map, c.expected) << c.json.constData();
         } else {
             EXPECT_EQ(ctx.error().path, c.path) << c.json.constData();
-            EXPECT_EQ(ctx.error().message, QStringLiteral("expected whole number"));
+            EXPECT_EQ(ctx.error().message, QStringLiteral("ganze Zahl erwartet"));
         }
     }
 }

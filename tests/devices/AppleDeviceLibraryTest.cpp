@@ -261,6 +261,48 @@ TEST(AppleDeviceLibrary, RequiredDataDecideBetweenXcodeAndFallback)
     }
 }
 
+// Values that are positive and finite but no screen: the device type counts
+// as damaged, so the model keeps its built-in geometry and the list of
+// supported device types leaves it out.
+TEST(AppleDeviceLibrary, AbsurdScreenValuesCountAsDamage)
+{
+    struct Case {
+        const char *what;
+        QVariant width, height, scale, radius; // radius invalid: left out
+        bool fromXcode;
+    };
+    const QList<Case> cases{
+        {"ordinary", 1320, 2868, 3, 55.0, true},
+        {"the largest sides at the largest scale", 20000, 20000, 4, 2500.0, true},
+        {"one pixel at scale one", 1, 1, 1, 0.5, true},
+        {"radius half the shorter side", 1320, 2868, 3, 220.0, true},
+        {"width of 1e308 at a scale of 1e-300", 1e308, 2868, 1e-300, QVariant(), false},
+        {"width beyond twenty thousand", 20001, 2868, 3, QVariant(), false},
+        {"height below one pixel", 1320, 0.5, 3, QVariant(), false},
+        {"scale below one", 1320, 2868, 0.5, QVariant(), false},
+        {"scale above four", 1320, 2868, 4.5, QVariant(), false},
+        {"radius beyond half the shorter side", 1320, 2868, 3, 220.5, false},
+        {"negative radius", 1320, 2868, 3, -1.0, false},
+        {"radius of 1e300", 1320, 2868, 3, 1e300, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        XcodeFixture fixture;
+        QVariantMap caps{{"ScreenDimensionsCapability", XcodeFixture::screen(c.width, c.height, c.scale)}};
+        if (c.radius.isValid())
+            caps.insert("DeviceCornerRadius", c.radius);
+        fixture.addDeviceType(kName, caps, profile({{"supportedProductFamilyIDs", QVariantList{QVariant(1)}}}));
+        AppleDeviceLibrary library(fixture.root());
+        const AppleDevice device = library.device(modelFor(kName));
+        EXPECT_EQ(device.source, c.fromXcode ? AppleDevice::Source::xcode : AppleDevice::Source::builtIn);
+        if (!c.fromXcode) {
+            EXPECT_EQ(device.pixels, QSizeF(100, 200));
+            EXPECT_EQ(device.scale, 2);
+        }
+        EXPECT_EQ(library.supportedSpecs().has_value(), c.fromXcode);
+    }
+}
+
 // The reader library aborts the process on U+0000 inside a binary list's
 // UTF-16 string or key (and cuts an ASCII one short at a 0 byte). Such a
 // list reads as damaged; a device type with one falls back to the built-in

@@ -5,10 +5,18 @@
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <thread>
+#include <vector>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 TEST(SingleInstance, TakesOneBoundedLine)
 {
@@ -114,4 +122,101 @@ TEST(SingleInstance, StaleSocketIsReplaced)
     QLocalSocket probe;
     probe.connectToServer(path);
     EXPECT_TRUE(probe.waitForConnected(2000));
+}
+
+namespace {
+
+int openDescriptors()
+{
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
+}
+
+// Lowers the process's descriptor limit for one test and restores it.
+class DescriptorLimit
+{
+public:
+    explicit DescriptorLimit(rlim_t soft)
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_saved);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = std::min(soft, m_saved.rlim_max);
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~DescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &m_saved); }
+
+private:
+    rlimit m_saved {};
+};
+
+// A client that connects and then says nothing; its descriptor stays open.
+int idleClient(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    std::memcpy(address.sun_path, native.constData(), std::min<size_t>(size_t(native.size()), sizeof address.sun_path - 1));
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool handedOver(SingleInstance &first, const QString &path)
+{
+    QSignalSpy received(&first, &SingleInstance::received);
+    std::atomic<bool> sent = false;
+    std::thread client([&] { sent = SingleInstance::forward(path, QStringLiteral("vitrolan:danke")); });
+    const bool arrived = received.wait(8000);
+    client.join();
+    return arrived && sent && received.first().at(0).toString() == QStringLiteral("vitrolan:danke");
+}
+
+} // namespace
+
+// A hundred idle connections under a limit of about 150 descriptors: were
+// they all kept open, the server's own share would run out, Qt would close
+// the socket on the failed accept and the next start would find no window.
+// Only the newest kMaxPeers stay open, so the server keeps its socket.
+TEST(SingleInstance, ManyIdleConnectionsLeaveTheSocketListening)
+{
+    QTemporaryDir settings;
+    const QString path = SingleInstance::socketPath(settings.filePath(QStringLiteral("Vitrolan.ini")));
+    SingleInstance first(path);
+    ASSERT_TRUE(first.listen());
+
+    const DescriptorLimit limit(rlim_t(openDescriptors() + 150));
+    std::vector<int> clients;
+    for (int i = 0; i < 100; ++i) {
+        const int fd = idleClient(path);
+        if (fd >= 0)
+            clients.push_back(fd);
+        QCoreApplication::processEvents();
+    }
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_GE(clients.size(), 90u) << "the clients themselves ran out of descriptors";
+    EXPECT_TRUE(QFileInfo::exists(path)) << "the socket file is gone";
+    EXPECT_TRUE(handedOver(first, path)) << "a new start found no window";
+    for (const int fd : clients)
+        ::close(fd);
+}
+
+// The socket is lost under a running instance (here its file is deleted, as
+// a cleaner of the temporary folder would): a second start must not take
+// over, and the first makes its socket again, so the hand-over still works.
+TEST(SingleInstance, ALostSocketIsMadeAgainAndASecondStartWaitsForIt)
+{
+    QTemporaryDir settings;
+    const QString path = SingleInstance::socketPath(settings.filePath(QStringLiteral("Vitrolan.ini")));
+    SingleInstance first(path);
+    ASSERT_TRUE(first.listen());
+    ASSERT_TRUE(QFile::remove(path));
+
+    SingleInstance second(path);
+    EXPECT_FALSE(second.listen()) << "the first instance still lives";
+    EXPECT_TRUE(handedOver(first, path));
 }
