@@ -125,12 +125,16 @@ QImage ImageCache::decode(const QByteArray &bytes)
     const QByteArray format = reader.format();
     if (format == "jpeg" || format == "jpg" || format == "png") {
         const QSize size = reader.size();
-        const QImage::Format pixels = reader.imageFormat();
+        // A header the decoder cannot read leaves the size invalid and the
+        // pixel format unset (any number, not always a format): ask for the
+        // format only after a good size, and take it as a plain number.
+        const int pixels = size.isEmpty() ? int(QImage::Format_Invalid) : int(reader.imageFormat());
         // Eight bytes a pixel, the widest format a reader gives.
         const double limitBytes = double(QImageReader::allocationLimit()) * 1024 * 1024;
         const double pixelBytes = double(size.width()) * size.height() * 8;
-        if (limitBytes == 0 || pixelBytes < limitBytes)
-            image = ImageBuffers::allocate(size, pixels);
+        if (pixels > QImage::Format_Invalid && pixels < QImage::NImageFormats
+            && (limitBytes == 0 || pixelBytes < limitBytes))
+            image = ImageBuffers::allocate(size, QImage::Format(pixels));
     }
     if (!reader.read(&image))
         return QImage();
