@@ -52,6 +52,7 @@ inline DeviceConfiguration macConfig()
 }
 
 using TestArtwork::artwork;
+using TestSupport::Laid;
 
 inline VideoPreview video(qint64 w, qint64 h)
 {

@@ -29,7 +29,7 @@ struct NoVideoBackend {
 
 // Runs the event loop, laying the page out again as its state changes,
 // until `done` holds.
-bool playUntil(Laid &laid, const std::function<bool()> &done)
+bool playUntil(WidgetFixture::Laid &laid, const std::function<bool()> &done)
 {
     return spinUntil([&] {
         laid.host->layout(pageSize);

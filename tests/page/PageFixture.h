@@ -132,6 +132,7 @@ inline PageContent content(const Product &p, const DeviceConfiguration &config, 
 }
 
 using ::textsTagged;
+using TestSupport::Laid;
 
 // Any page view laid out at `width` and its natural height, top-left at (0, 0).
 inline Laid layOutView(std::function<kit::View()> build, double width, std::function<void(kit::Environment &)> setup = {})

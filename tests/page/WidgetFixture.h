@@ -18,6 +18,7 @@
 namespace WidgetFixture {
 
 using TestArtwork::artwork;
+using TestSupport::Laid;
 
 inline VideoPreview video(qint64 w, qint64 h, std::optional<QString> address = QStringLiteral("http://127.0.0.1:9/v.m3u8"))
 {

@@ -115,9 +115,9 @@ inline kit::Environment environment(const Options &options)
 // the widget, it lays the page out again on the next turn of the event loop
 // after every change of the page's state, so loads run on as they would on
 // screen while a test spins the loop.
-struct Laid : ::Laid {
+struct Laid : TestSupport::Laid {
     Laid(std::function<kit::View()> build, kit::Proposal proposal, const Options &options = {})
-        : ::Laid(std::move(build), proposal, environment(options), Relayout::afterChanges)
+        : TestSupport::Laid(std::move(build), proposal, environment(options), Relayout::afterChanges)
     {
     }
 };

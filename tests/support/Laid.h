@@ -25,6 +25,8 @@
 #include <functional>
 #include <memory>
 
+namespace TestSupport {
+
 struct Laid {
     std::unique_ptr<kit::Host> host;
     kit::Proposal proposal;
@@ -130,3 +132,5 @@ private:
     std::unique_ptr<QObject> queue;
     std::shared_ptr<std::function<void()>> afterChange = std::make_shared<std::function<void()>>();
 };
+
+} // namespace TestSupport
