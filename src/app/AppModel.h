@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/AppDefaults.h"
-#include "app/CancelToken.h"
 #include "app/CanvasItem.h"
 #include "app/CompareMode.h"
 #include "app/DeviceAppearance.h"
@@ -14,6 +13,7 @@
 #include "devices/DeviceFamily.h"
 #include "devices/DeviceModel.h"
 #include "devices/DeviceOrientation.h"
+#include "kit/input/CancelToken.h"
 #include "page/IOSTextSize.h"
 
 #include <QCoro/QCoroTask>
@@ -179,7 +179,7 @@ public:
 
     // Searches the store for the trimmed search text. `cancel` lets the
     // caller disown the result (a newer text replaced it).
-    QCoro::Task<> runSearch(CancelToken cancel = {});
+    QCoro::Task<> runSearch(kit::CancelToken cancel = {});
     // The known reference with this identifier (own apps, watched, recents,
     // search results, in this order), else a placeholder "App <id>".
     AppRef ref(const QString &id) const;

@@ -7,7 +7,7 @@
 
 #include <QPointer>
 
-QCoro::Task<> AppModel::runSearch(CancelToken cancel)
+QCoro::Task<> AppModel::runSearch(kit::CancelToken cancel)
 {
     const QString query = m_searchText.trimmed();
     if (query.isEmpty()) {

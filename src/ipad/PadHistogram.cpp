@@ -1,21 +1,16 @@
 #include "ipad/PadHistogram.h"
 
+#include "page/RatingShares.h"
 #include "page/WidgetStyle.h"
-
-#include <algorithm>
 
 std::optional<std::array<double, 5>> PadHistogram::shares(const QList<qint64> &counts)
 {
     if (counts.size() != 5)
         return std::nullopt;
-    double total = 0;
-    for (qint64 count : counts)
-        total += double(std::max<qint64>(count, 0));
-    // A sum below 1 counts as 1: no ratings give empty bars, not a division by zero.
-    total = std::max(total, 1.0);
+    const std::array<double, 5> byStars = RatingShares::of(counts);
     std::array<double, 5> out{};
     for (int row = 0; row < 5; ++row)
-        out[size_t(row)] = std::clamp(double(std::max<qint64>(counts[4 - row], 0)) / total, 0.0, 1.0);
+        out[size_t(row)] = byStars[size_t(4 - row)];
     return out;
 }
 

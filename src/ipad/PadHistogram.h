@@ -23,10 +23,9 @@ struct PadHistogram {
     static constexpr double barGap = 10;
     static constexpr double barHeight = 4;
 
-    // Each row's share of all ratings, top row (five stars) first. Counts
-    // below 0 count as 0; every share lies within 0 and 1; no ratings at all
-    // give empty bars. None unless there are exactly five counts: then no
-    // histogram is drawn.
+    // Each row's share of all ratings (`RatingShares`), top row (five stars)
+    // first. None unless there are exactly five counts: then no histogram is
+    // drawn.
     static std::optional<std::array<double, 5>> shares(const QList<qint64> &counts);
     // The length of a bar track in a histogram of `width`.
     static double trackLength(double width);

@@ -2,9 +2,8 @@
 
 #include "mac/MacPalette.h"
 
+#include "page/RatingShares.h"
 #include "page/WidgetStyle.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -20,14 +19,9 @@ double MacHistogram::barWidth(double width)
 
 double MacHistogram::share(const QList<qint64> &counts, int index)
 {
-    if (index < 0 || index >= counts.size())
+    if (index < 0 || index >= RatingShares::starCounts)
         return 0;
-    // Summed in floating point: counts near the integer limit must not wrap.
-    double total = 0;
-    for (qint64 count : counts)
-        total += double(std::max<qint64>(count, 0));
-    total = std::max(total, 1.0);
-    return std::clamp(double(std::max<qint64>(counts[index], 0)) / total, 0.0, 1.0);
+    return RatingShares::of(counts)[size_t(index)];
 }
 
 kit::View MacHistogram::view() const

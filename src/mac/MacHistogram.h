@@ -14,9 +14,9 @@ struct MacHistogram {
 
     kit::View view() const;
 
-    // The share of row `index`, within 0…1 whatever the counts: negative
-    // counts count as none, and the total is at least 1.
     // The bar's length at full share: what the stars and the gap leave.
     static double barWidth(double width);
+    // The share of row `index` (0 for one star; `RatingShares`); 0 for an
+    // index that names no star count.
     static double share(const QList<qint64> &counts, int index);
 };

@@ -1,17 +1,7 @@
 #include "page/ChromeGeometry.h"
 
 #include "page/PageMetrics.h"
-
-#include <cmath>
-
-namespace {
-
-double finiteOrZero(double value)
-{
-    return std::isfinite(value) && value > 0 ? value : 0;
-}
-
-} // namespace
+#include "page/WidgetStyle.h"
 
 ChromeGeometry ChromeGeometry::of(const PageMetrics &metrics)
 {
@@ -20,7 +10,7 @@ ChromeGeometry ChromeGeometry::of(const PageMetrics &metrics)
 
 double ChromeGeometry::width() const
 {
-    return PageMetrics::contentWidth(family, finiteOrZero(screen.width()));
+    return PageMetrics::contentWidth(family, WidgetStyle::sane(screen.width()));
 }
 
 bool ChromeGeometry::isWideLayout(DeviceFamily family, bool duoOpen)

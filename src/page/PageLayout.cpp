@@ -1,9 +1,9 @@
 #include "page/PageLayout.h"
 
 #include "page/ArtworkAspect.h"
+#include "page/WidgetStyle.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace PageLayout {
 
@@ -14,11 +14,7 @@ bool duoOpen(const PageMetrics &metrics)
     return metrics.family() == DeviceFamily::duo && metrics.geometry().duoOpen;
 }
 
-// A length that reaches the layout: finite and not negative.
-double sane(double value)
-{
-    return std::isfinite(value) && value > 0 ? value : 0;
-}
+using WidgetStyle::sane;
 
 constexpr int columnSize = 3;
 // The column stops this much short of the content width, so the next one shows.

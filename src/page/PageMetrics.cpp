@@ -1,18 +1,15 @@
 #include "page/PageMetrics.h"
 
 #include "devices/AppleDeviceLibrary.h"
+#include "page/WidgetStyle.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
 // Device measures come from outside data; anything not finite counts as 0
 // and nothing is negative.
-double sane(double value)
-{
-    return std::isfinite(value) && value > 0 ? value : 0;
-}
+using WidgetStyle::sane;
 
 constexpr double macSidebarWidth = 220;
 // Top buttons: 3 below the inset, 44 high; the compact bar ends 10 lower

@@ -1,8 +1,7 @@
 #include "page/RatingHistogram.h"
 
+#include "page/RatingShares.h"
 #include "page/WidgetStyle.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -15,16 +14,11 @@ constexpr double barHeight = 3;
 
 std::array<double, 5> RatingHistogram::filledLengths(const QList<qint64> &counts)
 {
-    auto count = [&](int index) { return index < counts.size() ? double(counts[index]) : 0.0; };
-    double total = 0;
-    for (int i = 0; i < 5; ++i)
-        total += count(i);
-    // No ratings at all must not divide by zero: the divisor is at least 1.
-    const double divisor = std::max(total, 1.0);
+    const std::array<double, 5> shares = RatingShares::of(counts);
     std::array<double, 5> lengths{};
     for (int row = 0; row < 5; ++row) {
         const int stars = 5 - row;
-        lengths[size_t(row)] = std::clamp(count(stars - 1) * barLength / divisor, 0.0, barLength);
+        lengths[size_t(row)] = shares[size_t(stars - 1)] * barLength;
     }
     return lengths;
 }

@@ -15,8 +15,8 @@ struct RatingHistogram {
 
     // Length of the bar track in points.
     static constexpr double barLength = 150;
-    // Filled bar lengths, top row (five stars) first. Missing entries count
-    // as 0; every length lies between 0 and the track's length, whatever
-    // the catalog delivered.
+    // Filled bar lengths, top row (five stars) first: each row's share of
+    // all ratings (`RatingShares`) of the track, so every length lies
+    // between 0 and the track's length, whatever the catalog delivered.
     static std::array<double, 5> filledLengths(const QList<qint64> &counts);
 };

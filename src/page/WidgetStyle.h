@@ -26,7 +26,9 @@ kit::View mediaTile(kit::View content, QSizeF size, double cornerFactor);
 // appearance, top-leading to bottom-trailing.
 kit::Fill familySharingGradient(bool dark);
 
-// A length that reaches the layout: finite and not negative.
+// A length that reaches the layout, from outside data or arithmetic on it:
+// anything not finite or below 0 counts as 0. The one such rule of the pages,
+// their metrics and chrome included.
 double sane(double value);
 
 } // namespace WidgetStyle

@@ -13,11 +13,11 @@ SearchDebounce::~SearchDebounce()
     m_token.cancel();
 }
 
-void SearchDebounce::restart(std::function<void(CancelToken)> action)
+void SearchDebounce::restart(std::function<void(kit::CancelToken)> action)
 {
     m_token.cancel();
-    m_token = CancelToken();
-    const CancelToken token = m_token;
+    m_token = kit::CancelToken();
+    const kit::CancelToken token = m_token;
     m_timer(delayMs, m_context, [token, action = std::move(action)] {
         if (!token.isCancelled())
             action(token);

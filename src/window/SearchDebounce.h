@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CancelToken.h"
+#include "kit/input/CancelToken.h"
 
 #include <QObject>
 #include <functional>
@@ -21,11 +21,11 @@ public:
 
     void setTimer(Timer timer) { m_timer = std::move(timer); }
     // Cancels the running wait (and the search it started) and waits anew.
-    void restart(std::function<void(CancelToken)> action);
+    void restart(std::function<void(kit::CancelToken)> action);
     void cancel() { m_token.cancel(); }
 
 private:
     QObject *m_context;
     Timer m_timer;
-    CancelToken m_token;
+    kit::CancelToken m_token;
 };

@@ -103,7 +103,7 @@ void SidebarView::textChanged()
     if (m_search->text() != m_model.searchText())
         m_search->setText(m_model.searchText());
     rebuild();
-    m_debounce.restart([this](CancelToken token) { m_model.runSearch(token); });
+    m_debounce.restart([this](kit::CancelToken token) { m_model.runSearch(token); });
 }
 
 void SidebarView::activate(const QModelIndex &index)

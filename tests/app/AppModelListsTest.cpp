@@ -33,7 +33,7 @@ QList<AppRef> stored(QSettings &settings, const char *key)
 struct SearchCase {
     const char *name;
     bool fails;
-    std::function<void(AppModel &, CancelToken &)> meanwhile;
+    std::function<void(AppModel &, kit::CancelToken &)> meanwhile;
     bool applied;
 };
 
@@ -49,7 +49,7 @@ TEST_P(SearchTest, AnAnswerCountsOnlyForTheQuestionStillAsked)
     if (c.fails)
         searchStatus = 500;
     hold = {search};
-    CancelToken cancel;
+    kit::CancelToken cancel;
 
     QCoro::Task<> task = model->runSearch(cancel);
     ASSERT_TRUE(waitForKind(search, 1));
@@ -73,20 +73,20 @@ TEST_P(SearchTest, AnAnswerCountsOnlyForTheQuestionStillAsked)
 INSTANTIATE_TEST_SUITE_P(
     Staleness, SearchTest,
     ::testing::Values(
-        SearchCase{"Current", false, [](AppModel &, CancelToken &) {}, true},
-        SearchCase{"TextExtended", false, [](AppModel &m, CancelToken &) { m.setSearchText(QStringLiteral("abc")); }, false},
+        SearchCase{"Current", false, [](AppModel &, kit::CancelToken &) {}, true},
+        SearchCase{"TextExtended", false, [](AppModel &m, kit::CancelToken &) { m.setSearchText(QStringLiteral("abc")); }, false},
         SearchCase{"TextExtendedAndDeletedAgain", false,
-                   [](AppModel &m, CancelToken &) {
+                   [](AppModel &m, kit::CancelToken &) {
                        m.setSearchText(QStringLiteral("abc"));
                        m.setSearchText(QStringLiteral("ab "));
                    },
                    true},
-        SearchCase{"TaskCancelled", false, [](AppModel &, CancelToken &cancel) { cancel.cancel(); }, false},
-        SearchCase{"StorefrontChanged", false, [](AppModel &m, CancelToken &) { m.assignStorefront(QStringLiteral("fr")); },
+        SearchCase{"TaskCancelled", false, [](AppModel &, kit::CancelToken &cancel) { cancel.cancel(); }, false},
+        SearchCase{"StorefrontChanged", false, [](AppModel &m, kit::CancelToken &) { m.assignStorefront(QStringLiteral("fr")); },
                    false},
-        SearchCase{"FailureWhileCurrent", true, [](AppModel &, CancelToken &) {}, true},
+        SearchCase{"FailureWhileCurrent", true, [](AppModel &, kit::CancelToken &) {}, true},
         SearchCase{"FailureAfterTheTextChanged", true,
-                   [](AppModel &m, CancelToken &) { m.setSearchText(QStringLiteral("abc")); }, false}),
+                   [](AppModel &m, kit::CancelToken &) { m.setSearchText(QStringLiteral("abc")); }, false}),
     CaseName());
 
 TEST_F(ModelTest, ABlankSearchClearsTheResultsWithoutARequest)

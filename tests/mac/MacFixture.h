@@ -5,7 +5,7 @@
 #include "devices/MediaChoice.h"
 #include "kit/Dump.h"
 #include "kit/Host.h"
-#include "HostActions.h"
+#include "Laid.h"
 #include "TestArtwork.h"
 #include "kit/text/TextNode.h"
 #include "kit/text/TextEngine.h"
@@ -52,6 +52,7 @@ inline DeviceConfiguration macConfig()
 }
 
 using TestArtwork::artwork;
+using TestSupport::Laid;
 
 inline VideoPreview video(qint64 w, qint64 h)
 {
@@ -91,47 +92,23 @@ inline MediaChoice macChoice(int videos = 0, int screenshots = 0)
     return c;
 }
 
-struct Laid : HostActions<Laid> {
-    std::unique_ptr<kit::Host> host;
-    std::optional<QSizeF> size; // absent: the width alone, natural height
-    double width = 0;
-
-    void relayout()
-    {
-        if (size)
-            host->layout(*size);
-        else
-            host->layout(kit::Proposal{kit::ProposedLength::definite(width), kit::ProposedLength::unspecified()});
-    }
-    QList<QRectF> all(const QString &tag) const { return kit::framesTagged(host->placed(), tag); }
-    QRectF frame(const QString &tag) const
-    {
-        const QList<QRectF> frames = all(tag);
-        return frames.isEmpty() ? QRectF() : frames.first();
-    }
-    bool has(const QString &tag) const { return !all(tag).isEmpty(); }
-};
+// Fixed-advance texts; still (no view tasks) unless `live`.
+inline kit::Environment environment(bool live, kit::ColorScheme scheme = kit::ColorScheme::Light)
+{
+    kit::Environment env;
+    env.textEngine = &fixedEngine();
+    env.colorScheme = scheme;
+    env.stillRendering = !live;
+    return env;
+}
 
 // Lays `build` out in the window's 1280 × 800 points, or at the window's
 // width and its natural height. Still (no view tasks) unless `live`.
 inline Laid layOut(std::function<kit::View()> build, bool windowed, bool live = false,
                    kit::ColorScheme scheme = kit::ColorScheme::Light)
 {
-    // Pinned to the top leading corner: the host centres a smaller root.
-    Laid laid{{}, std::make_unique<kit::Host>([build] {
-                  return build().frame(kit::FlexFrame{.maxWidth = kit::infinity, .maxHeight = kit::infinity,
-                                                      .alignment = kit::Alignment::topLeading()});
-              }),
-              std::nullopt, 1280};
-    if (windowed)
-        laid.size = QSizeF(1280, 800);
-    kit::Environment env;
-    env.textEngine = &fixedEngine();
-    env.colorScheme = scheme;
-    env.stillRendering = !live;
-    laid.host->setEnvironment(env);
-    laid.relayout();
-    return laid;
+    return Laid(Laid::pinned(std::move(build)), windowed ? kit::Proposal::of(1280, 800) : Laid::width(1280),
+                environment(live, scheme));
 }
 
 inline Laid window(const Product &p, const MediaChoice &c = macChoice(), bool live = false)
@@ -150,10 +127,7 @@ inline Laid column(const Product &p, const MediaChoice &c = macChoice(), std::fu
 {
     const MacStorePage page{p, c, false};
     const MacPageContent content{page.data(), page.metrics(), std::move(gallery), std::move(subpage)};
-    Laid laid = layOut([content] { return content.body(); }, false);
-    laid.width = 1060;
-    laid.relayout();
-    return laid;
+    return Laid(Laid::pinned([content] { return content.body(); }), Laid::width(1060), environment(false));
 }
 
 } // namespace MacFixture

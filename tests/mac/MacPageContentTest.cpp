@@ -267,6 +267,8 @@ TEST(MacPageContent, HistogramSharesStayWithinOneForAnyCounts)
         {"a negative row is empty", {-10, 0, 0, 0, 5}, 0, 0},
         {"near the integer limit", {big, big, 0, 0, 0}, 0, 0.5},
         {"index outside", {1, 2, 3, 4, 5}, 5, 0},
+        // Entries past the fifth name no star count: they added to the total.
+        {"entries past the fifth left out", {1, 1, 1, 1, 1, 95}, 4, 0.2},
     };
     for (const auto &c : cases) {
         const double share = MacHistogram::share(c.counts, c.index);

@@ -99,11 +99,11 @@ TEST(AppIconRowTest, RowGeometryAndSeparator)
             EXPECT_DOUBLE_EQ(button.right(), 393);
             EXPECT_GE(button.width(), 74);
             EXPECT_GE(button.height(), 30);
-            EXPECT_EQ(laid.tagged("otherapp.subtitle").isEmpty(), !subtitle);
+            EXPECT_EQ(laid.all("otherapp.subtitle").isEmpty(), !subtitle);
             if (!subtitle) {
                 EXPECT_DOUBLE_EQ(laid.frame("otherapp.name").center().y(), 42);
             }
-            const QList<QRectF> separators = laid.tagged("otherapp.separator");
+            const QList<QRectF> separators = laid.all("otherapp.separator");
             if (last) {
                 EXPECT_TRUE(separators.isEmpty());
             } else {

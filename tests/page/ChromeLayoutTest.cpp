@@ -49,7 +49,7 @@ TEST(ChromeLayoutTest, StatusBarPhoneForm)
                                                 QSizeF(g.screen.width(), 200));
         expectRect(laid.frame("statusbar.row"), QRectF(0, c.rowTop, g.width(), c.rowHeight), c.name);
         // The phone form never shows the date.
-        EXPECT_TRUE(laid.tagged("statusbar.date").isEmpty()) << c.name;
+        EXPECT_TRUE(laid.all("statusbar.date").isEmpty()) << c.name;
     }
 
     // 393 pt: a 78.6 pt time frame shifted 8.253 pt left after 23.58 pt of
@@ -109,7 +109,7 @@ TEST(ChromeLayoutTest, TopButtonsPerFamily)
         const ChromeGeometry g = c.geometry;
         for (const bool light : {false, true}) {
             const auto laid = WidgetFixture::layOut([g, light] { return TopButtons(g, light).view(); }, QSizeF(g.width(), 300));
-            const QList<QRectF> circles = laid.tagged("topbuttons.circle");
+            const QList<QRectF> circles = laid.all("topbuttons.circle");
             ASSERT_EQ(circles.size(), 2) << c.name;
             expectRect(circles[0], QRectF(c.side, c.top, c.size, c.size), c.name);
             expectRect(circles[1], QRectF(g.width() - c.side - c.size, c.top, c.size, c.size), c.name);
@@ -151,7 +151,7 @@ TEST(ChromeLayoutTest, TabBarPerFamily)
     // Phone: 351 × 62, 21 above the bottom, five items of 70.2.
     const auto phone = placed(WidgetFixture::phone(), kit::Alignment::bottom());
     expectRect(phone.frame("tabbar.bar"), QRectF(21, 852 - 21 - 62, 351, 62), "phone bar");
-    const QList<QRectF> items = phone.tagged("tabbar.item");
+    const QList<QRectF> items = phone.all("tabbar.item");
     ASSERT_EQ(items.size(), 5);
     for (int i = 0; i < 5; ++i)
         EXPECT_NEAR(items[i].width(), 70.2, 1e-9);
@@ -167,7 +167,7 @@ TEST(ChromeLayoutTest, TabBarPerFamily)
     EXPECT_DOUBLE_EQ(bar.top(), 28);
     EXPECT_DOUBLE_EQ(bar.height(), 38);
     EXPECT_NEAR(bar.center().x(), 516, 1e-9);
-    EXPECT_EQ(pad.tagged("tabbar.item").size(), 4);
+    EXPECT_EQ(pad.all("tabbar.item").size(), 4);
     const QRectF search = pad.frame("tabbar.selected");
     EXPECT_EQ(search.size(), QSizeF(44, 32));
     EXPECT_NEAR(search.right(), bar.right() - 6, 1e-9);

@@ -162,8 +162,8 @@ TEST(InfoCarouselTest, StripLayoutHasOneSeparatorBetweenNeighbours)
     for (const bool full : {false, true}) {
         const PageData data = page(product(full), true);
         const auto laid = WidgetFixture::layOut([data] { return InfoCarousel{data, 20}.view().tag("carousel"); }, QSizeF(393, 300));
-        const QList<QRectF> cells = laid.tagged("carousel.cell");
-        const QList<QRectF> dividers = laid.tagged("carousel.divider");
+        const QList<QRectF> cells = laid.all("carousel.cell");
+        const QList<QRectF> dividers = laid.all("carousel.divider");
         ASSERT_EQ(cells.size(), full ? 6 : 1);
         EXPECT_EQ(dividers.size(), cells.size() - 1);
         // Row inset by margin − 8; every cell at least 106 + 2 × 2 wide.
@@ -191,8 +191,8 @@ TEST(InfoCarouselTest, CaptionsLineUpAndValuesKeepToTheirRowAtEveryTextSize)
     for (IOSTextSize size : IOSTextSize::allCases()) {
         const auto laid = WidgetFixture::layOut(
             [data, size] { return PageEnvironment::withIOSTextSize(InfoCarousel{data, 20}.view(), size); }, QSizeF(393, 300));
-        const QList<QRectF> captions = laid.tagged("carousel.caption");
-        const QList<QRectF> cells = laid.tagged("carousel.cell");
+        const QList<QRectF> captions = laid.all("carousel.caption");
+        const QList<QRectF> cells = laid.all("carousel.cell");
         ASSERT_EQ(captions.size(), 6) << qPrintable(size.rawValue());
         for (const QRectF &caption : captions)
             EXPECT_DOUBLE_EQ(caption.top(), captions.first().top()) << qPrintable(size.rawValue());

@@ -160,7 +160,7 @@ TEST(PageAnimationTest, GalleryPagesWithEaseOutOverAQuarterSecond)
     AnimationLog log;
     log.attach(*laid.host);
     const double step = 315 + 17, inset = 39, middle = 125 + 300;
-    ASSERT_NEAR(laid.tagged(QStringLiteral("gallery.page")).value(1).left(), inset + step, 1e-9);
+    ASSERT_NEAR(laid.all(QStringLiteral("gallery.page")).value(1).left(), inset + step, 1e-9);
 
     clock.set(5);
     const QPointF at(200, 400);
@@ -170,7 +170,7 @@ TEST(PageAnimationTest, GalleryPagesWithEaseOutOverAQuarterSecond)
     ASSERT_EQ(log.seen.size(), 1u);
     EXPECT_EQ(log.seen[0].curve, kit::Curve::EaseOut);
     EXPECT_DOUBLE_EQ(log.seen[0].duration, 0.25);
-    EXPECT_NEAR(laid.tagged(QStringLiteral("gallery.page")).value(1).left(), inset, 1e-9);
+    EXPECT_NEAR(laid.all(QStringLiteral("gallery.page")).value(1).left(), inset, 1e-9);
 
     // Ease-out covers 37.8 % of the way in the first quarter of the time (linear: 25 %).
     EXPECT_NEAR(easeOut(0.25), 0.378, 0.001);

@@ -43,7 +43,7 @@ TEST(PageContentTest, HeroAndBannerGeometry)
     };
     for (const auto &c : cases) {
         const Laid laid = layOut(content(c.product, c.config));
-        EXPECT_EQ(laid.frame("header"), QRectF(0, 0, laid.width, c.heroTop)) << c.name;
+        EXPECT_EQ(laid.frame("header"), QRectF(0, 0, laid.proposal.width.valueOr(0), c.heroTop)) << c.name;
         EXPECT_EQ(laid.frame("hero").top(), c.heroTop) << c.name;
         EXPECT_EQ(laid.frame("heroIcon"), QRectF(c.margin, c.heroTop, c.icon, c.icon)) << c.name;
         // The column beside the icon is exactly as high as the icon.

@@ -8,7 +8,7 @@
 #include "kit/Render.h"
 #include "kit/text/TextEngine.h"
 #include "kit/text/TextNode.h"
-#include "HostActions.h"
+#include "Laid.h"
 #include "TestArtwork.h"
 #include "page/PageContent.h"
 #include "page/PageEnvironment.h"
@@ -132,22 +132,11 @@ inline PageContent content(const Product &p, const DeviceConfiguration &config, 
 }
 
 using ::textsTagged;
+using TestSupport::Laid;
 
-// A laid-out page: natural height at the page width, top-left at (0, 0).
-struct Laid : HostActions<Laid> {
-    std::unique_ptr<kit::Host> host;
-    QMap<QString, QRectF> frames() const { return host->frames(); }
-    QRectF frame(const QString &tag) const { return host->frames().value(tag); }
-    bool has(const QString &tag) const { return host->frames().contains(tag); }
-    QList<QRectF> all(const QString &tag) const { return kit::framesTagged(host->placed(), tag); }
-    void relayout() { host->layout(kit::Proposal{kit::ProposedLength::definite(width), kit::ProposedLength::unspecified()}); }
-    double width = 0;
-};
-
-// Any page view laid out at `width` and its natural height.
+// Any page view laid out at `width` and its natural height, top-left at (0, 0).
 inline Laid layOutView(std::function<kit::View()> build, double width, std::function<void(kit::Environment &)> setup = {})
 {
-    Laid laid{{}, std::make_unique<kit::Host>(std::move(build)), width};
     kit::Environment env;
     env.textEngine = &fixedEngine();
     // No view tasks: the page's pictures would otherwise start downloads
@@ -155,9 +144,7 @@ inline Laid layOutView(std::function<kit::View()> build, double width, std::func
     env.stillRendering = true;
     if (setup)
         setup(env);
-    laid.host->setEnvironment(env);
-    laid.relayout();
-    return laid;
+    return Laid(std::move(build), Laid::width(width), env);
 }
 
 inline Laid layOut(const PageContent &page, std::function<void(kit::Environment &)> setup = {})

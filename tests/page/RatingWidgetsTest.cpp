@@ -35,7 +35,7 @@ TEST(RatingWidgetsTest, StarThresholds)
 TEST(RatingWidgetsTest, StarGapsGrowWithTheSize)
 {
     const auto laid = WidgetFixture::layOut([] { return Stars{3.7, 10, Qt::black}.view(); }, QSizeF(300, 100));
-    const QList<QRectF> stars = laid.tagged("stars.star");
+    const QList<QRectF> stars = laid.all("stars.star");
     ASSERT_EQ(stars.size(), 5);
     for (int i = 1; i < 5; ++i)
         EXPECT_NEAR(stars[i].left() - stars[i - 1].right(), 1.8, 1e-9);
@@ -46,7 +46,7 @@ TEST(RatingWidgetsTest, StarsWithoutUsableNumbersStayFinite)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(Stars::symbol(nan, 0), "star");
     const auto laid = WidgetFixture::layOut([nan] { return Stars{nan, nan, Qt::black}.view(); }, QSizeF(300, 100));
-    const QList<QRectF> stars = laid.tagged("stars.star");
+    const QList<QRectF> stars = laid.all("stars.star");
     ASSERT_EQ(stars.size(), 5);
     for (const QRectF &star : stars) {
         EXPECT_TRUE(std::isfinite(star.left()) && std::isfinite(star.width()));
@@ -79,8 +79,8 @@ TEST(RatingWidgetsTest, HistogramShares)
 TEST(RatingWidgetsTest, HistogramRows)
 {
     const auto laid = WidgetFixture::layOut([] { return RatingHistogram{{10, 0, 0, 0, 30}}.view(); }, QSizeF(400, 200));
-    const QList<QRectF> rows = laid.tagged("histogram.row");
-    const QList<QRectF> fills = laid.tagged("histogram.fill");
+    const QList<QRectF> rows = laid.all("histogram.row");
+    const QList<QRectF> fills = laid.all("histogram.fill");
     ASSERT_EQ(rows.size(), 5);
     ASSERT_EQ(fills.size(), 5);
     for (int i = 0; i < 5; ++i) {

@@ -92,7 +92,7 @@ TEST(ScreenshotGalleryTest, OpensAtStartPagesByDragAndClampsTheIndex)
     for (const auto &k : cases) {
         const auto laid = WidgetFixture::layOut(
             [c, k] { return ScreenshotGallery(c, k.start, WidgetFixture::phone(), QString(), {}).view(); }, QSizeF(393, 852));
-        QList<QRectF> pages = laid.tagged("gallery.page");
+        QList<QRectF> pages = laid.all("gallery.page");
         ASSERT_EQ(pages.size(), 5);
         // The current page starts at the side inset, below the top reserve.
         EXPECT_NEAR(pages[k.shown].left(), 39, 1e-9) << k.start;
@@ -107,7 +107,7 @@ TEST(ScreenshotGalleryTest, OpensAtStartPagesByDragAndClampsTheIndex)
         laid.host->drag(kit::DragPhase::Began, at, QPointF());
         laid.host->drag(kit::DragPhase::Ended, at + translation, translation);
         laid.host->layout(QSizeF(393, 852));
-        const QList<QRectF> pages = laid.tagged("gallery.page");
+        const QList<QRectF> pages = laid.all("gallery.page");
         for (int i = 0; i < pages.size(); ++i) {
             if (std::abs(pages[i].left() - 39) < 1e-9)
                 return i;
@@ -125,13 +125,13 @@ TEST(ScreenshotGalleryTest, IndexIsClampedWhenTheMediaShrink)
     auto current = std::make_shared<MediaChoice>(media());
     const auto laid = WidgetFixture::layOut(
         [current] { return ScreenshotGallery(*current, 4, WidgetFixture::phone(), QString(), {}).view(); }, QSizeF(393, 852));
-    EXPECT_NEAR(laid.tagged("gallery.page")[4].left(), 39, 1e-9);
+    EXPECT_NEAR(laid.all("gallery.page")[4].left(), 39, 1e-9);
 
     // Same gallery (same state), now with two items: the last one shows.
     current->screenshots.clear();
     laid.host->invalidate();
     laid.host->layout(QSizeF(393, 852));
-    const QList<QRectF> pages = laid.tagged("gallery.page");
+    const QList<QRectF> pages = laid.all("gallery.page");
     ASSERT_EQ(pages.size(), 2);
     EXPECT_NEAR(pages[1].left(), 39, 1e-9);
 
@@ -139,7 +139,7 @@ TEST(ScreenshotGalleryTest, IndexIsClampedWhenTheMediaShrink)
     current->videos.clear();
     laid.host->invalidate();
     laid.host->layout(QSizeF(393, 852));
-    EXPECT_TRUE(laid.tagged("gallery.page").isEmpty());
+    EXPECT_TRUE(laid.all("gallery.page").isEmpty());
     EXPECT_FALSE(laid.frame("gallery.close").isEmpty());
 }
 
@@ -194,12 +194,12 @@ TEST(ScreenshotGalleryTest, WheelScrollRestsOnTheNearestPageAndBecomesThePositio
         laid.host->layout(QSizeF(393, 852));
         // While the wheel moves, the row follows it point for point.
         const double moved = std::clamp(332.0 * k.start + k.delta, 0.0, 1328.0) - 332.0 * k.start;
-        EXPECT_NEAR(laid.tagged("gallery.page")[k.start].left(), 39 - moved, 1e-9) << k.name;
+        EXPECT_NEAR(laid.all("gallery.page")[k.start].left(), 39 - moved, 1e-9) << k.name;
 
         laid.host->settleScrolls();
         laid.host->layout(QSizeF(393, 852));
-        EXPECT_NEAR(laid.tagged("gallery.page")[k.shown].left(), 39, 1e-9) << k.name;
-        EXPECT_NEAR(laid.tagged("gallery.page")[k.shown].top(), 125, 1e-9) << k.name;
+        EXPECT_NEAR(laid.all("gallery.page")[k.shown].left(), 39, 1e-9) << k.name;
+        EXPECT_NEAR(laid.all("gallery.page")[k.shown].top(), 125, 1e-9) << k.name;
 
         // The settled page is the gallery's position now: a drag to the left
         // pages on from it, not from where the gallery opened.
@@ -207,7 +207,7 @@ TEST(ScreenshotGalleryTest, WheelScrollRestsOnTheNearestPageAndBecomesThePositio
         laid.host->drag(kit::DragPhase::Ended, at - QPointF(40, 0), QPointF(-40, 0));
         laid.host->layout(QSizeF(393, 852));
         const int next = std::min(k.shown + 1, 4);
-        EXPECT_NEAR(laid.tagged("gallery.page")[next].left(), 39, 1e-9) << k.name;
+        EXPECT_NEAR(laid.all("gallery.page")[next].left(), 39, 1e-9) << k.name;
     }
 }
 
@@ -219,5 +219,5 @@ TEST(ScreenshotGalleryTest, UpAndDownWheelLeavesThePagerAlone)
     EXPECT_FALSE(laid.host->scroll({200, 400}, {0, 300}));
     laid.host->settleScrolls();
     laid.host->layout(QSizeF(393, 852));
-    EXPECT_NEAR(laid.tagged("gallery.page")[2].left(), 39, 1e-9);
+    EXPECT_NEAR(laid.all("gallery.page")[2].left(), 39, 1e-9);
 }

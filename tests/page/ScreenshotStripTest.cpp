@@ -64,7 +64,7 @@ TEST(ScreenshotStripTest, TapsReportMediaIndicesVideosFirst)
     const auto laid = WidgetFixture::layOut(
         [c, &selected] { return ScreenshotStrip{c, 353, 20, [&selected](int i) { selected.append(i); }, 12}.view(); },
         QSizeF(3000, 1000));
-    const QList<QRectF> tiles = laid.tagged("strip.tile");
+    const QList<QRectF> tiles = laid.all("strip.tile");
     ASSERT_EQ(tiles.size(), 5);
     EXPECT_DOUBLE_EQ(tiles[0].left(), 20);
     for (int i = 0; i < tiles.size(); ++i) {
@@ -96,5 +96,5 @@ TEST(ScreenshotStripTest, WithoutActionOrMediaNothingReacts)
 
     const MediaChoice none = WidgetFixture::choice(DeviceFamily::iPhone);
     const auto empty = WidgetFixture::layOut([none] { return ScreenshotStrip{none, 353, 20, [](int) {}, 12}.view(); }, QSizeF(393, 800));
-    EXPECT_TRUE(empty.tagged("strip.tile").isEmpty());
+    EXPECT_TRUE(empty.all("strip.tile").isEmpty());
 }

@@ -4,6 +4,7 @@
 #include "devices/MediaChoice.h"
 #include "kit/Dump.h"
 #include "kit/Host.h"
+#include "Laid.h"
 #include "TestArtwork.h"
 #include "page/ChromeGeometry.h"
 
@@ -17,6 +18,7 @@
 namespace WidgetFixture {
 
 using TestArtwork::artwork;
+using TestSupport::Laid;
 
 inline VideoPreview video(qint64 w, qint64 h, std::optional<QString> address = QStringLiteral("http://127.0.0.1:9/v.m3u8"))
 {
@@ -58,29 +60,13 @@ inline ChromeGeometry mac()
 
 // Lays `view` out at the top leading corner of a fixed screen and keeps the
 // host for taps and frames.
-struct Laid {
-    std::unique_ptr<kit::Host> host;
-    QList<QRectF> tagged(const QString &tag) const { return kit::framesTagged(host->placed(), tag); }
-    QRectF frame(const QString &tag) const
-    {
-        const QList<QRectF> all = tagged(tag);
-        return all.isEmpty() ? QRectF() : all.first();
-    }
-};
-
 inline Laid layOut(std::function<kit::View()> build, QSizeF size, kit::ColorScheme scheme = kit::ColorScheme::Light,
                    const kit::ImageProvider *images = nullptr)
 {
-    Laid laid{std::make_unique<kit::Host>([build] {
-        return build().frame(kit::FlexFrame{.maxWidth = kit::infinity, .maxHeight = kit::infinity,
-                                            .alignment = kit::Alignment::topLeading()});
-    })};
     kit::Environment env;
     env.colorScheme = scheme;
     env.imageProvider = images;
-    laid.host->setEnvironment(env);
-    laid.host->layout(size);
-    return laid;
+    return Laid(Laid::pinned(std::move(build)), kit::Proposal::of(size), env);
 }
 
 } // namespace WidgetFixture

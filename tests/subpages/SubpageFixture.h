@@ -5,7 +5,7 @@
 #include "devices/DeviceCatalog.h"
 #include "kit/Host.h"
 #include "kit/Render.h"
-#include "HostActions.h"
+#include "Laid.h"
 #include "kit/text/TextEngine.h"
 #include "page/PageData.h"
 #include "page/PageEnvironment.h"
@@ -99,71 +99,26 @@ struct Options {
     std::function<void(const QUrl &)> openUrl;
 };
 
+inline kit::Environment environment(const Options &options)
+{
+    kit::Environment env;
+    env.colorScheme = options.scheme;
+    if (!options.realFonts)
+        env.textEngine = &fixedEngine();
+    env.stillRendering = options.still;
+    env.openUrl = options.openUrl;
+    PageEnvironment::setIOSTextSize(env, options.textSize);
+    return env;
+}
+
 // A view in a host, laid out at a width (natural height) or at a size. Like
 // the widget, it lays the page out again on the next turn of the event loop
 // after every change of the page's state, so loads run on as they would on
 // screen while a test spins the loop.
-struct Laid : HostActions<Laid> {
-    std::unique_ptr<kit::Host> host;
-    kit::Proposal proposal;
-    // Owns the queued relayouts: they go with the host.
-    std::unique_ptr<QObject> context = std::make_unique<QObject>();
-    // Called after each relayout that followed a change.
-    std::function<void()> afterChange;
-
-    explicit Laid(std::function<kit::View()> build, kit::Proposal proposal, const Options &options = {})
-        : host(std::make_unique<kit::Host>(std::move(build))), proposal(proposal)
+struct Laid : TestSupport::Laid {
+    Laid(std::function<kit::View()> build, kit::Proposal proposal, const Options &options = {})
+        : TestSupport::Laid(std::move(build), proposal, environment(options), Relayout::afterChanges)
     {
-        kit::Environment env;
-        env.colorScheme = options.scheme;
-        if (!options.realFonts)
-            env.textEngine = &fixedEngine();
-        env.stillRendering = options.still;
-        env.openUrl = options.openUrl;
-        PageEnvironment::setIOSTextSize(env, options.textSize);
-        host->setEnvironment(env);
-        kit::Host *h = host.get();
-        QObject *queue = context.get();
-        std::function<void()> *after = &afterChange;
-        host->onInvalidate = [h, queue, after, proposal] {
-            QTimer::singleShot(0, queue, [h, after, proposal] {
-                h->layout(proposal);
-                if (*after)
-                    (*after)();
-            });
-        };
-        relayout();
-    }
-    Laid(Laid &&) = delete;
-
-    static kit::Proposal width(double w)
-    {
-        return kit::Proposal{kit::ProposedLength::definite(w), kit::ProposedLength::unspecified()};
-    }
-
-    void relayout() { host->layout(proposal); }
-    QMap<QString, QRectF> frames() const { return host->frames(); }
-    QRectF frame(const QString &tag) const { return host->frames().value(tag); }
-    bool has(const QString &tag) const { return host->frames().contains(tag); }
-
-    // Spins the event loop until `done` holds, checking after every change
-    // of the page's state; false when it did not come within `limit` (a
-    // bound for a broken test, not a guess at how long a load takes).
-    bool waitUntil(const std::function<bool()> &done, std::chrono::milliseconds limit = std::chrono::seconds(20))
-    {
-        relayout();
-        if (done())
-            return true;
-        QEventLoop loop;
-        QTimer::singleShot(limit, &loop, &QEventLoop::quit);
-        afterChange = [&] {
-            if (done())
-                loop.quit();
-        };
-        loop.exec();
-        afterChange = nullptr;
-        relayout();
-        return done();
     }
 };
 

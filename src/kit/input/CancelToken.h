@@ -1,12 +1,14 @@
 #pragma once
 
-
 #include <atomic>
 #include <memory>
 
 namespace kit {
 
-// A task's view of its cancellation: set when its key changes or its node leaves.
+// A flag that the starter of a task raises to tell the task its result is no
+// longer wanted: a view task's when its key changes or its node leaves, the
+// sidebar's search when the text changes. Copies share one flag, which any
+// thread may read.
 class CancelToken
 {
 public:
