@@ -18,23 +18,8 @@ constexpr double kEpsilon = 0.01;
 // draws every glyph inside it.
 constexpr double kLineBoxSlack = 1;
 
-using Path = std::vector<const kit::Placed *>;
-using Visitor = std::function<void(const kit::Placed &, const Path &)>;
-
-void visit(const kit::Placed &p, const Visitor &f, Path &path)
-{
-    f(p, path);
-    path.push_back(&p);
-    for (const kit::Placed &child : p.children)
-        visit(child, f, path);
-    path.pop_back();
-}
-
-void visit(const kit::Placed &root, const Visitor &f)
-{
-    Path path;
-    visit(root, f, path);
-}
+using PageInvariants::Path;
+using PageInvariants::visit;
 
 const kit::Placed *firstOfKind(const kit::Placed &p, const QString &kind)
 {
@@ -151,6 +136,25 @@ bool isStack(const kit::Placed &p)
 } // namespace
 
 namespace PageInvariants {
+
+namespace {
+
+void walk(const kit::Placed &p, const Visitor &f, Path &path)
+{
+    f(p, path);
+    path.push_back(&p);
+    for (const kit::Placed &child : p.children)
+        walk(child, f, path);
+    path.pop_back();
+}
+
+} // namespace
+
+void visit(const kit::Placed &root, const Visitor &f)
+{
+    Path path;
+    walk(root, f, path);
+}
 
 Rule contentFillsThePage(double top)
 {

@@ -22,6 +22,12 @@ namespace PageInvariants {
 
 using Rule = std::function<QStringList(const kit::Placed &root)>;
 
+// Walks the placed tree depth first, drawing order, handing each node the
+// chain of its ancestors (root first).
+using Path = std::vector<const kit::Placed *>;
+using Visitor = std::function<void(const kit::Placed &, const Path &)>;
+void visit(const kit::Placed &root, const Visitor &f);
+
 // The band fault: a page proposed its own natural height must fill exactly
 // that height below the room its shell leaves at the top (`top`), or the
 // renderer draws a band of page colour above and below the content. The

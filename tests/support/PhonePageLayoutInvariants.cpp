@@ -1,5 +1,7 @@
 #include "PhonePageLayoutInvariants.h"
 
+#include "PageInvariants.h"
+
 #include "devices/DeviceCatalog.h"
 #include "kit/text/TextNode.h"
 #include "page/IOSTextSize.h"
@@ -19,23 +21,8 @@ constexpr double kCellTextGap = 8;
 // The gap the hero keeps between its texts and the buy button.
 constexpr double kHeroButtonGap = 8;
 
-using Path = std::vector<const kit::Placed *>;
-using Visitor = std::function<void(const kit::Placed &, const Path &)>;
-
-void visit(const kit::Placed &p, const Visitor &f, Path &path)
-{
-    f(p, path);
-    path.push_back(&p);
-    for (const kit::Placed &child : p.children)
-        visit(child, f, path);
-    path.pop_back();
-}
-
-void visit(const kit::Placed &root, const Visitor &f)
-{
-    Path path;
-    visit(root, f, path);
-}
+using PageInvariants::Path;
+using PageInvariants::visit;
 
 QString describe(const QRectF &r)
 {

@@ -15,22 +15,8 @@ constexpr double kEpsilon = 0.01;
 // Caret stops and the layout's own measure of a word may differ by rounding.
 constexpr double kMeasureSlack = 0.5;
 
-using Path = std::vector<const kit::Placed *>;
-
-void visit(const kit::Placed &p, const std::function<void(const kit::Placed &, const Path &)> &f, Path &path)
-{
-    f(p, path);
-    path.push_back(&p);
-    for (const kit::Placed &child : p.children)
-        visit(child, f, path);
-    path.pop_back();
-}
-
-void visit(const kit::Placed &root, const std::function<void(const kit::Placed &, const Path &)> &f)
-{
-    Path path;
-    visit(root, f, path);
-}
+using PageInvariants::Path;
+using PageInvariants::visit;
 
 // Every placed node under `p` (itself included) for which `pick` holds, in drawing order.
 std::vector<const kit::Placed *> under(const kit::Placed &p, const std::function<bool(const kit::Placed &)> &pick)
