@@ -2,11 +2,10 @@
 
 #include "ipad/PadLayout.h"
 #include "kit/layout/EqualHeights.h"
+#include "page/SectionTitle.h"
 
 namespace {
 
-constexpr double titleSpacing = 6;
-constexpr double chevronScale = 0.82;
 constexpr double toggleSeconds = 0.2;
 
 } // namespace
@@ -24,14 +23,15 @@ kit::View PadScope::learnMore(const QString &note) const
 
 kit::View PadScope::title(const QString &title, std::optional<Subpage> opens) const
 {
-    // A long title wraps between words to a second line and is cut after that.
-    std::vector<kit::View> items{kit::text(title).font(font(IOSTextStyle::title2, kit::Weight::Bold)).lineLimit(2)};
-    if (opens)
-        items.push_back(kit::symbol(QStringLiteral("chevron.right"))
-                            .font(kit::Font::system(P(IOSTextStyle::title2) * chevronScale, kit::Weight::Semibold))
-                            .foreground(colors.secondaryText)
-                            .tag(QStringLiteral("ipad.chevron")));
-    kit::View row = kit::hstack(kit::VAlign::Center, titleSpacing, std::move(items));
+    // The phone page's title between the column's margins: a long one breaks
+    // to balance two lines, the chevron after its last word.
+    const IOSTextSize size = t;
+    const IOSPalette palette = colors;
+    const double room = measures.innerWidth;
+    const std::optional<QString> chevronTag = opens ? std::optional<QString>(QStringLiteral("ipad.chevron")) : std::nullopt;
+    kit::View row = kit::component(QStringLiteral("PadTitle"), [title, size, palette, room, chevronTag](kit::Context &context) {
+        return SectionTitle::lines(context, title, size, palette, chevronTag, room);
+    });
     // The chevron shows on every page; only an interactive one opens.
     if (opens && openSubpage) {
         const auto open = openSubpage;

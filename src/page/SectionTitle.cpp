@@ -35,34 +35,42 @@ std::optional<qsizetype> SectionTitle::balancedBreak(const QString &title,
     return best ? best : firstLineFits ? firstLineFits : any;
 }
 
+kit::View SectionTitle::lines(kit::Context &context, const QString &title, const IOSTextSize &size,
+                              const IOSPalette &colors, const std::optional<QString> &chevronTag, double room)
+{
+    const kit::Font font = size.font(IOSTextStyle::title2, kit::Weight::Bold);
+    const kit::Font chevronFont = kit::Font::system(size.pointSize(IOSTextStyle::title2) * chevronRelativeSize, kit::Weight::Semibold);
+    const auto words = [font](const QString &line) { return kit::text(line).font(font).lineLimit(1); };
+    const kit::View chevron = chevronTag ? kit::symbol(QStringLiteral("chevron.right"))
+                                               .font(chevronFont)
+                                               .foreground(colors.secondaryText)
+                                               .tag(*chevronTag)
+                                         : kit::empty();
+
+    std::optional<qsizetype> split;
+    if (room > 0) {
+        const kit::TextEngine &engine = context.env().engine();
+        const kit::SymbolGlyph *glyph = kit::findSymbol(QStringLiteral("chevron.right"));
+        const double trailing = chevronTag && glyph ? chevronGap + glyph->width * chevronFont.size : 0;
+        split = balancedBreak(
+            title, [&engine, font](QStringView text) { return engine.advance(text, font, 0); }, room, trailing);
+    }
+    return split
+        ? kit::vstack(kit::HAlign::Leading, 0,
+                      {words(title.left(*split).trimmed()),
+                       kit::hstack(kit::VAlign::Center, chevronGap, {words(title.mid(*split + 1).trimmed()), chevron})})
+        // One line, or a single word too long for one: it wraps and is cut after a second line.
+        : kit::hstack(kit::VAlign::Center, chevronGap, {kit::text(title).font(font).lineLimit(2), chevron});
+}
+
 kit::View SectionTitle::view(const PageScope &s) const
 {
     const SectionTitle self = *this;
     return kit::component(QStringLiteral("SectionTitle"), [self, s](kit::Context &context) {
-        const kit::Font font = s.font(IOSTextStyle::title2, kit::Weight::Bold);
-        const kit::Font chevronFont = kit::Font::system(s.pointSize(IOSTextStyle::title2) * chevronRelativeSize, kit::Weight::Semibold);
-        const auto words = [font](const QString &line) { return kit::text(line).font(font).lineLimit(1); };
-        const kit::View chevron = self.chevron ? kit::symbol(QStringLiteral("chevron.right"))
-                                                     .font(chevronFont)
-                                                     .foreground(s.colors.secondaryText)
-                                                     .tag(QStringLiteral("chevron.") + self.title)
-                                               : kit::empty();
-
-        std::optional<qsizetype> split;
-        if (s.width > 0) {
-            const kit::TextEngine &engine = context.env().engine();
-            const kit::SymbolGlyph *glyph = kit::findSymbol(QStringLiteral("chevron.right"));
-            const double trailing = self.chevron && glyph ? chevronGap + glyph->width * chevronFont.size : 0;
-            split = balancedBreak(
-                self.title, [&engine, font](QStringView text) { return engine.advance(text, font, 0); },
-                s.width - 2 * s.margin, trailing);
-        }
-        kit::View content = split
-            ? kit::vstack(kit::HAlign::Leading, 0,
-                          {words(self.title.left(*split).trimmed()),
-                           kit::hstack(kit::VAlign::Center, chevronGap, {words(self.title.mid(*split + 1).trimmed()), chevron})})
-            // One line, or a single word too long for one: it wraps and is cut after a second line.
-            : kit::hstack(kit::VAlign::Center, chevronGap, {kit::text(self.title).font(font).lineLimit(2), chevron});
+        const std::optional<QString> chevronTag =
+            self.chevron ? std::optional<QString>(QStringLiteral("chevron.") + self.title) : std::nullopt;
+        const kit::View content =
+            lines(context, self.title, s.textSize, s.colors, chevronTag, s.width > 0 ? s.width - 2 * s.margin : 0);
         kit::View row = s.inMargins(content.tag(QStringLiteral("sectionTitle")));
         if (self.open) {
             const auto tap = self.open;

@@ -10,6 +10,7 @@
 #include "DemoProducts.h"
 #include "PadPageInvariants.h"
 #include "PageInvariants.h"
+#include "PhoneRowInvariants.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -76,6 +77,13 @@ TEST(PadInvariantsModels, TheSweepHoldsTheNarrowestPadInBothOrientations)
 
 PAGE_INVARIANT_TESTS(PadInvariantsTest, 0)
 PAD_PAGE_INVARIANT_TESTS(PadInvariantsTest)
+
+// The section titles are the phone page's: the chevron after the last word,
+// a title that needs two lines broken to balance them.
+TEST_P(PadInvariantsTest, SectionTitlesEndWithTheChevronAndBalanceTwoLines)
+{
+    PageInvariants::expectHolds(PhoneRowInvariants::sectionTitlesUnbalancedOrChevronAstray, everywhere());
+}
 
 // The two rating buttons side by side draw their labels at one size: the
 // smaller one's when a label must shrink.

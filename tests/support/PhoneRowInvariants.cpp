@@ -190,9 +190,12 @@ QString unbalanced(const TitleLine &first, const TitleLine &second, double trail
     return {};
 }
 
+// The phone page tags a title's chevron after its title, the iPad page by kind.
 bool isChevron(const kit::Placed &p)
 {
-    const auto starts = [](const QString &tag) { return tag.startsWith(QLatin1String("chevron.")); };
+    const auto starts = [](const QString &tag) {
+        return tag.startsWith(QLatin1String("chevron.")) || tag == QLatin1String("ipad.chevron");
+    };
     return starts(p.node->tag) || std::any_of(p.node->outerTags.begin(), p.node->outerTags.end(), starts);
 }
 
@@ -293,7 +296,7 @@ QStringList sectionTitlesUnbalancedOrChevronAstray(const kit::Placed &root)
     visit(root, [&](const kit::Placed &p, const Path &path) {
         // A title is the node tagged as one, or the stack that holds a
         // chevron and the title's text.
-        const bool tagged = p.node->hasTag(QStringLiteral("sectionTitle"));
+        const bool tagged = p.node->hasTag(QStringLiteral("sectionTitle")) || p.node->hasTag(QStringLiteral("ipad.title"));
         const bool holdsChevron = p.node->kindName() == QLatin1String("HStack")
             && std::any_of(p.children.begin(), p.children.end(), [](const kit::Placed &c) { return isChevron(c); });
         if (!tagged && !holdsChevron)

@@ -27,7 +27,7 @@ QStringList deviceRowItemsPastThePageEdge(const kit::Placed &root);
 
 // Section titles whose chevron does not follow the last word of the last
 // line, and two-line titles whose lines could be evened by moving one word
-// across the break.
+// across the break. The iPad page's titles are checked alike.
 QStringList sectionTitlesUnbalancedOrChevronAstray(const kit::Placed &root);
 
 } // namespace PhoneRowInvariants
