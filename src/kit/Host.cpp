@@ -201,6 +201,18 @@ void Host::scrolled(quint64 identity)
 
 Host::~Host()
 {
+    // The owner is partly gone by now (a widget's own members die before the
+    // host it inherits): state dropped below may still change things (a
+    // player stopping clears its live picture's frame, a handler sets a
+    // state), and none of it may call back into the owner.
+    liveWatcher_.reset();
+    onInvalidate = nullptr;
+    onRepaint = nullptr;
+    onRepaintArea = nullptr;
+    store_.onChange = nullptr;
+    store_.onScroll = nullptr;
+    store_.onAnimatedChange = nullptr;
+    selector_.onChange = nullptr;
     // A new generation with nothing touched drops every node's state.
     store_.beginEvaluation();
     store_.endEvaluation(cancelTasks);

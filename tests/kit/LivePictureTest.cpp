@@ -1,6 +1,7 @@
 #include "kit/Host.h"
 #include "kit/KitWidget.h"
 #include "kit/LivePicture.h"
+#include "kit/Context.h"
 #include "kit/View.h"
 
 #include "SpinUntil.h"
@@ -146,4 +147,31 @@ TEST(LivePictureTest, WidgetRepaintsOnlyThePicturesPixels)
         EXPECT_TRUE(expected.adjusted(-1, -1, 1, 1).contains(rect)) << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
         EXPECT_TRUE(rect.contains(expected));
     }
+}
+
+// What a page keeps in its state may touch a live picture when the host
+// drops it on its way out: a player stopping clears its frame. By then the
+// host's owner is partly gone (a widget's own members die before the host it
+// inherits), so the host calls none of its hooks.
+TEST(LivePictureTest, HostGoingAwayCallsNoHook)
+{
+    struct Player {
+        std::shared_ptr<LivePicture> picture = std::make_shared<LivePicture>();
+        ~Player() { picture->setFrame(QImage()); }
+    };
+    int hooks = 0;
+    {
+        Host host([] {
+            return component(QStringLiteral("player"), [](Context &context) {
+                auto held = context.state<std::shared_ptr<Player>>(QStringLiteral("player"), std::make_shared<Player>());
+                held.get()->picture->setFrame(solid(Qt::red));
+                return livePicture(held.get()->picture, ContentMode::Fit).frame(10, 10);
+            });
+        });
+        host.layout(QSizeF(10, 10));
+        host.onRepaintArea = [&hooks](const QRectF &) { ++hooks; };
+        host.onRepaint = [&hooks] { ++hooks; };
+        host.onInvalidate = [&hooks] { ++hooks; };
+    }
+    EXPECT_EQ(hooks, 0);
 }

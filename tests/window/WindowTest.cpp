@@ -467,6 +467,48 @@ TEST_F(WindowTest, StripVideoPlaysAndRepaintsOnlyItsArea)
     EXPECT_NE(device->grab(video).toImage(), before) << "the video moves";
 }
 
+// Closing the window while the comparison of all models plays its fifteen
+// strip videos: frames keep arriving while the tiles and their players go,
+// and nothing may reach a tile that is half gone (the sanitizer build shows
+// such a write). Repeated, because which frame lands when varies.
+TEST_F(WindowTest, ClosingWhileComparisonVideosPlay)
+{
+    if (!VideoPlayback::backendAvailable())
+        GTEST_SKIP() << "no video backend on this machine";
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        if (!window) {
+            window = std::make_unique<MainWindow>(*model, *support);
+            window->resize(1440, 920);
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        }
+        openDemoApp();
+        choose(find<QToolButton>(QStringLiteral("toolbar.compare"))->menu(), QStringLiteral("compare.1"));
+        ASSERT_GT(tiles().size(), 1);
+        // Several tiles play their videos at once (tiles whose strip is out
+        // of view make no player).
+        const auto showing = [this] {
+            int videos = 0;
+            for (DeviceTile *tile : tiles())
+                videos += tile->device()->host().frames().contains(QStringLiteral("strip.video.frame"));
+            return videos;
+        };
+        const bool playing = QTest::qWaitFor([&] { return showing() >= 4 && VideoPlayback::liveCount() >= showing(); }, kPatience);
+        ASSERT_TRUE(playing) << VideoPlayback::liveCount() << " players, " << showing() << " of " << tiles().size()
+                             << " videos shown";
+        // A little more playing, so that frames are on their way as it closes.
+        QTest::qWait(100 * round);
+        window->close();
+        window.reset();
+        EXPECT_EQ(VideoPlayback::liveCount(), 0) << "the players went with their tiles";
+        // Frames already queued for the players that went are dropped.
+        QTest::qWait(200);
+        // The next window starts on one tile again.
+        model->setCompare(CompareMode::off);
+    }
+}
+
 TEST_F(WindowTest, MenuShortcutsAndTheTipEntry)
 {
     const struct {

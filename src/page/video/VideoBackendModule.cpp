@@ -4,6 +4,7 @@
 // window, not at every start of the program (never by a still render).
 
 #include "page/YuvImage.h"
+#include "page/video/MediaBackendPlugin.h"
 #include "page/video/VideoBackend.h"
 
 #include <QAudioOutput>
@@ -123,7 +124,10 @@ private:
 extern "C" __attribute__((visibility("default"))) bool vitrolan_video_available()
 {
     static_assert(std::is_same_v<decltype(&vitrolan_video_available), VideoAvailableFunction>);
-    // Asked first, because it only reads the backend's list of decoders: the
+    // Without a backend plugin Qt Multimedia ends the process on first use.
+    if (!MediaBackendPlugin::present())
+        return false;
+    // Asked next, because it only reads the backend's list of decoders: the
     // GStreamer backend of Qt 6.4 crashes while making a player when the base
     // plugins (decodebin, videoconvert, ...) are missing, and without them it
     // lists no format it could decode either.
