@@ -18,6 +18,7 @@
 # the same pixels, 1 otherwise (each difference is listed).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/wait-for-demo-store.sh
 
 usage() {
   sed -n '6,7p' "$0" | sed 's/^# *//' >&2
@@ -74,13 +75,8 @@ render_set() {
   local store_pid=$!
   # shellcheck disable=SC2064
   trap "kill $store_pid 2>/dev/null || true; rm -f '$store_out'; rm -rf '$runtime_dir'" EXIT
-  local base=
-  for _ in $(seq 1 300); do
-    base=$(sed -n 's/^listening on //p' "$store_out" | head -n 1)
-    [ -n "$base" ] && break
-    kill -0 "$store_pid" 2>/dev/null || break
-    sleep 0.1
-  done
+  local base
+  base=$(wait_for_demo_store "$store_out" "$store_pid")
   [ -n "$base" ] || { echo "render-compare: the demo store did not start" >&2; cat "$store_out" >&2; exit 1; }
   export VITROLAN_CATALOG_URL=$base VITROLAN_SEARCH_URL=$base QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
   export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$runtime_dir}

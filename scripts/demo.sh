@@ -61,13 +61,8 @@ echo "Starting the demo store..."
 store_out=$(mktemp)
 ./build/tools/demo-store/vitrolan-demo-store >"$store_out" 2>&1 &
 store_pid=$!
-base=
-for _ in $(seq 1 300); do
-  base=$(sed -n 's/^listening on //p' "$store_out" | head -n 1)
-  [ -n "$base" ] && break
-  kill -0 "$store_pid" 2>/dev/null || break
-  sleep 0.1
-done
+. scripts/wait-for-demo-store.sh
+base=$(wait_for_demo_store "$store_out" "$store_pid")
 if [ -z "$base" ]; then
   echo "The demo store did not start:" >&2
   cat "$store_out" >&2
