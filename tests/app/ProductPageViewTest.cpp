@@ -8,7 +8,7 @@
 #include "page/ChromeGeometry.h"
 #include "page/PageEnvironment.h"
 #include "page/StatusBar.h"
-#include "../page/PageFixture.h"
+#include "PageFixture.h"
 #include "subpages/SubpageView.h"
 
 #include <QKeySequence>

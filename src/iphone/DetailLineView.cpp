@@ -1,4 +1,4 @@
-#include "page/DetailLineView.h"
+#include "iphone/DetailLineView.h"
 
 kit::View DetailLineView::view(const PageScope &s) const
 {

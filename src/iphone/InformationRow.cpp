@@ -1,8 +1,8 @@
-#include "page/InformationRow.h"
+#include "iphone/InformationRow.h"
 
-#include "kit/Transition.h"
-#include "page/DetailLineView.h"
+#include "iphone/DetailLineView.h"
 #include "kit/text/SymbolTable.h"
+#include "kit/Transition.h"
 
 kit::View InformationRow::rowLine(const PageScope &s)
 {

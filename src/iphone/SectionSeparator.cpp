@@ -1,4 +1,4 @@
-#include "page/SectionSeparator.h"
+#include "iphone/SectionSeparator.h"
 
 kit::View SectionSeparator::view(const PageScope &s) const
 {

@@ -1,8 +1,8 @@
-#include "page/MoreBySection.h"
+#include "iphone/MoreBySection.h"
 
+#include "iphone/PageLayout.h"
 #include "page/HorizontalStrip.h"
 #include "page/OtherAppRow.h"
-#include "page/PageLayout.h"
 #include "page/SectionTitle.h"
 
 kit::View MoreBySection::view(const PageScope &s) const

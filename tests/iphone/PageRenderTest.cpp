@@ -1,6 +1,6 @@
-#include "page/PageContent.h"
+#include "iphone/PageContent.h"
 
-#include "PageFixture.h"
+#include "PhoneFixture.h"
 #include "devices/DeviceCatalog.h"
 #include "devices/MediaResolver.h"
 

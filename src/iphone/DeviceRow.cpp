@@ -1,4 +1,4 @@
-#include "page/DeviceRow.h"
+#include "iphone/DeviceRow.h"
 
 #include "kit/text/SymbolTable.h"
 #include "page/HorizontalStrip.h"

@@ -1,4 +1,4 @@
-#include "page/DescriptionSection.h"
+#include "iphone/DescriptionSection.h"
 
 #include "page/ClampedText.h"
 #include "page/WidgetStyle.h"

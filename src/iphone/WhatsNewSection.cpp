@@ -1,4 +1,4 @@
-#include "page/WhatsNewSection.h"
+#include "iphone/WhatsNewSection.h"
 
 #include "page/ClampedText.h"
 #include "page/SectionTitle.h"

@@ -1,9 +1,9 @@
-#include "page/CompactBar.h"
+#include "iphone/CompactBar.h"
 #include "page/StatusBar.h"
 #include "page/TabBar.h"
 #include "page/TopButtons.h"
 
-#include "WidgetFixture.h"
+#include "../page/WidgetFixture.h"
 
 #include <gtest/gtest.h>
 

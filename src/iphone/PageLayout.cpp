@@ -1,4 +1,4 @@
-#include "page/PageLayout.h"
+#include "iphone/PageLayout.h"
 
 #include "page/ArtworkAspect.h"
 #include "page/WidgetStyle.h"
@@ -19,7 +19,6 @@ using WidgetStyle::sane;
 constexpr int columnSize = 3;
 // The column stops this much short of the content width, so the next one shows.
 constexpr double columnPeek = 24;
-constexpr int unknownFamilyPosition = 99;
 
 } // namespace
 
@@ -107,15 +106,6 @@ QList<QList<int>> moreByColumns(int appCount)
         columns.append(column);
     }
     return columns;
-}
-
-int compatibilityPosition(const QString &familyKey)
-{
-    static const QStringList order{QStringLiteral("iphone"), QStringLiteral("ipad"), QStringLiteral("mac"),
-                                   QStringLiteral("ipod"), QStringLiteral("realityDevice"), QStringLiteral("watch"),
-                                   QStringLiteral("tvos")};
-    const qsizetype index = order.indexOf(familyKey);
-    return index < 0 ? unknownFamilyPosition : int(index);
 }
 
 } // namespace PageLayout

@@ -1,4 +1,4 @@
-#include "page/CompactBar.h"
+#include "iphone/CompactBar.h"
 
 #include "page/AppIconView.h"
 #include "page/PageMetrics.h"

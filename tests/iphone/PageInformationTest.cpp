@@ -1,9 +1,9 @@
+#include "iphone/InformationRow.h"
+#include "iphone/PageContent.h"
 #include "page/InformationRows.h"
-#include "page/InformationRow.h"
-#include "page/PageContent.h"
 #include "page/PageEnvironment.h"
 
-#include "PageFixture.h"
+#include "PhoneFixture.h"
 #include "kit/Animation.h"
 #include "kit/Render.h"
 

@@ -10,7 +10,7 @@
 #include "kit/text/TextNode.h"
 #include "Laid.h"
 #include "TestArtwork.h"
-#include "page/PageContent.h"
+#include "page/PageData.h"
 #include "page/PageEnvironment.h"
 
 #include <QDir>
@@ -123,14 +123,6 @@ inline PageData pageData(const Product &p, const DeviceConfiguration &config)
     return PageData(p, choice);
 }
 
-inline PageContent content(const Product &p, const DeviceConfiguration &config, std::function<void(int)> gallery = {},
-                           std::function<void(Subpage)> subpage = {})
-{
-    const PageData data = pageData(p, config);
-    return PageContent{data, PageMetrics(config, data.banner().has_value(), library()), std::move(gallery),
-                       std::move(subpage)};
-}
-
 using ::textsTagged;
 using TestSupport::Laid;
 
@@ -145,11 +137,6 @@ inline Laid layOutView(std::function<kit::View()> build, double width, std::func
     if (setup)
         setup(env);
     return Laid(std::move(build), Laid::width(width), env);
-}
-
-inline Laid layOut(const PageContent &page, std::function<void(kit::Environment &)> setup = {})
-{
-    return layOutView([page] { return page.body(); }, page.metrics.width(), std::move(setup));
 }
 
 // The demo store's first app, decoded as the store client decodes it, with

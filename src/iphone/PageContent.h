@@ -1,8 +1,8 @@
 #pragma once
 
+#include "iphone/PageLayout.h"
 #include "kit/View.h"
 #include "page/PageData.h"
-#include "page/PageLayout.h"
 #include "page/PageMetrics.h"
 #include "page/PageScope.h"
 #include "page/Subpage.h"

@@ -1,11 +1,11 @@
 #include "devices/DeviceCatalog.h"
 #include "devices/MediaResolver.h"
+#include "iphone/PageContent.h"
 #include "kit/Host.h"
-#include "page/PageContent.h"
 #include "page/PageEnvironment.h"
 
 #include "DemoProducts.h"
-#include "PageFixture.h"
+#include "PhoneFixture.h"
 #include "PageInvariants.h"
 #include "PhonePageLayoutInvariants.h"
 #include "PhoneRowInvariants.h"

@@ -1,6 +1,6 @@
-#include "page/InformationLinkRow.h"
+#include "iphone/InformationLinkRow.h"
 
-#include "page/InformationRow.h"
+#include "iphone/InformationRow.h"
 
 kit::View InformationLinkRow::view(const PageScope &s) const
 {

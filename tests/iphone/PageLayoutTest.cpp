@@ -1,6 +1,6 @@
-#include "page/PageLayout.h"
+#include "iphone/PageLayout.h"
 
-#include "PageFixture.h"
+#include "PhoneFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -144,18 +144,4 @@ TEST(PageLayoutTest, OtherAppsInColumnsOfThree)
     };
     for (const auto &c : cases)
         EXPECT_EQ(PageLayout::moreByColumns(c.count), c.columns) << c.count;
-}
-
-TEST(PageLayoutTest, CompatibilityOrder)
-{
-    const struct {
-        const char *key;
-        int position;
-    } cases[] = {
-        {"iphone", 0}, {"ipad", 1}, {"mac", 2}, {"ipod", 3}, {"realityDevice", 4}, {"watch", 5}, {"tvos", 6},
-        // Exact spelling only; anything else after every listed key.
-        {"iPhone", 99}, {"car", 99}, {"", 99},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(PageLayout::compatibilityPosition(QString::fromLatin1(c.key)), c.position) << c.key;
 }

@@ -1,7 +1,7 @@
-#include "page/InformationSection.h"
+#include "iphone/InformationSection.h"
 
-#include "page/InformationLinkRow.h"
-#include "page/InformationRow.h"
+#include "iphone/InformationLinkRow.h"
+#include "iphone/InformationRow.h"
 #include "page/SectionTitle.h"
 
 kit::View InformationSection::view(const PageScope &s) const

@@ -1,4 +1,4 @@
-#include "page/DeveloperRow.h"
+#include "iphone/DeveloperRow.h"
 
 kit::View DeveloperRow::view(const PageScope &s) const
 {

@@ -1,7 +1,7 @@
-#include "page/HeaderSection.h"
+#include "iphone/HeaderSection.h"
 
+#include "iphone/PageLayout.h"
 #include "page/HexColor.h"
-#include "page/PageLayout.h"
 #include "page/RemoteImage.h"
 #include "page/WidgetStyle.h"
 

@@ -1,8 +1,7 @@
+#include "iphone/CompactBar.h"
 #include "page/AppIconView.h"
 #include "page/ClampedText.h"
-#include "page/CompactBar.h"
 #include "page/FamilySharingSection.h"
-#include "page/WidgetStyle.h"
 #include "page/InfoCarousel.h"
 #include "page/OtherAppRow.h"
 #include "page/RatingHistogram.h"
@@ -13,9 +12,10 @@
 #include "page/StripVideo.h"
 #include "page/TabBar.h"
 #include "page/TopButtons.h"
+#include "page/WidgetStyle.h"
 
 #include "GradientInk.h"
-#include "WidgetFixture.h"
+#include "../page/WidgetFixture.h"
 #include "kit/Render.h"
 
 #include <QDir>

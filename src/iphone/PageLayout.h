@@ -76,8 +76,4 @@ double moreByColumnWidth(const PageMetrics &metrics);
 // Positions of the apps in each column: consecutive groups of three.
 QList<QList<int>> moreByColumns(int appCount);
 
-// Position of a device family key in the compatibility list; unknown keys
-// come after every known one.
-int compatibilityPosition(const QString &familyKey);
-
 } // namespace PageLayout
