@@ -1,4 +1,4 @@
-#include "app/ProductPageView.h"
+#include "productpage/ProductPageView.h"
 #include "catalog/StoreConfig.h"
 #include "devices/DeviceCatalog.h"
 #include "kit/Dump.h"

@@ -1,4 +1,4 @@
-#include "app/ProductPageView.h"
+#include "productpage/ProductPageView.h"
 #include "devices/MediaResolver.h"
 
 #include "DemoProducts.h"

@@ -1,4 +1,4 @@
-#include "app/ProductPageView.h"
+#include "productpage/ProductPageView.h"
 
 #include "ipad/IPadPageContent.h"
 #include "ipad/PadBuyBar.h"
