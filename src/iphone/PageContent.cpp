@@ -17,6 +17,7 @@
 #include "page/PrivacySection.h"
 #include "page/RatingsSection.h"
 #include "page/ScreenshotStrip.h"
+#include "page/SectionColumn.h"
 #include "page/SectionTitle.h"
 #include "page/WidgetStyle.h"
 
@@ -63,22 +64,17 @@ kit::View PageContent::body() const
         s.colors = WidgetStyle::palette(env);
         s.margin = self.metrics.margin();
         s.width = WidgetStyle::sane(self.metrics.width());
-        s.openUrl = env.openUrl;
-        s.expanded = context.state<QSet<QString>>(QStringLiteral("expanded"), QSet<QString>());
+        s.attach(context);
 
-        // Each child carries the space above it as its own top padding, so
-        // absent sections leave no gap and the spaces simply add up.
         const QList<Section> sections = PageLayout::sections(self.data);
         const bool whatsNewShown = sections.contains(Section::whatsNew);
-        std::vector<kit::View> children;
-        for (Section section : sections) {
-            kit::View child = self.section(s, section).tag(tagOf(section));
-            const double space = PageLayout::spaceAbove(section, whatsNewShown);
-            if (space > 0)
-                child = child.padding(kit::Edge::Top, space);
-            children.push_back(child);
-        }
-        return kit::vstack(kit::HAlign::Leading, 0, std::move(children))
+        const SectionColumn<Section> column{
+            .sections = sections,
+            .spaceAbove = [whatsNewShown](Section section) { return PageLayout::spaceAbove(section, whatsNewShown); },
+            .tagOf = tagOf,
+            .build = [&self, &s](Section section) { return self.section(s, section); },
+        };
+        return column.stack()
             .frame(WidgetStyle::sane(self.metrics.width()), std::nullopt, kit::Alignment::leading())
             .foreground(s.colors.primaryText);
     });

@@ -15,6 +15,7 @@
 #include "mac/MacScreenshotStrip.h"
 #include "mac/MacWhatsNewSection.h"
 #include "page/PageEnvironment.h"
+#include "page/SectionColumn.h"
 #include "page/WidgetStyle.h"
 
 #include <QCoro/QCoroTask>
@@ -123,8 +124,7 @@ kit::View MacPageContent::body() const
         const kit::Environment &env = ctx.env();
         MacScope s{self.data, self.metrics, self.openGallery, self.openSubpage};
         s.p = MacPalette::of(env);
-        s.openUrl = env.openUrl;
-        s.expanded = ctx.state<QSet<QString>>(QStringLiteral("expanded"), QSet<QString>());
+        s.attach(ctx);
 
         kit::State<CardsSlot> cards = ctx.state<CardsSlot>(QStringLiteral("reviews"), std::make_shared<MacReviewCards>());
         const Product &product = self.data.product();
@@ -134,21 +134,24 @@ kit::View MacPageContent::body() const
         const bool wanted = MacReviewCards::wantsReviews(product);
         const std::weak_ptr<MacReviewCards> weak = cards.get();
 
-        std::vector<kit::View> children;
-        for (Item which : items(self.data)) {
-            kit::View child = itemView(s, which).tag(tagOf(which));
-            if (const double space = topPadding(which); space > 0)
-                child = child.padding(kit::Edge::Top, space);
-            if (which == Item::ratings)
+        const SectionColumn<Item> column{
+            .sections = items(self.data),
+            .spaceAbove = topPadding,
+            .tagOf = tagOf,
+            .build = [&s](Item which) { return itemView(s, which); },
+            .around = [still, wanted, key, weak, cards](Item which, kit::View entry) {
+                if (which != Item::ratings)
+                    return entry;
                 // Still renders show no review cards and ask for none.
-                child = child.task(QVariant(key.text()), [still, wanted, key, weak, cards](kit::CancelToken token) {
+                return entry.task(QVariant(key.text()), [still, wanted, key, weak, cards](kit::CancelToken token) {
                     const CardsSlot slot = weak.lock();
                     if (still || !slot || !slot->begin(key) || !wanted)
                         return;
                     loadReviews(key, token, weak, cards);
                 });
-            children.push_back(child);
-        }
+            },
+        };
+        std::vector<kit::View> children = column.entries();
         const QColor background = s.p.background();
         const QColor tint = s.p.tint();
         return kit::vstack(kit::HAlign::Leading, 0, std::move(children))

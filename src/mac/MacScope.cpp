@@ -2,23 +2,6 @@
 
 #include "catalog/WebAddress.h"
 #include "mac/MacMeasures.h"
-#include "page/ExpandedItems.h"
-
-namespace {
-
-constexpr double rowAnimationSeconds = 0.2;
-
-} // namespace
-
-bool MacScope::isOpen(const QString &label) const
-{
-    return ExpandedItems::contains(expanded, label);
-}
-
-void MacScope::toggle(const QString &label) const
-{
-    ExpandedItems::toggle(expanded, label, rowAnimationSeconds);
-}
 
 kit::View MacScope::title(const QString &title, const std::optional<QString> &link, std::optional<Subpage> opens) const
 {

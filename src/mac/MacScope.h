@@ -5,43 +5,43 @@
 #include "mac/MacPalette.h"
 #include "page/PageData.h"
 #include "page/PageMetrics.h"
+#include "page/SectionScope.h"
 #include "page/Subpage.h"
 
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QUrl>
 #include <functional>
 #include <optional>
 #include <vector>
 
-// What every section of the Mac page reads in one evaluation of the column:
-// the page's data and width, the palette, the actions it may call, the set
-// of opened information items and the review cards loaded so far. Also the
-// small pieces the sections share: the section head, the separator, the
+// What every section of the Mac page reads in one evaluation of the column
+// besides what every family's sections read: the page's data and width, the
+// palette, the actions it may call and the review cards loaded so far. Also
+// the small pieces the sections share: the section head, the separator, the
 // two-column grid, the note with its link and the link that opens a web
 // address.
 //
 // The two page actions are absent in still renders: then the tiles and
 // links that would call them are drawn but inert.
-struct MacScope {
+struct MacScope : SectionScope {
+    MacScope(PageData data, PageMetrics metrics, std::function<void(int)> openGallery,
+             std::function<void(Subpage)> openSubpage)
+        : data(std::move(data)), metrics(std::move(metrics)), openGallery(std::move(openGallery)),
+          openSubpage(std::move(openSubpage))
+    {
+    }
+
     PageData data;
     PageMetrics metrics;
     std::function<void(int)> openGallery;
     std::function<void(Subpage)> openSubpage;
     MacPalette p;
-    std::function<void(const QUrl &)> openUrl;
-    // Labels of the opened information items; absent outside an evaluation.
-    std::optional<kit::State<QSet<QString>>> expanded;
     QList<Review> reviews;
 
     // The page beside the sidebar.
     double pageWidth() const { return metrics.width(); }
     QString text(const QString &german, const QString &english) const { return data.strings().text(german, english); }
-
-    bool isOpen(const QString &label) const;
-    // Opens a closed item and closes an opened one, eased in and out.
-    void toggle(const QString &label) const;
 
     // A section's head: a separator, then the title with, at the trailing
     // end, `link`, which opens `opens` on an interactive page.
