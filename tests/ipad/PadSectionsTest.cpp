@@ -6,6 +6,9 @@
 #include "PadPageInvariants.h"
 #include "PadFixture.h"
 #include "kit/Render.h"
+#include "page/PageEnvironment.h"
+
+#include "PageInvariants.h"
 
 #include <gtest/gtest.h>
 
@@ -353,6 +356,41 @@ TEST(PadSectionsTest, PillsShareWhatTheRateRowLeaves)
     };
     for (const auto &c : cases)
         EXPECT_NEAR(PadSections::pillsRoom(c.measures, c.lead), c.room, 1e-9) << c.name;
+}
+
+// The rating pills are the rate row's 42 points high. Side by side they keep
+// the page's text size; two labels that do not fit their halves stack the
+// pills, each as wide as the room, instead of shrinking the labels.
+TEST(PadSectionsTest, RatingPillsStackRatherThanShrinkTheirLabels)
+{
+    const struct {
+        const char *name;
+        double width;
+        IOSTextSize::Case size;
+        bool stacked;
+    } cases[] = {
+        {"wide page, default size", 1032, IOSTextSize::large, false},
+        {"wide page, largest size", 1366, IOSTextSize::xxxLarge, false},
+        {"narrow page, default size", 744, IOSTextSize::large, true},
+        {"narrow page, largest size", 744, IOSTextSize::xxxLarge, true},
+    };
+    for (const auto &c : cases) {
+        const IOSTextSize size(c.size);
+        const Laid laid = layOutPad(padContent(bareProduct(), pad(c.width)),
+                                    [size](kit::Environment &env) { PageEnvironment::setIOSTextSize(env, size); });
+        const QList<QRectF> pills = laid.all(QStringLiteral("pill"));
+        ASSERT_EQ(pills.size(), 2) << c.name;
+        const QRectF room = laid.frame(QStringLiteral("ipad.pills"));
+        for (const QRectF &pill : pills) {
+            EXPECT_DOUBLE_EQ(pill.height(), 42) << c.name;
+            EXPECT_TRUE(room.contains(pill)) << c.name;
+        }
+        EXPECT_EQ(pills[1].top() > pills[0].bottom(), c.stacked) << c.name;
+        if (c.stacked)
+            EXPECT_DOUBLE_EQ(pills[0].width(), room.width()) << c.name;
+        for (double drawn : PageInvariants::drawnTextSizes(laid.host->placed(), QStringLiteral("pill")))
+            EXPECT_NEAR(drawn, size.pointSize(IOSTextStyle::headline), 1e-9) << c.name;
+    }
 }
 
 // A page too narrow for the device row: the names keep their one line and
