@@ -6,7 +6,7 @@
 #include "kit/Host.h"
 #include "page/PageEnvironment.h"
 
-#include "../page/PageFixture.h"
+#include "PageFixture.h"
 #include "DemoProducts.h"
 #include "PadPageInvariants.h"
 #include "PageInvariants.h"
