@@ -3,6 +3,7 @@
 #include "CaseName.h"
 
 #include "app/AppDefaults.h"
+#include "app/FieldWatch.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -284,6 +285,26 @@ TEST_F(ModelTest, EveryAssignmentOfTheDeveloperReloadsTheOwnApps)
     ASSERT_TRUE(waitForKind(lookup, 2));
     ASSERT_TRUE(waitUntil([&] { return model->lists().ownApps().size() == 2; }));
     EXPECT_EQ(model->lists().developerName(), QStringLiteral("Developer 123456"));
+}
+
+// A panel that reads a few fields of a part hears their changes and no other
+// change of that part: the stage must not redraw when the inspector column is
+// toggled.
+TEST_F(ModelTest, AWatchHearsItsFieldsOnly)
+{
+    auto model = makeModel();
+    int heard = 0;
+    watchFields(model->view(), {ViewOptions::Field::zoom, ViewOptions::Field::compare}, model.get(), [&] { ++heard; });
+
+    model->view().setShowInspector(false);
+    model->view().setShowBezel(false);
+    EXPECT_EQ(heard, 0) << "fields it does not read";
+    model->view().setZoom(ZoomMode::scale(2));
+    EXPECT_EQ(heard, 1);
+    model->view().setZoom(ZoomMode::scale(2));
+    EXPECT_EQ(heard, 1) << "an equal value is no change";
+    model->setCompare(CompareMode::models);
+    EXPECT_EQ(heard, 2);
 }
 
 // --- The settings store itself ----------------------------------------------
