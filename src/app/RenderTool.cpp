@@ -120,7 +120,7 @@ std::optional<BandedRender::Picture> drawPng(kit::Host &host, kit::ColorScheme s
 {
     if (!fitsOnePicture(host.rootSize()))
         return std::nullopt;
-    return BandedRender::renderPng(host, scale, ProductPageChrome::baseColor(scheme == kit::ColorScheme::Dark));
+    return BandedRender::renderPng(host, scale, ProductPageChrome::baseColor(scheme));
 }
 
 namespace {

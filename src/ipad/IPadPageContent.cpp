@@ -77,7 +77,7 @@ kit::View IPadPageContent::view() const
         const kit::Environment &env = context.env();
         PadScope s{self.data, self.metrics, PadMeasures::of(self.metrics)};
         s.t = PageEnvironment::iosTextSize(env);
-        s.dark = WidgetStyle::isDark(env);
+        s.scheme = env.colorScheme;
         s.colors = WidgetStyle::palette(env);
         s.openGallery = self.openGallery;
         s.openSubpage = self.openSubpage;

@@ -30,7 +30,7 @@ struct PadScope : SectionScope {
     PadMeasures measures;
     IOSTextSize t;
     IOSPalette colors = IOSPalette::light();
-    bool dark = false;
+    kit::ColorScheme scheme = kit::ColorScheme::Light;
     // Absent in full-length renders: then nothing opens and no pointing
     // hand shows.
     std::function<void(int)> openGallery;

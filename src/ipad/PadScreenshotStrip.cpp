@@ -3,6 +3,7 @@
 #include "devices/MediaKeys.h"
 #include "ipad/PadLayout.h"
 #include "page/HorizontalStrip.h"
+#include "page/PageEnvironment.h"
 #include "page/RemoteImage.h"
 #include "page/StripVideo.h"
 #include "page/WidgetStyle.h"

@@ -21,10 +21,10 @@ kit::View CompactBar::view() const
 {
     const CompactBar self = *this;
     return kit::component(QStringLiteral("CompactBar"), [self](kit::Context &context) {
-        const bool dark = WidgetStyle::isDark(context.env());
+        const kit::ColorScheme scheme = context.env().colorScheme;
         const IOSPalette palette = WidgetStyle::palette(context.env());
         const Layout l = layout(self.geometry);
-        QColor base = dark ? QColor(Qt::black) : QColor(Qt::white);
+        QColor base = scheme == kit::ColorScheme::Dark ? QColor(Qt::black) : QColor(Qt::white);
         base.setAlphaF(0.97f);
 
         const kit::View bar = kit::color(base)
@@ -53,6 +53,6 @@ kit::View CompactBar::view() const
         const std::optional<Artwork> artwork = platform ? platform->artwork : std::nullopt;
         const kit::View icon =
             AppIconView{artwork, iconSize}.view().tag(QStringLiteral("compactbar.icon")).padding(kit::Edge::Top, l.iconTop);
-        return kit::zstack(kit::Alignment::top(), {bar, row, icon}).foreground(WidgetStyle::primary(dark));
+        return kit::zstack(kit::Alignment::top(), {bar, row, icon}).foreground(WidgetStyle::primary(scheme));
     });
 }

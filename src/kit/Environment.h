@@ -24,7 +24,7 @@ struct Environment
     // In-device text size; the page layer gives the number its meaning.
     int textSize = 0;
     // Still renders (full-length PNGs): no animation, no tasks.
-    bool stillRendering = false;
+    bool staticRendering = false;
     std::optional<QColor> textBackground;
     std::optional<QColor> textTint;
     std::function<void(const QUrl &)> openUrl;

@@ -79,7 +79,7 @@ QCoro::Task<> loadReviews(MacReviewCards::Key key, kit::CancelToken token, std::
     RequestAbort abort;
     if (const CardsSlot cards = weak.lock())
         abort = cards->requests();
-    const StoreResult<StoreAPI::ReviewsPage> answer = co_await StoreAPI::reviews(key.app, key.storefront, key.language, 0, abort);
+    const StoreResult<StoreAPI::ReviewBatch> answer = co_await StoreAPI::reviews(key.app, key.storefront, key.language, 0, abort);
     const CardsSlot cards = weak.lock();
     if (!cards)
         co_return;

@@ -83,7 +83,7 @@ kit::View ProductPageView::chrome(bool scrolled) const
     return kit::component(QStringLiteral("ProductPageChrome"), [self, scrolled](kit::Context &ctx) {
         const PageData d = self.data();
         const PageMetrics m = self.metrics();
-        const bool light = lightContent(scrolled, WidgetStyle::isDark(ctx.env()), self.banner());
+        const bool light = lightContent(scrolled, ctx.env().colorScheme, self.banner());
         const QColor barColor = statusBarColor(light);
         const QSizeF screen = m.screen();
         const kit::View topButtons = TopButtons(m, light).view().tag(QStringLiteral("page.topButtons"));
@@ -117,7 +117,7 @@ kit::View ProductPageView::stillPage() const
         const double width = self.metrics().screen().width();
         const kit::View page = kit::zstack(kit::Alignment::top(), {self.content({}, {}), self.chrome(false)})
                                    .frame(width, std::nullopt, kit::Alignment::top())
-                                   .background(kit::color(baseColor(WidgetStyle::isDark(ctx.env()))))
+                                   .background(kit::color(baseColor(ctx.env().colorScheme)))
                                    .tag(QStringLiteral("page.still"));
         return PageEnvironment::withStaticRendering(page, true);
     });
@@ -139,7 +139,7 @@ kit::View ProductPageView::scrollingPage() const
         const DeviceFamily family = m.family();
         const double threshold = m.compactBarThreshold();
         const QSizeF screen = m.screen();
-        const QColor base = baseColor(WidgetStyle::isDark(ctx.env()));
+        const QColor base = baseColor(ctx.env().colorScheme);
         const auto openGallery = [gallery](int index) mutable { gallery.set(index, animation(Action::openGallery)); };
         const auto closeGallery = [gallery]() mutable {
             gallery.set(std::nullopt, animation(Action::closeGallery));

@@ -318,7 +318,7 @@ TEST(PageInformationTest, RowsOpenInsideTheirAnimation)
 TEST(PageInformationTest, OpenedDetailFadesIn)
 {
     kit::ManualClock clock;
-    Laid laid = layOut(content(bareProduct(), phone440()), [](kit::Environment &env) { env.stillRendering = false; });
+    Laid laid = layOut(content(bareProduct(), phone440()), [](kit::Environment &env) { env.staticRendering = false; });
     laid.host->setClock(&clock);
     clock.set(5);
     ASSERT_TRUE(laid.tap("info.Compatibility"));

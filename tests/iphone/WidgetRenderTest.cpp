@@ -149,7 +149,7 @@ TEST(WidgetRenderTest, SheetOfAllWidgets)
 // its ends (a diagonal gradient: the ink misses the far corners).
 TEST(WidgetRenderTest, GradientSymbolShowsTheWholeGradient)
 {
-    const kit::View symbol = FamilySharingSection::symbol(kit::Font::system(26), false);
+    const kit::View symbol = FamilySharingSection::symbol(kit::Font::system(26), kit::ColorScheme::Light);
     const QImage image = kit::renderView(symbol, kit::Proposal::of(FamilySharingSection::symbolWidth,
                                                                    FamilySharingSection::symbolHeight),
                                          3, kit::Environment{}, Qt::white);

@@ -134,7 +134,7 @@ struct Shell {
         host = std::make_unique<kit::Host>([page] { return page.body(); });
         kit::Environment env;
         env.colorScheme = scheme;
-        env.stillRendering = page.fullLength;
+        env.staticRendering = page.fullLength;
         host->setEnvironment(env);
         relayout();
     }
@@ -483,7 +483,7 @@ TEST(ProductPageView, StillPageContentStartsAtTheTopAndFillsThePageAtEveryTextSi
             ProductPageView page(productWithMoreBy(), choiceFor(config), true);
             kit::Host host([page, size] { return PageEnvironment::withIOSTextSize(page.body(), size); });
             kit::Environment env;
-            env.stillRendering = true;
+            env.staticRendering = true;
             host.setEnvironment(env);
             const kit::Placed &root =
                 host.layout(kit::Proposal{kit::ProposedLength::definite(config.screen().width()), kit::ProposedLength::unspecified()});

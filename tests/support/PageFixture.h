@@ -133,7 +133,7 @@ inline Laid layOutView(std::function<kit::View()> build, double width, std::func
     env.textEngine = &fixedEngine();
     // No view tasks: the page's pictures would otherwise start downloads
     // that outlive the test. Taps and layout are the same either way.
-    env.stillRendering = true;
+    env.staticRendering = true;
     if (setup)
         setup(env);
     return Laid(std::move(build), Laid::width(width), env);

@@ -23,7 +23,7 @@
 // dropped instead of being appended to the new country's reviews; a review
 // repeated inside one answer is listed once, first place wins, so no two
 // cards share an identity.
-class ReviewPager {
+class ReviewPaging {
 public:
     struct Request {
         quint64 ticket = 0;
@@ -52,7 +52,7 @@ public:
     std::optional<Request> begin();
     // The answer to `ticket`: a page, or nothing for any failure. Returns
     // false when the answer was dropped (not the running request).
-    bool finish(quint64 ticket, const std::optional<StoreAPI::ReviewsPage> &answer);
+    bool finish(quint64 ticket, const std::optional<StoreAPI::ReviewBatch> &answer);
 
 private:
     LoadKey m_key;

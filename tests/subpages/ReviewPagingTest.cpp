@@ -1,4 +1,4 @@
-#include "subpages/ReviewPager.h"
+#include "subpages/ReviewPaging.h"
 
 #include "IdsOf.h"
 
@@ -6,9 +6,9 @@
 
 namespace {
 
-StoreAPI::ReviewsPage answer(QStringList ids, std::optional<qint64> next)
+StoreAPI::ReviewBatch answer(QStringList ids, std::optional<qint64> next)
 {
-    StoreAPI::ReviewsPage page;
+    StoreAPI::ReviewBatch page;
     for (const QString &id : ids)
         page.reviews.append(Review{id, std::nullopt});
     page.next = next;
@@ -20,17 +20,17 @@ const LoadKey de{QStringLiteral("1"), QStringLiteral("de"), QStringLiteral("de-D
 
 } // namespace
 
-TEST(ReviewPager, OneRequestAtATimeUntilTheEnd)
+TEST(ReviewPaging, OneRequestAtATimeUntilTheEnd)
 {
-    ReviewPager pager;
+    ReviewPaging pager;
     pager.setKey(us);
-    EXPECT_EQ(pager.footer(), ReviewPager::Footer::nothing);
+    EXPECT_EQ(pager.footer(), ReviewPaging::Footer::nothing);
     EXPECT_TRUE(pager.wantsLoadOnAppear());
     const auto first = pager.begin();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->offset, 0);
     EXPECT_EQ(first->key, us);
-    EXPECT_EQ(pager.footer(), ReviewPager::Footer::spinner);
+    EXPECT_EQ(pager.footer(), ReviewPaging::Footer::spinner);
     // A second trigger while the request runs sends nothing.
     EXPECT_FALSE(pager.begin());
     EXPECT_TRUE(pager.finish(first->ticket, answer({"a", "b"}, 20)));
@@ -46,32 +46,32 @@ TEST(ReviewPager, OneRequestAtATimeUntilTheEnd)
     EXPECT_EQ(idsOf(pager.reviews()), (QStringList{"a", "b", "c"}));
     EXPECT_EQ(pager.next(), std::nullopt);
     EXPECT_FALSE(pager.begin());
-    EXPECT_EQ(pager.footer(), ReviewPager::Footer::nothing);
+    EXPECT_EQ(pager.footer(), ReviewPaging::Footer::nothing);
 }
 
-TEST(ReviewPager, EndsAndFooters)
+TEST(ReviewPaging, EndsAndFooters)
 {
     struct Case {
         const char *name;
-        std::vector<std::optional<StoreAPI::ReviewsPage>> answers; // nullopt: a failed request
+        std::vector<std::optional<StoreAPI::ReviewBatch>> answers; // nullopt: a failed request
         QStringList listed;
         std::optional<qint64> next;
-        ReviewPager::Footer footer;
+        ReviewPaging::Footer footer;
     };
     const Case cases[] = {
-        {"empty", {answer({}, std::nullopt)}, {}, std::nullopt, ReviewPager::Footer::noReviews},
-        {"empty with a next link", {answer({}, 20)}, {}, 20, ReviewPager::Footer::nothing},
-        {"failure first", {std::nullopt}, {}, std::nullopt, ReviewPager::Footer::failed},
-        {"failure later", {answer({"a"}, 20), std::nullopt}, {"a"}, std::nullopt, ReviewPager::Footer::failed},
+        {"empty", {answer({}, std::nullopt)}, {}, std::nullopt, ReviewPaging::Footer::noReviews},
+        {"empty with a next link", {answer({}, 20)}, {}, 20, ReviewPaging::Footer::nothing},
+        {"failure first", {std::nullopt}, {}, std::nullopt, ReviewPaging::Footer::failed},
+        {"failure later", {answer({"a"}, 20), std::nullopt}, {"a"}, std::nullopt, ReviewPaging::Footer::failed},
         {"repeats within and across answers",
          {answer({"a", "b", "a"}, 20), answer({"b", "c", "c"}, 40)},
          {"a", "b", "c"},
          40,
-         ReviewPager::Footer::nothing},
-        {"only repeats with a next link", {answer({"a"}, 20), answer({"a"}, 40)}, {"a"}, 40, ReviewPager::Footer::nothing},
+         ReviewPaging::Footer::nothing},
+        {"only repeats with a next link", {answer({"a"}, 20), answer({"a"}, 40)}, {"a"}, 40, ReviewPaging::Footer::nothing},
     };
     for (const Case &c : cases) {
-        ReviewPager pager;
+        ReviewPaging pager;
         pager.setKey(us);
         for (const auto &a : c.answers) {
             const auto request = pager.begin();
@@ -84,7 +84,7 @@ TEST(ReviewPager, EndsAndFooters)
         EXPECT_FALSE(pager.loading()) << c.name;
     }
     // Failed is final.
-    ReviewPager failed;
+    ReviewPaging failed;
     failed.setKey(us);
     failed.finish(failed.begin()->ticket, std::nullopt);
     EXPECT_FALSE(failed.begin());
@@ -92,9 +92,9 @@ TEST(ReviewPager, EndsAndFooters)
 
 // A new storefront while the page is open: the list starts over at offset 0
 // and the old storefront's answer is dropped when it arrives.
-TEST(ReviewPager, KeyChangeStartsOverAndDropsOldAnswers)
+TEST(ReviewPaging, KeyChangeStartsOverAndDropsOldAnswers)
 {
-    ReviewPager pager;
+    ReviewPaging pager;
     pager.setKey(us);
     pager.finish(pager.begin()->ticket, answer({"a", "b"}, 20));
     const auto old = pager.begin();

@@ -12,11 +12,11 @@
 class JsonObjectReader;
 
 // One page of customer reviews.
-struct ReviewPage {
+struct ReviewFeed {
     // Link of the next page (relative or absolute), while there are more.
     std::optional<QString> next;
     QList<Review> data;
 
-    static Result<ReviewPage, DecodeError> decode(const QByteArray &json);
-    static bool decodeFields(JsonObjectReader &in, ReviewPage &out);
+    static Result<ReviewFeed, DecodeError> decode(const QByteArray &json);
+    static bool decodeFields(JsonObjectReader &in, ReviewFeed &out);
 };

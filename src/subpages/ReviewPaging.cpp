@@ -1,6 +1,6 @@
-#include "subpages/ReviewPager.h"
+#include "subpages/ReviewPaging.h"
 
-bool ReviewPager::setKey(const LoadKey &key)
+bool ReviewPaging::setKey(const LoadKey &key)
 {
     if (key == m_key)
         return false;
@@ -14,7 +14,7 @@ bool ReviewPager::setKey(const LoadKey &key)
     return true;
 }
 
-ReviewPager::Footer ReviewPager::footer() const
+ReviewPaging::Footer ReviewPaging::footer() const
 {
     if (m_loading)
         return Footer::spinner;
@@ -25,12 +25,12 @@ ReviewPager::Footer ReviewPager::footer() const
     return Footer::nothing;
 }
 
-bool ReviewPager::wantsLoadAfterCard(const QString &id) const
+bool ReviewPaging::wantsLoadAfterCard(const QString &id) const
 {
     return !m_reviews.isEmpty() && m_reviews.last().id == id;
 }
 
-std::optional<ReviewPager::Request> ReviewPager::begin()
+std::optional<ReviewPaging::Request> ReviewPaging::begin()
 {
     if (m_loading || !m_next)
         return std::nullopt;
@@ -38,7 +38,7 @@ std::optional<ReviewPager::Request> ReviewPager::begin()
     return Request{++m_ticket, m_key, *m_next};
 }
 
-bool ReviewPager::finish(quint64 ticket, const std::optional<StoreAPI::ReviewsPage> &answer)
+bool ReviewPaging::finish(quint64 ticket, const std::optional<StoreAPI::ReviewBatch> &answer)
 {
     if (!m_loading || ticket != m_ticket)
         return false;
