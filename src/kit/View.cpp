@@ -1,5 +1,6 @@
 #include "kit/View.h"
 
+#include "kit/ComponentNode.h"
 #include "kit/input/Accessibility.h"
 #include "kit/input/InputNodes.h"
 #include "kit/layout/Containers.h"

@@ -1,6 +1,6 @@
 #include "KitFixture.h"
 
-#include "kit/KitWidget.h"
+#include "kitwidgets/KitWidget.h"
 #include "kit/Render.h"
 
 #include <QMouseEvent>

@@ -2,9 +2,7 @@
 
 #include "kit/layout/FrameLayout.h"
 #include "kit/Resolver.h"
-#include "kit/View.h"
 
-#include <QHash>
 #include <algorithm>
 
 namespace kit {
@@ -153,22 +151,6 @@ void ConditionalNode::resolveChildren(Resolver &resolver)
     if (children.empty())
         return;
     addItem(resolver.resolveChild(*this, 0, mixIdentity(identity, branch_ ? 0x7417 : 0xfa15e), env));
-}
-
-ComponentNode::ComponentNode(QString name, std::function<View(Context &)> build)
-    : name_(std::move(name)), build_(std::make_shared<const std::function<View(Context &)>>(std::move(build)))
-{
-}
-
-void ComponentNode::resolveChildren(Resolver &resolver)
-{
-    // The component's name is part of the identity: another component at the
-    // same place starts with fresh state.
-    identity = mixIdentity(identity, quint64(qHash(name_)));
-    Context context(*env, resolver.store(), identity);
-    children = {(*build_)(context).node()};
-    items_.clear();
-    addItem(resolver.resolveChild(*this, 0, mixIdentity(identity, 0), env));
 }
 
 QSizeF SpacerNode::sizeThatFits(const Proposal &proposal) const

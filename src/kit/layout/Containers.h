@@ -3,12 +3,7 @@
 #include "kit/layout/StackLayout.h"
 #include "kit/Node.h"
 
-#include <functional>
-
 namespace kit {
-
-class Context;
-class View;
 
 // Default spacing of stacks, and minimum length of spacers.
 inline constexpr double kDefaultSpacing = 8;
@@ -105,21 +100,6 @@ public:
 
 private:
     bool branch_;
-};
-
-// Content built lazily with the environment and state of its place.
-class ComponentNode : public GroupNode
-{
-public:
-    ComponentNode(QString name, std::function<View(Context &)> build);
-    QString kindName() const override { return name_; }
-    NodePtr clone() const override { return copyNode(*this); }
-    void resolveChildren(Resolver &resolver) override;
-
-private:
-    QString name_;
-    // Shared by the copies an evaluation makes (captures may be large).
-    std::shared_ptr<const std::function<View(Context &)>> build_;
 };
 
 class SpacerNode : public Node

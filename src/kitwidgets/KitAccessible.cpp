@@ -1,6 +1,6 @@
-#include "kit/input/KitAccessible.h"
+#include "kitwidgets/KitAccessible.h"
 
-#include "kit/KitWidget.h"
+#include "kitwidgets/KitWidget.h"
 
 #include <QWidget>
 #include <QWindow>

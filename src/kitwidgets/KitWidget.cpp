@@ -1,6 +1,6 @@
-#include "kit/KitWidget.h"
+#include "kitwidgets/KitWidget.h"
 
-#include "kit/input/KitAccessible.h"
+#include "kitwidgets/KitAccessible.h"
 
 #include <QAccessible>
 #include <QClipboard>
