@@ -9,7 +9,7 @@
 namespace kit {
 
 ComponentNode::ComponentNode(QString name, std::function<View(Context &)> build)
-    : name_(std::move(name)), build_(std::make_shared<const std::function<View(Context &)>>(std::move(build)))
+    : m_name(std::move(name)), m_build(std::make_shared<const std::function<View(Context &)>>(std::move(build)))
 {
 }
 
@@ -17,10 +17,10 @@ void ComponentNode::resolveChildren(Resolver &resolver)
 {
     // The component's name is part of the identity: another component at the
     // same place starts with fresh state.
-    identity = mixIdentity(identity, quint64(qHash(name_)));
+    identity = mixIdentity(identity, quint64(qHash(m_name)));
     Context context(*env, resolver.store(), identity);
-    children = {(*build_)(context).node()};
-    items_.clear();
+    children = {(*m_build)(context).node()};
+    m_items.clear();
     addItem(resolver.resolveChild(*this, 0, mixIdentity(identity, 0), env));
 }
 

@@ -17,14 +17,14 @@ class ComponentNode : public GroupNode
 {
 public:
     ComponentNode(QString name, std::function<View(Context &)> build);
-    QString kindName() const override { return name_; }
+    QString kindName() const override { return m_name; }
     NodePtr clone() const override { return copyNode(*this); }
     void resolveChildren(Resolver &resolver) override;
 
 private:
-    QString name_;
+    QString m_name;
     // Shared by the copies an evaluation makes (captures may be large).
-    std::shared_ptr<const std::function<View(Context &)>> build_;
+    std::shared_ptr<const std::function<View(Context &)>> m_build;
 };
 
 } // namespace kit
