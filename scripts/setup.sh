@@ -11,6 +11,8 @@ packages=(
   qt6-translations-l10n
   qcoro-qt6-dev libplist-dev libpoppler-qt6-dev libicu-dev libpng-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # Debian 12 gives clang-format 14; scripts/check-format.sh runs it.
+  clang-format
   fonts-inter fonts-material-design-icons-iconfont fonts-noto-color-emoji
   fonts-wqy-microhei
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav

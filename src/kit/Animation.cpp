@@ -73,9 +73,9 @@ const Animation *currentAnimation()
 
 double AnimationFrame::progressAt(double now) const
 {
-    if (animation_.duration <= 0)
+    if (m_animation.duration <= 0)
         return 1;
-    return curveValue(animation_.curve, (now - start_) / animation_.duration);
+    return curveValue(m_animation.curve, (now - m_start) / m_animation.duration);
 }
 
 AnimatedPlacement AnimationFrame::placementOf(const Node &node, const QRectF &finalFrame, QPointF inherited) const
@@ -83,8 +83,8 @@ AnimatedPlacement AnimationFrame::placementOf(const Node &node, const QRectF &fi
     const double p = progress();
     if (p >= 1)
         return {};
-    auto it = before_.frames.constFind(node.identity);
-    if (it != before_.frames.constEnd())
+    auto it = m_before.frames.constFind(node.identity);
+    if (it != m_before.frames.constEnd())
         return {(it->topLeft() - finalFrame.topLeft()) * (1 - p), 1};
     switch (node.transition.kind) {
     case Transition::Kind::None: return {inherited, 1};
@@ -110,31 +110,31 @@ AnimatedPlacement AnimationFrame::exitPlacementOf(const Node &node, const QRectF
 double AnimationFrame::opacityOf(const Node &node, double finalOpacity) const
 {
     const double p = progress();
-    auto it = before_.opacities.constFind(node.identity);
-    if (p >= 1 || it == before_.opacities.constEnd())
+    auto it = m_before.opacities.constFind(node.identity);
+    if (p >= 1 || it == m_before.opacities.constEnd())
         return finalOpacity;
     return *it + (finalOpacity - *it) * p;
 }
 
 void AnimationFrame::setDepartures(std::vector<Departure> departures, std::vector<NodePtr> keepAlive)
 {
-    departures_ = std::move(departures);
-    keepAlive_ = std::move(keepAlive);
-    departureIndex_.clear();
-    for (size_t i = 0; i < departures_.size(); ++i)
-        departureIndex_.insert(departures_[i].anchor, i);
+    m_departures = std::move(departures);
+    m_keepAlive = std::move(keepAlive);
+    m_departureIndex.clear();
+    for (size_t i = 0; i < m_departures.size(); ++i)
+        m_departureIndex.insert(m_departures[i].anchor, i);
 }
 
 std::vector<const Placed *> AnimationFrame::departuresAt(quint64 anchor) const
 {
     std::vector<const Placed *> out;
-    if (departureIndex_.isEmpty())
+    if (m_departureIndex.isEmpty())
         return out;
     // In the order they were found (QMultiHash yields the latest first).
-    QList<size_t> indices = departureIndex_.values(anchor);
+    QList<size_t> indices = m_departureIndex.values(anchor);
     std::sort(indices.begin(), indices.end());
     for (size_t i : indices)
-        out.push_back(&departures_[i].placed);
+        out.push_back(&m_departures[i].placed);
     return out;
 }
 

@@ -22,22 +22,22 @@ public:
 class SystemClock : public Clock
 {
 public:
-    SystemClock() { timer_.start(); }
-    double now() const override { return double(timer_.nsecsElapsed()) / 1e9; }
+    SystemClock() { m_timer.start(); }
+    double now() const override { return double(m_timer.nsecsElapsed()) / 1e9; }
 
 private:
-    QElapsedTimer timer_;
+    QElapsedTimer m_timer;
 };
 
 class ManualClock : public Clock
 {
 public:
-    double now() const override { return time_; }
-    void advance(double seconds) { time_ += seconds; }
-    void set(double seconds) { time_ = seconds; }
+    double now() const override { return m_time; }
+    void advance(double seconds) { m_time += seconds; }
+    void set(double seconds) { m_time = seconds; }
 
 private:
-    double time_ = 0;
+    double m_time = 0;
 };
 
 enum class Curve { Linear, EaseOut, EaseInOut };
@@ -90,11 +90,11 @@ class AnimationFrame
 {
 public:
     AnimationFrame(AnimationSnapshot before, Animation animation, double start)
-        : before_(std::move(before)), animation_(animation), start_(start)
+        : m_before(std::move(before)), m_animation(animation), m_start(start)
     {
     }
-    void setNow(double now) { now_ = now; }
-    double progress() const { return progressAt(now_); }
+    void setNow(double now) { m_now = now; }
+    double progress() const { return progressAt(m_now); }
     double progressAt(double now) const;
     bool finished() const { return progress() >= 1; }
     // `inherited` is the absolute shift of the nearest painted ancestor: nodes
@@ -108,13 +108,13 @@ public:
     std::vector<const Placed *> departuresAt(quint64 anchor) const;
 
 private:
-    AnimationSnapshot before_;
-    Animation animation_;
-    double start_;
-    double now_ = 0;
-    std::vector<Departure> departures_;
-    QMultiHash<quint64, size_t> departureIndex_;
-    std::vector<NodePtr> keepAlive_;
+    AnimationSnapshot m_before;
+    Animation m_animation;
+    double m_start;
+    double m_now = 0;
+    std::vector<Departure> m_departures;
+    QMultiHash<quint64, size_t> m_departureIndex;
+    std::vector<NodePtr> m_keepAlive;
 };
 
 } // namespace kit

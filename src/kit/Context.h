@@ -11,15 +11,15 @@ namespace kit {
 class Context
 {
 public:
-    Context(const Environment &env, StateStore &store, quint64 identity) : env_(env), store_(store), identity_(identity) {}
-    const Environment &env() const { return env_; }
+    Context(const Environment &env, StateStore &store, quint64 identity) : m_env(env), m_store(store), m_identity(identity) {}
+    const Environment &env() const { return m_env; }
     template <class T>
-    State<T> state(const QString &key, const T &initial) { return State<T>(&store_, identity_, key, initial); }
+    State<T> state(const QString &key, const T &initial) { return State<T>(&m_store, m_identity, key, initial); }
 
 private:
-    const Environment &env_;
-    StateStore &store_;
-    quint64 identity_;
+    const Environment &m_env;
+    StateStore &m_store;
+    quint64 m_identity;
 };
 
 } // namespace kit

@@ -3,6 +3,7 @@
 #include "kit/Alignment.h"
 #include "kit/Fill.h"
 #include "kit/Font.h"
+#include "kit/TextSize.h"
 
 #include <QColor>
 #include <QUrl>
@@ -21,8 +22,8 @@ enum class ColorScheme { Light, Dark };
 struct Environment
 {
     ColorScheme colorScheme = ColorScheme::Light;
-    // In-device text size; the page layer gives the number its meaning.
-    int textSize = 0;
+    // In-device text size; the page layer gives the steps their meaning.
+    TextSize textSize;
     // Still renders (full-length PNGs): no animation, no tasks.
     bool staticRendering = false;
     std::optional<QColor> textBackground;

@@ -23,24 +23,24 @@ struct UnitPoint
 class Fill
 {
 public:
-    Fill() : color_(Qt::transparent) {}
-    Fill(QColor color) : color_(color) {}
-    Fill(Qt::GlobalColor color) : color_(color) {}
+    Fill() : m_color(Qt::transparent) {}
+    Fill(QColor color) : m_color(color) {}
+    Fill(Qt::GlobalColor color) : m_color(color) {}
     static Fill linear(QVector<QPair<double, QColor>> stops, UnitPoint start, UnitPoint end);
 
-    bool isGradient() const { return !stops_.isEmpty(); }
-    QColor color() const { return color_; } // the first stop for gradients
+    bool isGradient() const { return !m_stops.isEmpty(); }
+    QColor color() const { return m_color; } // the first stop for gradients
     QBrush brush(const QRectF &rect) const;
     friend bool operator==(const Fill &a, const Fill &b)
     {
-        return a.color_ == b.color_ && a.stops_ == b.stops_ && a.start_.x == b.start_.x && a.start_.y == b.start_.y
-            && a.end_.x == b.end_.x && a.end_.y == b.end_.y;
+        return a.m_color == b.m_color && a.m_stops == b.m_stops && a.m_start.x == b.m_start.x && a.m_start.y == b.m_start.y
+            && a.m_end.x == b.m_end.x && a.m_end.y == b.m_end.y;
     }
 
 private:
-    QColor color_;
-    QVector<QPair<double, QColor>> stops_;
-    UnitPoint start_, end_;
+    QColor m_color;
+    QVector<QPair<double, QColor>> m_stops;
+    UnitPoint m_start, m_end;
 };
 
 // sRGB colour from 0-255 components and an opacity.

@@ -135,34 +135,34 @@ bool sendKey(const Placed &p, int key)
 
 } // namespace
 
-Host::Host(std::function<View()> build) : build_(std::move(build))
+Host::Host(std::function<View()> build) : m_build(std::move(build))
 {
-    selector_.onChange = [this] { repaint(); };
-    store_.onChange = [this] { invalidate(); };
-    store_.onScroll = [this](quint64 identity) { scrolled(identity); };
-    store_.onAnimatedChange = [this](const Animation &animation) { beginAnimatedChange(animation); };
-    liveWatcher_ = std::make_shared<LivePicture::Watcher>([this](const LivePicture *picture) { liveChanged(picture); });
+    m_selector.onChange = [this] { repaint(); };
+    m_store.onChange = [this] { invalidate(); };
+    m_store.onScroll = [this](quint64 identity) { scrolled(identity); };
+    m_store.onAnimatedChange = [this](const Animation &animation) { beginAnimatedChange(animation); };
+    m_liveWatcher = std::make_shared<LivePicture::Watcher>([this](const LivePicture *picture) { liveChanged(picture); });
 }
 
 void Host::setEnvironment(Environment env)
 {
-    env_ = std::move(env);
+    m_env = std::move(env);
     invalidate();
 }
 
 void Host::invalidate()
 {
-    const bool wasDirty = dirty_;
-    dirty_ = true;
+    const bool wasDirty = m_dirty;
+    m_dirty = true;
     if (!wasDirty && onInvalidate)
         onInvalidate();
 }
 
 void Host::scrolled(quint64 identity)
 {
-    if (!placed_.node)
+    if (!m_placed.node)
         return;
-    Placed *scroll = findScroll(placed_, identity);
+    Placed *scroll = findScroll(m_placed, identity);
     if (!scroll) {
         invalidate();
         return;
@@ -177,14 +177,14 @@ void Host::scrolled(quint64 identity)
     // Scrolling is never animated: what a pending or running animation
     // starts from moves with the content, which so follows the offset at
     // once while everything else keeps easing.
-    const bool running = animation_ && started_ && animation_->progressAt(clock_->now()) < 1;
-    if (pendingAnimation_ || running) {
+    const bool running = m_animation && m_started && m_animation->progressAt(m_clock->now()) < 1;
+    if (m_pendingAnimation || running) {
         QSet<quint64> moved;
         collectIdentities(scroll->children.front(), moved);
-        if (pendingAnimation_)
-            moveFrames(before_, moved, shift);
+        if (m_pendingAnimation)
+            moveFrames(m_before, moved, shift);
         if (running) {
-            Started again = std::move(*started_);
+            Started again = std::move(*m_started);
             moveFrames(again.before, moved, shift);
             for (Departure &d : again.departures) {
                 if (moved.contains(d.anchor))
@@ -205,81 +205,81 @@ Host::~Host()
     // host it inherits): state dropped below may still change things (a
     // player stopping clears its live picture's frame, a handler sets a
     // state), and none of it may call back into the owner.
-    liveWatcher_.reset();
+    m_liveWatcher.reset();
     onInvalidate = nullptr;
     onRepaint = nullptr;
     onRepaintArea = nullptr;
-    store_.onChange = nullptr;
-    store_.onScroll = nullptr;
-    store_.onAnimatedChange = nullptr;
-    selector_.onChange = nullptr;
+    m_store.onChange = nullptr;
+    m_store.onScroll = nullptr;
+    m_store.onAnimatedChange = nullptr;
+    m_selector.onChange = nullptr;
     // A new generation with nothing touched drops every node's state.
-    store_.beginEvaluation();
-    store_.endEvaluation(cancelTasks);
+    m_store.beginEvaluation();
+    m_store.endEvaluation(cancelTasks);
 }
 
 void Host::evaluate()
 {
-    store_.beginEvaluation();
-    const View input = build_();
-    Resolver resolver(store_);
-    NodePtr root = resolver.resolveRoot(*input.node(), 1, std::make_shared<const Environment>(env_));
-    store_.endEvaluation(cancelTasks);
-    // The old tree stays alive until the new one is placed: placed_ points into it.
-    root_ = std::move(root);
-    dirty_ = false;
+    m_store.beginEvaluation();
+    const View input = m_build();
+    Resolver resolver(m_store);
+    NodePtr root = resolver.resolveRoot(*input.node(), 1, std::make_shared<const Environment>(m_env));
+    m_store.endEvaluation(cancelTasks);
+    // The old tree stays alive until the new one is placed: m_placed points into it.
+    m_root = std::move(root);
+    m_dirty = false;
     for (auto &task : resolver.pendingTasks)
         task();
 }
 
 const Placed &Host::layout(const Proposal &proposal)
 {
-    if (!dirty_ && laidOutFor_ && *laidOutFor_ == proposal)
-        return placed_;
+    if (!m_dirty && m_laidOutFor && *m_laidOutFor == proposal)
+        return m_placed;
     // A starting animation needs the tree shown so far: what left it may leave by a transition.
     std::vector<NodePtr> previousTree;
     Placed previous;
-    if (pendingAnimation_ && root_ && placed_.node) {
-        keepTree(root_, previousTree);
-        previous = placed_;
+    if (m_pendingAnimation && m_root && m_placed.node) {
+        keepTree(m_root, previousTree);
+        previous = m_placed;
     }
     // State changed by handlers during evaluation asks for one more pass; two is the bound.
-    for (int pass = 0; pass < 2 && dirty_; ++pass)
+    for (int pass = 0; pass < 2 && m_dirty; ++pass)
         evaluate();
-    if (dirty_)
-        dirty_ = false;
-    const QSizeF size = root_->measure(proposal);
-    canvas_ = QSizeF(proposal.width.isDefinite() ? proposal.width.valueOr(0) : size.width(),
+    if (m_dirty)
+        m_dirty = false;
+    const QSizeF size = m_root->measure(proposal);
+    m_canvas = QSizeF(proposal.width.isDefinite() ? proposal.width.valueOr(0) : size.width(),
                      proposal.height.isDefinite() ? proposal.height.valueOr(0) : size.height());
-    const QPointF origin((canvas_.width() - size.width()) / 2, (canvas_.height() - size.height()) / 2);
-    placed_ = placeNode(*root_, QRectF(origin, size), proposal);
-    laidOutFor_ = proposal;
-    if (pendingAnimation_) {
-        Started started{std::move(before_), *pendingAnimation_, clock_->now(), {}, {}};
-        pendingAnimation_.reset();
-        before_ = {};
+    const QPointF origin((m_canvas.width() - size.width()) / 2, (m_canvas.height() - size.height()) / 2);
+    m_placed = placeNode(*m_root, QRectF(origin, size), proposal);
+    m_laidOutFor = proposal;
+    if (m_pendingAnimation) {
+        Started started{std::move(m_before), *m_pendingAnimation, m_clock->now(), {}, {}};
+        m_pendingAnimation.reset();
+        m_before = {};
         if (previous.node) {
             QSet<quint64> present;
-            collectIdentities(placed_, present);
+            collectIdentities(m_placed, present);
             collectDepartures(previous, present, started.departures);
         }
         if (!started.departures.empty())
             started.keepAlive = std::move(previousTree);
         startAnimation(std::move(started));
     }
-    selector_.dropStale(placed_);
+    m_selector.dropStale(m_placed);
     updateHover();
-    forEachLive(placed_, [this](const LivePictureNode &node, const QRectF &) {
+    forEachLive(m_placed, [this](const LivePictureNode &node, const QRectF &) {
         if (node.picture())
-            node.picture()->watch(liveWatcher_);
+            node.picture()->watch(m_liveWatcher);
     });
-    return placed_;
+    return m_placed;
 }
 
 QRectF Host::liveArea(const LivePicture *picture) const
 {
     QRectF area;
-    forEachLive(placed_, [picture, &area](const LivePictureNode &node, const QRectF &shown) {
+    forEachLive(m_placed, [picture, &area](const LivePictureNode &node, const QRectF &shown) {
         if (node.picture().get() == picture)
             area |= shown;
     });
@@ -290,7 +290,7 @@ void Host::liveChanged(const LivePicture *picture)
 {
     // A pending evaluation repaints everything anyway; an animation moves
     // frames between paints, so its next frame draws the new picture.
-    if (dirty_ || isAnimating())
+    if (m_dirty || isAnimating())
         return;
     const QRectF area = liveArea(picture);
     if (area.isEmpty())
@@ -303,22 +303,22 @@ void Host::liveChanged(const LivePicture *picture)
 
 void Host::paint(QPainter &painter, const QRectF &visible)
 {
-    if (!placed_.node)
+    if (!m_placed.node)
         return;
     const AnimationFrame *frame = nullptr;
-    if (animation_ && !env_.staticRendering) {
-        animation_->setNow(clock_->now());
-        if (animation_->finished()) {
-            animation_.reset();
-            started_.reset();
+    if (m_animation && !m_env.staticRendering) {
+        m_animation->setNow(m_clock->now());
+        if (m_animation->finished()) {
+            m_animation.reset();
+            m_started.reset();
         } else
-            frame = &*animation_;
+            frame = &*m_animation;
     }
     const DirectTextScope scope(painter);
     PaintContext context{painter, visible, frame, {}};
-    if (selector_.selection() && !env_.staticRendering)
-        context.selection = &*selector_.selection();
-    paintPlaced(context, placed_);
+    if (m_selector.selection() && !m_env.staticRendering)
+        context.selection = &*m_selector.selection();
+    paintPlaced(context, m_placed);
 }
 
 void Host::startAnimation(Started started)
@@ -326,29 +326,29 @@ void Host::startAnimation(Started started)
     AnimationFrame frame(started.before, started.animation, started.start);
     if (!started.departures.empty())
         frame.setDepartures(started.departures, started.keepAlive);
-    animation_.emplace(std::move(frame));
-    started_ = std::move(started);
+    m_animation.emplace(std::move(frame));
+    m_started = std::move(started);
 }
 
 bool Host::isAnimating() const
 {
-    if (pendingAnimation_)
+    if (m_pendingAnimation)
         return true;
-    return animation_ && animation_->progressAt(clock_->now()) < 1;
+    return m_animation && m_animation->progressAt(m_clock->now()) < 1;
 }
 
 void Host::beginAnimatedChange(Animation animation)
 {
-    if (env_.staticRendering || !placed_.node)
+    if (m_env.staticRendering || !m_placed.node)
         return;
     // Several changes before the next layout animate together from the first one's picture.
-    if (!pendingAnimation_) {
-        if (animation_)
-            animation_->setNow(clock_->now());
-        before_ = {};
-        snapshot(placed_, animation_ ? &*animation_ : nullptr, QPointF(), before_);
+    if (!m_pendingAnimation) {
+        if (m_animation)
+            m_animation->setNow(m_clock->now());
+        m_before = {};
+        snapshot(m_placed, m_animation ? &*m_animation : nullptr, QPointF(), m_before);
     }
-    pendingAnimation_ = animation;
+    m_pendingAnimation = animation;
 }
 
 void Host::withAnimation(Animation animation, const std::function<void()> &change)
@@ -361,7 +361,7 @@ void Host::withAnimation(Animation animation, const std::function<void()> &chang
 bool Host::tap(QPointF point)
 {
     clearSelection();
-    for (const Placed *p : hitChain(placed_, point)) {
+    for (const Placed *p : hitChain(m_placed, point)) {
         if (auto *i = interactionOf(p); i && i->tap) {
             auto action = i->tap; // the handler may rebuild the tree
             action();
@@ -373,7 +373,7 @@ bool Host::tap(QPointF point)
 
 void Host::hover(std::optional<QPointF> point)
 {
-    pointer_ = point;
+    m_pointer = point;
     updateHover();
 }
 
@@ -385,8 +385,8 @@ void Host::updateHover()
     Qt::CursorShape cursor = Qt::ArrowCursor;
     bool cursorFound = false;
     QString help;
-    if (pointer_ && placed_.node) {
-        for (const Placed *p : hitChain(placed_, *pointer_)) {
+    if (m_pointer && m_placed.node) {
+        for (const Placed *p : hitChain(m_placed, *m_pointer)) {
             auto *i = interactionOf(p);
             if (!i)
                 continue;
@@ -407,10 +407,10 @@ void Host::updateHover()
         }
         return false;
     };
-    const std::vector<Hovered> before = std::move(hovered_);
-    hovered_ = now;
-    cursor_ = cursor;
-    help_ = help;
+    const std::vector<Hovered> before = std::move(m_hovered);
+    m_hovered = now;
+    m_cursor = cursor;
+    m_help = help;
     for (const Hovered &h : before) {
         if (!contains(now, h.identity))
             h.handler(false);
@@ -423,56 +423,56 @@ void Host::updateHover()
 
 bool Host::key(int key)
 {
-    return placed_.node && sendKey(placed_, key);
+    return m_placed.node && sendKey(m_placed, key);
 }
 
 bool Host::scroll(QPointF point, QPointF delta)
 {
-    return Scrolling::scroll(placed_, point, delta);
+    return Scrolling::scroll(m_placed, point, delta);
 }
 
 void Host::settleScrolls()
 {
-    Scrolling::settle(placed_);
+    Scrolling::settle(m_placed);
 }
 
 bool Host::drag(DragPhase phase, QPointF point, QPointF translation)
 {
     if (phase == DragPhase::Began) {
-        dragHandler_ = nullptr;
-        const std::vector<const Placed *> hits = hitChain(placed_, point);
-        if (selector_.begin(placed_, hits, point))
+        m_dragHandler = nullptr;
+        const std::vector<const Placed *> hits = hitChain(m_placed, point);
+        if (m_selector.begin(m_placed, hits, point))
             return true;
         for (const Placed *p : hits) {
             if (auto *i = interactionOf(p); i && i->drag) {
-                dragHandler_ = i->drag;
+                m_dragHandler = i->drag;
                 break;
             }
         }
     }
-    if (selector_.isSelecting()) {
-        selector_.extend(placed_, point);
+    if (m_selector.isSelecting()) {
+        m_selector.extend(m_placed, point);
         if (phase == DragPhase::Ended)
-            selector_.end();
+            m_selector.end();
         return true;
     }
-    if (!dragHandler_)
+    if (!m_dragHandler)
         return false;
-    auto handler = dragHandler_;
+    auto handler = m_dragHandler;
     if (phase == DragPhase::Ended)
-        dragHandler_ = nullptr;
+        m_dragHandler = nullptr;
     handler(phase, translation);
     return true;
 }
 
 void Host::clearSelection()
 {
-    selector_.clear();
+    m_selector.clear();
 }
 
 bool Host::selectWord(QPointF point)
 {
-    return selector_.selectWord(placed_, hitChain(placed_, point), point);
+    return m_selector.selectWord(m_placed, hitChain(m_placed, point), point);
 }
 
 void Host::repaint()
@@ -483,23 +483,23 @@ void Host::repaint()
 
 QString Host::treeDump() const
 {
-    return kit::treeDump(placed_);
+    return kit::treeDump(m_placed);
 }
 
 QMap<QString, QRectF> Host::frames() const
 {
-    return tagFrames(placed_);
+    return tagFrames(m_placed);
 }
 
 QMap<QString, ShownFrame> Host::shown()
 {
     const AnimationFrame *frame = nullptr;
-    if (animation_ && !env_.staticRendering) {
-        animation_->setNow(clock_->now());
-        if (!animation_->finished())
-            frame = &*animation_;
+    if (m_animation && !m_env.staticRendering) {
+        m_animation->setNow(m_clock->now());
+        if (!m_animation->finished())
+            frame = &*m_animation;
     }
-    return shownTags(placed_, frame);
+    return shownTags(m_placed, frame);
 }
 
 } // namespace kit

@@ -30,10 +30,10 @@ public:
     Host(const Host &) = delete;
     Host &operator=(const Host &) = delete;
 
-    Environment &environment() { return env_; }
+    Environment &environment() { return m_env; }
     void setEnvironment(Environment env);
     // An injected clock for animations (tests); the host's own otherwise.
-    void setClock(const Clock *clock) { clock_ = clock ? clock : &systemClock_; }
+    void setClock(const Clock *clock) { m_clock = clock ? clock : &m_systemClock; }
 
     // Marks the tree for re-evaluation (state changes do it themselves).
     void invalidate();
@@ -42,8 +42,8 @@ public:
     // is centred on it, as a window centres its content.
     const Placed &layout(const Proposal &proposal);
     const Placed &layout(QSizeF size) { return layout(Proposal::of(size)); }
-    const Placed &placed() const { return placed_; }
-    QSizeF rootSize() const { return canvas_; }
+    const Placed &placed() const { return m_placed; }
+    QSizeF rootSize() const { return m_canvas; }
 
     // Paints the last layout; `visible` culls leaves (root coordinates).
     void paint(QPainter &painter, const QRectF &visible);
@@ -51,16 +51,16 @@ public:
     // Input, all in root coordinates. Each returns whether something handled it.
     bool tap(QPointF point);
     void hover(std::optional<QPointF> point); // nullopt: the pointer left
-    Qt::CursorShape cursor() const { return cursor_; }
-    QString helpText() const { return help_; }
+    Qt::CursorShape cursor() const { return m_cursor; }
+    QString helpText() const { return m_help; }
     bool key(int key);
     bool scroll(QPointF point, QPointF delta);
     void settleScrolls();
     bool drag(DragPhase phase, QPointF point, QPointF translation);
     // A drag that begins on a selectable text selects from where it began to
     // the pointer instead; any tap or other drag clears the selection.
-    const std::optional<TextSelection> &textSelection() const { return selector_.selection(); }
-    QString selectedText() const { return selector_.selectedText(); }
+    const std::optional<TextSelection> &textSelection() const { return m_selector.selection(); }
+    QString selectedText() const { return m_selector.selectedText(); }
     void clearSelection();
     // A double click on a selectable text selects the word under it; answers
     // whether there was one.
@@ -72,7 +72,7 @@ public:
     void withAnimation(Animation animation, const std::function<void()> &change);
     bool isAnimating() const;
 
-    StateStore &stateStore() { return store_; }
+    StateStore &stateStore() { return m_store; }
     // Called when a state change needs a new evaluation, or a scroll moved
     // the placed frames (the widget repaints).
     std::function<void()> onInvalidate;
@@ -100,20 +100,20 @@ private:
     // start of the next animation.
     void beginAnimatedChange(Animation animation);
 
-    std::function<View()> build_;
-    Environment env_;
-    StateStore store_;
-    NodePtr root_; // the evaluated tree
-    Placed placed_;
-    std::optional<Proposal> laidOutFor_;
-    QSizeF canvas_;
-    bool dirty_ = true;
+    std::function<View()> m_build;
+    Environment m_env;
+    StateStore m_store;
+    NodePtr m_root; // the evaluated tree
+    Placed m_placed;
+    std::optional<Proposal> m_laidOutFor;
+    QSizeF m_canvas;
+    bool m_dirty = true;
 
-    SystemClock systemClock_;
-    const Clock *clock_ = &systemClock_;
-    std::optional<AnimationFrame> animation_;
-    std::optional<Animation> pendingAnimation_;
-    AnimationSnapshot before_;
+    SystemClock m_systemClock;
+    const Clock *m_clock = &m_systemClock;
+    std::optional<AnimationFrame> m_animation;
+    std::optional<Animation> m_pendingAnimation;
+    AnimationSnapshot m_before;
     // What the running animation was made from: a scroll during it moves
     // what it started from and makes it anew (see scrolled).
     struct Started
@@ -124,26 +124,26 @@ private:
         std::vector<Departure> departures;
         std::vector<NodePtr> keepAlive;
     };
-    std::optional<Started> started_;
+    std::optional<Started> m_started;
     void startAnimation(Started started);
 
-    std::optional<QPointF> pointer_;
+    std::optional<QPointF> m_pointer;
     struct Hovered
     {
         quint64 identity;
         std::function<void(bool)> handler;
     };
-    std::vector<Hovered> hovered_;
-    Qt::CursorShape cursor_ = Qt::ArrowCursor;
-    QString help_;
-    quint64 dragging_ = 0;
-    std::function<void(DragPhase, QPointF)> dragHandler_;
+    std::vector<Hovered> m_hovered;
+    Qt::CursorShape m_cursor = Qt::ArrowCursor;
+    QString m_help;
+    quint64 m_dragging = 0;
+    std::function<void(DragPhase, QPointF)> m_dragHandler;
 
     void repaint();
     void liveChanged(const LivePicture *picture);
-    TextSelector selector_;
+    TextSelector m_selector;
     // Told by every live picture placed in the tree.
-    std::shared_ptr<LivePicture::Watcher> liveWatcher_;
+    std::shared_ptr<LivePicture::Watcher> m_liveWatcher;
 };
 
 } // namespace kit

@@ -2,12 +2,12 @@
 
 // Everything a page needs: builders and modifiers (View.h), the host that
 // evaluates, lays out, paints and routes input (Host.h), still renders
-// (Render.h), the widget shell (KitWidget.h), the test hooks (Dump.h) and the
-// accessibility tree (Accessibility.h).
+// (Render.h), the test hooks (Dump.h) and the accessibility tree
+// (Accessibility.h). The widget shell is a library of its own above this one
+// (kitwidgets/KitWidget.h), so still renders need no Qt Widgets.
 #include "kit/Dump.h"
 #include "kit/Host.h"
 #include "kit/input/Accessibility.h"
-#include "kit/KitWidget.h"
 #include "kit/Render.h"
 #include "kit/text/SymbolTable.h"
 #include "kit/View.h"

@@ -6,18 +6,18 @@ namespace kit {
 
 QImage LivePicture::frame() const
 {
-    const QMutexLocker lock(&mutex_);
-    return frame_;
+    const QMutexLocker lock(&m_mutex);
+    return m_frame;
 }
 
 void LivePicture::setFrame(QImage frame)
 {
     std::vector<std::shared_ptr<Watcher>> told;
     {
-        const QMutexLocker lock(&mutex_);
-        frame_ = std::move(frame);
-        std::erase_if(watchers_, [](const std::weak_ptr<Watcher> &w) { return w.expired(); });
-        for (const std::weak_ptr<Watcher> &w : watchers_) {
+        const QMutexLocker lock(&m_mutex);
+        m_frame = std::move(frame);
+        std::erase_if(m_watchers, [](const std::weak_ptr<Watcher> &w) { return w.expired(); });
+        for (const std::weak_ptr<Watcher> &w : m_watchers) {
             if (std::shared_ptr<Watcher> watcher = w.lock())
                 told.push_back(std::move(watcher));
         }
@@ -29,12 +29,12 @@ void LivePicture::setFrame(QImage frame)
 
 void LivePicture::watch(const std::shared_ptr<Watcher> &watcher)
 {
-    const QMutexLocker lock(&mutex_);
-    for (const std::weak_ptr<Watcher> &w : watchers_) {
+    const QMutexLocker lock(&m_mutex);
+    for (const std::weak_ptr<Watcher> &w : m_watchers) {
         if (w.lock() == watcher)
             return;
     }
-    watchers_.push_back(watcher);
+    m_watchers.push_back(watcher);
 }
 
 } // namespace kit

@@ -30,9 +30,9 @@ public:
     void watch(const std::shared_ptr<Watcher> &watcher);
 
 private:
-    mutable QMutex mutex_;
-    QImage frame_;
-    std::vector<std::weak_ptr<Watcher>> watchers_;
+    mutable QMutex m_mutex;
+    QImage m_frame;
+    std::vector<std::weak_ptr<Watcher>> m_watchers;
 };
 
 // Shows `picture`'s newest frame in the proposed size (nothing until the

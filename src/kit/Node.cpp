@@ -10,7 +10,7 @@ namespace kit {
 
 void Node::resolveChildren(Resolver &resolver)
 {
-    items_.clear();
+    m_items.clear();
     for (size_t i = 0; i < children.size(); ++i)
         addItem(resolver.resolveChild(*this, i));
 }
@@ -20,10 +20,10 @@ void Node::addItem(Node &child)
     if (child.flattensIntoParent()) {
         for (Node *item : child.items()) {
             child.passTraitsTo(*item);
-            items_.push_back(item);
+            m_items.push_back(item);
         }
     } else if (!child.isEmpty()) {
-        items_.push_back(&child);
+        m_items.push_back(&child);
     }
 }
 
@@ -52,9 +52,9 @@ void Node::passTraitsTo(Node &item) const
 
 QSizeF Node::measure(const Proposal &proposal) const
 {
-    for (int i = 0; i < cacheCount_; ++i) {
-        if (cache_[i].proposal == proposal)
-            return cache_[i].size;
+    for (int i = 0; i < m_cacheCount; ++i) {
+        if (m_cache[i].proposal == proposal)
+            return m_cache[i].size;
     }
     QSizeF size = sizeThatFits(proposal);
     // Layout never fails: no negative or non-finite size leaves a node unless it was asked for the maximum.
@@ -62,15 +62,15 @@ QSizeF Node::measure(const Proposal &proposal) const
         size.setWidth(0);
     if (!(size.height() >= 0))
         size.setHeight(0);
-    cache_[cacheNext_] = {proposal, size};
-    cacheNext_ = (cacheNext_ + 1) % kCacheSize;
-    cacheCount_ = std::min(cacheCount_ + 1, kCacheSize);
+    m_cache[m_cacheNext] = {proposal, size};
+    m_cacheNext = (m_cacheNext + 1) % kCacheSize;
+    m_cacheCount = std::min(m_cacheCount + 1, kCacheSize);
     return size;
 }
 
 void Node::place(Placed &self) const
 {
-    for (const Node *item : items_)
+    for (const Node *item : m_items)
         self.children.push_back(placeNode(*item, self.frame, self.proposal));
 }
 

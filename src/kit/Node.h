@@ -54,13 +54,13 @@ public:
     // empty ones dropped).
     virtual bool isEmpty() const { return false; }
     virtual bool flattensIntoParent() const { return false; }
-    const std::vector<Node *> &items() const { return items_; }
+    const std::vector<Node *> &items() const { return m_items; }
 
     // Layout (const, cached by proposal): one answer per proposal, however
     // often and in whatever order it is asked.
     QSizeF measure(const Proposal &proposal) const;
     // Forgets cached answers (benchmarks measure the same tree again).
-    virtual void resetCache() const { cacheCount_ = 0; }
+    virtual void resetCache() const { m_cacheCount = 0; }
     // Distance of the first (or last) text baseline from the top of the size
     // given for `proposal`; absent when the subtree has no text.
     virtual std::optional<double> baseline(const Proposal &proposal, bool last) const { return std::nullopt; }
@@ -105,7 +105,7 @@ protected:
     // Takes an evaluated child as an item: a list's items one by one, an
     // empty child not at all.
     void addItem(Node &child);
-    std::vector<Node *> items_;
+    std::vector<Node *> m_items;
 
 private:
     // Small cache: a stack asks each child for its minimum, maximum and offer,
@@ -116,9 +116,9 @@ private:
         Proposal proposal;
         QSizeF size;
     };
-    mutable CacheEntry cache_[kCacheSize];
-    mutable int cacheCount_ = 0;
-    mutable int cacheNext_ = 0;
+    mutable CacheEntry m_cache[kCacheSize];
+    mutable int m_cacheCount = 0;
+    mutable int m_cacheNext = 0;
 };
 
 // A copy of a node of type T, for clone().

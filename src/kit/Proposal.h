@@ -22,23 +22,23 @@ public:
     // Negative lengths become zero and non-finite ones infinite: layout never fails.
     static ProposedLength definite(double value);
 
-    bool isUnspecified() const { return kind_ == Kind::Unspecified; }
-    bool isInfinite() const { return kind_ == Kind::Infinite; }
-    bool isDefinite() const { return kind_ == Kind::Definite; }
-    bool isSpecified() const { return kind_ != Kind::Unspecified; }
+    bool isUnspecified() const { return m_kind == Kind::Unspecified; }
+    bool isInfinite() const { return m_kind == Kind::Infinite; }
+    bool isDefinite() const { return m_kind == Kind::Definite; }
+    bool isSpecified() const { return m_kind != Kind::Unspecified; }
     // The length when specified (infinity when infinite); `fallback` otherwise.
-    double valueOr(double fallback) const { return isUnspecified() ? fallback : value_; }
+    double valueOr(double fallback) const { return isUnspecified() ? fallback : m_value; }
 
     friend bool operator==(const ProposedLength &a, const ProposedLength &b)
     {
-        return a.kind_ == b.kind_ && a.value_ == b.value_;
+        return a.m_kind == b.m_kind && a.m_value == b.m_value;
     }
 
 private:
     enum class Kind { Unspecified, Definite, Infinite };
-    ProposedLength(Kind kind, double value) : kind_(kind), value_(value) {}
-    Kind kind_;
-    double value_;
+    ProposedLength(Kind kind, double value) : m_kind(kind), m_value(value) {}
+    Kind m_kind;
+    double m_value;
 };
 
 struct Proposal

@@ -27,7 +27,7 @@ public:
     void unlock_shared();
 
 private:
-    pthread_rwlock_t lock_;
+    pthread_rwlock_t m_lock;
 };
 
 } // namespace kit

@@ -31,7 +31,7 @@ void Resolver::resolve(Node &node, quint64 identity, std::shared_ptr<const Envir
 {
     node.identity = identity;
     node.env = std::move(env);
-    store_.touch(identity);
+    m_store.touch(identity);
     ++nodeCount;
     node.resolveChildren(*this);
 }

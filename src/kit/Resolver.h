@@ -17,7 +17,7 @@ class Node;
 class Resolver
 {
 public:
-    explicit Resolver(StateStore &store) : store_(store) {}
+    explicit Resolver(StateStore &store) : m_store(store) {}
 
     // Evaluates a copy of `input` as a root.
     std::shared_ptr<Node> resolveRoot(const Node &input, quint64 identity, std::shared_ptr<const Environment> env);
@@ -28,7 +28,7 @@ public:
     Node &resolveChild(Node &parent, size_t index, quint64 identity, std::shared_ptr<const Environment> env);
     // Identity of a child: its explicit identifier when it has one, else its position.
     quint64 childIdentity(const Node &parent, const Node &child, size_t index) const;
-    StateStore &store() { return store_; }
+    StateStore &store() { return m_store; }
 
     // Tasks whose key changed; the host starts them after the evaluation.
     std::vector<std::function<void()>> pendingTasks;
@@ -37,7 +37,7 @@ public:
 
 private:
     void resolve(Node &node, quint64 identity, std::shared_ptr<const Environment> env);
-    StateStore &store_;
+    StateStore &m_store;
 };
 
 } // namespace kit

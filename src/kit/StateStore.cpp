@@ -4,13 +4,13 @@ namespace kit {
 
 void StateStore::endEvaluation(const std::function<void(std::any &)> &dropped)
 {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.generation != generation_) {
+    for (auto it = m_entries.begin(); it != m_entries.end();) {
+        if (it->second.generation != m_generation) {
             if (dropped) {
                 for (std::any &value : it->second.values)
                     dropped(value);
             }
-            it = entries_.erase(it);
+            it = m_entries.erase(it);
         } else {
             ++it;
         }

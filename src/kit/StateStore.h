@@ -22,21 +22,21 @@ public:
     template <class T>
     T &slot(quint64 identity, const QString &key, const T &initial)
     {
-        Entry &entry = entries_[identity];
-        entry.generation = generation_;
+        Entry &entry = m_entries[identity];
+        entry.generation = m_generation;
         auto it = entry.values.find(key);
         if (it == entry.values.end() || !std::any_cast<T>(&*it))
             it = entry.values.insert(key, std::any(initial));
         return *std::any_cast<T>(&*it);
     }
-    bool has(quint64 identity) const { return entries_.count(identity) > 0; }
+    bool has(quint64 identity) const { return m_entries.count(identity) > 0; }
 
-    void beginEvaluation() { ++generation_; }
+    void beginEvaluation() { ++m_generation; }
     void touch(quint64 identity)
     {
-        auto it = entries_.find(identity);
-        if (it != entries_.end())
-            it->second.generation = generation_;
+        auto it = m_entries.find(identity);
+        if (it != m_entries.end())
+            it->second.generation = m_generation;
     }
     // Drops the state of nodes not seen since beginEvaluation; `dropped` sees each value.
     void endEvaluation(const std::function<void(std::any &)> &dropped = {});
@@ -70,8 +70,8 @@ private:
         QHash<QString, std::any> values;
         quint64 generation = 0;
     };
-    std::unordered_map<quint64, Entry> entries_;
-    quint64 generation_ = 0;
+    std::unordered_map<quint64, Entry> m_entries;
+    quint64 m_generation = 0;
 };
 
 // Values compared by what they hold. A pointer's target may have changed
@@ -87,23 +87,23 @@ class State
 {
 public:
     State(StateStore *store, quint64 identity, QString key, const T &initial)
-        : store_(store), identity_(identity), key_(std::move(key))
+        : m_store(store), m_identity(identity), m_key(std::move(key))
     {
-        store_->slot<T>(identity_, key_, initial);
+        m_store->slot<T>(m_identity, m_key, initial);
     }
-    const T &get() const { return store_->slot<T>(identity_, key_, T()); }
+    const T &get() const { return m_store->slot<T>(m_identity, m_key, T()); }
     // Setting the value it already has changes nothing and evaluates nothing
     // (a scroll callback that writes the same state each frame stays cheap);
     // a pointer set again still asks for a new evaluation.
     void set(const T &value)
     {
-        T &stored = store_->slot<T>(identity_, key_, value);
+        T &stored = m_store->slot<T>(m_identity, m_key, value);
         if constexpr (comparedByValue<T>) {
             if (stored == value)
                 return;
         }
         stored = value;
-        store_->changed();
+        m_store->changed();
     }
     // Sets the value and animates the frames and opacities it changes.
     void set(const T &value, Animation animation)
@@ -112,9 +112,9 @@ public:
     }
 
 private:
-    StateStore *store_;
-    quint64 identity_;
-    QString key_;
+    StateStore *m_store;
+    quint64 m_identity;
+    QString m_key;
 };
 
 } // namespace kit

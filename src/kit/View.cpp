@@ -1,5 +1,6 @@
 #include "kit/View.h"
 
+#include "kit/ComponentNode.h"
 #include "kit/input/Accessibility.h"
 #include "kit/input/InputNodes.h"
 #include "kit/layout/Containers.h"
@@ -62,7 +63,7 @@ View withCopy(const View &view, Change change)
 
 } // namespace
 
-View::View() : node_(std::make_shared<EmptyNode>()) {}
+View::View() : m_node(std::make_shared<EmptyNode>()) {}
 
 View View::padding(Insets insets) const { return wrap<PaddingNode>(*this, insets); }
 
@@ -94,14 +95,14 @@ View View::rotation(double degrees) const { return wrap<RotationNode>(*this, deg
 View View::overlay(View content, Alignment alignment) const
 {
     auto node = std::make_shared<LayerNode>(LayerNode::Order::Overlay, alignment);
-    node->children = {node_, content.node()};
+    node->children = {m_node, content.node()};
     return View(node);
 }
 
 View View::background(View content, Alignment alignment) const
 {
     auto node = std::make_shared<LayerNode>(LayerNode::Order::Background, alignment);
-    node->children = {node_, content.node()};
+    node->children = {m_node, content.node()};
     return View(node);
 }
 
@@ -120,7 +121,7 @@ View View::clipShape(Shape shape) const { return wrap<ClipNode>(*this, shape); }
 View View::mask(View content, Alignment alignment) const
 {
     auto node = std::make_shared<LayerNode>(LayerNode::Order::Mask, alignment);
-    node->children = {node_, content.node()};
+    node->children = {m_node, content.node()};
     return View(node);
 }
 

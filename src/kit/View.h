@@ -31,8 +31,8 @@ class View
 {
 public:
     View();                     // the empty view: no size, no spacing in stacks
-    explicit View(NodePtr node) : node_(std::move(node)) {}
-    const NodePtr &node() const { return node_; }
+    explicit View(NodePtr node) : m_node(std::move(node)) {}
+    const NodePtr &node() const { return m_node; }
 
     // Layout.
     View padding(double all) const { return padding(Insets::all(all)); }
@@ -96,7 +96,7 @@ public:
     View task(const QVariant &key, std::function<void(CancelToken)> work) const;
 
 private:
-    NodePtr node_;
+    NodePtr m_node;
 };
 
 // Builders.

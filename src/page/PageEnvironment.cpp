@@ -14,13 +14,13 @@ constexpr int lastIndex = IOSTextSize::xxxLarge;
 IOSTextSize iosTextSize(const kit::Environment &env)
 {
     // Numbers outside the seven sizes are clamped to the nearest one.
-    const int index = std::clamp(defaultIndex + env.textSize, 0, lastIndex);
+    const int index = std::clamp(defaultIndex + env.textSize.stepsFromDefault(), 0, lastIndex);
     return IOSTextSize(IOSTextSize::Case(index));
 }
 
 void setIOSTextSize(kit::Environment &env, IOSTextSize size)
 {
-    env.textSize = int(size.value()) - defaultIndex;
+    env.textSize = kit::TextSize(int(size.value()) - defaultIndex);
 }
 
 bool staticRendering(const kit::Environment &env)

@@ -9,8 +9,8 @@
 // behind and of a clamped text's more-label (kit::Environment::textBackground
 // and textTint, absent by default).
 //
-// The kit keeps the text size as a number whose default 0 must mean the
-// device's default size, so the number is the distance from `large`.
+// The kit keeps the text size as steps from the device's default size, so
+// the steps are the distance from `large`.
 namespace PageEnvironment {
 
 IOSTextSize iosTextSize(const kit::Environment &env);

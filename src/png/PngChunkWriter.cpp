@@ -19,7 +19,7 @@ std::array<uchar, 4> bigEndian(uint32_t v)
 bool PngChunkWriter::signature()
 {
     static constexpr unsigned char bytes[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    return sink_(bytes, sizeof bytes);
+    return m_sink(bytes, sizeof bytes);
 }
 
 bool PngChunkWriter::chunk(std::string_view type, std::initializer_list<Piece> pieces)
@@ -32,17 +32,17 @@ bool PngChunkWriter::chunk(std::string_view type, std::initializer_list<Piece> p
     const auto *typeBytes = reinterpret_cast<const unsigned char *>(type.data());
     uLong crc = crc32(0, typeBytes, 4);
     const auto lengthBytes = bigEndian(uint32_t(length));
-    if (!sink_(lengthBytes.data(), 4) || !sink_(typeBytes, 4))
+    if (!m_sink(lengthBytes.data(), 4) || !m_sink(typeBytes, 4))
         return false;
     for (const Piece &p : pieces) {
         if (p.size == 0)
             continue;
         crc = crc32_z(crc, p.data, p.size);
-        if (!sink_(p.data, p.size))
+        if (!m_sink(p.data, p.size))
             return false;
     }
     const auto crcBytes = bigEndian(uint32_t(crc));
-    return sink_(crcBytes.data(), 4);
+    return m_sink(crcBytes.data(), 4);
 }
 
 bool PngChunkWriter::header(uint32_t width, uint32_t height, uint8_t colorType)

@@ -21,7 +21,7 @@ public:
         size_t size;
     };
 
-    explicit PngChunkWriter(Sink sink) : sink_(std::move(sink)) {}
+    explicit PngChunkWriter(Sink sink) : m_sink(std::move(sink)) {}
 
     bool signature();
     // Fails (writing nothing) when the data is longer than a chunk may be.
@@ -30,5 +30,5 @@ public:
     bool end();
 
 private:
-    Sink sink_;
+    Sink m_sink;
 };

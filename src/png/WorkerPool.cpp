@@ -6,10 +6,10 @@ WorkerPool::WorkerPool(int threads)
 {
     if (threads <= 0)
         threads = int(std::max(1u, std::thread::hardware_concurrency()));
-    threads_.reserve(size_t(threads));
+    m_threads.reserve(size_t(threads));
     for (int i = 0; i < threads; ++i) {
         try {
-            threads_.emplace_back([this, i] { work(i); });
+            m_threads.emplace_back([this, i] { work(i); });
         } catch (const std::system_error &) {
             break; // fewer threads still run every job
         }
@@ -19,11 +19,11 @@ WorkerPool::WorkerPool(int threads)
 WorkerPool::~WorkerPool()
 {
     {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
     }
-    queued_.notify_all();
-    for (std::thread &t : threads_)
+    m_queued.notify_all();
+    for (std::thread &t : m_threads)
         t.join();
 }
 
@@ -35,27 +35,27 @@ WorkerPool &WorkerPool::shared()
 
 void WorkerPool::post(Job job)
 {
-    if (threads_.empty()) {
+    if (m_threads.empty()) {
         job(0);
         return;
     }
     {
-        std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
+        std::lock_guard lock(m_mutex);
+        m_jobs.push_back(std::move(job));
     }
-    queued_.notify_one();
+    m_queued.notify_one();
 }
 
 void WorkerPool::work(int worker)
 {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(m_mutex);
     for (;;) {
-        queued_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-        if (jobs_.empty())
+        m_queued.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+        if (m_jobs.empty())
             return; // stopping, nothing left
         {
-            Job job = std::move(jobs_.front());
-            jobs_.pop_front();
+            Job job = std::move(m_jobs.front());
+            m_jobs.pop_front();
             lock.unlock();
             job(worker);
             // What the job holds is let go here, outside the lock.

@@ -28,15 +28,15 @@ public:
     // own (about a millisecond each way on a busy machine).
     static WorkerPool &shared();
 
-    int size() const { return int(threads_.size()); }
+    int size() const { return int(m_threads.size()); }
     void post(Job job);
 
 private:
     void work(int worker);
 
-    std::vector<std::thread> threads_;
-    std::mutex mutex_;
-    std::condition_variable queued_;
-    std::deque<Job> jobs_;
-    bool stopping_ = false;
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_queued;
+    std::deque<Job> m_jobs;
+    bool m_stopping = false;
 };

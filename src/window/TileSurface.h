@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/KitWidget.h"
+#include "kitwidgets/KitWidget.h"
 
 #include <QImage>
 

@@ -1,7 +1,7 @@
 #include "KitFixture.h"
 
 #include "kit/input/Accessibility.h"
-#include "kit/KitWidget.h"
+#include "kitwidgets/KitWidget.h"
 
 #include <QAccessible>
 #include <QWidget>

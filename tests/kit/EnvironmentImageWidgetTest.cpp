@@ -1,6 +1,6 @@
 #include "KitFixture.h"
 
-#include "kit/KitWidget.h"
+#include "kitwidgets/KitWidget.h"
 #include "kit/Render.h"
 
 #include <QMouseEvent>
@@ -68,17 +68,17 @@ TEST(Environment, SubtreeOverridesReachOnlyTheSubtree)
         });
     };
     Environment env;
-    env.textSize = 3;
+    env.textSize = TextSize(3);
     Host host([&] {
-        return vstack({probe(0), vstack({probe(1)}).colorScheme(ColorScheme::Dark).environment([](Environment &e) { e.textSize = 7; }),
+        return vstack({probe(0), vstack({probe(1)}).colorScheme(ColorScheme::Dark).environment([](Environment &e) { e.textSize = TextSize(7); }),
                        probe(2)});
     });
     host.setEnvironment(env);
     host.layout(Proposal::unspecified());
     EXPECT_EQ(seen[0].colorScheme, ColorScheme::Light);
     EXPECT_EQ(seen[1].colorScheme, ColorScheme::Dark);
-    EXPECT_EQ(seen[1].textSize, 7);
-    EXPECT_EQ(seen[2].textSize, 3);
+    EXPECT_EQ(seen[1].textSize.stepsFromDefault(), 7);
+    EXPECT_EQ(seen[2].textSize.stepsFromDefault(), 3);
     // The default foreground follows the scheme.
     EXPECT_EQ(seen[0].resolvedForeground().color(), QColor(Qt::black));
     EXPECT_EQ(seen[1].resolvedForeground().color(), QColor(Qt::white));

@@ -1,5 +1,5 @@
 #include "kit/Host.h"
-#include "kit/KitWidget.h"
+#include "kitwidgets/KitWidget.h"
 #include "kit/LivePicture.h"
 #include "kit/Context.h"
 #include "kit/View.h"

@@ -1,6 +1,6 @@
 #include "KitFixture.h"
 
-#include "kit/KitWidget.h"
+#include "kitwidgets/KitWidget.h"
 #include "kit/text/TextSelection.h"
 
 #include <QApplication>

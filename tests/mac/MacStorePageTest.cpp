@@ -1,7 +1,7 @@
 #include "mac/MacStorePage.h"
 
 #include "MacFixture.h"
-#include "kit/KitWidget.h"
+#include "kitwidgets/KitWidget.h"
 #include "kit/Render.h"
 #include "page/PageEnvironment.h"
 #include "subpages/SubpageView.h"

@@ -56,9 +56,9 @@ TEST(PageEnvironmentTest, TextSizeDefaultsToLargeAndRoundTrips)
         PageEnvironment::setIOSTextSize(env, size);
         EXPECT_EQ(PageEnvironment::iosTextSize(env), size);
     }
-    env.textSize = 99; // out of range: the nearest size
+    env.textSize = kit::TextSize(99); // out of range: the nearest size
     EXPECT_EQ(PageEnvironment::iosTextSize(env), IOSTextSize(IOSTextSize::xxxLarge));
-    env.textSize = -99;
+    env.textSize = kit::TextSize(-99);
     EXPECT_EQ(PageEnvironment::iosTextSize(env), IOSTextSize(IOSTextSize::xSmall));
 }
 

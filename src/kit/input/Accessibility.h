@@ -14,13 +14,13 @@ namespace kit {
 class AccessibilityNode : public SingleChildNode
 {
 public:
-    explicit AccessibilityNode(QString label) : label_(std::move(label)) {}
+    explicit AccessibilityNode(QString label) : m_label(std::move(label)) {}
     QString kindName() const override { return QStringLiteral("Accessibility"); }
     NodePtr clone() const override { return copyNode(*this); }
-    const QString &label() const { return label_; }
+    const QString &label() const { return m_label; }
 
 private:
-    QString label_;
+    QString m_label;
 };
 
 // One element of the accessibility tree: a labelled container made with

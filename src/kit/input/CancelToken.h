@@ -12,12 +12,12 @@ namespace kit {
 class CancelToken
 {
 public:
-    CancelToken() : flag_(std::make_shared<std::atomic<bool>>(false)) {}
-    bool isCancelled() const { return flag_->load(); }
-    void cancel() const { flag_->store(true); }
+    CancelToken() : m_flag(std::make_shared<std::atomic<bool>>(false)) {}
+    bool isCancelled() const { return m_flag->load(); }
+    void cancel() const { m_flag->store(true); }
 
 private:
-    std::shared_ptr<std::atomic<bool>> flag_;
+    std::shared_ptr<std::atomic<bool>> m_flag;
 };
 
 } // namespace kit

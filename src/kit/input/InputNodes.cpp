@@ -53,7 +53,7 @@ bool InteractionNode::hitsSelf(const Placed &self, QPointF point) const
 void EnvironmentNode::resolveChildren(Resolver &resolver)
 {
     auto changed = std::make_shared<Environment>(*env);
-    (*change_)(*changed);
+    (*m_change)(*changed);
     env = changed;
     SingleChildNode::resolveChildren(resolver);
 }
@@ -64,12 +64,12 @@ void TaskNode::resolveChildren(Resolver &resolver)
     if (env->staticRendering)
         return;
     Record &record = resolver.store().slot<Record>(identity, QStringLiteral("task"), Record{});
-    if (record.key.isValid() && record.key == key_)
+    if (record.key.isValid() && record.key == m_key)
         return;
     record.token.cancel();
-    record = Record{key_, CancelToken()};
+    record = Record{m_key, CancelToken()};
     const CancelToken token = record.token;
-    auto work = work_;
+    auto work = m_work;
     resolver.pendingTasks.push_back([work, token] {
         if (!token.isCancelled())
             work(token);
@@ -78,16 +78,16 @@ void TaskNode::resolveChildren(Resolver &resolver)
 
 void ScrollNode::resolveChildren(Resolver &resolver)
 {
-    store_ = &resolver.store();
-    store_->slot<double>(identity, kOffsetKey, 0.0);
-    store_->slot<Bound>(identity, kBoundKey, Bound{});
+    m_store = &resolver.store();
+    m_store->slot<double>(identity, kOffsetKey, 0.0);
+    m_store->slot<Bound>(identity, kBoundKey, Bound{});
     SingleChildNode::resolveChildren(resolver);
 }
 
 Proposal ScrollNode::contentProposal(const Proposal &proposal) const
 {
     Proposal p = proposal;
-    if (axis_ == Axis::Vertical)
+    if (m_axis == Axis::Vertical)
         p.height = ProposedLength::unspecified();
     else
         p.width = ProposedLength::unspecified();
@@ -104,20 +104,20 @@ QSizeF ScrollNode::sizeThatFits(const Proposal &proposal) const
 
 double ScrollNode::offset() const
 {
-    return store_ ? store_->slot<double>(identity, kOffsetKey, 0.0) : 0.0;
+    return m_store ? m_store->slot<double>(identity, kOffsetKey, 0.0) : 0.0;
 }
 
 void ScrollNode::setOffset(double value) const
 {
-    double &stored = store_->slot<double>(identity, kOffsetKey, 0.0);
+    double &stored = m_store->slot<double>(identity, kOffsetKey, 0.0);
     if (stored == value)
         return;
     stored = value;
-    if (options_->onOffset)
-        options_->onOffset(value);
+    if (m_options->onOffset)
+        m_options->onOffset(value);
     // Only the content's place depends on the offset: a state the callback
     // changed evaluates by itself, else the host just moves the content.
-    store_->scrolled(identity);
+    m_store->scrolled(identity);
 }
 
 void ScrollNode::place(Placed &self) const
@@ -127,7 +127,7 @@ void ScrollNode::place(Placed &self) const
     const Proposal offer = contentProposal(self.proposal);
     const QSizeF content = child()->measure(offer);
     // The content may have shrunk since the offset was stored.
-    const double limit = std::max(0.0, along(content, axis_) - along(self.frame.size(), axis_));
+    const double limit = std::max(0.0, along(content, m_axis) - along(self.frame.size(), m_axis));
     double off = std::clamp(offset(), 0.0, limit);
     if (boundMoved(self.frame.size(), content)) {
         // The items' places are known only once the content is placed.
@@ -135,57 +135,57 @@ void ScrollNode::place(Placed &self) const
         if (const std::optional<double> bound = boundOffset(unshifted, self.frame.size())) {
             // Written without a change notice: this placement already shows it.
             off = *bound;
-            double &stored = store_->slot<double>(identity, kOffsetKey, 0.0);
+            double &stored = m_store->slot<double>(identity, kOffsetKey, 0.0);
             if (stored != off) {
                 stored = off;
-                if (options_->onOffset)
-                    options_->onOffset(off);
+                if (m_options->onOffset)
+                    m_options->onOffset(off);
             }
         }
     }
-    const QPointF shift = axis_ == Axis::Vertical ? QPointF(0, -off) : QPointF(-off, 0);
+    const QPointF shift = m_axis == Axis::Vertical ? QPointF(0, -off) : QPointF(-off, 0);
     self.children.push_back(placeNode(*child(), QRectF(self.frame.topLeft() + shift, content), offer));
 }
 
 bool ScrollNode::boundMoved(QSizeF viewport, QSizeF content) const
 {
-    if (!options_->position || !store_)
+    if (!m_options->position || !m_store)
         return false;
-    const Bound &bound = store_->slot<Bound>(identity, kBoundKey, Bound{});
-    return bound.position != options_->position || bound.viewport != viewport || bound.content != content;
+    const Bound &bound = m_store->slot<Bound>(identity, kBoundKey, Bound{});
+    return bound.position != m_options->position || bound.viewport != viewport || bound.content != content;
 }
 
 std::vector<double> ScrollNode::snapOffsets(const Placed &content, double viewport) const
 {
-    const double limit = std::max(0.0, along(content.frame.size(), axis_) - viewport);
-    if (options_->paged)
+    const double limit = std::max(0.0, along(content.frame.size(), m_axis) - viewport);
+    if (m_options->paged)
         return ScrollSnap::pageOffsets(viewport, limit);
     std::vector<double> starts;
     if (const Placed *stack = stackOf(content)) {
         for (const Placed &item : stack->children)
-            starts.push_back(along(item.frame.topLeft() - content.frame.topLeft(), axis_));
+            starts.push_back(along(item.frame.topLeft() - content.frame.topLeft(), m_axis));
     }
-    return ScrollSnap::alignedOffsets(starts, options_->contentMargin, limit);
+    return ScrollSnap::alignedOffsets(starts, m_options->contentMargin, limit);
 }
 
 std::optional<double> ScrollNode::boundOffset(const Placed &content, QSizeF viewport) const
 {
-    if (!options_->position || !store_)
+    if (!m_options->position || !m_store)
         return std::nullopt;
-    store_->slot<Bound>(identity, kBoundKey, Bound{}) = Bound{options_->position, viewport, content.frame.size()};
-    const std::vector<double> offsets = snapOffsets(content, along(viewport, axis_));
+    m_store->slot<Bound>(identity, kBoundKey, Bound{}) = Bound{m_options->position, viewport, content.frame.size()};
+    const std::vector<double> offsets = snapOffsets(content, along(viewport, m_axis));
     if (offsets.empty())
         return std::nullopt;
-    return offsets[size_t(std::clamp(*options_->position, 0, int(offsets.size()) - 1))];
+    return offsets[size_t(std::clamp(*m_options->position, 0, int(offsets.size()) - 1))];
 }
 
 void ScrollNode::paint(PaintContext &context, const Placed &self) const
 {
     Node::paint(context, self);
-    if (!options_->showsIndicators || self.children.empty())
+    if (!m_options->showsIndicators || self.children.empty())
         return;
     const std::optional<QRectF> thumb =
-        ScrollIndicator::rect(axis_, self.frame, along(self.children.front().frame.size(), axis_), shownOffset(self));
+        ScrollIndicator::rect(m_axis, self.frame, along(self.children.front().frame.size(), m_axis), shownOffset(self));
     if (!thumb)
         return;
     const bool dark = env && env->colorScheme == ColorScheme::Dark;
@@ -211,7 +211,7 @@ double ScrollNode::shownOffset(const Placed &self) const
 {
     if (self.children.empty())
         return 0;
-    return along(self.frame.topLeft() - self.children.front().frame.topLeft(), axis_);
+    return along(self.frame.topLeft() - self.children.front().frame.topLeft(), m_axis);
 }
 
 QPointF ScrollNode::replace(Placed &self) const
@@ -220,7 +220,7 @@ QPointF ScrollNode::replace(Placed &self) const
         return {};
     const double shown = shownOffset(self);
     const double wanted = std::clamp(offset(), 0.0, maxOffset(self));
-    const QPointF shift = axis_ == Axis::Vertical ? QPointF(0, shown - wanted) : QPointF(shown - wanted, 0);
+    const QPointF shift = m_axis == Axis::Vertical ? QPointF(0, shown - wanted) : QPointF(shown - wanted, 0);
     translatePlaced(self.children.front(), shift);
     return shift;
 }
@@ -229,7 +229,7 @@ double ScrollNode::maxOffset(const Placed &self) const
 {
     if (self.children.empty())
         return 0;
-    return std::max(0.0, along(self.children.front().frame.size(), axis_) - along(self.frame.size(), axis_));
+    return std::max(0.0, along(self.children.front().frame.size(), m_axis) - along(self.frame.size(), m_axis));
 }
 
 void ScrollNode::scrollBy(const Placed &self, double delta) const
@@ -239,25 +239,25 @@ void ScrollNode::scrollBy(const Placed &self, double delta) const
 
 void ScrollNode::settle(const Placed &self) const
 {
-    if ((!options_->paged && !options_->viewAligned) || self.children.empty() || !store_)
+    if ((!m_options->paged && !m_options->viewAligned) || self.children.empty() || !m_store)
         return;
-    const std::vector<double> offsets = snapOffsets(self.children.front(), along(self.frame.size(), axis_));
+    const std::vector<double> offsets = snapOffsets(self.children.front(), along(self.frame.size(), m_axis));
     const std::optional<size_t> nearest = ScrollSnap::nearest(offsets, offset());
     if (!nearest)
         return;
     int item = int(*nearest);
     // Several items may rest at the same clamped offset near the end: the
     // bound one among them stays, rather than being rewritten as the first.
-    if (options_->position) {
-        const int bound = std::clamp(*options_->position, 0, int(offsets.size()) - 1);
+    if (m_options->position) {
+        const int bound = std::clamp(*m_options->position, 0, int(offsets.size()) - 1);
         if (offsets[size_t(bound)] == offsets[*nearest])
             item = bound;
         // Noted before the owner hears of it, so its write-back moves nothing.
-        store_->slot<Bound>(identity, kBoundKey, Bound{}).position = item;
+        m_store->slot<Bound>(identity, kBoundKey, Bound{}).position = item;
     }
     setOffset(offsets[*nearest]);
-    if (options_->onPosition && options_->position != item)
-        options_->onPosition(item);
+    if (m_options->onPosition && m_options->position != item)
+        m_options->onPosition(item);
 }
 
 } // namespace kit

@@ -30,14 +30,14 @@ class EnvironmentNode : public SingleChildNode
 {
 public:
     explicit EnvironmentNode(std::function<void(Environment &)> change)
-        : change_(std::make_shared<const std::function<void(Environment &)>>(std::move(change))) {}
+        : m_change(std::make_shared<const std::function<void(Environment &)>>(std::move(change))) {}
     QString kindName() const override { return QStringLiteral("Environment"); }
     NodePtr clone() const override { return copyNode(*this); }
     void resolveChildren(Resolver &resolver) override;
     void place(Placed &self) const override { Node::place(self); }
 
 private:
-    std::shared_ptr<const std::function<void(Environment &)>> change_;
+    std::shared_ptr<const std::function<void(Environment &)>> m_change;
 };
 
 // Starts work when its key changes (or first appears); cancels the previous run
@@ -45,7 +45,7 @@ private:
 class TaskNode : public SingleChildNode
 {
 public:
-    TaskNode(QVariant key, std::function<void(CancelToken)> work) : key_(std::move(key)), work_(std::move(work)) {}
+    TaskNode(QVariant key, std::function<void(CancelToken)> work) : m_key(std::move(key)), m_work(std::move(work)) {}
     QString kindName() const override { return QStringLiteral("Task"); }
     NodePtr clone() const override { return copyNode(*this); }
     void resolveChildren(Resolver &resolver) override;
@@ -58,8 +58,8 @@ public:
     };
 
 private:
-    QVariant key_;
-    std::function<void(CancelToken)> work_;
+    QVariant m_key;
+    std::function<void(CancelToken)> m_work;
 };
 
 // A scroll view: proposes an unspecified length along its axis, shows its
@@ -67,7 +67,7 @@ private:
 class ScrollNode : public SingleChildNode
 {
 public:
-    ScrollNode(Axis axis, ScrollOptions options) : axis_(axis), options_(std::make_shared<const ScrollOptions>(std::move(options))) {}
+    ScrollNode(Axis axis, ScrollOptions options) : m_axis(axis), m_options(std::make_shared<const ScrollOptions>(std::move(options))) {}
     QString kindName() const override { return QStringLiteral("ScrollView"); }
     NodePtr clone() const override { return copyNode(*this); }
     void resolveChildren(Resolver &resolver) override;
@@ -76,7 +76,7 @@ public:
     std::optional<QPainterPath> clip(const Placed &self) const override;
     bool hitsSelf(const Placed &self, QPointF point) const override { return self.frame.contains(point); }
 
-    Axis axis() const { return axis_; }
+    Axis axis() const { return m_axis; }
     double offset() const;
     // Scrolls by `delta` points, clamped to the content; reports the new offset.
     void scrollBy(const Placed &self, double delta) const;
@@ -103,9 +103,9 @@ private:
     // offset that shows it.
     bool boundMoved(QSizeF viewport, QSizeF content) const;
     std::optional<double> boundOffset(const Placed &content, QSizeF viewport) const;
-    Axis axis_;
-    std::shared_ptr<const ScrollOptions> options_;
-    StateStore *store_ = nullptr;
+    Axis m_axis;
+    std::shared_ptr<const ScrollOptions> m_options;
+    StateStore *m_store = nullptr;
 };
 
 } // namespace kit

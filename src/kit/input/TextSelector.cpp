@@ -34,14 +34,14 @@ QPointF local(const Placed &root, const Placed &text, QPointF point)
 
 bool TextSelector::begin(const Placed &root, const std::vector<const Placed *> &hits, QPointF point)
 {
-    selecting_ = false;
+    m_selecting = false;
     clear();
     for (const Placed *p : hits) {
         if (const TextNode *t = selectableTextOf(p)) {
             const SelectableText where = t->selectable(*p);
             const int at = textIndexAt(where, local(root, *p, point));
-            selection_ = TextSelection{t->identity, where.text, at, at};
-            selecting_ = true;
+            m_selection = TextSelection{t->identity, where.text, at, at};
+            m_selecting = true;
             return true;
         }
         if (auto *i = dynamic_cast<const InteractionNode *>(p->node); i && i->drag)
@@ -52,25 +52,25 @@ bool TextSelector::begin(const Placed &root, const std::vector<const Placed *> &
 
 void TextSelector::extend(const Placed &root, QPointF point)
 {
-    if (!selection_ || !root.node)
+    if (!m_selection || !root.node)
         return;
-    const Placed *p = findPlaced(root, selection_->identity);
+    const Placed *p = findPlaced(root, m_selection->identity);
     const TextNode *t = selectableTextOf(p);
     if (!t) {
         clear();
         return;
     }
     const int focus = textIndexAt(t->selectable(*p), local(root, *p, point));
-    if (focus != selection_->focus) {
-        selection_->focus = focus;
+    if (focus != m_selection->focus) {
+        m_selection->focus = focus;
         changed();
     }
 }
 
 void TextSelector::end()
 {
-    selecting_ = false;
-    if (selection_ && selection_->isEmpty())
+    m_selecting = false;
+    if (m_selection && m_selection->isEmpty())
         clear();
 }
 
@@ -84,7 +84,7 @@ bool TextSelector::selectWord(const Placed &root, const std::vector<const Placed
     const SelectableText where = t->selectable(text);
     const auto [from, to] = wordAt(where, local(root, text, point));
     if (from < to) {
-        selection_ = TextSelection{t->identity, where.text, from, to};
+        m_selection = TextSelection{t->identity, where.text, from, to};
         changed();
     }
     return true;
@@ -92,21 +92,21 @@ bool TextSelector::selectWord(const Placed &root, const std::vector<const Placed
 
 void TextSelector::clear()
 {
-    selecting_ = false;
-    if (!selection_)
+    m_selecting = false;
+    if (!m_selection)
         return;
-    selection_.reset();
+    m_selection.reset();
     changed();
 }
 
 void TextSelector::dropStale(const Placed &root)
 {
-    if (!selection_)
+    if (!m_selection)
         return;
-    const Placed *p = findPlaced(root, selection_->identity);
-    if (!selectableTextOf(p) || !p->text || p->text->text != selection_->text) {
-        selection_.reset();
-        selecting_ = false;
+    const Placed *p = findPlaced(root, m_selection->identity);
+    if (!selectableTextOf(p) || !p->text || p->text->text != m_selection->text) {
+        m_selection.reset();
+        m_selecting = false;
     }
 }
 

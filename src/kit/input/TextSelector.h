@@ -18,9 +18,9 @@ public:
     // Called whenever what is selected changes (the picture must be redrawn).
     std::function<void()> onChange;
 
-    const std::optional<TextSelection> &selection() const { return selection_; }
-    bool isSelecting() const { return selecting_; }
-    QString selectedText() const { return selection_ ? selection_->selected() : QString(); }
+    const std::optional<TextSelection> &selection() const { return m_selection; }
+    bool isSelecting() const { return m_selecting; }
+    QString selectedText() const { return m_selection ? m_selection->selected() : QString(); }
 
     // Starts selecting when the topmost selectable text under the point is
     // hit before any drag handler; answers whether it was.
@@ -40,8 +40,8 @@ public:
 
 private:
     void changed();
-    std::optional<TextSelection> selection_;
-    bool selecting_ = false;
+    std::optional<TextSelection> m_selection;
+    bool m_selecting = false;
 };
 
 } // namespace kit

@@ -3,12 +3,7 @@
 #include "kit/layout/StackLayout.h"
 #include "kit/Node.h"
 
-#include <functional>
-
 namespace kit {
-
-class Context;
-class View;
 
 // Default spacing of stacks, and minimum length of spacers.
 inline constexpr double kDefaultSpacing = 8;
@@ -19,9 +14,9 @@ class SingleChildNode : public Node
 {
 public:
     void resolveChildren(Resolver &resolver) override;
-    bool isEmpty() const override { return items_.empty(); }
+    bool isEmpty() const override { return m_items.empty(); }
     std::optional<double> baseline(const Proposal &proposal, bool last) const override;
-    const Node *child() const { return items_.empty() ? nullptr : items_.front(); }
+    const Node *child() const { return m_items.empty() ? nullptr : m_items.front(); }
 
 protected:
     QSizeF sizeThatFits(const Proposal &proposal) const override;
@@ -32,8 +27,8 @@ class StackNode : public Node
 {
 public:
     StackNode(Axis axis, double spacing, HAlign hAlign, VAlign vAlign)
-        : axis_(axis), spacing_(spacing), hAlign_(hAlign), vAlign_(vAlign) {}
-    QString kindName() const override { return axis_ == Axis::Horizontal ? QStringLiteral("HStack") : QStringLiteral("VStack"); }
+        : m_axis(axis), m_spacing(spacing), m_hAlign(hAlign), m_vAlign(vAlign) {}
+    QString kindName() const override { return m_axis == Axis::Horizontal ? QStringLiteral("HStack") : QStringLiteral("VStack"); }
     NodePtr clone() const override { return copyNode(*this); }
     void resolveChildren(Resolver &resolver) override;
     void place(Placed &self) const override;
@@ -53,23 +48,23 @@ protected:
 
 private:
     double guide(const Node &child, const Proposal &proposal, QSizeF size) const;
-    Axis axis_;
-    double spacing_;
-    HAlign hAlign_;
-    VAlign vAlign_;
+    Axis m_axis;
+    double m_spacing;
+    HAlign m_hAlign;
+    VAlign m_vAlign;
 };
 
 class ZStackNode : public Node
 {
 public:
-    explicit ZStackNode(Alignment alignment) : alignment_(alignment) {}
+    explicit ZStackNode(Alignment alignment) : m_alignment(alignment) {}
     QString kindName() const override { return QStringLiteral("ZStack"); }
     NodePtr clone() const override { return copyNode(*this); }
     void place(Placed &self) const override;
 
 protected:
     QSizeF sizeThatFits(const Proposal &proposal) const override;
-    Alignment alignment_;
+    Alignment m_alignment;
 };
 
 // A list of views that a stack takes as its own items (lists with identifiers).
@@ -80,7 +75,7 @@ public:
     QString kindName() const override { return QStringLiteral("Group"); }
     NodePtr clone() const override { return copyNode(*this); }
     bool flattensIntoParent() const override { return true; }
-    bool isEmpty() const override { return items_.empty(); }
+    bool isEmpty() const override { return m_items.empty(); }
 };
 
 class EmptyNode : public Node
@@ -98,34 +93,19 @@ protected:
 class ConditionalNode : public GroupNode
 {
 public:
-    explicit ConditionalNode(bool branch) : branch_(branch) {}
+    explicit ConditionalNode(bool branch) : m_branch(branch) {}
     QString kindName() const override { return QStringLiteral("Conditional"); }
     NodePtr clone() const override { return copyNode(*this); }
     void resolveChildren(Resolver &resolver) override;
 
 private:
-    bool branch_;
-};
-
-// Content built lazily with the environment and state of its place.
-class ComponentNode : public GroupNode
-{
-public:
-    ComponentNode(QString name, std::function<View(Context &)> build);
-    QString kindName() const override { return name_; }
-    NodePtr clone() const override { return copyNode(*this); }
-    void resolveChildren(Resolver &resolver) override;
-
-private:
-    QString name_;
-    // Shared by the copies an evaluation makes (captures may be large).
-    std::shared_ptr<const std::function<View(Context &)>> build_;
+    bool m_branch;
 };
 
 class SpacerNode : public Node
 {
 public:
-    explicit SpacerNode(double minLength) : minLength_(minLength) {}
+    explicit SpacerNode(double minLength) : m_minLength(minLength) {}
     QString kindName() const override { return QStringLiteral("Spacer"); }
     NodePtr clone() const override { return copyNode(*this); }
     std::optional<Axis> axis; // set by the enclosing stack
@@ -134,7 +114,7 @@ protected:
     QSizeF sizeThatFits(const Proposal &proposal) const override;
 
 private:
-    double minLength_;
+    double m_minLength;
 };
 
 } // namespace kit

@@ -4,15 +4,15 @@ namespace kit {
 
 const Node *FirstFittingNode::chosen(const Proposal &proposal) const
 {
-    if (items_.empty())
+    if (m_items.empty())
         return nullptr;
     // Judged by each view's own height at the offered width, whatever height
     // is offered: the choice must not change between measuring and placing.
     const Proposal free{proposal.width, ProposedLength::unspecified()};
-    for (size_t i = 0; i + 1 < items_.size(); ++i)
-        if (items_[i]->measure(free).height() <= maxHeight_ + 1e-9)
-            return items_[i];
-    return items_.back();
+    for (size_t i = 0; i + 1 < m_items.size(); ++i)
+        if (m_items[i]->measure(free).height() <= m_maxHeight + 1e-9)
+            return m_items[i];
+    return m_items.back();
 }
 
 QSizeF FirstFittingNode::sizeThatFits(const Proposal &proposal) const

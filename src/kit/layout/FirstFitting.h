@@ -13,7 +13,7 @@ namespace kit {
 class FirstFittingNode : public Node
 {
 public:
-    explicit FirstFittingNode(double maxHeight) : maxHeight_(maxHeight) {}
+    explicit FirstFittingNode(double maxHeight) : m_maxHeight(maxHeight) {}
     QString kindName() const override { return QStringLiteral("FirstFitting"); }
     NodePtr clone() const override { return copyNode(*this); }
     void place(Placed &self) const override;
@@ -24,7 +24,7 @@ protected:
 
 private:
     const Node *chosen(const Proposal &proposal) const;
-    double maxHeight_;
+    double m_maxHeight;
 };
 
 View firstFitting(double maxHeight, std::vector<View> candidates);

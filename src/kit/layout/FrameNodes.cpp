@@ -16,7 +16,7 @@ ProposedLength inset(ProposedLength p, double amount)
 
 Proposal PaddingNode::innerProposal(const Proposal &proposal) const
 {
-    return {inset(proposal.width, insets_.leading + insets_.trailing), inset(proposal.height, insets_.top + insets_.bottom)};
+    return {inset(proposal.width, m_insets.leading + m_insets.trailing), inset(proposal.height, m_insets.top + m_insets.bottom)};
 }
 
 QSizeF PaddingNode::sizeThatFits(const Proposal &proposal) const
@@ -24,8 +24,8 @@ QSizeF PaddingNode::sizeThatFits(const Proposal &proposal) const
     if (!child())
         return {};
     const QSizeF s = child()->measure(innerProposal(proposal));
-    const double h = insets_.leading + insets_.trailing;
-    const double v = insets_.top + insets_.bottom;
+    const double h = m_insets.leading + m_insets.trailing;
+    const double v = m_insets.top + m_insets.bottom;
     return {std::max(0.0, s.width() + h), std::max(0.0, s.height() + v)};
 }
 
@@ -36,7 +36,7 @@ void PaddingNode::place(Placed &self) const
     const Proposal inner = innerProposal(self.proposal);
     const QSizeF s = child()->measure(inner);
     self.children.push_back(
-        placeNode(*child(), QRectF(self.frame.topLeft() + QPointF(insets_.leading, insets_.top), s), inner));
+        placeNode(*child(), QRectF(self.frame.topLeft() + QPointF(m_insets.leading, m_insets.top), s), inner));
 }
 
 std::optional<double> PaddingNode::baseline(const Proposal &proposal, bool last) const
@@ -44,25 +44,25 @@ std::optional<double> PaddingNode::baseline(const Proposal &proposal, bool last)
     if (!child())
         return std::nullopt;
     if (auto b = child()->baseline(innerProposal(proposal), last))
-        return *b + insets_.top;
+        return *b + m_insets.top;
     return std::nullopt;
 }
 
 Proposal FrameNode::childProposal(const Proposal &proposal) const
 {
-    if (fixed_) {
-        return {width_.ideal ? ProposedLength::definite(*width_.ideal) : proposal.width,
-                height_.ideal ? ProposedLength::definite(*height_.ideal) : proposal.height};
+    if (m_fixed) {
+        return {m_width.ideal ? ProposedLength::definite(*m_width.ideal) : proposal.width,
+                m_height.ideal ? ProposedLength::definite(*m_height.ideal) : proposal.height};
     }
-    return {flexProposal(width_, proposal.width), flexProposal(height_, proposal.height)};
+    return {flexProposal(m_width, proposal.width), flexProposal(m_height, proposal.height)};
 }
 
 QSizeF FrameNode::sizeThatFits(const Proposal &proposal) const
 {
     const QSizeF c = child() ? child()->measure(childProposal(proposal)) : QSizeF();
-    if (fixed_)
-        return {width_.ideal.value_or(c.width()), height_.ideal.value_or(c.height())};
-    return {flexLength(width_, proposal.width, c.width()), flexLength(height_, proposal.height, c.height())};
+    if (m_fixed)
+        return {m_width.ideal.value_or(c.width()), m_height.ideal.value_or(c.height())};
+    return {flexLength(m_width, proposal.width, c.width()), flexLength(m_height, proposal.height, c.height())};
 }
 
 void FrameNode::place(Placed &self) const
@@ -71,8 +71,8 @@ void FrameNode::place(Placed &self) const
         return;
     const Proposal offer = childProposal(self.proposal);
     const QSizeF c = child()->measure(offer);
-    const QPointF origin(self.frame.left() + alignOffset(self.frame.width(), c.width(), fraction(alignment_.horizontal)),
-                         self.frame.top() + alignOffset(self.frame.height(), c.height(), fraction(alignment_.vertical)));
+    const QPointF origin(self.frame.left() + alignOffset(self.frame.width(), c.width(), fraction(m_alignment.horizontal)),
+                         self.frame.top() + alignOffset(self.frame.height(), c.height(), fraction(m_alignment.vertical)));
     self.children.push_back(placeNode(*child(), QRectF(origin, c), offer));
 }
 
@@ -82,13 +82,13 @@ std::optional<double> FrameNode::baseline(const Proposal &proposal, bool last) c
         return std::nullopt;
     const Proposal offer = childProposal(proposal);
     if (auto b = child()->baseline(offer, last))
-        return *b + alignOffset(measure(proposal).height(), child()->measure(offer).height(), fraction(alignment_.vertical));
+        return *b + alignOffset(measure(proposal).height(), child()->measure(offer).height(), fraction(m_alignment.vertical));
     return std::nullopt;
 }
 
 Proposal FixedSizeNode::adjust(Proposal p) const
 {
-    if (axis_ == Axis::Horizontal)
+    if (m_axis == Axis::Horizontal)
         p.width = ProposedLength::unspecified();
     else
         p.height = ProposedLength::unspecified();

@@ -9,7 +9,7 @@ namespace kit {
 class PaddingNode : public SingleChildNode
 {
 public:
-    explicit PaddingNode(Insets insets) : insets_(insets) {}
+    explicit PaddingNode(Insets insets) : m_insets(insets) {}
     QString kindName() const override { return QStringLiteral("Padding"); }
     NodePtr clone() const override { return copyNode(*this); }
     void place(Placed &self) const override;
@@ -21,7 +21,7 @@ protected:
 private:
     // The proposal less the insets (never below zero).
     Proposal innerProposal(const Proposal &proposal) const;
-    Insets insets_;
+    Insets m_insets;
 };
 
 // Fixed and flexible frames. A fixed length is reported as is and proposed to
@@ -30,8 +30,8 @@ class FrameNode : public SingleChildNode
 {
 public:
     FrameNode(FlexLimits width, FlexLimits height, Alignment alignment, bool fixed)
-        : width_(width), height_(height), alignment_(alignment), fixed_(fixed) {}
-    QString kindName() const override { return fixed_ ? QStringLiteral("Frame") : QStringLiteral("FlexFrame"); }
+        : m_width(width), m_height(height), m_alignment(alignment), m_fixed(fixed) {}
+    QString kindName() const override { return m_fixed ? QStringLiteral("Frame") : QStringLiteral("FlexFrame"); }
     NodePtr clone() const override { return copyNode(*this); }
     void place(Placed &self) const override;
     std::optional<double> baseline(const Proposal &proposal, bool last) const override;
@@ -41,16 +41,16 @@ protected:
 
 private:
     Proposal childProposal(const Proposal &proposal) const;
-    FlexLimits width_, height_;
-    Alignment alignment_;
-    bool fixed_;
+    FlexLimits m_width, m_height;
+    Alignment m_alignment;
+    bool m_fixed;
 };
 
 // Proposes the ideal (unspecified) on one axis and reports the child's answer.
 class FixedSizeNode : public SingleChildNode
 {
 public:
-    explicit FixedSizeNode(Axis axis) : axis_(axis) {}
+    explicit FixedSizeNode(Axis axis) : m_axis(axis) {}
     QString kindName() const override { return QStringLiteral("FixedSize"); }
     NodePtr clone() const override { return copyNode(*this); }
     void place(Placed &self) const override;
@@ -60,7 +60,7 @@ protected:
 
 private:
     Proposal adjust(Proposal p) const;
-    Axis axis_;
+    Axis m_axis;
 };
 
 } // namespace kit

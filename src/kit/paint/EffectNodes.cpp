@@ -12,7 +12,7 @@ namespace kit {
 
 QString LayerNode::kindName() const
 {
-    switch (order_) {
+    switch (m_order) {
     case Order::Overlay: return QStringLiteral("Overlay");
     case Order::Background: return QStringLiteral("Background");
     case Order::Mask: return QStringLiteral("Mask");
@@ -22,40 +22,40 @@ QString LayerNode::kindName() const
 
 void LayerNode::resolveChildren(Resolver &resolver)
 {
-    base_ = other_ = nullptr;
+    m_base = m_other = nullptr;
     for (size_t i = 0; i < children.size() && i < 2; ++i) {
         Node &child = resolver.resolveChild(*this, i);
         if (!child.isEmpty())
-            (i == 0 ? base_ : other_) = &child;
+            (i == 0 ? m_base : m_other) = &child;
     }
 }
 
 QSizeF LayerNode::sizeThatFits(const Proposal &proposal) const
 {
-    return base_ ? base_->measure(proposal) : QSizeF();
+    return m_base ? m_base->measure(proposal) : QSizeF();
 }
 
 std::optional<double> LayerNode::baseline(const Proposal &proposal, bool last) const
 {
-    return base_ ? base_->baseline(proposal, last) : std::nullopt;
+    return m_base ? m_base->baseline(proposal, last) : std::nullopt;
 }
 
 void LayerNode::place(Placed &self) const
 {
-    if (!base_)
+    if (!m_base)
         return;
-    Placed base = placeNode(*base_, self.frame, self.proposal);
-    if (!other_) {
+    Placed base = placeNode(*m_base, self.frame, self.proposal);
+    if (!m_other) {
         self.children.push_back(std::move(base));
         return;
     }
     // The other view is offered the base's size.
     const Proposal offer = Proposal::of(self.frame.size());
-    const QSizeF s = other_->measure(offer);
-    const QPointF origin(self.frame.left() + alignOffset(self.frame.width(), s.width(), fraction(alignment_.horizontal)),
-                         self.frame.top() + alignOffset(self.frame.height(), s.height(), fraction(alignment_.vertical)));
-    Placed other = placeNode(*other_, QRectF(origin, s), offer);
-    if (order_ == Order::Background) {
+    const QSizeF s = m_other->measure(offer);
+    const QPointF origin(self.frame.left() + alignOffset(self.frame.width(), s.width(), fraction(m_alignment.horizontal)),
+                         self.frame.top() + alignOffset(self.frame.height(), s.height(), fraction(m_alignment.vertical)));
+    Placed other = placeNode(*m_other, QRectF(origin, s), offer);
+    if (m_order == Order::Background) {
         self.children.push_back(std::move(other));
         self.children.push_back(std::move(base));
     } else {
@@ -66,12 +66,12 @@ void LayerNode::place(Placed &self) const
 
 bool LayerNode::hitsChild(size_t index) const
 {
-    return order_ != Order::Mask || index == 0;
+    return m_order != Order::Mask || index == 0;
 }
 
 void LayerNode::paint(PaintContext &context, const Placed &self) const
 {
-    if (order_ != Order::Mask || self.children.size() < 2) {
+    if (m_order != Order::Mask || self.children.size() < 2) {
         Node::paint(context, self);
         return;
     }
@@ -93,7 +93,7 @@ void LayerNode::paint(PaintContext &context, const Placed &self) const
 void OffsetNode::place(Placed &self) const
 {
     // The node's own frame moves too, so its tag and hit area follow the pixels.
-    self.frame.translate(offset_);
+    self.frame.translate(m_offset);
     if (child())
         self.children.push_back(placeNode(*child(), self.frame, self.proposal));
 }
@@ -105,7 +105,7 @@ std::optional<QTransform> RotationNode::transform(const Placed &self) const
     const QPointF c = self.frame.center();
     QTransform t;
     t.translate(c.x(), c.y());
-    t.rotate(degrees_);
+    t.rotate(m_degrees);
     t.translate(-c.x(), -c.y());
     return t;
 }
@@ -117,7 +117,7 @@ void OpacityNode::place(Placed &self) const { Node::place(self); }
 void OpacityNode::paint(PaintContext &context, const Placed &self) const
 {
     // While an animation runs the value moves from the one shown before the change.
-    const double opacity = context.animation ? context.animation->opacityOf(*this, opacity_) : opacity_;
+    const double opacity = context.animation ? context.animation->opacityOf(*this, m_opacity) : m_opacity;
     if (opacity <= 0 || self.children.empty())
         return;
     if (opacity >= 1) {
@@ -144,24 +144,24 @@ void ShadowNode::paint(PaintContext &context, const Placed &self) const
         return;
     const Placed &child = self.children.front();
     const QRectF bounds = paintBounds(child);
-    const double spread = 1.5 * radius_ + 1; // 3 sigma at sigma = radius / 2
+    const double spread = 1.5 * m_radius + 1; // 3 sigma at sigma = radius / 2
     QPainter &painter = context.painter;
     const double deviceScale = std::sqrt(std::abs(painter.transform().determinant()));
-    const double sigma = radius_ / 2 * deviceScale;
+    const double sigma = m_radius / 2 * deviceScale;
     // Render the silhouette shifted by the offset, with room for the blur,
     // and the blur's reach beyond the visible part so no edge shows in it.
     painter.save();
-    painter.translate(offset_);
+    painter.translate(m_offset);
     Layer layer = renderLayer(context, child, bounds.adjusted(-spread, -spread, spread, spread),
                               int(std::ceil(3 * sigma)) + 3);
     painter.restore();
     if (!layer.image.isNull()) {
         QPainter tint(&layer.image);
         tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        tint.fillRect(layer.image.rect(), QColor(color_.red(), color_.green(), color_.blue()));
+        tint.fillRect(layer.image.rect(), QColor(m_color.red(), m_color.green(), m_color.blue()));
         tint.end();
         gaussianBlur(layer.image, sigma);
-        drawLayer(painter, layer, color_.alphaF());
+        drawLayer(painter, layer, m_color.alphaF());
     }
     paintPlaced(context, child);
 }

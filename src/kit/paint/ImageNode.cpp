@@ -9,7 +9,7 @@ namespace kit {
 QSizeF ImageNode::sizeThatFits(const Proposal &proposal) const
 {
     // Resizable: takes the proposal; the ideal is the image's own size in points.
-    const QSizeF own = image_.isNull() ? QSizeF() : QSizeF(image_.size()) / image_.devicePixelRatio();
+    const QSizeF own = m_image.isNull() ? QSizeF() : QSizeF(m_image.size()) / m_image.devicePixelRatio();
     return {proposal.width.valueOr(own.width()), proposal.height.valueOr(own.height())};
 }
 
@@ -19,17 +19,17 @@ void ImageNode::paint(PaintContext &context, const Placed &self) const
     const QRectF frame = self.frame;
     if (frame.isEmpty())
         return;
-    QImage picture = image_;
-    if (picture.isNull() && env->imageProvider && !source_.isEmpty()) {
+    QImage picture = m_image;
+    if (picture.isNull() && env->imageProvider && !m_source.isEmpty()) {
         const double scale = std::sqrt(std::abs(painter.transform().determinant()));
-        picture = env->imageProvider->image(source_, frame.size(), scale);
+        picture = env->imageProvider->image(m_source, frame.size(), scale);
     }
     if (picture.isNull()) {
-        painter.fillRect(frame, placeholder_);
+        painter.fillRect(frame, m_placeholder);
         return;
     }
     const QSizeF pixels = picture.size();
-    QSizeF drawn = pixels.scaled(frame.size(), mode_ == ContentMode::Fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    QSizeF drawn = pixels.scaled(frame.size(), m_mode == ContentMode::Fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     const QRectF target(frame.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn);
     // A filled image overflows its frame like the original's; pages clip it.
     painter.save();

@@ -14,7 +14,7 @@ class ImageNode : public Node
 {
 public:
     ImageNode(QString source, QImage image, ContentMode mode, QColor placeholder)
-        : source_(std::move(source)), image_(std::move(image)), mode_(mode), placeholder_(placeholder) {}
+        : m_source(std::move(source)), m_image(std::move(image)), m_mode(mode), m_placeholder(placeholder) {}
     QString kindName() const override { return QStringLiteral("Image"); }
     NodePtr clone() const override { return copyNode(*this); }
     void paint(PaintContext &context, const Placed &self) const override;
@@ -24,10 +24,10 @@ protected:
     QSizeF sizeThatFits(const Proposal &proposal) const override;
 
 private:
-    QString source_;
-    QImage image_;
-    ContentMode mode_;
-    QColor placeholder_;
+    QString m_source;
+    QImage m_image;
+    ContentMode m_mode;
+    QColor m_placeholder;
 };
 
 } // namespace kit

@@ -11,7 +11,7 @@ constexpr double kShapeIdeal = 10;
 
 QString ShapeNode::kindName() const
 {
-    switch (shape_.kind) {
+    switch (m_shape.kind) {
     case Shape::Kind::Rectangle: return QStringLiteral("Rectangle");
     case Shape::Kind::RoundedRectangle: return QStringLiteral("RoundedRectangle");
     case Shape::Kind::Capsule: return QStringLiteral("Capsule");
@@ -29,25 +29,25 @@ QSizeF ShapeNode::sizeThatFits(const Proposal &proposal) const
 void ShapeNode::paint(PaintContext &context, const Placed &self) const
 {
     QPainter &painter = context.painter;
-    if (!stroke_ && !fill_.isGradient() && fillBanded(painter, shape_, self.frame, fill_.color()))
+    if (!m_stroke && !m_fill.isGradient() && fillBanded(painter, m_shape, self.frame, m_fill.color()))
         return;
-    const QPainterPath path = shape_.path(self.frame);
-    if (stroke_) {
-        QPen pen(fill_.brush(self.frame), *stroke_);
+    const QPainterPath path = m_shape.path(self.frame);
+    if (m_stroke) {
+        QPen pen(m_fill.brush(self.frame), *m_stroke);
         pen.setJoinStyle(Qt::MiterJoin);
         painter.strokePath(path, pen);
-    } else if (shape_.kind == Shape::Kind::Rectangle && !fill_.isGradient()) {
-        painter.fillRect(self.frame, fill_.color());
+    } else if (m_shape.kind == Shape::Kind::Rectangle && !m_fill.isGradient()) {
+        painter.fillRect(self.frame, m_fill.color());
     } else {
-        painter.fillPath(path, fill_.brush(self.frame));
+        painter.fillPath(path, m_fill.brush(self.frame));
     }
 }
 
 bool ShapeNode::hitsSelf(const Placed &self, QPointF point) const
 {
-    if (shape_.kind == Shape::Kind::Rectangle)
+    if (m_shape.kind == Shape::Kind::Rectangle)
         return self.frame.contains(point);
-    return shape_.path(self.frame).contains(point);
+    return m_shape.path(self.frame).contains(point);
 }
 
 } // namespace kit

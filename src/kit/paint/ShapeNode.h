@@ -11,7 +11,7 @@ namespace kit {
 class ShapeNode : public Node
 {
 public:
-    ShapeNode(Shape shape, Fill fill, std::optional<double> strokeWidth) : shape_(shape), fill_(std::move(fill)), stroke_(strokeWidth) {}
+    ShapeNode(Shape shape, Fill fill, std::optional<double> strokeWidth) : m_shape(shape), m_fill(std::move(fill)), m_stroke(strokeWidth) {}
     QString kindName() const override;
     NodePtr clone() const override { return copyNode(*this); }
     void paint(PaintContext &context, const Placed &self) const override;
@@ -21,9 +21,9 @@ protected:
     QSizeF sizeThatFits(const Proposal &proposal) const override;
 
 private:
-    Shape shape_;
-    Fill fill_;
-    std::optional<double> stroke_;
+    Shape m_shape;
+    Fill m_fill;
+    std::optional<double> m_stroke;
 };
 
 } // namespace kit

@@ -422,12 +422,12 @@ bool draw(QPainter &painter, QPointF origin, const Font &font, const QVector<qui
 
 } // namespace GlyphBlit
 
-DirectTextScope::DirectTextScope(QPainter &painter) : previous_(vouched)
+DirectTextScope::DirectTextScope(QPainter &painter) : m_previous(vouched)
 {
     vouched = painter.hasClipping() ? nullptr : &painter;
 }
 
-DirectTextScope::~DirectTextScope() { vouched = previous_; }
+DirectTextScope::~DirectTextScope() { vouched = m_previous; }
 
 PathClipNote::PathClipNote() { ++pathClips; }
 PathClipNote::~PathClipNote() { --pathClips; }

@@ -45,7 +45,7 @@ public:
     DirectTextScope &operator=(const DirectTextScope &) = delete;
 
 private:
-    const QPainter *previous_;
+    const QPainter *m_previous;
 };
 
 // A non-rectangular clip is active on this thread while one of these lives.

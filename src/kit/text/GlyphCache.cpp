@@ -192,8 +192,8 @@ GlyphCache &GlyphCache::instance()
     return cache;
 }
 
-GlyphCache::Lock::Lock(GlyphCache &cache) : cache_(cache) { cache_.d->lock.lock_shared(); }
-GlyphCache::Lock::~Lock() { cache_.d->lock.unlock_shared(); }
+GlyphCache::Lock::Lock(GlyphCache &cache) : m_cache(cache) { m_cache.d->lock.lock_shared(); }
+GlyphCache::Lock::~Lock() { m_cache.d->lock.unlock_shared(); }
 
 const GlyphMask &GlyphCache::mask(Lock &, const Font &font, double scale, quint32 glyph, int phase,
                                   GlyphSource source)

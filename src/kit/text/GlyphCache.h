@@ -107,7 +107,7 @@ public:
     Lock &operator=(const Lock &) = delete;
 
 private:
-    GlyphCache &cache_;
+    GlyphCache &m_cache;
 };
 
 } // namespace kit

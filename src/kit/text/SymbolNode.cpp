@@ -54,7 +54,7 @@ double inkFit(const QRawFont &raw, quint32 index, const SymbolGlyph *glyph, QPoi
 QSizeF SymbolNode::sizeThatFits(const Proposal &) const
 {
     const Font font = env->font;
-    const SymbolGlyph *glyph = findSymbol(name_);
+    const SymbolGlyph *glyph = findSymbol(m_name);
     const LineMetrics m = env->engine().metrics(font);
     return {font.size * (glyph ? glyph->width : kPlaceholderWidth), m.ascent + m.descent};
 }
@@ -77,7 +77,7 @@ void SymbolNode::paint(PaintContext &context, const Placed &self) const
     const QBrush brush = env->resolvedForeground().brush(self.frame);
     const double base = self.frame.top() + baselineIn(self.frame.height());
     const QPointF centre(self.frame.center().x(), base - kCentreAboveBaseline * font.size);
-    const SymbolGlyph *glyph = findSymbol(name_);
+    const SymbolGlyph *glyph = findSymbol(m_name);
     if (!glyph) {
         // Unknown name: a crossed box, so a missing table entry is seen at once.
         const double side = font.size * 0.8;

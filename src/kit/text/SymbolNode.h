@@ -8,7 +8,7 @@ namespace kit {
 class SymbolNode : public Node
 {
 public:
-    explicit SymbolNode(QString name) : name_(std::move(name)) {}
+    explicit SymbolNode(QString name) : m_name(std::move(name)) {}
     QString kindName() const override { return QStringLiteral("Symbol"); }
     NodePtr clone() const override { return copyNode(*this); }
     std::optional<double> baseline(const Proposal &proposal, bool last) const override;
@@ -20,7 +20,7 @@ protected:
 
 private:
     double baselineIn(double height) const;
-    QString name_;
+    QString m_name;
 };
 
 } // namespace kit

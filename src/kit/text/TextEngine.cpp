@@ -28,23 +28,23 @@ namespace {
 class DesignTable
 {
 public:
-    explicit DesignTable(Weight weight) : weight_(weight)
+    explicit DesignTable(Weight weight) : m_weight(weight)
     {
         const QRawFont raw = FontCache::design(weight);
-        unitsPerEm_ = raw.unitsPerEm();
-        ascent_ = raw.ascent();
-        descent_ = raw.descent();
-        leading_ = raw.leading();
+        m_unitsPerEm = raw.unitsPerEm();
+        m_ascent = raw.ascent();
+        m_descent = raw.descent();
+        m_leading = raw.leading();
     }
 
     // Advances (points at `size`) and glyphs of `text`, one entry per code point.
     void lookUp(QStringView text, double size, QVector<double> *advances, QVector<quint32> *glyphs)
     {
-        const double k = size / unitsPerEm_;
+        const double k = size / m_unitsPerEm;
         const qsizetype advancesBefore = advances ? advances->size() : 0;
         const qsizetype glyphsBefore = glyphs ? glyphs->size() : 0;
         {
-            std::shared_lock lock(lock_);
+            std::shared_lock lock(m_lock);
             if (forEachEntry(text, [&](const Entry &e) { append(e, k, advances, glyphs); }))
                 return;
         }
@@ -53,7 +53,7 @@ public:
             advances->resize(advancesBefore);
         if (glyphs)
             glyphs->resize(glyphsBefore);
-        std::lock_guard lock(lock_);
+        std::lock_guard lock(m_lock);
         forEachEntry(text, [&](const Entry &e) { append(e, k, advances, glyphs); }, true);
     }
     // Whether the font draws every code point of `text` (control characters
@@ -63,29 +63,29 @@ public:
         bool all = true;
         const auto check = [&](const Entry &e) { all = all && e.covered; };
         {
-            std::shared_lock lock(lock_);
+            std::shared_lock lock(m_lock);
             if (forEachEntry(text, check))
                 return all;
         }
         all = true;
-        std::lock_guard lock(lock_);
+        std::lock_guard lock(m_lock);
         forEachEntry(text, check, true);
         return all;
     }
     bool covers(char32_t c)
     {
         {
-            std::shared_lock lock(lock_);
-            if (auto it = entries_.constFind(c); it != entries_.constEnd())
+            std::shared_lock lock(m_lock);
+            if (auto it = m_entries.constFind(c); it != m_entries.constEnd())
                 return it->covered;
         }
-        std::lock_guard lock(lock_);
+        std::lock_guard lock(m_lock);
         return insert(c).covered;
     }
     LineMetrics metrics(double size) const
     {
-        const double k = size / unitsPerEm_;
-        return {ascent_ * k, descent_ * k, leading_ * k};
+        const double k = size / m_unitsPerEm;
+        return {m_ascent * k, m_descent * k, m_leading * k};
     }
 
 private:
@@ -114,8 +114,8 @@ private:
                 c = QChar::surrogateToUcs4(text[i], text[i + 1]);
                 ++i;
             }
-            auto it = entries_.constFind(c);
-            if (it != entries_.constEnd())
+            auto it = m_entries.constFind(c);
+            if (it != m_entries.constEnd())
                 f(*it);
             else if (writing)
                 f(insert(c));
@@ -127,24 +127,24 @@ private:
     // Under the write lock.
     const Entry &insert(char32_t c)
     {
-        if (auto it = entries_.constFind(c); it != entries_.constEnd())
+        if (auto it = m_entries.constFind(c); it != m_entries.constEnd())
             return *it;
         Entry e;
         // The calling thread's own font: raw fonts are not shared between threads.
-        const QRawFont raw = FontCache::design(weight_);
+        const QRawFont raw = FontCache::design(m_weight);
         const QVector<quint32> g = raw.glyphIndexesForString(QString::fromUcs4(&c, 1));
         if (!g.isEmpty()) {
             e.glyph = g.first();
             e.advance = raw.advancesForGlyphIndexes(QVector<quint32>{e.glyph}, QRawFont::UseDesignMetrics).value(0).x();
         }
         e.covered = e.glyph != 0 || QChar::category(c) == QChar::Other_Control;
-        return *entries_.insert(c, e);
+        return *m_entries.insert(c, e);
     }
-    Weight weight_;
-    double unitsPerEm_ = 1000;
-    double ascent_ = 0, descent_ = 0, leading_ = 0;
-    QHash<char32_t, Entry> entries_;
-    ReadWriteLock lock_;
+    Weight m_weight;
+    double m_unitsPerEm = 1000;
+    double m_ascent = 0, m_descent = 0, m_leading = 0;
+    QHash<char32_t, Entry> m_entries;
+    ReadWriteLock m_lock;
 };
 
 DesignTable &tableFor(Weight weight)
@@ -343,17 +343,17 @@ LineMetrics FixedAdvanceTextEngine::metrics(const Font &font) const
 
 double FixedAdvanceTextEngine::advance(QStringView text, const Font &font, double kerning) const
 {
-    return double(text.size()) * (advanceEm_ * font.size + kerning);
+    return double(text.size()) * (m_advanceEm * font.size + kerning);
 }
 
 void FixedAdvanceTextEngine::draw(QPainter &painter, QPointF origin, QStringView text, const Font &font,
                                   double kerning, const QBrush &brush) const
 {
-    const double step = advanceEm_ * font.size + kerning;
+    const double step = m_advanceEm * font.size + kerning;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i].isSpace())
             continue;
-        painter.fillRect(QRectF(origin.x() + i * step, origin.y() - 0.7 * font.size, advanceEm_ * font.size * 0.8,
+        painter.fillRect(QRectF(origin.x() + i * step, origin.y() - 0.7 * font.size, m_advanceEm * font.size * 0.8,
                                 0.7 * font.size),
                          brush);
     }

@@ -43,14 +43,14 @@ const TextEngine &interTextEngine();
 class FixedAdvanceTextEngine : public TextEngine
 {
 public:
-    explicit FixedAdvanceTextEngine(double advanceEm = 0.5) : advanceEm_(advanceEm) {}
+    explicit FixedAdvanceTextEngine(double advanceEm = 0.5) : m_advanceEm(advanceEm) {}
     LineMetrics metrics(const Font &font) const override;
     double advance(QStringView text, const Font &font, double kerning) const override;
     void draw(QPainter &painter, QPointF baselineOrigin, QStringView text, const Font &font, double kerning,
               const QBrush &brush) const override;
 
 private:
-    double advanceEm_;
+    double m_advanceEm;
 };
 
 } // namespace kit

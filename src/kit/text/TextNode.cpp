@@ -20,20 +20,20 @@ TextParams TextNode::params() const
 
 const TextNode::Layout &TextNode::layoutFor(const Proposal &proposal) const
 {
-    for (const auto &entry : layouts_) {
+    for (const auto &entry : m_layouts) {
         if (entry.first == proposal)
             return entry.second;
     }
     // Bounded by the proposals one evaluation makes; the node lives for one evaluation.
-    layouts_.push_back({proposal, std::make_shared<const TextLayoutResult>(layoutText(
-                                      env->engine(), *runs_, params(), proposal.width, proposal.height, &preparation_))});
-    return layouts_.back().second;
+    m_layouts.push_back({proposal, std::make_shared<const TextLayoutResult>(layoutText(
+                                      env->engine(), *m_runs, params(), proposal.width, proposal.height, &m_preparation))});
+    return m_layouts.back().second;
 }
 
 QString TextNode::plainText() const
 {
     QString s;
-    for (const TextRun &r : *runs_)
+    for (const TextRun &r : *m_runs)
         s += r.text;
     return s;
 }
@@ -55,7 +55,7 @@ SelectableText TextNode::selectable(const Placed &self) const
 {
     if (!self.text)
         return {};
-    return selectableText(env->engine(), *runs_, params(), *self.text, self.frame.width());
+    return selectableText(env->engine(), *m_runs, params(), *self.text, self.frame.width());
 }
 
 void TextNode::paint(PaintContext &context, const Placed &self) const
@@ -75,7 +75,7 @@ void TextNode::paint(PaintContext &context, const Placed &self) const
     for (const TextLine &line : layout.lines) {
         const double x0 = self.frame.left() + alignOffset(self.frame.width(), line.width, frac);
         for (const TextPiece &piece : line.pieces) {
-            const TextRun &run = (*runs_)[size_t(piece.run)];
+            const TextRun &run = (*m_runs)[size_t(piece.run)];
             const Font font = run.font.value_or(env->font).scaled(layout.scale);
             const Fill fill = run.fill.value_or(foreground);
             engine.draw(context.painter, QPointF(x0 + piece.x, self.frame.top() + line.baseline), piece.text, font,

@@ -13,7 +13,7 @@ namespace kit {
 class TextNode : public Node
 {
 public:
-    explicit TextNode(std::vector<TextRun> runs) : runs_(std::make_shared<const std::vector<TextRun>>(std::move(runs))) {}
+    explicit TextNode(std::vector<TextRun> runs) : m_runs(std::make_shared<const std::vector<TextRun>>(std::move(runs))) {}
     QString kindName() const override { return QStringLiteral("Text"); }
     NodePtr clone() const override { return copyNode(*this); }
     std::optional<double> baseline(const Proposal &proposal, bool last) const override;
@@ -28,8 +28,8 @@ public:
     void resetCache() const override
     {
         Node::resetCache();
-        layouts_.clear();
-        preparation_ = {};
+        m_layouts.clear();
+        m_preparation = {};
     }
 
 protected:
@@ -40,10 +40,10 @@ private:
     const Layout &layoutFor(const Proposal &proposal) const;
     TextParams params() const;
     // The runs are inputs, shared by the copies an evaluation makes.
-    std::shared_ptr<const std::vector<TextRun>> runs_;
+    std::shared_ptr<const std::vector<TextRun>> m_runs;
     // Layouts by proposal, for this evaluation; the placed result keeps its own.
-    mutable std::vector<std::pair<Proposal, Layout>> layouts_;
-    mutable TextPreparation preparation_;
+    mutable std::vector<std::pair<Proposal, Layout>> m_layouts;
+    mutable TextPreparation m_preparation;
 };
 
 } // namespace kit

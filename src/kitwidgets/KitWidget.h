@@ -16,9 +16,9 @@ class KitWidget : public QWidget
     Q_OBJECT
 public:
     explicit KitWidget(std::function<View()> build, QWidget *parent = nullptr);
-    Host &host() { return host_; }
+    Host &host() { return m_host; }
     void setZoom(double zoom);
-    double zoom() const { return zoom_; }
+    double zoom() const { return m_zoom; }
     // The page's accessibility elements at the widget's current size, frames
     // in widget coordinates; kept until the page or its size changes.
     const std::vector<AccessibleElement> &accessibleElements();
@@ -39,18 +39,18 @@ protected:
     QRect toWidget(const QRectF &rootArea) const;
 
 private:
-    QPointF toRoot(QPointF widgetPoint) const { return widgetPoint / zoom_; }
+    QPointF toRoot(QPointF widgetPoint) const { return widgetPoint / m_zoom; }
     void applyCursor();
 
-    Host host_;
-    double zoom_ = 1;
-    QTimer frameTimer_;   // animation frames
-    QTimer settleTimer_;  // paged scrollers snap once the wheel rests
-    std::optional<QPointF> pressedAt_;
-    bool dragging_ = false;
-    std::optional<std::vector<AccessibleElement>> accessible_;
-    QSizeF accessibleFor_; // widget size and zoom the elements were made for
-    double accessibleZoom_ = 1;
+    Host m_host;
+    double m_zoom = 1;
+    QTimer m_frameTimer;   // animation frames
+    QTimer m_settleTimer;  // paged scrollers snap once the wheel rests
+    std::optional<QPointF> m_pressedAt;
+    bool m_dragging = false;
+    std::optional<std::vector<AccessibleElement>> m_accessible;
+    QSizeF m_accessibleFor; // widget size and zoom the elements were made for
+    double m_accessibleZoom = 1;
 };
 
 } // namespace kit

@@ -1,6 +1,6 @@
-#include "kit/KitWidget.h"
+#include "kitwidgets/KitWidget.h"
 
-#include "kit/input/KitAccessible.h"
+#include "kitwidgets/KitAccessible.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -30,69 +30,69 @@ void scaleFrames(std::vector<AccessibleElement> &elements, double factor)
 }
 } // namespace
 
-KitWidget::KitWidget(std::function<View()> build, QWidget *parent) : QWidget(parent), host_(std::move(build))
+KitWidget::KitWidget(std::function<View()> build, QWidget *parent) : QWidget(parent), m_host(std::move(build))
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    host_.onInvalidate = [this] {
+    m_host.onInvalidate = [this] {
         update();
-        if (accessible_) {
-            accessible_.reset();
+        if (m_accessible) {
+            m_accessible.reset();
             if (QAccessible::isActive()) {
                 QAccessibleEvent changed(this, QAccessible::ObjectReorder);
                 QAccessible::updateAccessibility(&changed);
             }
         }
     };
-    host_.onRepaint = [this] { update(); };
-    host_.onRepaintArea = [this](const QRectF &area) { update(toWidget(area)); };
+    m_host.onRepaint = [this] { update(); };
+    m_host.onRepaintArea = [this](const QRectF &area) { update(toWidget(area)); };
     installKitAccessibility();
-    frameTimer_.setInterval(kFrameInterval);
-    connect(&frameTimer_, &QTimer::timeout, this, [this] {
+    m_frameTimer.setInterval(kFrameInterval);
+    connect(&m_frameTimer, &QTimer::timeout, this, [this] {
         update();
-        if (!host_.isAnimating())
-            frameTimer_.stop();
+        if (!m_host.isAnimating())
+            m_frameTimer.stop();
     });
-    settleTimer_.setSingleShot(true);
-    settleTimer_.setInterval(kSettleDelay);
-    connect(&settleTimer_, &QTimer::timeout, this, [this] { host_.settleScrolls(); });
+    m_settleTimer.setSingleShot(true);
+    m_settleTimer.setInterval(kSettleDelay);
+    connect(&m_settleTimer, &QTimer::timeout, this, [this] { m_host.settleScrolls(); });
 }
 
 QRect KitWidget::toWidget(const QRectF &rootArea) const
 {
     // Antialiased edges reach into the pixel beyond.
-    return QRectF(rootArea.topLeft() * zoom_, rootArea.size() * zoom_).toAlignedRect().adjusted(-1, -1, 1, 1) & rect();
+    return QRectF(rootArea.topLeft() * m_zoom, rootArea.size() * m_zoom).toAlignedRect().adjusted(-1, -1, 1, 1) & rect();
 }
 
 void KitWidget::setZoom(double zoom)
 {
-    zoom_ = zoom > 0 ? zoom : 1;
+    m_zoom = zoom > 0 ? zoom : 1;
     update();
 }
 
 const std::vector<AccessibleElement> &KitWidget::accessibleElements()
 {
     const QSizeF size = this->size();
-    if (!accessible_ || accessibleFor_ != size || accessibleZoom_ != zoom_) {
+    if (!m_accessible || m_accessibleFor != size || m_accessibleZoom != m_zoom) {
         // Laying out first also evaluates a page that changed since the last paint.
         relayout();
-        accessible_ = accessibilityTree(host_.placed());
-        scaleFrames(*accessible_, zoom_);
-        accessibleFor_ = size;
-        accessibleZoom_ = zoom_;
+        m_accessible = accessibilityTree(m_host.placed());
+        scaleFrames(*m_accessible, m_zoom);
+        m_accessibleFor = size;
+        m_accessibleZoom = m_zoom;
     }
-    return *accessible_;
+    return *m_accessible;
 }
 
 void KitWidget::relayout()
 {
-    host_.layout(QSizeF(width() / zoom_, height() / zoom_));
+    m_host.layout(QSizeF(width() / m_zoom, height() / m_zoom));
     applyCursor();
 }
 
 void KitWidget::applyCursor()
 {
-    setCursor(host_.cursor());
+    setCursor(m_host.cursor());
 }
 
 void KitWidget::paintEvent(QPaintEvent *event)
@@ -100,55 +100,55 @@ void KitWidget::paintEvent(QPaintEvent *event)
     relayout();
     QPainter painter(this);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    painter.scale(zoom_, zoom_);
-    const QRectF visible(QPointF(event->rect().topLeft()) / zoom_, QSizeF(event->rect().size()) / zoom_);
-    host_.paint(painter, visible);
-    if (host_.isAnimating() && !frameTimer_.isActive())
-        frameTimer_.start();
+    painter.scale(m_zoom, m_zoom);
+    const QRectF visible(QPointF(event->rect().topLeft()) / m_zoom, QSizeF(event->rect().size()) / m_zoom);
+    m_host.paint(painter, visible);
+    if (m_host.isAnimating() && !m_frameTimer.isActive())
+        m_frameTimer.start();
 }
 
 void KitWidget::mousePressEvent(QMouseEvent *event)
 {
-    pressedAt_ = toRoot(event->position());
-    dragging_ = false;
+    m_pressedAt = toRoot(event->position());
+    m_dragging = false;
 }
 
 void KitWidget::mouseMoveEvent(QMouseEvent *event)
 {
     const QPointF point = toRoot(event->position());
-    if (pressedAt_ && (event->buttons() & Qt::LeftButton)) {
-        const QPointF translation = point - *pressedAt_;
-        if (!dragging_ && translation.manhattanLength() > kDragThreshold) {
-            dragging_ = true;
-            host_.drag(DragPhase::Began, *pressedAt_, {});
+    if (m_pressedAt && (event->buttons() & Qt::LeftButton)) {
+        const QPointF translation = point - *m_pressedAt;
+        if (!m_dragging && translation.manhattanLength() > kDragThreshold) {
+            m_dragging = true;
+            m_host.drag(DragPhase::Began, *m_pressedAt, {});
         }
-        if (dragging_)
-            host_.drag(DragPhase::Moved, point, translation);
+        if (m_dragging)
+            m_host.drag(DragPhase::Moved, point, translation);
     }
-    host_.hover(point);
+    m_host.hover(point);
     applyCursor();
 }
 
 void KitWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPointF point = toRoot(event->position());
-    if (pressedAt_) {
-        if (dragging_)
-            host_.drag(DragPhase::Ended, point, point - *pressedAt_);
+    if (m_pressedAt) {
+        if (m_dragging)
+            m_host.drag(DragPhase::Ended, point, point - *m_pressedAt);
         else
-            host_.tap(point);
+            m_host.tap(point);
     }
-    pressedAt_.reset();
-    dragging_ = false;
+    m_pressedAt.reset();
+    m_dragging = false;
 }
 
 void KitWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // On a selectable text the second click selects a word and is no tap;
     // elsewhere it is a press like the first.
-    if (event->button() == Qt::LeftButton && host_.selectWord(toRoot(event->position()))) {
-        pressedAt_.reset();
-        dragging_ = false;
+    if (event->button() == Qt::LeftButton && m_host.selectWord(toRoot(event->position()))) {
+        m_pressedAt.reset();
+        m_dragging = false;
         return;
     }
     QWidget::mouseDoubleClickEvent(event);
@@ -156,27 +156,27 @@ void KitWidget::mouseDoubleClickEvent(QMouseEvent *event)
 
 void KitWidget::leaveEvent(QEvent *)
 {
-    host_.hover(std::nullopt);
+    m_host.hover(std::nullopt);
     applyCursor();
 }
 
 void KitWidget::wheelEvent(QWheelEvent *event)
 {
     QPointF delta = event->pixelDelta().isNull() ? QPointF(event->angleDelta()) / 8.0 * 2.0 : QPointF(event->pixelDelta());
-    if (host_.scroll(toRoot(event->position()), -delta / zoom_)) {
-        settleTimer_.start();
+    if (m_host.scroll(toRoot(event->position()), -delta / m_zoom)) {
+        m_settleTimer.start();
         event->accept();
     }
 }
 
 void KitWidget::keyPressEvent(QKeyEvent *event)
 {
-    if (event->matches(QKeySequence::Copy) && host_.textSelection()) {
-        QGuiApplication::clipboard()->setText(host_.selectedText());
+    if (event->matches(QKeySequence::Copy) && m_host.textSelection()) {
+        QGuiApplication::clipboard()->setText(m_host.selectedText());
         event->accept();
         return;
     }
-    if (!host_.key(event->key()))
+    if (!m_host.key(event->key()))
         QWidget::keyPressEvent(event);
 }
 
@@ -184,11 +184,11 @@ bool KitWidget::event(QEvent *event)
 {
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
-        host_.hover(toRoot(help->pos()));
-        if (host_.helpText().isEmpty())
+        m_host.hover(toRoot(help->pos()));
+        if (m_host.helpText().isEmpty())
             QToolTip::hideText();
         else
-            QToolTip::showText(help->globalPos(), host_.helpText(), this);
+            QToolTip::showText(help->globalPos(), m_host.helpText(), this);
         return true;
     }
     return QWidget::event(event);

@@ -1,6 +1,6 @@
-#include "kit/input/KitAccessible.h"
+#include "kitwidgets/KitAccessible.h"
 
-#include "kit/KitWidget.h"
+#include "kitwidgets/KitWidget.h"
 
 #include <QWidget>
 #include <QWindow>
@@ -50,7 +50,7 @@ KitWidgetAccessible::KitWidgetAccessible(KitWidget *widget) : QAccessibleWidget(
 KitWidgetAccessible::~KitWidgetAccessible()
 {
     // Element interfaces have no object whose end would take them out of Qt's cache.
-    for (const auto &entry : elements_)
+    for (const auto &entry : m_elements)
         QAccessible::deleteAccessibleInterface(entry.second);
 }
 
@@ -98,28 +98,28 @@ QAccessibleInterface *KitWidgetAccessible::childAt(int x, int y) const
 
 QAccessibleInterface *KitWidgetAccessible::element(const std::vector<int> &path) const
 {
-    if (auto found = elements_.find(path); found != elements_.end()) {
+    if (auto found = m_elements.find(path); found != m_elements.end()) {
         if (QAccessibleInterface *iface = QAccessible::accessibleInterface(found->second))
             return iface;
     }
     auto *iface = new KitElementAccessible(kitWidget(), path);
-    elements_[path] = QAccessible::registerAccessibleInterface(iface);
+    m_elements[path] = QAccessible::registerAccessibleInterface(iface);
     return iface;
 }
 
 KitElementAccessible::KitElementAccessible(KitWidget *widget, std::vector<int> path)
-    : widget_(widget), path_(std::move(path))
+    : m_widget(widget), m_path(std::move(path))
 {
 }
 
 const AccessibleElement *KitElementAccessible::current() const
 {
-    return widget_ ? elementAt(widget_->accessibleElements(), path_) : nullptr;
+    return m_widget ? elementAt(m_widget->accessibleElements(), m_path) : nullptr;
 }
 
 KitWidgetAccessible *KitElementAccessible::owner() const
 {
-    return widget_ ? dynamic_cast<KitWidgetAccessible *>(QAccessible::queryAccessibleInterface(widget_.data())) : nullptr;
+    return m_widget ? dynamic_cast<KitWidgetAccessible *>(QAccessible::queryAccessibleInterface(m_widget.data())) : nullptr;
 }
 
 bool KitElementAccessible::isValid() const
@@ -129,15 +129,15 @@ bool KitElementAccessible::isValid() const
 
 QWindow *KitElementAccessible::window() const
 {
-    return widget_ ? widget_->window()->windowHandle() : nullptr;
+    return m_widget ? m_widget->window()->windowHandle() : nullptr;
 }
 
 QAccessibleInterface *KitElementAccessible::parent() const
 {
     KitWidgetAccessible *top = owner();
-    if (!top || path_.size() <= 1)
+    if (!top || m_path.size() <= 1)
         return top;
-    return top->element(std::vector<int>(path_.begin(), path_.end() - 1));
+    return top->element(std::vector<int>(m_path.begin(), m_path.end() - 1));
 }
 
 QAccessibleInterface *KitElementAccessible::child(int index) const
@@ -146,7 +146,7 @@ QAccessibleInterface *KitElementAccessible::child(int index) const
     KitWidgetAccessible *top = owner();
     if (!e || !top || index < 0 || size_t(index) >= e->children.size())
         return nullptr;
-    std::vector<int> path = path_;
+    std::vector<int> path = m_path;
     path.push_back(index);
     return top->element(path);
 }
@@ -160,10 +160,10 @@ int KitElementAccessible::childCount() const
 int KitElementAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
     auto *e = dynamic_cast<const KitElementAccessible *>(child);
-    if (!e || e->widget_ != widget_ || e->path_.size() != path_.size() + 1
-        || !std::equal(path_.begin(), path_.end(), e->path_.begin()) || !e->isValid())
+    if (!e || e->m_widget != m_widget || e->m_path.size() != m_path.size() + 1
+        || !std::equal(m_path.begin(), m_path.end(), e->m_path.begin()) || !e->isValid())
         return -1;
-    return e->path_.back();
+    return e->m_path.back();
 }
 
 QAccessibleInterface *KitElementAccessible::childAt(int x, int y) const
@@ -171,7 +171,7 @@ QAccessibleInterface *KitElementAccessible::childAt(int x, int y) const
     const AccessibleElement *e = current();
     if (!e)
         return nullptr;
-    const int index = indexAt(widget_, e->children, QPoint(x, y));
+    const int index = indexAt(m_widget, e->children, QPoint(x, y));
     return index < 0 ? nullptr : child(index);
 }
 
@@ -184,7 +184,7 @@ QString KitElementAccessible::text(QAccessible::Text t) const
 QRect KitElementAccessible::rect() const
 {
     const AccessibleElement *e = current();
-    return e ? onScreen(widget_, e->frame) : QRect();
+    return e ? onScreen(m_widget, e->frame) : QRect();
 }
 
 QAccessible::Role KitElementAccessible::role() const
@@ -198,7 +198,7 @@ QAccessible::Role KitElementAccessible::role() const
 QAccessible::State KitElementAccessible::state() const
 {
     QAccessible::State s;
-    s.invisible = !widget_ || !widget_->isVisible();
+    s.invisible = !m_widget || !m_widget->isVisible();
     s.readOnly = true;
     return s;
 }

@@ -30,7 +30,7 @@ public:
 
 private:
     KitWidget *kitWidget() const;
-    mutable std::map<std::vector<int>, QAccessible::Id> elements_;
+    mutable std::map<std::vector<int>, QAccessible::Id> m_elements;
 };
 
 // One element of the page. It holds its path rather than the element itself:
@@ -40,7 +40,7 @@ class KitElementAccessible : public QAccessibleInterface
 {
 public:
     KitElementAccessible(KitWidget *widget, std::vector<int> path);
-    const std::vector<int> &path() const { return path_; }
+    const std::vector<int> &path() const { return m_path; }
 
     bool isValid() const override;
     QObject *object() const override { return nullptr; }
@@ -59,8 +59,8 @@ public:
 private:
     const AccessibleElement *current() const;
     KitWidgetAccessible *owner() const;
-    QPointer<KitWidget> widget_;
-    std::vector<int> path_;
+    QPointer<KitWidget> m_widget;
+    std::vector<int> m_path;
 };
 
 // Lets Qt build KitWidgetAccessible for every kit widget; safe to call often.
