@@ -25,6 +25,9 @@ struct Environment
     int textSize = 0;
     // Still renders (full-length PNGs): no animation, no tasks.
     bool stillRendering = false;
+    // Device pixels per point of the live host showing the page; 0 where it
+    // is not known (still renders, whose scale is their own).
+    double displayScale = 0;
     std::optional<QColor> textBackground;
     std::optional<QColor> textTint;
     std::function<void(const QUrl &)> openUrl;
