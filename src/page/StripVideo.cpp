@@ -8,7 +8,66 @@
 
 #include "kit/LivePicture.h"
 
+#include <QHash>
+
 #include <memory>
+#include <vector>
+
+namespace {
+
+// One muted looping player for every strip that shows the same clip: the
+// comparison of all models shows one clip in many tiles, and a player each
+// would decode it that many times over. Its frames go to the one live picture
+// that every tile's host watches. It plays while any tile holds it.
+class SharedLoop {
+public:
+    explicit SharedLoop(const QUrl &address) : m_playback(VideoPlayback::Mode::loopingMuted)
+    {
+        m_playback.onFirstFrame = [this] {
+            // A copy: a listener may evaluate its page, which listens anew.
+            const std::vector<std::weak_ptr<std::function<void()>>> listeners = m_firstFrame;
+            for (const std::weak_ptr<std::function<void()>> &weak : listeners) {
+                if (const std::shared_ptr<std::function<void()>> listener = weak.lock())
+                    (*listener)();
+            }
+        };
+        m_playback.play(address);
+    }
+
+    // The player of `address`, shared with every tile that shows it (main thread).
+    static std::shared_ptr<SharedLoop> of(const QUrl &address)
+    {
+        static QHash<QUrl, std::weak_ptr<SharedLoop>> playing;
+        if (std::shared_ptr<SharedLoop> loop = playing.value(address).lock())
+            return loop;
+        erase_if(playing, [](auto entry) { return entry.value().expired(); });
+        auto loop = std::make_shared<SharedLoop>(address);
+        playing.insert(address, loop);
+        return loop;
+    }
+
+    const VideoPlayback &playback() const { return m_playback; }
+
+    // Told once the clip's first frame is there; held weakly, so a tile that
+    // went is no longer told.
+    void whenFirstFrame(const std::shared_ptr<std::function<void()>> &listener)
+    {
+        std::erase_if(m_firstFrame, [](const auto &weak) { return weak.expired(); });
+        m_firstFrame.push_back(listener);
+    }
+
+private:
+    VideoPlayback m_playback;
+    std::vector<std::weak_ptr<std::function<void()>>> m_firstFrame;
+};
+
+// A tile's hold on its clip's player, and its first-frame listener.
+struct StripSlot {
+    std::shared_ptr<SharedLoop> loop;
+    std::shared_ptr<std::function<void()>> firstFrame;
+};
+
+} // namespace
 
 std::optional<QUrl> StripVideo::playableAddress(const VideoPreview &video)
 {
@@ -28,21 +87,22 @@ kit::View StripVideo::view() const
         if (PageEnvironment::staticRendering(context.env()) || !address || !VideoPlayback::backendAvailable())
             return poster;
 
-        auto slot = context.state<std::shared_ptr<VideoSlot>>(QStringLiteral("video"), std::make_shared<VideoSlot>());
+        auto slot = context.state<std::shared_ptr<StripSlot>>(QStringLiteral("video"), std::make_shared<StripSlot>());
         auto redraw = context.state<int>(QStringLiteral("frame"), 0);
-        VideoSlot &held = *slot.get();
-        if (!held.playback)
-            held.playback = std::make_unique<VideoPlayback>(VideoPlayback::Mode::loopingMuted);
-        // A redraw of the page keeps the video running; only a new address restarts it.
-        if (held.playback->address() != *address)
-            held.playback->play(*address);
-        // The page is evaluated again once, when the picture appears; later
-        // frames repaint the picture's area alone.
-        held.playback->onFirstFrame = [redraw]() mutable { redraw.set(redraw.get() + 1); };
-
-        if (held.playback->frame().isNull())
+        StripSlot &held = *slot.get();
+        // A redraw of the page keeps the video running; only a new address
+        // takes that clip's player.
+        if (!held.loop || held.loop->playback().address() != *address)
+            held.loop = SharedLoop::of(*address);
+        const VideoPlayback &playback = held.loop->playback();
+        if (playback.frame().isNull()) {
+            // The page is evaluated again once, when the picture appears;
+            // later frames repaint the picture's area alone.
+            held.firstFrame = std::make_shared<std::function<void()>>([redraw]() mutable { redraw.set(redraw.get() + 1); });
+            held.loop->whenFirstFrame(held.firstFrame);
             return poster;
-        return kit::zstack({poster, kit::livePicture(held.playback->picture(), kit::ContentMode::Fill)
+        }
+        return kit::zstack({poster, kit::livePicture(playback.picture(), kit::ContentMode::Fill)
                                        .allowsHitTesting(false)
                                        .tag(QStringLiteral("strip.video.frame"))})
             .clipped();
