@@ -1,6 +1,7 @@
 #include "page/StripVideo.h"
 
 #include "catalog/WebAddress.h"
+#include "page/ImageCache.h"
 #include "page/PageEnvironment.h"
 #include "page/VideoPlayback.h"
 #include "page/RemoteImage.h"
@@ -8,7 +9,9 @@
 
 #include "kit/LivePicture.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -67,6 +70,34 @@ struct StripSlot {
     std::shared_ptr<std::function<void()>> firstFrame;
 };
 
+// Checks the video backend once no picture is loading any more, then tells
+// the strips that waited (held weakly). The check holds the main thread for
+// a third of a second or more; made while the page's first pictures arrive,
+// it kept the whole page from showing them. The poster shows meanwhile.
+void checkBackendOncePicturesAreIn(const std::shared_ptr<std::function<void()>> &listener)
+{
+    static std::vector<std::weak_ptr<std::function<void()>>> waiting;
+    static QTimer *poll = nullptr;
+    std::erase_if(waiting, [](const auto &weak) { return weak.expired(); });
+    waiting.push_back(listener);
+    if (poll)
+        return;
+    poll = new QTimer(QCoreApplication::instance());
+    poll->setInterval(20);
+    QObject::connect(poll, &QTimer::timeout, [] {
+        if (ImageCache::shared().loadsRunning() > 0)
+            return;
+        poll->deleteLater();
+        poll = nullptr;
+        VideoPlayback::backendAvailable();
+        for (const std::weak_ptr<std::function<void()>> &weak : std::exchange(waiting, {})) {
+            if (const std::shared_ptr<std::function<void()>> told = weak.lock())
+                (*told)();
+        }
+    });
+    poll->start();
+}
+
 } // namespace
 
 std::optional<QUrl> StripVideo::playableAddress(const VideoPreview &video)
@@ -84,12 +115,19 @@ kit::View StripVideo::view() const
         const kit::View poster =
             RemoteImage(preview.previewFrame, width, kit::ContentMode::Fill, QStringLiteral("jpg")).view();
         const auto address = playableAddress(preview);
-        if (PageEnvironment::staticRendering(context.env()) || !address || !VideoPlayback::backendAvailable())
+        if (PageEnvironment::staticRendering(context.env()) || !address)
             return poster;
 
         auto slot = context.state<std::shared_ptr<StripSlot>>(QStringLiteral("video"), std::make_shared<StripSlot>());
         auto redraw = context.state<int>(QStringLiteral("frame"), 0);
         StripSlot &held = *slot.get();
+        if (!VideoPlayback::backendChecked()) {
+            held.firstFrame = std::make_shared<std::function<void()>>([redraw]() mutable { redraw.set(redraw.get() + 1); });
+            checkBackendOncePicturesAreIn(held.firstFrame);
+            return poster;
+        }
+        if (!VideoPlayback::backendAvailable())
+            return poster;
         // A redraw of the page keeps the video running; only a new address
         // takes that clip's player.
         if (!held.loop || held.loop->playback().address() != *address)
