@@ -70,22 +70,27 @@ struct StripSlot {
     std::shared_ptr<std::function<void()>> firstFrame;
 };
 
-// Checks the video backend once no picture is loading any more, then tells
-// the strips that waited (held weakly). The check holds the main thread for
-// a third of a second or more; made while the page's first pictures arrive,
-// it kept the whole page from showing them. The poster shows meanwhile.
+// Checks the video backend once no picture has been loading for a moment,
+// then tells the strips that waited (held weakly). The check holds the main
+// thread for a third of a second or more; made while the page's first
+// pictures arrive (or those of a comparison switched on right after), it
+// kept the whole page from showing them. The poster shows meanwhile.
 void checkBackendOncePicturesAreIn(const std::shared_ptr<std::function<void()>> &listener)
 {
     static std::vector<std::weak_ptr<std::function<void()>>> waiting;
     static QTimer *poll = nullptr;
+    static int quietTicks = 0;
+    constexpr int quietTicksWanted = 10; // 0.2 s without a picture loading
     std::erase_if(waiting, [](const auto &weak) { return weak.expired(); });
     waiting.push_back(listener);
     if (poll)
         return;
+    quietTicks = 0;
     poll = new QTimer(QCoreApplication::instance());
     poll->setInterval(20);
     QObject::connect(poll, &QTimer::timeout, [] {
-        if (ImageCache::shared().loadsRunning() > 0)
+        quietTicks = ImageCache::shared().loadsRunning() > 0 ? 0 : quietTicks + 1;
+        if (quietTicks < quietTicksWanted)
             return;
         poll->deleteLater();
         poll = nullptr;
