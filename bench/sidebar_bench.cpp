@@ -45,11 +45,11 @@ void BM_SidebarThirtyResults(benchmark::State &state)
     // Let the window come on screen, so that repaint() really paints.
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
-    model.setSearchText(QStringLiteral("result"));
+    model.lists().setSearchText(QStringLiteral("result"));
     const QList<AppRef> rounds[2] = {results(30, 0), results(30, 1)};
     int round = 0;
     for (auto _ : state) {
-        model.setSearchResults(rounds[round]);
+        model.lists().setSearchResults(rounds[round]);
         // The list lays its rows out and paints them, as the next frame would.
         view.list()->doItemsLayout();
         view.list()->viewport()->repaint();

@@ -61,8 +61,8 @@ struct Stage {
         stage->setPalette(WindowAppearance::palette(WindowAppearance::Look::light));
         stage->resize(kCanvas);
         stage->show();
-        model->select(model->ref(QStringLiteral("1663500001")));
-        if (!spinUntil([this] { return model->product().has_value(); })) {
+        model->select(model->lists().ref(QStringLiteral("1663500001")));
+        if (!spinUntil([this] { return model->loaded().product().has_value(); })) {
             error = QStringLiteral("the demo app did not load");
             return;
         }

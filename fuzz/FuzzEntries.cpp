@@ -4,7 +4,7 @@
 #include "catalog/CatalogResponse.h"
 #include "catalog/DisplayOrder.h"
 #include "catalog/Product.h"
-#include "catalog/ReviewPage.h"
+#include "catalog/ReviewFeed.h"
 #include "catalog/SearchResponse.h"
 #include "catalog/StoreAPI.h"
 #include "catalog/StoreRequest.h"
@@ -101,7 +101,7 @@ void search(const QByteArray &input)
 
 void reviews(const QByteArray &input)
 {
-    const auto decoded = ReviewPage::decode(input);
+    const auto decoded = ReviewFeed::decode(input);
     if (!decoded || !decoded->next)
         return;
     if (const auto offset = StoreRequest::firstQueryValue(*decoded->next, QStringLiteral("offset")))

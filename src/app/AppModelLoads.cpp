@@ -22,17 +22,17 @@ QCoro::Task<> AppModel::start()
     if (!self)
         co_return;
     co_await loadOwnApps();
-    if (!self || m_selectedApp)
+    if (!self || m_store.selectedApp())
         co_return;
     // An empty stored text names no app; selecting it would only fail.
     const auto last = m_defaults.lastApp();
     if (last && !last->isEmpty())
-        select(ref(*last));
+        select(m_lists.ref(*last));
 }
 
 QCoro::Task<> AppModel::loadStorefronts()
 {
-    if (!m_storefronts.isEmpty())
+    if (!m_store.storefronts().isEmpty())
         co_return;
     QPointer<AppModel> self(this);
     auto result = co_await StoreAPI::fetchStorefronts(m_requests);
@@ -41,52 +41,52 @@ QCoro::Task<> AppModel::loadStorefronts()
     // A failure leaves the list as it is: empty, unless an overlapping fetch
     // succeeded meanwhile, whose list must not be wiped.
     if (result)
-        setStorefronts(result.value());
+        m_store.setStorefronts(result.value());
 }
 
 QCoro::Task<> AppModel::loadOwnApps()
 {
-    const std::optional<QString> developer = StoreAPI::appID(m_developerID);
+    const std::optional<QString> developer = StoreAPI::appID(m_settings.developerID());
     if (!developer) {
-        setOwnApps({});
-        setDeveloperName(std::nullopt);
+        m_lists.setOwnApps({});
+        m_lists.setDeveloperName(std::nullopt);
         co_return;
     }
     QPointer<AppModel> self(this);
-    auto result = co_await StoreAPI::developerApps(*developer, m_storefront, m_requests);
+    auto result = co_await StoreAPI::developerApps(*developer, m_store.storefront(), m_requests);
     if (!self || !result)
         co_return;
     // The identifier was changed while the lookup ran: these are someone
     // else's apps now (the newer lookup brings the right ones).
-    if (StoreAPI::appID(m_developerID) != developer)
+    if (StoreAPI::appID(m_settings.developerID()) != developer)
         co_return;
-    setOwnApps(result->apps);
-    setDeveloperName(result->name);
+    m_lists.setOwnApps(result->apps);
+    m_lists.setDeveloperName(result->name);
 }
 
 void AppModel::select(const AppRef &app)
 {
-    if (m_selectedApp && m_selectedApp->id == app.id)
+    if (m_store.selectedApp() && m_store.selectedApp()->id == app.id)
         return;
     // The load for this app starts on the next turn; an answer for the
     // previous app that arrives before then must not be applied to it.
     invalidateLoads();
-    setSelectedApp(app);
-    setProduct(std::nullopt);
-    setLanguageProducts({});
-    setVariantID(standardVariant);
+    m_store.setSelectedApp(app);
+    m_loaded.setProduct(std::nullopt);
+    m_loaded.setLanguageProducts({});
+    m_view.setVariantID(standardVariant);
     m_defaults.setLastApp(app.id);
     later([](AppModel *model) { return model->load(); });
 }
 
 QCoro::Task<> AppModel::load()
 {
-    if (!m_selectedApp)
+    if (!m_store.selectedApp())
         co_return;
-    const QString appID = m_selectedApp->id;
+    const QString appID = m_store.selectedApp()->id;
     const quint64 token = ++m_loadCounter;
-    setLoading(true);
-    setError(std::nullopt);
+    m_loaded.setLoading(true);
+    m_loaded.setError(std::nullopt);
 
     QPointer<AppModel> self(this);
     co_await loadStorefronts();
@@ -95,28 +95,29 @@ QCoro::Task<> AppModel::load()
     if (!self || m_loadCounter != token)
         co_return;
 
-    const auto record = currentStorefrontRecord();
+    const auto record = m_store.currentStorefrontRecord();
     const std::optional<QString> defaultLanguage =
         record ? std::optional<QString>(record->attributes.defaultLanguageTag) : std::nullopt;
-    auto result = co_await StoreAPI::fetchProduct(appID, m_storefront, m_language, defaultLanguage, m_requests);
+    auto result =
+        co_await StoreAPI::fetchProduct(appID, m_store.storefront(), m_store.language(), defaultLanguage, m_requests);
     if (!self || m_loadCounter != token)
         co_return;
 
     if (result) {
-        setProduct(std::move(result).value());
-        const QList<Variant> variants = m_product->variants();
+        m_loaded.setProduct(std::move(result).value());
+        const QList<Variant> variants = m_loaded.product()->variants();
         const bool hasVariant = std::any_of(variants.cbegin(), variants.cend(),
-                                            [this](const Variant &v) { return v.id() == m_variantID; });
+                                            [this](const Variant &v) { return v.id() == m_view.variantID(); });
         if (!hasVariant)
-            setVariantID(standardVariant);
-        remember(m_product->appRef());
-        setLoading(false);
+            m_view.setVariantID(standardVariant);
+        m_store.setSelectedApp(m_lists.remember(m_loaded.product()->appRef()));
+        m_loaded.setLoading(false);
     } else {
-        setError(result.error().localizedDescription());
-        setProduct(std::nullopt);
-        setLoading(false);
+        m_loaded.setError(result.error().localizedDescription());
+        m_loaded.setProduct(std::nullopt);
+        m_loaded.setLoading(false);
     }
-    if (m_compare == CompareMode::languages)
+    if (m_view.compare() == CompareMode::languages)
         co_await loadLanguages();
 }
 
@@ -131,47 +132,47 @@ QCoro::Task<> AppModel::loadThenSearch()
 
 void AppModel::setStorefront(const QString &storefront)
 {
-    if (storefront == m_storefront)
+    if (storefront == m_store.storefront())
         return;
     invalidateLoads();
-    assignStorefront(storefront);
+    m_store.assignStorefront(storefront);
     // A language the new storefront does not offer falls back to its
     // default; without the storefront's record nothing is known, so the
     // language stays.
-    if (m_language) {
-        const auto record = currentStorefrontRecord();
-        if (record && !record->attributes.supportedLanguageTags.contains(*m_language))
-            assignLanguage(std::nullopt);
+    if (m_store.language()) {
+        const auto record = m_store.currentStorefrontRecord();
+        if (record && !record->attributes.supportedLanguageTags.contains(*m_store.language()))
+            m_store.assignLanguage(std::nullopt);
     }
-    setLanguageProducts({});
+    m_loaded.setLanguageProducts({});
     later([](AppModel *model) { return model->loadThenSearch(); });
 }
 
 void AppModel::setLanguage(const std::optional<QString> &language)
 {
-    if (language == m_language)
+    if (language == m_store.language())
         return;
     invalidateLoads();
-    assignLanguage(language);
+    m_store.assignLanguage(language);
     // The comparison's products do not depend on the chosen language.
     later([](AppModel *model) { return model->load(); });
 }
 
 QCoro::Task<> AppModel::loadLanguages()
 {
-    if (!m_selectedApp)
+    if (!m_store.selectedApp())
         co_return;
-    const auto record = currentStorefrontRecord();
+    const auto record = m_store.currentStorefrontRecord();
     if (!record)
         co_return;
-    const QString storefront = m_storefront;
-    const QString appID = m_selectedApp->id;
+    const QString storefront = m_store.storefront();
+    const QString appID = m_store.selectedApp()->id;
 
     // Every missing language at once; each child stores its own product as
     // it arrives, so the tiles fill in in the order the answers come.
     std::vector<QCoro::Task<>> children;
     for (const QString &tag : record->attributes.supportedLanguageTags) {
-        if (!m_languageProducts.contains(tag))
+        if (!m_loaded.languageProducts().contains(tag))
             children.push_back(fetchLanguage(tag, storefront, appID, record->attributes.defaultLanguageTag));
     }
     for (const QCoro::Task<> &child : children)
@@ -185,39 +186,20 @@ QCoro::Task<> AppModel::fetchLanguage(QString tag, QString storefront, QString a
     // A failed language stays without product; a later run fetches it again.
     if (!self || !result)
         co_return;
-    if (m_storefront != storefront || !m_selectedApp || m_selectedApp->id != appID)
+    if (m_store.storefront() != storefront || !m_store.selectedApp() || m_store.selectedApp()->id != appID)
         co_return;
-    QMap<QString, Product> products = m_languageProducts;
+    QMap<QString, Product> products = m_loaded.languageProducts();
     products.insert(tag, std::move(result).value());
-    setLanguageProducts(products);
-}
-
-QStringList AppModel::languageOptions() const
-{
-    QStringList options;
-    if (const auto record = currentStorefrontRecord())
-        options = record->attributes.supportedLanguageTags;
-    if (m_language && !options.contains(*m_language))
-        options.append(*m_language);
-    return options;
+    m_loaded.setLanguageProducts(products);
 }
 
 std::optional<QString> AppModel::effectiveLanguage() const
 {
-    if (m_product && m_product->storefrontLanguage)
-        return m_product->storefrontLanguage;
-    if (m_language)
-        return m_language;
-    if (const auto record = currentStorefrontRecord())
+    if (m_loaded.product() && m_loaded.product()->storefrontLanguage)
+        return m_loaded.product()->storefrontLanguage;
+    if (m_store.language())
+        return m_store.language();
+    if (const auto record = m_store.currentStorefrontRecord())
         return record->attributes.defaultLanguageTag;
-    return std::nullopt;
-}
-
-std::optional<Storefront> AppModel::currentStorefrontRecord() const
-{
-    for (const Storefront &record : m_storefronts) {
-        if (record.id == m_storefront)
-            return record;
-    }
     return std::nullopt;
 }

@@ -1,7 +1,6 @@
 #include "app/RenderTool.h"
 
 #include "app/OutputFile.h"
-#include "app/ProductPageView.h"
 #include "app/RenderWarmUp.h"
 #include "catalog/StoreAPI.h"
 #include "catalog/StoreConfig.h"
@@ -14,6 +13,7 @@
 #include "page/ImageRequests.h"
 #include "page/PageEnvironment.h"
 #include "page/ProductPageChrome.h"
+#include "productpage/ProductPageView.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -120,7 +120,7 @@ std::optional<BandedRender::Picture> drawPng(kit::Host &host, kit::ColorScheme s
 {
     if (!fitsOnePicture(host.rootSize()))
         return std::nullopt;
-    return BandedRender::renderPng(host, scale, ProductPageChrome::baseColor(scheme == kit::ColorScheme::Dark));
+    return BandedRender::renderPng(host, scale, ProductPageChrome::baseColor(scheme));
 }
 
 namespace {

@@ -1,7 +1,7 @@
 #include "catalog/StoreAPI.h"
 
 #include "catalog/DisplayOrder.h"
-#include "catalog/ReviewPage.h"
+#include "catalog/ReviewFeed.h"
 #include "catalog/StoreConfig.h"
 #include "catalog/StoreRequest.h"
 
@@ -274,7 +274,7 @@ QCoro::Task<StoreResult<QList<CatalogResponse::Item>>> fetchApps(QStringList ids
     co_return result;
 }
 
-QCoro::Task<StoreResult<ReviewsPage>> reviews(QString appID, QString storefront, std::optional<QString> language,
+QCoro::Task<StoreResult<ReviewBatch>> reviews(QString appID, QString storefront, std::optional<QString> language,
                                               qint64 offset, RequestAbort abort)
 {
     if (!StoreRequest::isStorefrontID(storefront))
@@ -292,10 +292,10 @@ QCoro::Task<StoreResult<ReviewsPage>> reviews(QString appID, QString storefront,
                                                     + QStringLiteral("/reviews")),
                                         items),
                   abort, std::nullopt};
-    auto decoded = co_await fetchDecoded(ask, &ReviewPage::decode);
+    auto decoded = co_await fetchDecoded(ask, &ReviewFeed::decode);
     if (!decoded)
         co_return decoded.error();
-    ReviewsPage page;
+    ReviewBatch page;
     page.reviews = std::move(decoded->data);
     if (decoded->next) {
         if (const auto value = StoreRequest::firstQueryValue(*decoded->next, QStringLiteral("offset")))

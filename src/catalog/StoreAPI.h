@@ -33,7 +33,7 @@ struct DeveloperApps {
     QList<AppRef> apps; // sorted by name
 };
 
-struct ReviewsPage {
+struct ReviewBatch {
     QList<Review> reviews;
     std::optional<qint64> next; // offset of the next page
 };
@@ -62,7 +62,7 @@ QCoro::Task<StoreResult<QList<CatalogResponse::Item>>> fetchApps(QStringList ids
                                                                   RequestAbort abort = {});
 
 // One page of reviews from `offset` on.
-QCoro::Task<StoreResult<ReviewsPage>> reviews(QString appID, QString storefront, std::optional<QString> language,
+QCoro::Task<StoreResult<ReviewBatch>> reviews(QString appID, QString storefront, std::optional<QString> language,
                                               qint64 offset, RequestAbort abort = {});
 
 // The identifier in typed or pasted text: the text itself when it is all

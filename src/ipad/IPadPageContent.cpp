@@ -3,6 +3,7 @@
 #include "ipad/PadLayout.h"
 #include "ipad/PadSections.h"
 #include "page/PageEnvironment.h"
+#include "page/SectionColumn.h"
 #include "page/WidgetStyle.h"
 
 using PadLayout::Section;
@@ -64,27 +65,24 @@ kit::View IPadPageContent::view() const
         const kit::Environment &env = context.env();
         PadScope s{self.data, self.metrics, PadMeasures::of(self.metrics)};
         s.t = PageEnvironment::iosTextSize(env);
-        s.dark = WidgetStyle::isDark(env);
+        s.scheme = env.colorScheme;
         s.colors = WidgetStyle::palette(env);
         s.openGallery = self.openGallery;
         s.openSubpage = self.openSubpage;
-        s.openUrl = env.openUrl;
-        s.expanded = context.state<QSet<QString>>(QStringLiteral("expanded"), QSet<QString>());
+        s.attach(context);
 
-        // Each entry carries the space above it, so an absent section leaves
-        // no gap and the spaces simply add up.
         const QList<Section> sections = PadLayout::sections(s.data);
         const bool whatsNewShown = sections.contains(Section::whatsNew);
-        std::vector<kit::View> entries;
-        for (Section section : sections) {
-            kit::View entry = sectionView(s, section).tag(tagOf(section));
-            if (const double space = PadLayout::spaceAbove(section, whatsNewShown); space > 0)
-                entry = entry.padding(kit::Edge::Top, space);
-            entries.push_back(entry);
-        }
+        const SectionColumn<Section> column{
+            .sections = sections,
+            .spaceAbove = [whatsNewShown](Section section) { return PadLayout::spaceAbove(section, whatsNewShown); },
+            .tagOf = tagOf,
+            .build = [&s](Section section) { return sectionView(s, section); },
+        };
+        kit::View entries = column.stack();
         return kit::vstack(kit::HAlign::Leading, 0,
                            {PadSections::header(s),
-                            kit::vstack(kit::HAlign::Leading, 0, std::move(entries))
+                            std::move(entries)
                                 .padding(kit::Edge::Horizontal, s.measures.margin)
                                 .tag(QStringLiteral("ipad.sections")),
                             kit::color(kit::Fill())

@@ -18,7 +18,7 @@ kit::View PadBuyBar::view() const
 {
     const PageData d = data;
     return kit::component(QStringLiteral("PadBuyBar"), [d](kit::Context &ctx) {
-        const bool dark = WidgetStyle::isDark(ctx.env());
+        const kit::ColorScheme scheme = ctx.env().colorScheme;
         const IOSPalette palette = WidgetStyle::palette(ctx.env());
         const IOSTextSize t = PageEnvironment::iosTextSize(ctx.env());
         const kit::Font font = t.font(IOSTextStyle::subheadline, kit::Weight::Semibold);
@@ -38,7 +38,7 @@ kit::View PadBuyBar::view() const
                                 QStringLiteral("ipad.buyBar.icon")),
                             kit::text(d.product().attributes.name).font(font).lineLimit(1).tag(QStringLiteral("ipad.buyBar.name")),
                             button})
-            .foreground(WidgetStyle::primary(dark))
+            .foreground(WidgetStyle::primary(scheme))
             .padding(kit::Edge::Horizontal, sidePadding)
             .frame(std::nullopt, height)
             .background(kit::fill(capsule, palette.glassFill))

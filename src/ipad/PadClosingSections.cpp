@@ -37,7 +37,7 @@ kit::View supports(const PadScope &s)
         kit::hstack(kit::VAlign::Top, familyGap,
                     {kit::symbol(QStringLiteral("person.3.fill"))
                          .font(kit::Font::system(s.scale() * 28))
-                         .foreground(WidgetStyle::familySharingGradient(s.dark))
+                         .foreground(WidgetStyle::familySharingGradient(s.scheme))
                          .frame(familySymbolWidth, std::nullopt)
                          .tag(QStringLiteral("ipad.supports.symbol")),
                      kit::vstack(kit::HAlign::Leading, 3,

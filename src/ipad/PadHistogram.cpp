@@ -27,8 +27,8 @@ kit::View PadHistogram::view() const
         const std::optional<std::array<double, 5>> rowShares = shares(values);
         if (!rowShares)
             return kit::empty();
-        const bool dark = WidgetStyle::isDark(context.env());
-        const QColor ink = WidgetStyle::primary(dark);
+        const kit::ColorScheme scheme = context.env().colorScheme;
+        const QColor ink = WidgetStyle::primary(scheme);
         const kit::Shape capsule = kit::Shape::capsule(kit::CornerStyle::Continuous);
         std::vector<kit::View> rows;
         for (int row = 0; row < 5; ++row) {

@@ -86,11 +86,14 @@ kit::View infoRow(const PadScope &s)
         const double lineHeight = context.env().engine().metrics(bottomFont).height();
         const kit::Font captionFont = kit::Font::system(captionSize, kit::Weight::Semibold);
         const double captionLine = context.env().engine().metrics(captionFont).height();
+        // Above the default text size the cells' texts outgrow the hairline,
+        // which then reaches from the captions' top to the bottom lines' foot.
+        const double texts = captionLine + cellSpacing + valueRow + cellSpacing + lineHeight;
+        const double divider = s.t.value() > IOSTextSize::large ? std::max(dividerHeight, texts) : dividerHeight;
         std::vector<kit::View> row;
         for (const Cell &cell : InfoCarousel::cells(s.data)) {
             if (!row.empty())
-                row.push_back(
-                    kit::color(s.colors.separator).frame(0.5, dividerHeight).tag(QStringLiteral("ipad.infoDivider")));
+                row.push_back(kit::color(s.colors.separator).frame(0.5, divider).tag(QStringLiteral("ipad.infoDivider")));
             // A shrunk caption keeps the line height of the others, so
             // every caption of the row stands on one line.
             const kit::View caption = kit::text(cell.caption)

@@ -53,7 +53,10 @@ kit::View infoItem(const PadScope &s, const QString &label, const QString &value
             lines.push_back(kit::text(detail->at(i)).fixedSize(kit::Axis::Vertical).id(QString::number(i)));
         parts.push_back(kit::vstack(kit::HAlign::Leading, 3, std::move(lines)).tag(tag + QStringLiteral(".detail")));
     } else {
-        parts.push_back(kit::text(value).lineLimit(1).tag(tag + QStringLiteral(".value")));
+        // Above the default text size a long value takes more lines rather than being cut.
+        const kit::View text = s.t.value() > IOSTextSize::large ? kit::text(value).fixedSize(kit::Axis::Vertical)
+                                                                : kit::text(value).lineLimit(1);
+        parts.push_back(text.tag(tag + QStringLiteral(".value")));
     }
 
     kit::View item = kit::vstack(kit::HAlign::Leading, 3, std::move(parts))

@@ -94,9 +94,9 @@ kit::View rateRow(const PadScope &s)
 
         const std::vector<PillButton> pills{
             PillButton{s.text(QStringLiteral("Rezension schreiben"), QStringLiteral("Write a Review")),
-                       QStringLiteral("square.and.pencil"), std::nullopt, pillHeight},
+                       QStringLiteral("square.and.pencil"), std::nullopt, std::nullopt, pillHeight},
             PillButton{s.text(QStringLiteral("App-Support"), QStringLiteral("App Support")),
-                       QStringLiteral("questionmark.circle"), std::nullopt, pillHeight}};
+                       QStringLiteral("questionmark.circle"), std::nullopt, std::nullopt, pillHeight}};
         return kit::hstack(kit::VAlign::Center, rowSpacing,
                            {kit::text(label).font(headline).lineLimit(1).fixedSize(kit::Axis::Horizontal),
                             kit::hstack(kit::VAlign::Center, starGap, std::move(stars))
@@ -104,7 +104,9 @@ kit::View rateRow(const PadScope &s)
                                 .foreground(s.colors.linkBlue)
                                 .tag(QStringLiteral("ipad.ratings.rateStars")),
                             kit::spacer(leadSpace),
-                            pillRow(pills, room, rowSpacing, s.phone()).frame(room, pillHeight).tag(QStringLiteral("ipad.pills"))});
+                            // Labels keep the page's text size: two that do not fit side by
+                            // side stack rather than shrink.
+                            pillRowOrStack(pills, room, rowSpacing, s.phone()).frame(room, std::nullopt).tag(QStringLiteral("ipad.pills"))});
     });
 }
 

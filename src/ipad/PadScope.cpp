@@ -4,12 +4,6 @@
 #include "kit/layout/EqualHeights.h"
 #include "page/SectionTitle.h"
 
-namespace {
-
-constexpr double toggleSeconds = 0.2;
-
-} // namespace
-
 PageScope PadScope::phone() const
 {
     return PageScope{.textSize = t, .colors = colors, .margin = 0};
@@ -58,9 +52,4 @@ kit::View PadScope::grid(double rowSpacing, std::vector<kit::View> cells, bool e
     }
     return kit::vstack(kit::HAlign::Leading, rowSpacing, std::move(rows))
         .frame(measures.innerWidth, std::nullopt, kit::Alignment::topLeading());
-}
-
-void PadScope::toggle(const QString &label) const
-{
-    ExpandedItems::toggle(expanded, label, toggleSeconds);
 }

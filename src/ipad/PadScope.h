@@ -1,41 +1,40 @@
 #pragma once
 
 #include "ipad/PadMeasures.h"
-#include "page/ExpandedItems.h"
 #include "kit/View.h"
 #include "page/IOSPalette.h"
 #include "page/IOSTextSize.h"
 #include "page/PageData.h"
 #include "page/PageMetrics.h"
 #include "page/PageScope.h"
+#include "page/SectionScope.h"
 #include "page/Subpage.h"
 
-#include <QSet>
 #include <QString>
-#include <QUrl>
 #include <functional>
 #include <optional>
 
 // What every section of the iPad page reads in one evaluation of the
-// column: the page's data and measures, the in-device text size and
-// colours, the actions it may call, and the set of opened information
-// items. Also the small pieces all sections share: the section title, the
+// column besides what every family's sections read: the page's data and
+// measures, the in-device text size and colours and the actions it may
+// call. Also the small pieces all sections share: the section title, the
 // separator and the column grid.
-struct PadScope {
+struct PadScope : SectionScope {
+    PadScope(PageData data, PageMetrics metrics, PadMeasures measures)
+        : data(std::move(data)), metrics(std::move(metrics)), measures(measures)
+    {
+    }
+
     PageData data;
     PageMetrics metrics;
     PadMeasures measures;
     IOSTextSize t;
     IOSPalette colors = IOSPalette::light();
-    bool dark = false;
+    kit::ColorScheme scheme = kit::ColorScheme::Light;
     // Absent in full-length renders: then nothing opens and no pointing
     // hand shows.
     std::function<void(int)> openGallery;
     std::function<void(Subpage)> openSubpage;
-    // The environment's way to open a web address.
-    std::function<void(const QUrl &)> openUrl;
-    // Labels of the opened information items; absent outside an evaluation.
-    std::optional<kit::State<QSet<QString>>> expanded;
 
     double P(IOSTextStyle style) const { return t.pointSize(style); }
     // L / 34: the large-title size at this text size over its default.
@@ -60,7 +59,5 @@ struct PadScope {
     // framed to grow take the height of the tallest cell of their row.
     kit::View grid(double rowSpacing, std::vector<kit::View> cells, bool equalRows = false) const;
 
-    bool isExpanded(const QString &label) const { return ExpandedItems::contains(expanded, label); }
-    // Opens a closed item and closes an opened one, eased in and out.
-    void toggle(const QString &label) const;
+    bool isExpanded(const QString &label) const { return isOpen(label); }
 };

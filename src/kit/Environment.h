@@ -24,7 +24,7 @@ struct Environment
     // In-device text size; the page layer gives the number its meaning.
     int textSize = 0;
     // Still renders (full-length PNGs): no animation, no tasks.
-    bool stillRendering = false;
+    bool staticRendering = false;
     // Device pixels per point of the live host showing the page; 0 where it
     // is not known (still renders, whose scale is their own).
     double displayScale = 0;

@@ -306,7 +306,7 @@ void Host::paint(QPainter &painter, const QRectF &visible)
     if (!placed_.node)
         return;
     const AnimationFrame *frame = nullptr;
-    if (animation_ && !env_.stillRendering) {
+    if (animation_ && !env_.staticRendering) {
         animation_->setNow(clock_->now());
         if (animation_->finished()) {
             animation_.reset();
@@ -316,7 +316,7 @@ void Host::paint(QPainter &painter, const QRectF &visible)
     }
     const DirectTextScope scope(painter);
     PaintContext context{painter, visible, frame, {}};
-    if (selector_.selection() && !env_.stillRendering)
+    if (selector_.selection() && !env_.staticRendering)
         context.selection = &*selector_.selection();
     paintPlaced(context, placed_);
 }
@@ -339,7 +339,7 @@ bool Host::isAnimating() const
 
 void Host::beginAnimatedChange(Animation animation)
 {
-    if (env_.stillRendering || !placed_.node)
+    if (env_.staticRendering || !placed_.node)
         return;
     // Several changes before the next layout animate together from the first one's picture.
     if (!pendingAnimation_) {
@@ -494,7 +494,7 @@ QMap<QString, QRectF> Host::frames() const
 QMap<QString, ShownFrame> Host::shown()
 {
     const AnimationFrame *frame = nullptr;
-    if (animation_ && !env_.stillRendering) {
+    if (animation_ && !env_.staticRendering) {
         animation_->setNow(clock_->now());
         if (!animation_->finished())
             frame = &*animation_;

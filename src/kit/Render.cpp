@@ -42,7 +42,7 @@ QImage renderHost(Host &host, double scale, QColor background)
 
 void layoutStill(Host &host, const Proposal &proposal, Environment env)
 {
-    env.stillRendering = true;
+    env.staticRendering = true;
     host.setEnvironment(env);
     host.layout(proposal);
 }

@@ -34,7 +34,7 @@ void paintBand(Host &host, QImage &band, int top, double scale, QColor backgroun
 // device pixels per point; the background fills first (transparent allowed).
 QImage renderHost(Host &host, double scale, QColor background);
 
-// Lays out a view for a still render: a fresh state store, `stillRendering`
+// Lays out a view for a still render: a fresh state store, `staticRendering`
 // set (no animation, no tasks). `proposal` may leave the height unspecified
 // for a full-length page.
 void layoutStill(Host &host, const Proposal &proposal, Environment env);

@@ -1,10 +1,10 @@
 #include "mac/MacPageContent.h"
-#include "page/ExpandedItems.h"
 
 #include "catalog/WebAddress.h"
 #include "kit/Animation.h"
 #include "mac/MacAppIcon.h"
 #include "page/PageEnvironment.h"
+#include "page/SectionColumn.h"
 #include "page/WidgetStyle.h"
 
 #include <QCoro/QCoroTask>
@@ -17,7 +17,6 @@ constexpr double sidePadding = 40;
 constexpr double columnGap = 20;
 constexpr double headerIcon = 114;
 constexpr double closingSpace = 50;
-constexpr double rowAnimationSeconds = 0.2;
 
 using CardsSlot = std::shared_ptr<MacReviewCards>;
 
@@ -51,7 +50,7 @@ QCoro::Task<> loadReviews(MacReviewCards::Key key, kit::CancelToken token, std::
     RequestAbort abort;
     if (const CardsSlot cards = weak.lock())
         abort = cards->requests();
-    const StoreResult<StoreAPI::ReviewsPage> answer = co_await StoreAPI::reviews(key.app, key.storefront, key.language, 0, abort);
+    const StoreResult<StoreAPI::ReviewBatch> answer = co_await StoreAPI::reviews(key.app, key.storefront, key.language, 0, abort);
     const CardsSlot cards = weak.lock();
     if (!cards)
         co_return;
@@ -99,16 +98,6 @@ double MacPageContent::halfWidth(double pageWidth)
     return WidgetStyle::sane((pageWidth - 2 * sidePadding - columnGap) / 2);
 }
 
-bool MacPageContent::Scope::isOpen(const QString &label) const
-{
-    return ExpandedItems::contains(expanded, label);
-}
-
-void MacPageContent::Scope::toggle(const QString &label) const
-{
-    ExpandedItems::toggle(expanded, label, rowAnimationSeconds);
-}
-
 kit::View MacPageContent::body() const
 {
     const MacPageContent self = *this;
@@ -116,8 +105,7 @@ kit::View MacPageContent::body() const
         const kit::Environment &env = ctx.env();
         Scope s;
         s.p = MacPalette::of(env);
-        s.openUrl = env.openUrl;
-        s.expanded = ctx.state<QSet<QString>>(QStringLiteral("expanded"), QSet<QString>());
+        s.attach(ctx);
 
         kit::State<CardsSlot> cards = ctx.state<CardsSlot>(QStringLiteral("reviews"), std::make_shared<MacReviewCards>());
         const Product &product = self.data.product();
@@ -127,21 +115,24 @@ kit::View MacPageContent::body() const
         const bool wanted = MacReviewCards::wantsReviews(product);
         const std::weak_ptr<MacReviewCards> weak = cards.get();
 
-        std::vector<kit::View> children;
-        for (Item which : items(self.data)) {
-            kit::View child = self.item(s, which).tag(tagOf(which));
-            if (const double space = topPadding(which); space > 0)
-                child = child.padding(kit::Edge::Top, space);
-            if (which == Item::ratings)
+        const SectionColumn<Item> column{
+            .sections = items(self.data),
+            .spaceAbove = topPadding,
+            .tagOf = tagOf,
+            .build = [&self, &s](Item which) { return self.item(s, which); },
+            .around = [still, wanted, key, weak, cards](Item which, kit::View entry) {
+                if (which != Item::ratings)
+                    return entry;
                 // Still renders show no review cards and ask for none.
-                child = child.task(QVariant(key.text()), [still, wanted, key, weak, cards](kit::CancelToken token) {
+                return entry.task(QVariant(key.text()), [still, wanted, key, weak, cards](kit::CancelToken token) {
                     const CardsSlot slot = weak.lock();
                     if (still || !slot || !slot->begin(key) || !wanted)
                         return;
                     loadReviews(key, token, weak, cards);
                 });
-            children.push_back(child);
-        }
+            },
+        };
+        std::vector<kit::View> children = column.entries();
         const QColor background = s.p.background();
         const QColor tint = s.p.tint();
         return kit::vstack(kit::HAlign::Leading, 0, std::move(children))

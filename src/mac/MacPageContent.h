@@ -5,6 +5,7 @@
 #include "mac/MacReviewCards.h"
 #include "page/PageData.h"
 #include "page/PageMetrics.h"
+#include "page/SectionScope.h"
 #include "page/Subpage.h"
 
 #include <QList>
@@ -79,14 +80,11 @@ struct MacPageContent {
     static int moreByCount(int appCount) { return appCount < 6 ? appCount : 6; }
     static bool moreByLast(int position, int appCount) { return position >= moreByCount(appCount) - 2; }
 
-    // What one evaluation reads from its environment and state.
-    struct Scope {
+    // What one evaluation reads from its environment and state besides
+    // what every family's sections read.
+    struct Scope : SectionScope {
         MacPalette p;
-        std::function<void(const QUrl &)> openUrl;
-        std::optional<kit::State<QSet<QString>>> expanded;
         QList<Review> reviews;
-        bool isOpen(const QString &label) const;
-        void toggle(const QString &label) const;
     };
 
     kit::View header(const Scope &s) const;

@@ -18,47 +18,47 @@ QColor black(double opacity)
 
 QColor MacPalette::background() const
 {
-    return dark ? kit::rgb(37, 36, 34) : QColor(Qt::white);
+    return dark() ? kit::rgb(37, 36, 34) : QColor(Qt::white);
 }
 
 QColor MacPalette::text() const
 {
-    return dark ? white(0.9) : black(0.88);
+    return dark() ? white(0.9) : black(0.88);
 }
 
 QColor MacPalette::secondary() const
 {
-    return dark ? white(0.55) : black(0.5);
+    return dark() ? white(0.55) : black(0.5);
 }
 
 QColor MacPalette::tint() const
 {
-    return dark ? kit::rgb(64, 140, 255) : kit::rgb(0, 122, 255);
+    return dark() ? kit::rgb(64, 140, 255) : kit::rgb(0, 122, 255);
 }
 
 QColor MacPalette::separator() const
 {
-    return dark ? white(0.1) : black(0.1);
+    return dark() ? white(0.1) : black(0.1);
 }
 
 QColor MacPalette::cardFill() const
 {
-    return dark ? kit::rgb(59, 57, 58) : kit::rgb(242, 241, 240);
+    return dark() ? kit::rgb(59, 57, 58) : kit::rgb(242, 241, 240);
 }
 
 QColor MacPalette::noteText() const
 {
-    return dark ? white(0.9 * 0.85) : black(0.88 * 0.85);
+    return dark() ? white(0.9 * 0.85) : black(0.88 * 0.85);
 }
 
 QColor MacPalette::circleFill() const
 {
-    return dark ? white(0.08) : black(0.06);
+    return dark() ? white(0.08) : black(0.06);
 }
 
 QColor MacPalette::sidebarFill() const
 {
-    return dark ? kit::rgb(43, 39, 36) : kit::rgb(236, 233, 230);
+    return dark() ? kit::rgb(43, 39, 36) : kit::rgb(236, 233, 230);
 }
 
 QColor MacPalette::sidebarEdge() const
@@ -68,22 +68,22 @@ QColor MacPalette::sidebarEdge() const
 
 QColor MacPalette::capsuleFill() const
 {
-    return dark ? white(0.17) : black(0.06);
+    return dark() ? white(0.17) : black(0.06);
 }
 
 QColor MacPalette::highlight() const
 {
-    return dark ? white(0.07) : black(0.07);
+    return dark() ? white(0.07) : black(0.07);
 }
 
 QColor MacPalette::badge() const
 {
-    return dark ? white(0.3) : black(0.25);
+    return dark() ? white(0.3) : black(0.25);
 }
 
 QColor MacPalette::compactBarFill() const
 {
-    return dark ? kit::rgb(43, 41, 39, 0.94) : kit::rgb(246, 245, 244, 0.94);
+    return dark() ? kit::rgb(43, 41, 39, 0.94) : kit::rgb(246, 245, 244, 0.94);
 }
 
 std::array<QColor, 3> MacPalette::windowButtons()

@@ -10,9 +10,10 @@
 // and the gallery. Every colour is chosen again at each evaluation, so a
 // change of appearance redraws them all at once.
 struct MacPalette {
-    bool dark = false;
+    kit::ColorScheme scheme = kit::ColorScheme::Light;
 
-    static MacPalette of(const kit::Environment &env) { return MacPalette{env.colorScheme == kit::ColorScheme::Dark}; }
+    static MacPalette of(const kit::Environment &env) { return MacPalette{env.colorScheme}; }
+    bool dark() const { return scheme == kit::ColorScheme::Dark; }
 
     // The page and its content column.
     QColor background() const;

@@ -35,7 +35,7 @@ kit::View MacReviewCard::view() const
                 QStringLiteral("mac.review.date")));
         const kit::View ratingRow = kit::hstack(
             kit::VAlign::FirstTextBaseline, std::nullopt,
-            {Stars{double(a.rating.value_or(0)), 13, kit::rgb(255, p.dark ? 159 : 149, p.dark ? 10 : 0)}.view(),
+            {Stars{double(a.rating.value_or(0)), 13, kit::rgb(255, p.dark() ? 159 : 149, p.dark() ? 10 : 0)}.view(),
              kit::spacer(8),
              kit::text(a.userName.value_or(QString())).font(regular).foreground(p.secondary()).lineLimit(1)});
         const kit::View body =

@@ -47,7 +47,7 @@ bool MacReviewCards::begin(const Key &key)
     return m_reviews.isEmpty();
 }
 
-bool MacReviewCards::accept(const Key &key, bool cancelled, const StoreResult<StoreAPI::ReviewsPage> &answer)
+bool MacReviewCards::accept(const Key &key, bool cancelled, const StoreResult<StoreAPI::ReviewBatch> &answer)
 {
     if (cancelled || m_key != key)
         return false;

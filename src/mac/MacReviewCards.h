@@ -52,7 +52,7 @@ public:
     // earlier cards. Whether a request should go out (no cards yet).
     bool begin(const Key &key);
     // The answer of a request for `key`. Whether the list changed.
-    bool accept(const Key &key, bool cancelled, const StoreResult<StoreAPI::ReviewsPage> &answer);
+    bool accept(const Key &key, bool cancelled, const StoreResult<StoreAPI::ReviewBatch> &answer);
 
 private:
     std::optional<Key> m_key;

@@ -17,7 +17,7 @@ kit::View MacPageContent::supports(const Scope &s) const
          kit::hstack(kit::VAlign::Top, 16,
                      {kit::symbol(QStringLiteral("person.3.fill"))
                           .font(kit::Font::system(26))
-                          .foreground(WidgetStyle::familySharingGradient(s.p.dark))
+                          .foreground(WidgetStyle::familySharingGradient(s.p.scheme))
                           .frame(46, std::nullopt)
                           .tag(QStringLiteral("mac.supports.symbol")),
                       kit::vstack(kit::HAlign::Leading, 4,

@@ -3,11 +3,11 @@
 #include "page/SectionTitle.h"
 #include "page/WidgetStyle.h"
 
-kit::View FamilySharingSection::symbol(const kit::Font &font, bool dark)
+kit::View FamilySharingSection::symbol(const kit::Font &font, kit::ColorScheme scheme)
 {
     return kit::symbol(QStringLiteral("person.3.fill"))
         .font(font)
-        .foreground(WidgetStyle::familySharingGradient(dark))
+        .foreground(WidgetStyle::familySharingGradient(scheme))
         .frame(symbolWidth, symbolHeight);
 }
 
@@ -25,10 +25,11 @@ QString FamilySharingSection::notice(const StoreStrings &strings, bool hasInAppP
 
 kit::View FamilySharingSection::view(const PageScope &s) const
 {
-    const bool dark = s.colors.primaryText == QColor(Qt::white);
+    const kit::ColorScheme scheme =
+        s.colors.primaryText == QColor(Qt::white) ? kit::ColorScheme::Dark : kit::ColorScheme::Light;
     const kit::View body =
         kit::hstack(kit::VAlign::Top, 14,
-                    {symbol(kit::Font::system(s.pointSize(IOSTextStyle::largeTitle) / 34 * 26), dark)
+                    {symbol(kit::Font::system(s.pointSize(IOSTextStyle::largeTitle) / 34 * 26), scheme)
                          .tag(QStringLiteral("familySharing.symbol")),
                      kit::vstack(kit::HAlign::Leading, 4,
                                  {kit::text(strings.text(QStringLiteral("Familienfreigabe"), QStringLiteral("Family Sharing")))

@@ -18,7 +18,7 @@ struct FamilySharingSection {
     static QString notice(const StoreStrings &strings, bool hasInAppPurchases);
 
     // The family symbol in the platform's gradient, in a symbolWidth × symbolHeight box.
-    static kit::View symbol(const kit::Font &font, bool dark);
+    static kit::View symbol(const kit::Font &font, kit::ColorScheme scheme);
 
     // The family symbol's box, so the texts beside it line up whatever its size.
     static constexpr double symbolWidth = 46;

@@ -1,9 +1,14 @@
 #include "page/InformationRows.h"
 
 #include "catalog/WebAddress.h"
-#include "page/PageLayout.h"
 
 #include <algorithm>
+
+namespace {
+
+constexpr int unknownFamilyPosition = 99;
+
+} // namespace
 
 QList<InformationRows::InfoRow> InformationRows::infoRows() const
 {
@@ -65,6 +70,15 @@ std::optional<QUrl> InformationRows::problemReportAddress()
     return webAddress(QStringLiteral("https://reportaproblem.apple.com"));
 }
 
+int InformationRows::compatibilityPosition(const QString &familyKey)
+{
+    static const QStringList order{QStringLiteral("iphone"), QStringLiteral("ipad"), QStringLiteral("mac"),
+                                   QStringLiteral("ipod"), QStringLiteral("realityDevice"), QStringLiteral("watch"),
+                                   QStringLiteral("tvos")};
+    const qsizetype index = order.indexOf(familyKey);
+    return index < 0 ? unknownFamilyPosition : int(index);
+}
+
 QList<DetailLine> InformationRows::compatibilityDetail() const
 {
     const AppAttributes &attributes = data.product().attributes;
@@ -77,7 +91,7 @@ QList<DetailLine> InformationRows::compatibilityDetail() const
     }
     // Stable: keys outside the fixed list keep the map's (ascending) order.
     std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
-        return PageLayout::compatibilityPosition(a.first) < PageLayout::compatibilityPosition(b.first);
+        return compatibilityPosition(a.first) < compatibilityPosition(b.first);
     });
 
     QList<DetailLine> lines;

@@ -36,6 +36,9 @@ struct InformationRows {
     // The privacy-policy row (only for a web address) and the problem report.
     QList<LinkRow> linkRows() const;
     QList<DetailLine> compatibilityDetail() const;
+    // Position of a device family key in the compatibility list; unknown
+    // keys come after every known one.
+    static int compatibilityPosition(const QString &familyKey);
     QList<DetailLine> inAppDetail() const;
     QList<DetailLine> sellerDetail() const;
     // The sentence a developer registered as a trader shows under its name;

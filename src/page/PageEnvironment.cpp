@@ -25,12 +25,12 @@ void setIOSTextSize(kit::Environment &env, IOSTextSize size)
 
 bool staticRendering(const kit::Environment &env)
 {
-    return env.stillRendering;
+    return env.staticRendering;
 }
 
 void setStaticRendering(kit::Environment &env, bool on)
 {
-    env.stillRendering = on;
+    env.staticRendering = on;
 }
 
 kit::View withIOSTextSize(const kit::View &view, IOSTextSize size)

@@ -1,11 +1,4 @@
 #include "page/PageScope.h"
-#include "page/ExpandedItems.h"
-
-namespace {
-
-constexpr double rowAnimationSeconds = 0.2;
-
-} // namespace
 
 kit::View PageScope::inMargins(const kit::View &view, double spaceAbove) const
 {
@@ -21,14 +14,4 @@ kit::View PageScope::noteWithLink(const QString &note, const QString &link) cons
                       kit::TextRun{link, std::nullopt, colors.linkBlue}})
         .font(font(IOSTextStyle::subheadline))
         .fixedSize(kit::Axis::Vertical);
-}
-
-bool PageScope::isOpen(const QString &title) const
-{
-    return ExpandedItems::contains(expanded, title);
-}
-
-void PageScope::toggle(const QString &title) const
-{
-    ExpandedItems::toggle(expanded, title, rowAnimationSeconds);
 }

@@ -3,26 +3,20 @@
 #include "kit/View.h"
 #include "page/IOSPalette.h"
 #include "page/IOSTextSize.h"
+#include "page/SectionScope.h"
 
-#include <QSet>
 #include <QString>
-#include <QUrl>
-#include <functional>
-#include <optional>
 
 // What the sections of one evaluation of the phone page read from its
-// environment and state: the in-device text size, the colours, the page's
-// side margin, the open-address action and the titles of the opened
-// information rows. Also the two patterns every section repeats.
-struct PageScope {
+// environment and state besides what every family's sections read: the
+// in-device text size, the colours and the page's side margin. Also the two
+// patterns every section repeats.
+struct PageScope : SectionScope {
     IOSTextSize textSize;
     IOSPalette colors = IOSPalette::light();
     double margin = 20;
     // The page's width; 0 where a section is drawn outside a whole page.
     double width = 0;
-    std::function<void(const QUrl &)> openUrl;
-    // Titles of the opened information rows; absent outside an evaluation.
-    std::optional<kit::State<QSet<QString>>> expanded;
 
     // The table point size of a text style at the page's text size.
     double pointSize(IOSTextStyle style) const { return textSize.pointSize(style); }
@@ -39,8 +33,4 @@ struct PageScope {
     // note running straight into a link-coloured text (the note brings the
     // blank between them). As high as its lines.
     kit::View noteWithLink(const QString &note, const QString &link) const;
-
-    bool isOpen(const QString &title) const;
-    // Opens a closed row and closes an open one, eased in and out.
-    void toggle(const QString &title) const;
 };

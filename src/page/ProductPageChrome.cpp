@@ -21,11 +21,11 @@ double fadeHeight(double topInset)
     return topInset + fadeExtra;
 }
 
-bool lightContent(bool scrolled, bool dark, const std::optional<Artwork> &banner)
+bool lightContent(bool scrolled, kit::ColorScheme scheme, const std::optional<Artwork> &banner)
 {
     if (!scrolled && banner)
         return HexColor::luminance(banner->bgColor) < 0.55;
-    return dark;
+    return scheme == kit::ColorScheme::Dark;
 }
 
 QColor statusBarColor(bool lightContent)
@@ -33,9 +33,9 @@ QColor statusBarColor(bool lightContent)
     return lightContent ? QColor(Qt::white) : QColor(Qt::black);
 }
 
-QColor baseColor(bool dark)
+QColor baseColor(kit::ColorScheme scheme)
 {
-    return dark ? QColor(Qt::black) : QColor(Qt::white);
+    return scheme == kit::ColorScheme::Dark ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 kit::VAlign tabBarAlignment(DeviceFamily family, bool duoOpen)

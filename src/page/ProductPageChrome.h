@@ -4,6 +4,7 @@
 #include "devices/DeviceFamily.h"
 #include "kit/Alignment.h"
 #include "kit/Animation.h"
+#include "kit/Environment.h"
 
 #include <QColor>
 #include <QString>
@@ -38,10 +39,10 @@ double fadeHeight(double topInset);
 // White status-bar content over a dark page top: over an unscrolled banner
 // whose colour is darker than 0.55 (a banner without a valid colour counts
 // as black), else in the dark scheme.
-bool lightContent(bool scrolled, bool dark, const std::optional<Artwork> &banner);
+bool lightContent(bool scrolled, kit::ColorScheme scheme, const std::optional<Artwork> &banner);
 QColor statusBarColor(bool lightContent);
 // Black in the dark scheme, else white.
-QColor baseColor(bool dark);
+QColor baseColor(kit::ColorScheme scheme);
 
 // The tab bar floats at the top of wide screens (iPad, unfolded Duo) and at
 // the bottom of phones and the folded Duo.

@@ -72,7 +72,7 @@ kit::View ScreenshotGallery::view() const
 {
     const ScreenshotGallery self = *this;
     return kit::component(QStringLiteral("ScreenshotGallery"), [self](kit::Context &context) {
-        const bool dark = WidgetStyle::isDark(context.env());
+        const kit::ColorScheme scheme = context.env().colorScheme;
         const IOSPalette palette = WidgetStyle::palette(context.env());
         const Measures m = measures(self.geometry);
         const double factor = ScreenshotStrip::cornerFactor(self.choice);
@@ -121,7 +121,7 @@ kit::View ScreenshotGallery::view() const
         const kit::View closeButton =
             kit::symbol(QStringLiteral("xmark"))
                 .font(kit::Font::system(closeSymbolSize, kit::Weight::Semibold))
-                .foreground(WidgetStyle::primary(dark))
+                .foreground(WidgetStyle::primary(scheme))
                 .frame(closeButtonSize, closeButtonSize)
                 .background(kit::fill(circle, palette.glassFill))
                 .overlay(kit::stroke(circle, palette.glassRing, 0.5))
@@ -138,8 +138,8 @@ kit::View ScreenshotGallery::view() const
                                        .padding(kit::Edge::Top, self.geometry.isMac() ? 3 : self.geometry.topInset + 3);
 
         return kit::zstack(kit::Alignment::top(),
-                           {kit::color(dark ? QColor(Qt::black) : QColor(Qt::white)), pager, closeRow,
-                            StatusBar(self.geometry, WidgetStyle::primary(dark), self.date).view()})
+                           {kit::color(scheme == kit::ColorScheme::Dark ? QColor(Qt::black) : QColor(Qt::white)), pager, closeRow,
+                            StatusBar(self.geometry, WidgetStyle::primary(scheme), self.date).view()})
             .frame(m.width, m.height, kit::Alignment::top())
             .onKey([close](int key) {
                 if (key != Qt::Key_Escape)

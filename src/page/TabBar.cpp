@@ -43,11 +43,11 @@ kit::View TabBar::view() const
 {
     const TabBar self = *this;
     return kit::component(QStringLiteral("TabBar"), [self](kit::Context &context) {
-        const bool dark = WidgetStyle::isDark(context.env());
+        const kit::ColorScheme scheme = context.env().colorScheme;
         const IOSPalette palette = WidgetStyle::palette(context.env());
         const kit::Shape capsule = kit::Shape::capsule(kit::CornerStyle::Continuous);
         const QStringList names = titles(self.strings.german());
-        const QColor itemColour = WidgetStyle::primary(dark);
+        const QColor itemColour = WidgetStyle::primary(scheme);
         auto glass = [&](kit::View content) {
             return content.background(kit::fill(capsule, palette.glassFill).shadow(palette.barShadow, barShadowRadius, 0, barShadowOffsetY))
                 .overlay(kit::stroke(capsule, palette.glassRing, 0.5));

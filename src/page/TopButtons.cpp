@@ -39,7 +39,7 @@ kit::View TopButtons::view() const
     auto button = [&](const QString &name) {
         return kit::symbol(name)
             .font(kit::Font::system(l.symbolSize, kit::Weight::Semibold))
-            .foreground(WidgetStyle::primary(lightContent))
+            .foreground(WidgetStyle::primary(lightContent ? kit::ColorScheme::Dark : kit::ColorScheme::Light))
             .frame(l.circle, l.circle)
             .background(kit::fill(circle, fill))
             .overlay(kit::stroke(circle, glass.glassRing, 0.5))

@@ -15,9 +15,9 @@ IOSPalette palette(const kit::Environment &env)
     return isDark(env) ? IOSPalette::dark() : IOSPalette::light();
 }
 
-QColor primary(bool dark)
+QColor primary(kit::ColorScheme scheme)
 {
-    return dark ? QColor(Qt::white) : QColor(Qt::black);
+    return scheme == kit::ColorScheme::Dark ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 QColor tileBorder()
@@ -34,8 +34,9 @@ kit::View mediaTile(kit::View content, QSizeF size, double cornerFactor)
         .overlay(kit::stroke(shape, tileBorder(), 0.5));
 }
 
-kit::Fill familySharingGradient(bool dark)
+kit::Fill familySharingGradient(kit::ColorScheme scheme)
 {
+    const bool dark = scheme == kit::ColorScheme::Dark;
     const QColor cyan = dark ? kit::rgb(100, 210, 255) : kit::rgb(50, 173, 230);
     const QColor blue = dark ? kit::rgb(10, 132, 255) : kit::rgb(0, 122, 255);
     const QColor purple = dark ? kit::rgb(191, 90, 242) : kit::rgb(175, 82, 222);

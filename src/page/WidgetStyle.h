@@ -14,7 +14,7 @@ namespace WidgetStyle {
 bool isDark(const kit::Environment &env);
 IOSPalette palette(const kit::Environment &env);
 // White or black: texts and symbols without a colour of their own.
-QColor primary(bool dark);
+QColor primary(kit::ColorScheme scheme);
 
 // The platform grey at 25 % that outlines screenshot and video tiles.
 QColor tileBorder();
@@ -24,7 +24,7 @@ kit::View mediaTile(kit::View content, QSizeF size, double cornerFactor);
 
 // The family-sharing symbol's fill: the named cyan, blue and purple of the
 // appearance, top-leading to bottom-trailing.
-kit::Fill familySharingGradient(bool dark);
+kit::Fill familySharingGradient(kit::ColorScheme scheme);
 
 // A length that reaches the layout, from outside data or arithmetic on it:
 // anything not finite or below 0 counts as 0. The one such rule of the pages,

@@ -13,7 +13,7 @@ void ReviewsLoader::setKey(const LoadKey &key)
 
 void ReviewsLoader::load()
 {
-    const std::optional<ReviewPager::Request> request = m_pager.begin();
+    const std::optional<ReviewPaging::Request> request = m_pager.begin();
     if (!request)
         return;
     m_abort = RequestAbort();
@@ -28,14 +28,14 @@ void ReviewsLoader::changed()
         onChange();
 }
 
-QCoro::Task<> ReviewsLoader::run(std::weak_ptr<ReviewsLoader> loader, ReviewPager::Request request, RequestAbort abort)
+QCoro::Task<> ReviewsLoader::run(std::weak_ptr<ReviewsLoader> loader, ReviewPaging::Request request, RequestAbort abort)
 {
-    StoreResult<StoreAPI::ReviewsPage> answer =
+    StoreResult<StoreAPI::ReviewBatch> answer =
         co_await StoreAPI::reviews(request.key.app, request.key.storefront, request.key.language, request.offset, abort);
     const std::shared_ptr<ReviewsLoader> self = loader.lock();
     if (!self || abort.isAborted())
         co_return;
-    std::optional<StoreAPI::ReviewsPage> page;
+    std::optional<StoreAPI::ReviewBatch> page;
     if (answer)
         page = std::move(answer).value();
     if (self->m_pager.finish(request.ticket, page))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "catalog/RequestAbort.h"
-#include "subpages/ReviewPager.h"
+#include "subpages/ReviewPaging.h"
 
 #include <functional>
 #include <memory>
@@ -17,7 +17,7 @@ public:
     ReviewsLoader(const ReviewsLoader &) = delete;
     ReviewsLoader &operator=(const ReviewsLoader &) = delete;
 
-    const ReviewPager &pager() const { return m_pager; }
+    const ReviewPaging &pager() const { return m_pager; }
 
     // The page's product key; a new key aborts the running request and
     // starts the list over.
@@ -31,9 +31,9 @@ public:
     std::function<void()> onChange;
 
 private:
-    static QCoro::Task<> run(std::weak_ptr<ReviewsLoader> loader, ReviewPager::Request request, RequestAbort abort);
+    static QCoro::Task<> run(std::weak_ptr<ReviewsLoader> loader, ReviewPaging::Request request, RequestAbort abort);
     void changed();
 
-    ReviewPager m_pager;
+    ReviewPaging m_pager;
     RequestAbort m_abort;
 };

@@ -13,7 +13,7 @@ namespace {
 
 using LoaderPtr = std::shared_ptr<ReviewsLoader>;
 
-void loadIf(const std::weak_ptr<ReviewsLoader> &weak, const std::function<bool(const ReviewPager &)> &wanted)
+void loadIf(const std::weak_ptr<ReviewsLoader> &weak, const std::function<bool(const ReviewPaging &)> &wanted)
 {
     if (const LoaderPtr loader = weak.lock(); loader && wanted(loader->pager()))
         loader->load();
@@ -53,7 +53,7 @@ kit::View ReviewsPage::view() const
         loader->onChange = [state]() mutable { state.set(state.get()); };
         const LoadKey key = LoadKey::of(self.data.product());
         loader->setKey(key);
-        const ReviewPager &pager = loader->pager();
+        const ReviewPaging &pager = loader->pager();
         const std::weak_ptr<ReviewsLoader> weak = loader;
 
         std::vector<kit::View> items;
@@ -109,7 +109,7 @@ kit::View ReviewsPage::view() const
                                 .padding(kit::Edge::Bottom, cardGap)
                                 .task(QVariant(id),
                                       [weak, id](kit::CancelToken) {
-                                          loadIf(weak, [&id](const ReviewPager &p) { return p.wantsLoadAfterCard(id); });
+                                          loadIf(weak, [&id](const ReviewPaging &p) { return p.wantsLoadAfterCard(id); });
                                       })
                                 .id(id));
         }
@@ -123,25 +123,25 @@ kit::View ReviewsPage::view() const
                 .tag(QStringLiteral("reviews.footer"));
         };
         switch (pager.footer()) {
-        case ReviewPager::Footer::spinner:
+        case ReviewPaging::Footer::spinner:
             items.push_back(SubpageStyle::activityIndicator()
                                 .tag(QStringLiteral("reviews.spinner"))
                                 .frame(kit::FlexFrame{.maxWidth = kit::infinity})
                                 .padding(kit::Edge::Vertical, spinnerPadding));
             break;
-        case ReviewPager::Footer::failed: items.push_back(line(SubpageStyle::loadFailed(strings))); break;
-        case ReviewPager::Footer::noReviews:
+        case ReviewPaging::Footer::failed: items.push_back(line(SubpageStyle::loadFailed(strings))); break;
+        case ReviewPaging::Footer::noReviews:
             items.push_back(line(strings.text(QStringLiteral("Noch keine Rezensionen in diesem Land."),
                                               QStringLiteral("No reviews in this country yet."))));
             break;
-        case ReviewPager::Footer::nothing: break;
+        case ReviewPaging::Footer::nothing: break;
         }
 
         // Shown for a key for the first time: an empty page asks for its first reviews.
         return kit::vstack(kit::HAlign::Leading, 0, std::move(items))
             .padding(kit::Edge::Horizontal, self.metrics.margin())
             .task(QVariant(key.text()), [weak](kit::CancelToken) {
-                loadIf(weak, [](const ReviewPager &p) { return p.wantsLoadOnAppear(); });
+                loadIf(weak, [](const ReviewPaging &p) { return p.wantsLoadOnAppear(); });
             });
     });
 }

@@ -15,14 +15,14 @@ constexpr double titleDrop = 3;
 
 } // namespace
 
-QColor SubpageBar::bandColor(bool dark)
+QColor SubpageBar::bandColor(kit::ColorScheme scheme)
 {
-    return dark ? kit::rgb(0, 0, 0, bandOpacity) : kit::rgb(255, 255, 255, bandOpacity);
+    return scheme == kit::ColorScheme::Dark ? kit::rgb(0, 0, 0, bandOpacity) : kit::rgb(255, 255, 255, bandOpacity);
 }
 
-QColor SubpageBar::macBarColor(bool dark)
+QColor SubpageBar::macBarColor(kit::ColorScheme scheme)
 {
-    return dark ? kit::rgb(43, 41, 39, bandOpacity) : kit::rgb(246, 245, 244, bandOpacity);
+    return scheme == kit::ColorScheme::Dark ? kit::rgb(43, 41, 39, bandOpacity) : kit::rgb(246, 245, 244, bandOpacity);
 }
 
 kit::View SubpageBar::view() const
@@ -30,7 +30,7 @@ kit::View SubpageBar::view() const
     const SubpageGeometry g = SubpageGeometry::of(device);
     if (g.macBar)
         return macBar(g).tag(QStringLiteral("subpage.bar"));
-    const QColor ink = WidgetStyle::primary(dark);
+    const QColor ink = WidgetStyle::primary(scheme);
     return kit::zstack(kit::Alignment::top(),
                        {navBar(g), StatusBar(device, ink, ProductPageChrome::fixedDate(german))
                                        .view()
@@ -50,15 +50,15 @@ kit::View SubpageBar::backButton(const SubpageGeometry &g) const
     if (g.macBar) {
         chevron = kit::symbol(QStringLiteral("chevron.left"))
                       .font(kit::Font::system(g.chevronSize, kit::Weight::Medium))
-                      .foreground(dark ? kit::rgb(255, 255, 255, 0.55) : kit::rgb(0, 0, 0, 0.5))
+                      .foreground(isDark() ? kit::rgb(255, 255, 255, 0.55) : kit::rgb(0, 0, 0, 0.5))
                       .tag(QStringLiteral("subpage.chevron"))
                       .frame(g.buttonSize, g.buttonSize)
-                      .background(kit::fill(circle, dark ? kit::rgb(255, 255, 255, 0.08) : kit::rgb(0, 0, 0, 0.06)));
+                      .background(kit::fill(circle, isDark() ? kit::rgb(255, 255, 255, 0.08) : kit::rgb(0, 0, 0, 0.06)));
     } else {
-        const IOSPalette palette = dark ? IOSPalette::dark() : IOSPalette::light();
+        const IOSPalette palette = isDark() ? IOSPalette::dark() : IOSPalette::light();
         chevron = kit::symbol(QStringLiteral("chevron.left"))
                       .font(kit::Font::system(g.chevronSize, kit::Weight::Semibold))
-                      .foreground(WidgetStyle::primary(dark))
+                      .foreground(WidgetStyle::primary(scheme))
                       .tag(QStringLiteral("subpage.chevron"))
                       .frame(g.buttonSize, g.buttonSize)
                       .background(kit::fill(circle, palette.glassFill))
@@ -70,7 +70,7 @@ kit::View SubpageBar::backButton(const SubpageGeometry &g) const
 kit::View SubpageBar::navBar(const SubpageGeometry &g) const
 {
     const kit::FlexFrame fill{.maxHeight = kit::infinity, .alignment = kit::Alignment::top()};
-    const kit::View band = kit::color(bandColor(dark)).frame(std::nullopt, g.barHeight).frame(fill).tag(
+    const kit::View band = kit::color(bandColor(scheme)).frame(std::nullopt, g.barHeight).frame(fill).tag(
         QStringLiteral("subpage.band"));
     const kit::View row = kit::hstack(kit::VAlign::Center, std::nullopt, {backButton(g), kit::spacer()})
                               .padding(kit::Edge::Horizontal, g.buttonInset)
@@ -92,5 +92,5 @@ kit::View SubpageBar::macBar(const SubpageGeometry &g) const
     return kit::hstack(kit::VAlign::Center, std::nullopt, {backButton(g), kit::spacer()})
         .padding(kit::Edge::Horizontal, g.buttonInset)
         .frame(std::nullopt, g.barHeight)
-        .background(macBarColor(dark));
+        .background(macBarColor(scheme));
 }

@@ -16,15 +16,16 @@ struct SubpageBar {
     ChromeGeometry device;
     // Shown only where the layout is narrow; wide layouts put it in the content.
     QString title;
-    bool dark = false;
+    kit::ColorScheme scheme = kit::ColorScheme::Light;
     bool german = true;
     std::function<void()> onBack;
 
     kit::View view() const;
 
+    bool isDark() const { return scheme == kit::ColorScheme::Dark; }
     // The band behind the iOS bar and the Mac bar's fill.
-    static QColor bandColor(bool dark);
-    static QColor macBarColor(bool dark);
+    static QColor bandColor(kit::ColorScheme scheme);
+    static QColor macBarColor(kit::ColorScheme scheme);
 
 private:
     kit::View backButton(const SubpageGeometry &g) const;

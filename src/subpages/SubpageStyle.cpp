@@ -10,8 +10,9 @@ constexpr int spokes = 12;
 
 } // namespace
 
-QColor background(DeviceFamily family, bool dark)
+QColor background(DeviceFamily family, kit::ColorScheme scheme)
 {
+    const bool dark = scheme == kit::ColorScheme::Dark;
     if (family == DeviceFamily::mac)
         return dark ? kit::rgb(37, 36, 34) : kit::rgb(255, 255, 255);
     return dark ? kit::rgb(0, 0, 0) : kit::rgb(255, 255, 255);

@@ -14,7 +14,7 @@ namespace SubpageStyle {
 
 // The Mac page's own background on the Mac (white / 37, 36, 34); else white
 // or black.
-QColor background(DeviceFamily family, bool dark);
+QColor background(DeviceFamily family, kit::ColorScheme scheme);
 
 // Lengths that grow with the text size: k points at the default size
 // `large`, scaled by the large title's size over 34.

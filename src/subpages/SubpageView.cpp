@@ -42,11 +42,11 @@ kit::View SubpageView::view() const
     // the shell (its slide from the trailing edge, its place in the layers)
     // then lands on a plain node, which every layout pass moves as a whole.
     return kit::component(QStringLiteral("SubpageView"), [self](kit::Context &context) {
-        const bool dark = WidgetStyle::isDark(context.env());
+        const kit::ColorScheme scheme = context.env().colorScheme;
         const IOSTextSize t = PageEnvironment::iosTextSize(context.env());
         const ChromeGeometry device = ChromeGeometry::of(self.metrics);
         const SubpageGeometry g = SubpageGeometry::of(device);
-        const QColor background = SubpageStyle::background(device.family, dark);
+        const QColor background = SubpageStyle::background(device.family, scheme);
         const QString title = SubpageView::title(self.page, self.data);
         const auto back = self.onBack;
 
@@ -66,12 +66,12 @@ kit::View SubpageView::view() const
                                       .padding(kit::Insets{g.contentTop, 0, g.bottomPadding, 0})
                                       .tag(QStringLiteral("subpage.content"));
 
-        const SubpageBar bar{device, title, dark, self.data.strings().german(), back};
+        const SubpageBar bar{device, title, scheme, self.data.strings().german(), back};
         return kit::zstack(kit::Alignment::top(),
                            {kit::color(background), kit::scrollView(kit::Axis::Vertical, content).tag(QStringLiteral("subpage.scroll")),
                             bar.view()})
             .frame(g.contentWidth, g.screenHeight)
-            .foreground(WidgetStyle::primary(dark))
+            .foreground(WidgetStyle::primary(scheme))
             .environment([background](kit::Environment &env) { env.textBackground = background; })
             .onKey([back](int key) {
                 if (key != Qt::Key_Escape || !back)

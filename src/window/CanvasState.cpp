@@ -19,8 +19,8 @@ CanvasState of(bool selected, bool hasProduct, bool loading, bool hasError)
 
 CanvasState of(const AppModel &model)
 {
-    return of(model.selectedApp().has_value(), model.product().has_value(), model.loading(),
-              model.error().has_value());
+    return of(model.store().selectedApp().has_value(), model.loaded().product().has_value(), model.loaded().loading(),
+              model.loaded().error().has_value());
 }
 
 } // namespace CanvasStates

@@ -2,6 +2,7 @@
 #include "window/WindowText.h"
 
 #include "app/AppModel.h"
+#include "app/FieldWatch.h"
 #include "window/DeviceStage.h"
 #include "window/SymbolIcon.h"
 #include "window/WindowColors.h"
@@ -98,9 +99,11 @@ CanvasView::CanvasView(AppModel &model, QWidget *parent) : QWidget(parent), m_mo
     for (QWidget *page : {m_welcome, m_stagePage, m_loading, m_error, m_waiting})
         m_pages->addWidget(page);
 
-    for (auto signal : {&AppModel::selectedAppChanged, &AppModel::productChanged, &AppModel::loadingChanged,
-                        &AppModel::errorChanged, &AppModel::compareChanged})
-        connect(&m_model, signal, this, &CanvasView::follow);
+    using Loaded = ProductLoad::Field;
+    const auto followNow = [this] { follow(); };
+    watchFields(m_model.store(), {StoreChoice::Field::selectedApp}, this, followNow);
+    watchFields(m_model.loaded(), {Loaded::product, Loaded::loading, Loaded::error}, this, followNow);
+    watchFields(m_model.view(), {ViewOptions::Field::compare}, this, followNow);
     follow();
 }
 
@@ -193,9 +196,9 @@ void CanvasView::follow()
     case CanvasState::error: m_pages->setCurrentWidget(m_error); break;
     case CanvasState::waiting: m_pages->setCurrentWidget(m_waiting); break;
     }
-    m_errorText->setText(m_model.error().value_or(QString()));
+    m_errorText->setText(m_model.loaded().error().value_or(QString()));
 
-    const CompareMode mode = m_model.compare();
+    const CompareMode mode = m_model.view().compare();
     m_banner->setVisible(mode != CompareMode::off);
     if (mode != CompareMode::off) {
         const bool languages = mode == CompareMode::languages;

@@ -2,6 +2,7 @@
 #include "window/WindowText.h"
 
 #include "app/AppModel.h"
+#include "app/FieldWatch.h"
 #include "devices/DeviceCatalog.h"
 #include "window/MenuButton.h"
 #include "window/SymbolIcon.h"
@@ -59,7 +60,7 @@ DevicePicker::DevicePicker(AppModel &model, QWidget *parent) : QWidget(parent), 
         segmentRow->addWidget(button);
     }
     connect(m_families, &QButtonGroup::idClicked, this,
-            [this](int id) { m_model.setFamily(DeviceFamily(id)); });
+            [this](int id) { m_model.device().setFamily(DeviceFamily(id)); });
     row->addWidget(segments);
 
     m_duoState = menuButton(QStringLiteral("duoState"), this);
@@ -73,7 +74,7 @@ DevicePicker::DevicePicker(AppModel &model, QWidget *parent) : QWidget(parent), 
         action->setCheckable(true);
         action->setData(open);
         states->addAction(action);
-        connect(action, &QAction::triggered, this, [this, open] { m_model.setDuoOpen(open); });
+        connect(action, &QAction::triggered, this, [this, open] { m_model.device().setDuoOpen(open); });
     }
     row->addWidget(m_duoState);
 
@@ -89,13 +90,13 @@ DevicePicker::DevicePicker(AppModel &model, QWidget *parent) : QWidget(parent), 
     m_rotate->setText(wtr("Drehen"));
     m_rotate->setToolTip(wtr("Nach links drehen (%1)")
                              .arg(QKeySequence(Qt::CTRL | Qt::Key_Left).toString(QKeySequence::NativeText)));
-    connect(m_rotate, &QToolButton::clicked, this, [this] { m_model.rotateLeft(); });
+    connect(m_rotate, &QToolButton::clicked, this, [this] { m_model.device().rotateLeft(); });
     row->addWidget(m_rotate);
     row->addStretch(1);
     holdWidths();
 
-    for (auto signal : {&AppModel::familyChanged, &AppModel::duoOpenChanged, &AppModel::modelIDsChanged})
-        connect(&m_model, signal, this, &DevicePicker::follow);
+    using Device = DeviceChoice::Field;
+    watchFields(m_model.device(), {Device::family, Device::duoOpen, Device::modelIDs}, this, [this] { follow(); });
     follow();
 }
 
@@ -137,32 +138,32 @@ void DevicePicker::fillModelMenu()
     menu->clear();
     menu->addSection(wtr("Modell"));
     auto *group = new QActionGroup(menu);
-    const QString current = m_model.currentModel().id;
-    for (const DeviceModel &model : DeviceCatalog::models(m_model.family())) {
+    const QString current = m_model.device().currentModel().id;
+    for (const DeviceModel &model : DeviceCatalog::models(m_model.device().family())) {
         QAction *action = menu->addAction(wtr("%1 · %2").arg(model.name, model.size));
         action->setObjectName(QStringLiteral("model:") + model.id);
         action->setCheckable(true);
         action->setChecked(model.id == current);
         group->addAction(action);
         const QString id = model.id;
-        connect(action, &QAction::triggered, this, [this, id] { m_model.setModel(id); });
+        connect(action, &QAction::triggered, this, [this, id] { m_model.device().setModel(id); });
     }
 }
 
 void DevicePicker::follow()
 {
-    const DeviceFamily family = m_model.family();
+    const DeviceFamily family = m_model.device().family();
     m_families->button(int(family))->setChecked(true);
     const DevicePickerControls controls = DevicePickerControls::of(family);
     m_duoState->setVisible(controls.second == DevicePickerControls::Second::duoState);
     m_modelMenu->setVisible(controls.second == DevicePickerControls::Second::model);
     m_rotate->setVisible(controls.rotate);
-    const bool open = m_model.duoOpen();
+    const bool open = m_model.device().duoOpen();
     m_duoState->setText(open ? wtr("Aufgeklappt") : wtr("Zugeklappt"));
     for (QAction *action : m_duoState->menu()->actions()) {
         if (action->isCheckable())
             action->setChecked(action->data().toBool() == open);
     }
-    m_modelMenu->setText(m_model.currentModel().name);
+    m_modelMenu->setText(m_model.device().currentModel().name);
     fillModelMenu();
 }

@@ -1,6 +1,7 @@
 #include "window/DeviceStage.h"
 
 #include "app/AppModel.h"
+#include "app/FieldWatch.h"
 #include "window/TileSurface.h"
 #include "window/DeliveryBadge.h"
 #include "window/DeviceTile.h"
@@ -24,12 +25,16 @@ DeviceStage::DeviceStage(AppModel &model, QWidget *parent) : QScrollArea(parent)
     viewport()->grabGesture(Qt::PinchGesture);
 
     // Everything the items, their look or the layout are made from.
-    for (auto signal : {&AppModel::productChanged, &AppModel::languageProductsChanged, &AppModel::compareChanged,
-                        &AppModel::familyChanged, &AppModel::modelIDsChanged, &AppModel::orientationChanged,
-                        &AppModel::duoOpenChanged, &AppModel::variantIDChanged, &AppModel::storefrontsChanged,
-                        &AppModel::storefrontChanged, &AppModel::showBezelChanged, &AppModel::deviceAppearanceChanged,
-                        &AppModel::textSizeChanged, &AppModel::zoomChanged})
-        connect(&m_model, signal, this, &DeviceStage::refresh);
+    // Every field of the device; of the view all but the inspector column.
+    const auto refreshNow = [this] { refresh(); };
+    using View = ViewOptions::Field;
+    connect(&m_model.device(), &DeviceChoice::changed, this, refreshNow);
+    watchFields(m_model.view(),
+                {View::compare, View::variantID, View::showBezel, View::deviceAppearance, View::textSize, View::zoom},
+                this, refreshNow);
+    watchFields(m_model.loaded(), {ProductLoad::Field::product, ProductLoad::Field::languageProducts}, this,
+                refreshNow);
+    watchFields(m_model.store(), {StoreChoice::Field::storefronts, StoreChoice::Field::storefront}, this, refreshNow);
 }
 
 void DeviceStage::setWindowScheme(kit::ColorScheme scheme)
@@ -56,11 +61,11 @@ QSizeF DeviceStage::canvas() const
 void DeviceStage::refresh()
 {
     const QList<CanvasItem> items = m_model.canvasItems();
-    const bool comparison = m_model.compare() != CompareMode::off;
+    const bool comparison = m_model.view().compare() != CompareMode::off;
     kit::ColorScheme scheme = m_windowScheme;
-    if (m_model.deviceAppearance() == DeviceAppearance::light)
+    if (m_model.view().deviceAppearance() == DeviceAppearance::light)
         scheme = kit::ColorScheme::Light;
-    else if (m_model.deviceAppearance() == DeviceAppearance::dark)
+    else if (m_model.view().deviceAppearance() == DeviceAppearance::dark)
         scheme = kit::ColorScheme::Dark;
 
     QHash<QString, DeviceTile *> kept;
@@ -70,14 +75,14 @@ void DeviceStage::refresh()
         DeviceTile *tile = m_tiles.take(item.id);
         if (!tile) {
             tile = new DeviceTile(m_content);
-            connect(tile, &DeviceTile::badgePressed, this, [this] { m_model.setShowInspector(true); });
+            connect(tile, &DeviceTile::badgePressed, this, [this] { m_model.view().setShowInspector(true); });
             tile->device()->installEventFilter(this);
             tile->show();
         }
         kept.insert(item.id, tile);
         m_order << item.id;
-        m_measured << StageLayout::measure(item.config, m_model.showBezel());
-        tile->setSpec({item, m_model.showBezel(), scheme, m_model.textSize(), comparison});
+        m_measured << StageLayout::measure(item.config, m_model.view().showBezel());
+        tile->setSpec({item, m_model.view().showBezel(), scheme, m_model.view().textSize(), comparison});
     }
     qDeleteAll(m_tiles);
     m_tiles = kept;
@@ -86,7 +91,7 @@ void DeviceStage::refresh()
 
 void DeviceStage::relayout()
 {
-    const bool comparison = m_model.compare() != CompareMode::off;
+    const bool comparison = m_model.view().compare() != CompareMode::off;
     const StageLayout::Reserve reserve =
         StageLayout::reserve(comparison, DeviceTile::captionLinesHeight(font()), DeliveryBadge::heightFor(font()));
     const QSizeF largest = StageLayout::largest(m_measured);
@@ -94,9 +99,9 @@ void DeviceStage::relayout()
     m_fit = StageLayout::fit(count, largest, canvas(), reserve);
     if (!m_recordedFit || *m_recordedFit != m_fit.scale) {
         m_recordedFit = m_fit.scale;
-        m_model.setLastFitScale(m_fit.scale);
+        m_model.view().setLastFitScale(m_fit.scale);
     }
-    const ZoomMode zoom = m_model.zoom();
+    const ZoomMode zoom = m_model.view().zoom();
     const bool fixed = !zoom.isFit() && std::isfinite(zoom.factor()) && zoom.factor() > 0;
     m_shownScale = fixed ? zoom.factor() : m_fit.scale;
 
@@ -145,7 +150,7 @@ bool DeviceStage::zoomEvent(QEvent *event)
             return false;
         const int delta = wheel->angleDelta().y();
         if (delta != 0)
-            m_model.setZoom(ZoomMode::scale(ZoomGesture::wheeled(m_shownScale, delta)));
+            m_model.view().setZoom(ZoomMode::scale(ZoomGesture::wheeled(m_shownScale, delta)));
         wheel->accept();
         return true;
     }
@@ -159,7 +164,7 @@ bool DeviceStage::zoomEvent(QEvent *event)
         case Qt::ZoomNativeGesture:
             m_pinchMagnification += gesture->value();
             if (const std::optional<double> factor = m_pinch.change(m_pinchMagnification, m_shownScale))
-                m_model.setZoom(ZoomMode::scale(*factor));
+                m_model.view().setZoom(ZoomMode::scale(*factor));
             return true;
         case Qt::EndNativeGesture:
             m_pinch.end();

@@ -1,8 +1,8 @@
 #include "window/DeviceTile.h"
 
-#include "app/ProductPageView.h"
 #include "frames/DeviceView.h"
 #include "page/PageEnvironment.h"
+#include "productpage/ProductPageView.h"
 #include "window/DeliveryBadge.h"
 #include "window/StageLayout.h"
 #include "window/TileSurface.h"

@@ -292,12 +292,12 @@ Section details(const Product &product, const DeviceConfiguration &config, const
 Input Input::from(const AppModel &model)
 {
     Input input;
-    input.product = model.product();
+    input.product = model.loaded().product();
     input.items = model.canvasItems();
-    input.storefronts = model.storefronts();
-    input.storefront = model.storefront();
-    input.variantID = model.variantID();
-    input.currentConfig = model.currentConfig();
+    input.storefronts = model.store().storefronts();
+    input.storefront = model.store().storefront();
+    input.variantID = model.view().variantID();
+    input.currentConfig = model.device().currentConfig();
     return input;
 }
 

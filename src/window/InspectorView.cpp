@@ -1,6 +1,7 @@
 #include "window/InspectorView.h"
 
 #include "app/AppModel.h"
+#include "app/FieldWatch.h"
 #include "page/ImageCache.h"
 #include "page/RemoteImage.h"
 #include "window/SymbolIcon.h"
@@ -84,11 +85,13 @@ InspectorView::InspectorView(AppModel &model, QWidget *parent) : QScrollArea(par
     m_timer->setSingleShot(true);
     m_timer->setInterval(0);
     connect(m_timer, &QTimer::timeout, this, [this] { rebuild(false); });
-    for (auto signal : {&AppModel::productChanged, &AppModel::languageProductsChanged, &AppModel::storefrontsChanged,
-                        &AppModel::storefrontChanged, &AppModel::variantIDChanged, &AppModel::compareChanged,
-                        &AppModel::familyChanged, &AppModel::modelIDsChanged, &AppModel::orientationChanged,
-                        &AppModel::duoOpenChanged})
-        connect(&m_model, signal, this, &InspectorView::schedule);
+    // Every field of the device; of the others what the rows are made from.
+    const auto scheduleNow = [this] { schedule(); };
+    connect(&m_model.device(), &DeviceChoice::changed, this, scheduleNow);
+    watchFields(m_model.loaded(), {ProductLoad::Field::product, ProductLoad::Field::languageProducts}, this,
+                scheduleNow);
+    watchFields(m_model.store(), {StoreChoice::Field::storefronts, StoreChoice::Field::storefront}, this, scheduleNow);
+    watchFields(m_model.view(), {ViewOptions::Field::variantID, ViewOptions::Field::compare}, this, scheduleNow);
     connect(&ImageCache::shared(), &ImageCache::imageArrived, this, [this](const QUrl &address) {
         if (m_waiting.remove(address))
             QTimer::singleShot(0, this, [this] { rebuild(true); });
@@ -321,7 +324,7 @@ QWidget *InspectorView::rowWidget(const Row &row)
             // The picker now shows the user's choice, whatever the model
             // makes of it: the next rebuild redraws from the model.
             m_built = false;
-            m_model.setVariantID(combo->itemData(index).toString());
+            m_model.view().setVariantID(combo->itemData(index).toString());
             schedule();
         });
         line->addWidget(combo, 1);

@@ -2,6 +2,7 @@
 #include "window/WindowText.h"
 
 #include "app/AppModel.h"
+#include "app/FieldWatch.h"
 #include "window/DevicePicker.h"
 #include "window/MenuButton.h"
 #include "window/ShareAddress.h"
@@ -91,21 +92,23 @@ MainToolbar::MainToolbar(AppModel &model, QWidget *parent) : QToolBar(parent), m
                                       .arg(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I).toString(QKeySequence::NativeText)),
                                   this);
     inspector->setIcon(SymbolIcon::icon(QStringLiteral("sidebar.trailing"), palette().color(QPalette::ButtonText), 18));
-    connect(inspector, &QToolButton::clicked, this, [this] { m_model.setShowInspector(!m_model.showInspector()); });
+    connect(inspector, &QToolButton::clicked, this,
+            [this] { m_model.view().setShowInspector(!m_model.view().showInspector()); });
     addWidget(inspector);
 
-    for (auto signal : {&AppModel::deviceAppearanceChanged, &AppModel::compareChanged, &AppModel::selectedAppChanged})
-        connect(&m_model, signal, this, &MainToolbar::follow);
+    const auto followNow = [this] { follow(); };
+    watchFields(m_model.view(), {ViewOptions::Field::deviceAppearance, ViewOptions::Field::compare}, this, followNow);
+    watchFields(m_model.store(), {StoreChoice::Field::selectedApp}, this, followNow);
     follow();
 }
 
 void MainToolbar::follow()
 {
     const QColor ink = palette().color(QPalette::ButtonText);
-    const QString appearance = ToolbarSymbols::appearance(m_model.deviceAppearance());
+    const QString appearance = ToolbarSymbols::appearance(m_model.view().deviceAppearance());
     m_appearance->setIcon(SymbolIcon::icon(appearance, ink, 18));
     m_appearance->setProperty("symbol", appearance);
-    const QString compare = ToolbarSymbols::compare(m_model.compare());
+    const QString compare = ToolbarSymbols::compare(m_model.view().compare());
     m_compare->setIcon(SymbolIcon::icon(compare, ink, 18));
     m_compare->setProperty("symbol", compare);
     m_shareAction->setVisible(sharedPage().has_value());
@@ -113,6 +116,6 @@ void MainToolbar::follow()
 
 std::optional<QUrl> MainToolbar::sharedPage() const
 {
-    const std::optional<AppRef> &app = m_model.selectedApp();
+    const std::optional<AppRef> &app = m_model.store().selectedApp();
     return app ? ShareAddress::productPage(app->id) : std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "window/MainWindow.h"
 
 #include "app/AppModel.h"
+#include "app/FieldWatch.h"
 #include "window/CanvasView.h"
 #include "window/DeviceStage.h"
 #include "window/InspectorView.h"
@@ -60,8 +61,8 @@ MainWindow::MainWindow(AppModel &model, SupportState &support, QWidget *parent)
     connect(&m_support, &SupportState::showPromptChanged, this, &MainWindow::followSupportSheets);
     connect(&m_support, &SupportState::showThanksChanged, this, &MainWindow::followSupportSheets);
 
-    connect(&m_model, &AppModel::selectedAppChanged, this, &MainWindow::followTitle);
-    connect(&m_model, &AppModel::showInspectorChanged, this, &MainWindow::followInspector);
+    watchFields(m_model.store(), {StoreChoice::Field::selectedApp}, this, [this] { followTitle(); });
+    watchFields(m_model.view(), {ViewOptions::Field::showInspector}, this, [this] { followInspector(); });
     followTitle();
     setWindowScheme(WindowAppearance::isDark(palette()) ? kit::ColorScheme::Dark : kit::ColorScheme::Light);
 }
@@ -124,7 +125,7 @@ void MainWindow::setWindowScheme(kit::ColorScheme scheme)
 
 void MainWindow::followTitle()
 {
-    setWindowTitle(WindowTitle::caption(m_model.selectedApp()));
+    setWindowTitle(WindowTitle::caption(m_model.store().selectedApp()));
 }
 
 void MainWindow::followInspector()
@@ -132,9 +133,9 @@ void MainWindow::followInspector()
     if (!m_inspector)
         return;
     const bool wasShown = !m_inspector->isHidden();
-    m_inspector->setVisible(m_model.showInspector());
+    m_inspector->setVisible(m_model.view().showInspector());
     // Shown again at its ideal width, taken from the canvas.
-    if (m_columnsPlaced && !wasShown && m_model.showInspector())
+    if (m_columnsPlaced && !wasShown && m_model.view().showInspector())
         openColumn(m_inspector, kInspectorIdeal);
 }
 

@@ -1,6 +1,7 @@
 #include "window/SettingsWindow.h"
 
 #include "app/AppModel.h"
+#include "app/FieldWatch.h"
 #include "catalog/StoreConfig.h"
 #include "devices/AppleDeviceLibrary.h"
 #include "devices/DeviceCatalog.h"
@@ -146,18 +147,21 @@ SettingsWindow::SettingsWindow(AppModel &model, SupportState &support, QWidget *
 
     connect(m_developer, &QLineEdit::returnPressed, this, &SettingsWindow::applyDeveloper);
     connect(m_supportButton, &QPushButton::clicked, this, [this] { m_support.openSupportPage(); });
-    connect(m_storefront, &QComboBox::activated, this, [this](int index) {
-        m_model.setDefaultStorefront(m_storefront->itemData(index).toString());
-    });
+    connect(m_storefront, &QComboBox::activated, this,
+            [this](int index) { m_model.settings().setDefaultStorefront(m_storefront->itemData(index).toString()); });
     connect(m_language, &QComboBox::activated, this, [this](int index) {
         const QVariant tag = m_language->itemData(index);
-        m_model.setDefaultLanguage(tag.isNull() ? std::nullopt : std::optional<QString>(tag.toString()));
+        m_model.settings().setDefaultLanguage(tag.isNull() ? std::nullopt : std::optional<QString>(tag.toString()));
     });
-    for (auto signal : {&AppModel::developerIDChanged, &AppModel::developerNameChanged, &AppModel::ownAppsChanged})
-        connect(&m_model, signal, this, &SettingsWindow::followDeveloper);
-    for (auto signal : {&AppModel::storefrontsChanged, &AppModel::defaultStorefrontChanged,
-                        &AppModel::defaultLanguageChanged})
-        connect(&m_model, signal, this, &SettingsWindow::followStorefronts);
+    using Settings = SavedSettings::Field;
+    const auto followDeveloperNow = [this] { followDeveloper(); };
+    const auto followStorefrontsNow = [this] { followStorefronts(); };
+    watchFields(m_model.settings(), {Settings::developerID}, this, followDeveloperNow);
+    watchFields(m_model.lists(), {SidebarLists::Field::developerName, SidebarLists::Field::ownApps}, this,
+                followDeveloperNow);
+    watchFields(m_model.store(), {StoreChoice::Field::storefronts}, this, followStorefrontsNow);
+    watchFields(m_model.settings(), {Settings::defaultStorefront, Settings::defaultLanguage}, this,
+                followStorefrontsNow);
     connect(&m_support, &SupportState::isSupporterChanged, this, &SettingsWindow::followSupport);
     followDeveloper();
     followStorefronts();
@@ -170,20 +174,21 @@ void SettingsWindow::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     // An edit that was not submitted is dropped when the window closes.
-    m_developer->setText(m_model.developerID());
+    m_developer->setText(m_model.settings().developerID());
     m_model.loadStorefronts();
 }
 
 void SettingsWindow::applyDeveloper()
 {
     m_model.setDeveloperID(SettingsRows::developerToStore(m_developer->text()));
-    m_developer->setText(m_model.developerID());
+    m_developer->setText(m_model.settings().developerID());
 }
 
 void SettingsWindow::followDeveloper()
 {
-    m_developerName->setText(SettingsRows::developerLine(m_model.developerID(), m_model.developerName()));
-    m_appCount->setText(QString::number(m_model.ownApps().size()));
+    m_developerName->setText(
+        SettingsRows::developerLine(m_model.settings().developerID(), m_model.lists().developerName()));
+    m_appCount->setText(QString::number(m_model.lists().ownApps().size()));
 }
 
 void SettingsWindow::followStorefronts()
@@ -200,9 +205,11 @@ void SettingsWindow::followStorefronts()
         // A stored value that is not offered shows as no selection.
         box->setCurrentIndex(selected);
     };
-    fill(m_storefront, SettingsRows::storefrontOptions(m_model.storefronts()), m_model.defaultStorefront());
-    const std::optional<QString> &language = m_model.defaultLanguage();
-    fill(m_language, SettingsRows::languageOptions(m_model.storefronts(), m_model.defaultStorefront()),
+    fill(m_storefront, SettingsRows::storefrontOptions(m_model.store().storefronts()),
+         m_model.settings().defaultStorefront());
+    const std::optional<QString> &language = m_model.settings().defaultLanguage();
+    fill(m_language,
+         SettingsRows::languageOptions(m_model.store().storefronts(), m_model.settings().defaultStorefront()),
          language ? QVariant(*language) : QVariant());
 }
 

@@ -82,14 +82,14 @@ void addNormal(QList<SidebarRow> &rows, const SidebarInput &input)
 SidebarInput SidebarInput::from(const AppModel &model)
 {
     SidebarInput input;
-    input.searchText = model.searchText();
-    input.searchResults = model.searchResults();
-    input.searching = model.searching();
-    input.ownApps = model.ownApps();
-    input.developerID = model.developerID();
-    input.watched = model.watched();
-    input.recents = model.recents();
-    input.storefront = model.storefront();
+    input.searchText = model.lists().searchText();
+    input.searchResults = model.lists().searchResults();
+    input.searching = model.lists().searching();
+    input.ownApps = model.lists().ownApps();
+    input.developerID = model.settings().developerID();
+    input.watched = model.lists().watched();
+    input.recents = model.lists().recents();
+    input.storefront = model.store().storefront();
     return input;
 }
 

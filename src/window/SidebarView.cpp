@@ -1,6 +1,7 @@
 #include "window/SidebarView.h"
 
 #include "app/AppModel.h"
+#include "app/FieldWatch.h"
 #include "window/AppIconStore.h"
 #include "window/AppRowDelegate.h"
 #include "window/RowMenu.h"
@@ -25,7 +26,7 @@ SidebarView::SidebarView(AppModel &model, QWidget *parent) : QWidget(parent), m_
     m_search->setObjectName(QStringLiteral("sidebarSearch"));
     m_search->setPlaceholderText(wtr("App Store durchsuchen"));
     m_search->setClearButtonEnabled(true);
-    m_search->setText(model.searchText());
+    m_search->setText(model.lists().searchText());
 
     m_icons = new AppIconStore(this);
     m_rows = new SidebarModel(m_icons, this);
@@ -56,22 +57,26 @@ SidebarView::SidebarView(AppModel &model, QWidget *parent) : QWidget(parent), m_
         m_list->viewport()->update();
     });
 
-    connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) { m_model.setSearchText(text); });
+    connect(m_search, &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_model.lists().setSearchText(text); });
     // The clear button does not count as an edit.
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (text.isEmpty())
-            m_model.setSearchText(text);
+            m_model.lists().setSearchText(text);
     });
     connect(m_list, &QListView::clicked, this, &SidebarView::activate);
     connect(m_list, &QListView::activated, this, &SidebarView::activate);
     connect(m_list, &QWidget::customContextMenuRequested, this, &SidebarView::showMenu);
 
-    for (auto signal : {&AppModel::searchResultsChanged, &AppModel::searchingChanged, &AppModel::ownAppsChanged,
-                        &AppModel::developerIDChanged, &AppModel::watchedChanged, &AppModel::recentsChanged,
-                        &AppModel::storefrontChanged})
-        connect(&m_model, signal, this, &SidebarView::rebuild);
-    connect(&m_model, &AppModel::searchTextChanged, this, &SidebarView::textChanged);
-    connect(&m_model, &AppModel::selectedAppChanged, this, &SidebarView::followSelection);
+    using Lists = SidebarLists::Field;
+    const auto rebuildNow = [this] { rebuild(); };
+    watchFields(m_model.lists(),
+                {Lists::searchResults, Lists::searching, Lists::ownApps, Lists::watched, Lists::recents}, this,
+                rebuildNow);
+    watchFields(m_model.settings(), {SavedSettings::Field::developerID}, this, rebuildNow);
+    watchFields(m_model.store(), {StoreChoice::Field::storefront}, this, rebuildNow);
+    watchFields(m_model.lists(), {Lists::searchText}, this, [this] { textChanged(); });
+    watchFields(m_model.store(), {StoreChoice::Field::selectedApp}, this, [this] { followSelection(); });
     rebuild();
     textChanged();
 }
@@ -88,7 +93,7 @@ void SidebarView::rebuild()
 
 void SidebarView::followSelection()
 {
-    const std::optional<AppRef> &selected = m_model.selectedApp();
+    const std::optional<AppRef> &selected = m_model.store().selectedApp();
     QItemSelection selection;
     for (int i = 0; i < m_rows->rowCount(); ++i) {
         const SidebarRow &row = m_rows->row(i);
@@ -100,8 +105,8 @@ void SidebarView::followSelection()
 
 void SidebarView::textChanged()
 {
-    if (m_search->text() != m_model.searchText())
-        m_search->setText(m_model.searchText());
+    if (m_search->text() != m_model.lists().searchText())
+        m_search->setText(m_model.lists().searchText());
     rebuild();
     m_debounce.restart([this](kit::CancelToken token) { m_model.runSearch(token); });
 }
@@ -116,7 +121,7 @@ void SidebarView::activate(const QModelIndex &index)
         return;
     }
     if (row.selectable())
-        m_model.select(m_model.ref(row.id));
+        m_model.select(m_model.lists().ref(row.id));
     // A click never changes the selection by itself: it shows the model's.
     followSelection();
 }
@@ -129,8 +134,8 @@ QMenu *SidebarView::menuFor(int index)
     const std::optional<QUrl> page = ShareAddress::productPage(row.app.id);
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("sidebarRowMenu"));
-    const QList<RowMenu::Entry> entries =
-        RowMenu::entries(row.app, row.recent, m_model.isWatched(row.app.id), m_model.developerID(), page);
+    const QList<RowMenu::Entry> entries = RowMenu::entries(row.app, row.recent, m_model.lists().isWatched(row.app.id),
+                                                           m_model.settings().developerID(), page);
     for (const RowMenu::Entry &entry : entries) {
         if (entry.dividerBefore)
             menu->addSeparator();
@@ -139,7 +144,7 @@ QMenu *SidebarView::menuFor(int index)
         switch (entry.action) {
         case RowMenu::Action::toggleWatch:
             action->setObjectName(QStringLiteral("rowWatch"));
-            connect(action, &QAction::triggered, this, [this, app] { m_model.toggleWatch(app); });
+            connect(action, &QAction::triggered, this, [this, app] { m_model.lists().toggleWatch(app); });
             break;
         case RowMenu::Action::openInStore:
             action->setObjectName(QStringLiteral("rowOpenInStore"));
@@ -159,7 +164,7 @@ QMenu *SidebarView::menuFor(int index)
             break;
         case RowMenu::Action::removeRecent:
             action->setObjectName(QStringLiteral("rowRemoveRecent"));
-            connect(action, &QAction::triggered, this, [this, app] { m_model.removeRecent(app); });
+            connect(action, &QAction::triggered, this, [this, app] { m_model.lists().removeRecent(app); });
             break;
         }
     }

@@ -2,6 +2,7 @@
 #include "window/WindowText.h"
 
 #include "app/AppModel.h"
+#include "app/FieldWatch.h"
 #include "app/LanguageCaption.h"
 #include "catalog/DisplayOrder.h"
 #include "window/Flags.h"
@@ -32,9 +33,10 @@ StorefrontButton::StorefrontButton(AppModel &model, QWidget *parent) : QToolButt
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     setToolTip(wtr("Land und Sprache des App Store wählen"));
     connect(this, &QToolButton::clicked, this, &StorefrontButton::openPicker);
-    for (auto signal : {&AppModel::storefrontChanged, &AppModel::languageChanged, &AppModel::storefrontsChanged,
-                        &AppModel::productChanged})
-        connect(&m_model, signal, this, &StorefrontButton::follow);
+    using Store = StoreChoice::Field;
+    const auto followNow = [this] { follow(); };
+    watchFields(m_model.store(), {Store::storefront, Store::language, Store::storefronts}, this, followNow);
+    watchFields(m_model.loaded(), {ProductLoad::Field::product}, this, followNow);
     follow();
 }
 
@@ -42,7 +44,8 @@ QString StorefrontButton::label(const AppModel &model)
 {
     const std::optional<QString> language = model.effectiveLanguage();
     const QString name = language ? LanguageCaption::forTag(*language) : wtr("Standard");
-    return Flags::emoji(model.storefront()) + QStringLiteral("  ") + wtr("%1 · %2").arg(model.storefront().toUpper(), name);
+    return Flags::emoji(model.store().storefront()) + QStringLiteral("  ")
+        + wtr("%1 · %2").arg(model.store().storefront().toUpper(), name);
 }
 
 void StorefrontButton::follow()
@@ -129,11 +132,12 @@ StorefrontPicker::StorefrontPicker(AppModel &model, QWidget *parent)
         if (item && !m_filling)
             m_model.setStorefront(item->data(Qt::UserRole).toString());
     });
-    for (auto signal : {&AppModel::storefrontsChanged, &AppModel::storefrontChanged})
-        connect(&m_model, signal, this, &StorefrontPicker::fillList);
-    for (auto signal : {&AppModel::storefrontsChanged, &AppModel::storefrontChanged, &AppModel::languageChanged,
-                        &AppModel::productChanged})
-        connect(&m_model, signal, this, &StorefrontPicker::fillLanguages);
+    using Store = StoreChoice::Field;
+    const auto fillListNow = [this] { fillList(); };
+    const auto fillLanguagesNow = [this] { fillLanguages(); };
+    watchFields(m_model.store(), {Store::storefronts, Store::storefront}, this, fillListNow);
+    watchFields(m_model.store(), {Store::storefronts, Store::storefront, Store::language}, this, fillLanguagesNow);
+    watchFields(m_model.loaded(), {ProductLoad::Field::product}, this, fillLanguagesNow);
     fillList();
     fillLanguages();
     // Once per opening: the current storefront in the middle of the list.
@@ -146,7 +150,7 @@ void StorefrontPicker::fillList()
     m_filling = true;
     m_list->clear();
     const QColor muted = WindowColors::muted(this);
-    for (const Storefront &s : StorefrontFilter::filtered(m_model.storefronts(), m_search->text())) {
+    for (const Storefront &s : StorefrontFilter::filtered(m_model.store().storefronts(), m_search->text())) {
         auto *item = new QListWidgetItem(m_list);
         item->setData(Qt::UserRole, s.id);
         auto *row = new QWidget;
@@ -162,7 +166,7 @@ void StorefrontPicker::fillList()
         layout->addWidget(code);
         item->setSizeHint(row->sizeHint());
         m_list->setItemWidget(item, row);
-        if (s.id == m_model.storefront())
+        if (s.id == m_model.store().storefront())
             m_list->setCurrentItem(item);
     }
     m_filling = false;
@@ -180,7 +184,7 @@ void StorefrontPicker::fillLanguages()
         layout->setContentsMargins(0, 0, 0, 0);
         auto *radio = new QRadioButton(text, row);
         radio->setObjectName(QStringLiteral("language:") + tag.value_or(QStringLiteral("default")));
-        radio->setChecked(m_model.language() == tag);
+        radio->setChecked(m_model.store().language() == tag);
         m_languageGroup->addButton(radio);
         connect(radio, &QRadioButton::clicked, this, [this, tag] { m_model.setLanguage(tag); });
         layout->addWidget(radio);
@@ -194,8 +198,8 @@ void StorefrontPicker::fillLanguages()
         m_languageRows->addWidget(row);
     };
     addOption(std::nullopt, wtr("Standard des Landes"), false);
-    const std::optional<Product> &product = m_model.product();
-    for (const QString &tag : m_model.languageOptions()) {
+    const std::optional<Product> &product = m_model.loaded().product();
+    for (const QString &tag : m_model.store().languageOptions()) {
         addOption(tag, wtr("%1 (%2)").arg(LanguageCaption::forTag(tag), tag),
                   product && product->hasLocalization(tag));
     }

@@ -2,6 +2,7 @@
 #include "window/WindowText.h"
 
 #include "app/AppModel.h"
+#include "app/FieldWatch.h"
 #include "window/MenuState.h"
 #include "window/SupportState.h"
 #include "window/SymbolIcon.h"
@@ -30,7 +31,7 @@ QAction *action(QMenu *menu, const QString &objectName, const QString &title, co
 // model, written back through `choose`.
 template <typename Value, typename Values, typename Title, typename Read, typename Choose>
 void addPicker(QMenu *menu, AppModel &model, const QString &prefix, const Values &values, Title title, Read read,
-               Choose choose, void (AppModel::*changed)(), std::function<QString(Value)> symbol = {})
+               Choose choose, ViewOptions::Field changed, std::function<QString(Value)> symbol = {})
 {
     auto *group = new QActionGroup(menu);
     group->setExclusive(true);
@@ -49,7 +50,7 @@ void addPicker(QMenu *menu, AppModel &model, const QString &prefix, const Values
         for (const auto &[a, value] : entries)
             a->setChecked(read(model) == value);
     };
-    QObject::connect(&model, changed, menu, follow);
+    watchFields(model.view(), {changed}, menu, follow);
     follow();
 }
 
@@ -64,8 +65,8 @@ void WindowMenus::addAppearanceSection(QMenu *menu, AppModel &model, bool inline
         target = menu->addMenu(wtr("Erscheinungsbild im Gerät"));
     addPicker<DeviceAppearance>(
         target, model, QStringLiteral("appearance."), DeviceAppearances::all, DeviceAppearances::title,
-        [](const AppModel &m) { return m.deviceAppearance(); },
-        [](AppModel &m, DeviceAppearance a) { m.setDeviceAppearance(a); }, &AppModel::deviceAppearanceChanged,
+        [](const AppModel &m) { return m.view().deviceAppearance(); },
+        [](AppModel &m, DeviceAppearance a) { m.view().setDeviceAppearance(a); }, ViewOptions::Field::deviceAppearance,
         inlineStyle ? std::function<QString(DeviceAppearance)>(ToolbarSymbols::appearance)
                     : std::function<QString(DeviceAppearance)>());
 }
@@ -75,8 +76,8 @@ void WindowMenus::addTextSizeMenu(QMenu *menu, AppModel &model)
     QMenu *sizes = menu->addMenu(wtr("Textgröße im Gerät"));
     addPicker<IOSTextSize>(
         sizes, model, QStringLiteral("textSize."), IOSTextSize::allCases(), [](IOSTextSize s) { return s.title(); },
-        [](const AppModel &m) { return m.textSize(); }, [](AppModel &m, IOSTextSize s) { m.setTextSize(s); },
-        &AppModel::textSizeChanged);
+        [](const AppModel &m) { return m.view().textSize(); },
+        [](AppModel &m, IOSTextSize s) { m.view().setTextSize(s); }, ViewOptions::Field::textSize);
 }
 
 void WindowMenus::addCompareSection(QMenu *menu, AppModel &model, bool inlineStyle)
@@ -95,8 +96,9 @@ void WindowMenus::addCompareSection(QMenu *menu, AppModel &model, bool inlineSty
         return wtr("Alle Sprachen des Landes");
     };
     addPicker<CompareMode>(
-        target, model, QStringLiteral("compare."), CompareModes::all, title, [](const AppModel &m) { return m.compare(); },
-        [](AppModel &m, CompareMode c) { m.setCompare(c); }, &AppModel::compareChanged,
+        target, model, QStringLiteral("compare."), CompareModes::all, title,
+        [](const AppModel &m) { return m.view().compare(); }, [](AppModel &m, CompareMode c) { m.setCompare(c); },
+        ViewOptions::Field::compare,
         inlineStyle ? std::function<QString(CompareMode)>(ToolbarSymbols::compareOption)
                     : std::function<QString(CompareMode)>());
 }
@@ -125,26 +127,28 @@ WindowMenus::WindowMenus(QMainWindow &window, AppModel &model, SupportState &sup
             m_sidebarColumn->setHidden(!m_sidebarColumn->isHidden());
     });
     m_inspector = action(view, QStringLiteral("action.inspector"), QString(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
-    connect(m_inspector, &QAction::triggered, this, [this] { m_model.setShowInspector(!m_model.showInspector()); });
+    connect(m_inspector, &QAction::triggered, this,
+            [this] { m_model.view().setShowInspector(!m_model.view().showInspector()); });
     view->addSeparator();
     m_bezel = action(view, QStringLiteral("action.bezel"), wtr("Gerätehülle anzeigen"),
                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
     m_bezel->setCheckable(true);
-    connect(m_bezel, &QAction::toggled, this, [this](bool on) { m_model.setShowBezel(on); });
+    connect(m_bezel, &QAction::toggled, this, [this](bool on) { m_model.view().setShowBezel(on); });
     addAppearanceSection(view, model, false);
     addTextSizeMenu(view, model);
     view->addSeparator();
-    connect(action(view, QStringLiteral("action.actualSize"), wtr("Tatsächliche Größe"), QKeySequence(Qt::CTRL | Qt::Key_0)),
-            &QAction::triggered, this, [this] { m_model.setZoom(ZoomMode::scale(1)); });
+    connect(action(view, QStringLiteral("action.actualSize"), wtr("Tatsächliche Größe"),
+                   QKeySequence(Qt::CTRL | Qt::Key_0)),
+            &QAction::triggered, this, [this] { m_model.view().setZoom(ZoomMode::scale(1)); });
     connect(action(view, QStringLiteral("action.fit"), wtr("In Fenster einpassen"), QKeySequence(Qt::CTRL | Qt::Key_9)),
-            &QAction::triggered, this, [this] { m_model.setZoom(ZoomMode::fit()); });
+            &QAction::triggered, this, [this] { m_model.view().setZoom(ZoomMode::fit()); });
     QAction *zoomIn = action(view, QStringLiteral("action.zoomIn"), wtr("Vergrößern"), QKeySequence(Qt::CTRL | Qt::Key_Plus));
     // Ctrl and the key that carries "+" on the keyboard in use, too.
     // (A sequence listed twice would make the shortcut ambiguous.)
     zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    connect(zoomIn, &QAction::triggered, this, [this] { m_model.zoomIn(); });
+    connect(zoomIn, &QAction::triggered, this, [this] { m_model.view().zoomIn(); });
     QAction *zoomOut = action(view, QStringLiteral("action.zoomOut"), wtr("Verkleinern"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    connect(zoomOut, &QAction::triggered, this, [this] { m_model.zoomOut(); });
+    connect(zoomOut, &QAction::triggered, this, [this] { m_model.view().zoomOut(); });
     view->addSeparator();
 
     QMenu *device = bar->addMenu(wtr("Gerät"));
@@ -153,15 +157,15 @@ WindowMenus::WindowMenus(QMainWindow &window, AppModel &model, SupportState &sup
     for (const DeviceFamily family : DeviceFamilies::all()) {
         QAction *a = action(device, QStringLiteral("action.family.") + DeviceFamilies::rawValue(family),
                             ToolbarSymbols::familyName(family), QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_0 + position++)));
-        connect(a, &QAction::triggered, this, [this, family] { m_model.setFamily(family); });
+        connect(a, &QAction::triggered, this, [this, family] { m_model.device().setFamily(family); });
     }
     device->addSeparator();
     m_rotateLeft = action(device, QStringLiteral("action.rotateLeft"), wtr("Nach links drehen"), QKeySequence(Qt::CTRL | Qt::Key_Left));
-    connect(m_rotateLeft, &QAction::triggered, this, [this] { m_model.rotateLeft(); });
+    connect(m_rotateLeft, &QAction::triggered, this, [this] { m_model.device().rotateLeft(); });
     m_rotateRight = action(device, QStringLiteral("action.rotateRight"), wtr("Nach rechts drehen"), QKeySequence(Qt::CTRL | Qt::Key_Right));
-    connect(m_rotateRight, &QAction::triggered, this, [this] { m_model.rotateRight(); });
+    connect(m_rotateRight, &QAction::triggered, this, [this] { m_model.device().rotateRight(); });
     m_duo = action(device, QStringLiteral("action.duo"), QString(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U));
-    connect(m_duo, &QAction::triggered, this, [this] { m_model.setDuoOpen(!m_model.duoOpen()); });
+    connect(m_duo, &QAction::triggered, this, [this] { m_model.device().setDuoOpen(!m_model.device().duoOpen()); });
     device->addSeparator();
     addCompareSection(device, model, false);
 
@@ -176,11 +180,12 @@ WindowMenus::WindowMenus(QMainWindow &window, AppModel &model, SupportState &sup
     for (QMenu *menu : {file, view, device, m_help})
         window.addActions(menu->actions());
 
-    for (auto signal : {&AppModel::selectedAppChanged, &AppModel::familyChanged, &AppModel::duoOpenChanged,
-                        &AppModel::showBezelChanged})
-        connect(&m_model, signal, this, &WindowMenus::follow);
+    const auto followNow = [this] { follow(); };
+    watchFields(m_model.store(), {StoreChoice::Field::selectedApp}, this, followNow);
+    watchFields(m_model.device(), {DeviceChoice::Field::family, DeviceChoice::Field::duoOpen}, this, followNow);
+    watchFields(m_model.view(), {ViewOptions::Field::showBezel}, this, followNow);
     connect(&m_support, &SupportState::isSupporterChanged, this, &WindowMenus::follow);
-    connect(&m_model, &AppModel::showInspectorChanged, this, &WindowMenus::followColumns);
+    watchFields(m_model.view(), {ViewOptions::Field::showInspector}, this, [this] { followColumns(); });
     follow();
     followColumns();
 }
@@ -207,13 +212,13 @@ void WindowMenus::followColumns()
 {
     m_sidebar->setText(MenuState::sidebarTitle(m_sidebarColumn && !m_sidebarColumn->isHidden()));
     m_sidebar->setEnabled(m_sidebarColumn != nullptr);
-    m_inspector->setText(MenuState::inspectorTitle(m_model.showInspector()));
+    m_inspector->setText(MenuState::inspectorTitle(m_model.view().showInspector()));
 }
 
 void WindowMenus::follow()
 {
-    const MenuState s = MenuState::of({m_model.selectedApp().has_value(), m_model.family(), m_model.duoOpen(),
-                                       m_support.isAvailable(), m_support.isSupporter()});
+    const MenuState s = MenuState::of({m_model.store().selectedApp().has_value(), m_model.device().family(),
+                                       m_model.device().duoOpen(), m_support.isAvailable(), m_support.isSupporter()});
     m_reload->setEnabled(s.reloadEnabled);
     m_rotateLeft->setEnabled(s.rotateEnabled);
     m_rotateRight->setEnabled(s.rotateEnabled);
@@ -223,5 +228,5 @@ void WindowMenus::follow()
     m_tip->setVisible(s.tipVisible);
     // A menu with nothing in it is no menu.
     m_help->menuAction()->setVisible(s.tipVisible);
-    m_bezel->setChecked(m_model.showBezel());
+    m_bezel->setChecked(m_model.view().showBezel());
 }

@@ -30,92 +30,92 @@ TEST_P(DeviceTransitionTest, Transitions)
 {
     const DeviceCase &c = GetParam();
     auto model = makeModel();
-    model->assignFamily(c.family);
-    model->setOrientation(c.orientation);
-    model->assignDuoOpen(c.duoOpen);
-    SignalCount orientationSignals(model.get(), &AppModel::orientationChanged);
+    model->device().assignFamily(c.family);
+    model->device().setOrientation(c.orientation);
+    model->device().assignDuoOpen(c.duoOpen);
+    SignalCount orientationSignals(&model->device(), DeviceChoice::Field::orientation);
 
     c.action(*model);
-    EXPECT_EQ(model->family(), c.expectedFamily);
-    EXPECT_EQ(model->orientation(), c.expectedOrientation);
-    EXPECT_EQ(model->duoOpen(), c.expectedDuoOpen);
+    EXPECT_EQ(model->device().family(), c.expectedFamily);
+    EXPECT_EQ(model->device().orientation(), c.expectedOrientation);
+    EXPECT_EQ(model->device().duoOpen(), c.expectedDuoOpen);
     EXPECT_EQ(orientationSignals.count(), c.orientationSignals);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, DeviceTransitionTest,
     ::testing::Values(
-        DeviceCase{"FoldedDuoUnfolds", F::duo, O::portrait, false, [](AppModel &m) { m.setDuoOpen(true); }, F::duo,
-                   O::landscapeLeft, true, 1},
-        DeviceCase{"UnfoldedDuoFolds", F::duo, O::landscapeLeft, true, [](AppModel &m) { m.setDuoOpen(false); }, F::duo,
-                   O::portrait, false, 1},
+        DeviceCase{"FoldedDuoUnfolds", F::duo, O::portrait, false,
+                   [](AppModel &m) { m.device().setDuoOpen(true); }, F::duo, O::landscapeLeft, true, 1},
+        DeviceCase{"UnfoldedDuoFolds", F::duo, O::landscapeLeft, true,
+                   [](AppModel &m) { m.device().setDuoOpen(false); }, F::duo, O::portrait, false, 1},
         DeviceCase{"FoldStateOutsideTheDuoStillTurns", F::iPad, O::portrait, false,
-                   [](AppModel &m) { m.setDuoOpen(true); }, F::iPad, O::landscapeLeft, true, 1},
-        DeviceCase{"LandscapeIPhoneToIPad", F::iPhone, O::landscapeRight, false, [](AppModel &m) { m.setFamily(F::iPad); },
-                   F::iPad, O::portrait, false, 1},
-        DeviceCase{"ToAnUnfoldedDuo", F::iPhone, O::portrait, true, [](AppModel &m) { m.setFamily(F::duo); }, F::duo,
-                   O::landscapeLeft, true, 1},
-        DeviceCase{"SameFamilyStandsUp", F::iPhone, O::landscapeLeft, false, [](AppModel &m) { m.setFamily(F::iPhone); },
-                   F::iPhone, O::portrait, false, 1},
-        DeviceCase{"RotateLeftFromPortrait", F::iPhone, O::portrait, false, [](AppModel &m) { m.rotateLeft(); }, F::iPhone,
-                   O::landscapeLeft, false, 1},
+                   [](AppModel &m) { m.device().setDuoOpen(true); }, F::iPad, O::landscapeLeft, true, 1},
+        DeviceCase{"LandscapeIPhoneToIPad", F::iPhone, O::landscapeRight, false,
+                   [](AppModel &m) { m.device().setFamily(F::iPad); }, F::iPad, O::portrait, false, 1},
+        DeviceCase{"ToAnUnfoldedDuo", F::iPhone, O::portrait, true,
+                   [](AppModel &m) { m.device().setFamily(F::duo); }, F::duo, O::landscapeLeft, true, 1},
+        DeviceCase{"SameFamilyStandsUp", F::iPhone, O::landscapeLeft, false,
+                   [](AppModel &m) { m.device().setFamily(F::iPhone); }, F::iPhone, O::portrait, false, 1},
+        DeviceCase{"RotateLeftFromPortrait", F::iPhone, O::portrait, false,
+                   [](AppModel &m) { m.device().rotateLeft(); }, F::iPhone, O::landscapeLeft, false, 1},
         DeviceCase{"RotateLeftTwice", F::iPhone, O::portrait, false,
                    [](AppModel &m) {
-                       m.rotateLeft();
-                       m.rotateLeft();
+                       m.device().rotateLeft();
+                       m.device().rotateLeft();
                    },
                    F::iPhone, O::portrait, false, 2},
-        DeviceCase{"RotateLeftFromTheOtherSide", F::iPad, O::landscapeRight, false, [](AppModel &m) { m.rotateLeft(); },
-                   F::iPad, O::portrait, false, 1},
-        DeviceCase{"RotateRightFromPortrait", F::duo, O::portrait, false, [](AppModel &m) { m.rotateRight(); }, F::duo,
-                   O::landscapeRight, false, 1},
-        DeviceCase{"RotateRightFromTheOtherSide", F::iPhone, O::landscapeLeft, false, [](AppModel &m) { m.rotateRight(); },
-                   F::iPhone, O::portrait, false, 1},
-        DeviceCase{"MacRotateLeft", F::mac, O::landscapeLeft, false, [](AppModel &m) { m.rotateLeft(); }, F::mac,
-                   O::landscapeLeft, false, 0},
-        DeviceCase{"MacRotateRight", F::mac, O::portrait, false, [](AppModel &m) { m.rotateRight(); }, F::mac, O::portrait,
-                   false, 0}),
+        DeviceCase{"RotateLeftFromTheOtherSide", F::iPad, O::landscapeRight, false,
+                   [](AppModel &m) { m.device().rotateLeft(); }, F::iPad, O::portrait, false, 1},
+        DeviceCase{"RotateRightFromPortrait", F::duo, O::portrait, false,
+                   [](AppModel &m) { m.device().rotateRight(); }, F::duo, O::landscapeRight, false, 1},
+        DeviceCase{"RotateRightFromTheOtherSide", F::iPhone, O::landscapeLeft, false,
+                   [](AppModel &m) { m.device().rotateRight(); }, F::iPhone, O::portrait, false, 1},
+        DeviceCase{"MacRotateLeft", F::mac, O::landscapeLeft, false,
+                   [](AppModel &m) { m.device().rotateLeft(); }, F::mac, O::landscapeLeft, false, 0},
+        DeviceCase{"MacRotateRight", F::mac, O::portrait, false,
+                   [](AppModel &m) { m.device().rotateRight(); }, F::mac, O::portrait, false, 0}),
     CaseName());
 
 TEST_F(ModelTest, EachFamilyStartsOnItsFirstModelAndRemembersTheChosenOne)
 {
     auto model = makeModel();
     for (F family : DeviceFamilies::all()) {
-        model->setFamily(family);
-        EXPECT_EQ(model->currentModel().id, DeviceCatalog::models(family).first().id);
+        model->device().setFamily(family);
+        EXPECT_EQ(model->device().currentModel().id, DeviceCatalog::models(family).first().id);
     }
 
     const QList<DeviceModel> phones = DeviceCatalog::models(F::iPhone);
     ASSERT_GE(phones.size(), 2);
-    model->setFamily(F::iPhone);
-    SignalCount modelSignals(model.get(), &AppModel::modelIDsChanged);
-    model->setModel(phones[1].id);
-    model->setModel(phones[1].id);
+    model->device().setFamily(F::iPhone);
+    SignalCount modelSignals(&model->device(), DeviceChoice::Field::modelIDs);
+    model->device().setModel(phones[1].id);
+    model->device().setModel(phones[1].id);
     EXPECT_EQ(modelSignals.count(), 2) << "replaced and announced even when equal";
-    model->setFamily(F::iPad);
-    model->setFamily(F::iPhone);
-    EXPECT_EQ(model->currentModel().id, phones[1].id);
+    model->device().setFamily(F::iPad);
+    model->device().setFamily(F::iPhone);
+    EXPECT_EQ(model->device().currentModel().id, phones[1].id);
 
     // An identifier no model has gives the catalog's first model.
-    model->setModel(QStringLiteral("no-such-model"));
-    EXPECT_EQ(model->currentModel().id, DeviceCatalog::models().first().id);
+    model->device().setModel(QStringLiteral("no-such-model"));
+    EXPECT_EQ(model->device().currentModel().id, DeviceCatalog::models().first().id);
 }
 
 TEST_F(ModelTest, CurrentConfigurationIgnoresStatesTheFamilyCannotHave)
 {
     auto model = makeModel();
-    model->assignFamily(F::mac);
-    model->setOrientation(O::landscapeLeft);
-    model->assignDuoOpen(true);
-    DeviceConfiguration config = model->currentConfig();
+    model->device().assignFamily(F::mac);
+    model->device().setOrientation(O::landscapeLeft);
+    model->device().assignDuoOpen(true);
+    DeviceConfiguration config = model->device().currentConfig();
     EXPECT_EQ(config.model.family, F::mac);
     EXPECT_EQ(config.orientation, O::portrait);
     EXPECT_FALSE(config.duoOpen);
     // The stored choice is kept for the way back.
-    EXPECT_EQ(model->orientation(), O::landscapeLeft);
+    EXPECT_EQ(model->device().orientation(), O::landscapeLeft);
 
-    model->assignFamily(F::duo);
-    config = model->currentConfig();
+    model->device().assignFamily(F::duo);
+    config = model->device().currentConfig();
     EXPECT_EQ(config.orientation, O::landscapeLeft);
     EXPECT_TRUE(config.duoOpen);
 }
@@ -137,15 +137,15 @@ TEST_P(ZoomTest, StepsByAQuarterWithinBounds)
 {
     const ZoomCase &c = GetParam();
     auto model = makeModel();
-    model->setZoom(c.start);
-    model->setLastFitScale(c.lastFitScale);
-    SignalCount zoomSignals(model.get(), &AppModel::zoomChanged);
+    model->view().setZoom(c.start);
+    model->view().setLastFitScale(c.lastFitScale);
+    SignalCount zoomSignals(&model->view(), ViewOptions::Field::zoom);
     if (c.zoomIn)
-        model->zoomIn();
+        model->view().zoomIn();
     else
-        model->zoomOut();
-    ASSERT_FALSE(model->zoom().isFit());
-    EXPECT_DOUBLE_EQ(model->zoom().factor(), c.expected);
+        model->view().zoomOut();
+    ASSERT_FALSE(model->view().zoom().isFit());
+    EXPECT_DOUBLE_EQ(model->view().zoom().factor(), c.expected);
     EXPECT_EQ(zoomSignals.count(), c.notifies ? 1 : 0);
 }
 
@@ -188,38 +188,38 @@ TEST(ZoomModeTest, Equality)
 TEST_F(ModelTest, WithoutComparisonOneTileForTheCurrentConfiguration)
 {
     auto model = makeModel();
-    model->setFamily(F::iPad);
-    model->rotateLeft();
+    model->device().setFamily(F::iPad);
+    model->device().rotateLeft();
     QList<CanvasItem> items = model->canvasItems();
     ASSERT_EQ(items.size(), 1);
     const DeviceModel first = DeviceCatalog::models(F::iPad).first();
     EXPECT_EQ(items[0].id, first.id + QStringLiteral("-landscapeLeft-false"));
-    EXPECT_EQ(items[0].config, model->currentConfig());
+    EXPECT_EQ(items[0].config, model->device().currentConfig());
     EXPECT_EQ(items[0].caption, first.name);
     EXPECT_FALSE(items[0].product.has_value());
     EXPECT_FALSE(items[0].choice.has_value());
 
     Product product;
     product.attributes.name = QStringLiteral("Gezeigt");
-    model->setProduct(product);
+    model->loaded().setProduct(product);
     items = model->canvasItems();
     ASSERT_TRUE(items[0].product.has_value());
     EXPECT_EQ(items[0].product->attributes.name, QStringLiteral("Gezeigt"));
     ASSERT_TRUE(items[0].choice.has_value());
     EXPECT_EQ(items[0].choice->config, items[0].config);
 
-    model->setFamily(F::mac);
+    model->device().setFamily(F::mac);
     EXPECT_EQ(model->canvasItems().first().caption, QStringLiteral("Mac App Store"));
 }
 
 TEST_F(ModelTest, TheDuoComparisonShowsItsFourStates)
 {
     auto model = makeModel();
-    model->setFamily(F::duo);
+    model->device().setFamily(F::duo);
     model->setCompare(CompareMode::models);
     Product product;
     product.attributes.name = QStringLiteral("Gezeigt");
-    model->setProduct(product);
+    model->loaded().setProduct(product);
 
     const QList<CanvasItem> items = model->canvasItems();
     const struct {
@@ -249,18 +249,18 @@ TEST_F(ModelTest, EveryTileChoosesItsMediaForTheCurrentVariant)
     ASSERT_TRUE(finish(model->loadStorefronts()));
     Product product;
     product.attributes.platformAttributes.insert(QStringLiteral("ios"), PlatformAttributes{});
-    model->setProduct(product);
-    model->setLanguageProducts({{QStringLiteral("en-GB"), product}});
+    model->loaded().setProduct(product);
+    model->loaded().setLanguageProducts({{QStringLiteral("en-GB"), product}});
 
     for (CompareMode mode : {CompareMode::off, CompareMode::languages}) {
         model->setCompare(mode);
-        model->setVariantID(QStringLiteral("default/default"));
+        model->view().setVariantID(QStringLiteral("default/default"));
         CanvasItem item = model->canvasItems().last();
         ASSERT_TRUE(item.choice.has_value()) << CompareModes::name(mode).toStdString();
         EXPECT_EQ(item.choice->platformKey, QStringLiteral("ios"));
         EXPECT_FALSE(item.choice->notes.contains(variantNote));
 
-        model->setVariantID(QStringLiteral("spring/1234"));
+        model->view().setVariantID(QStringLiteral("spring/1234"));
         item = model->canvasItems().last();
         ASSERT_TRUE(item.choice.has_value());
         EXPECT_TRUE(item.choice->notes.contains(variantNote)) << item.choice->notes.join(QLatin1Char('|')).toStdString();
@@ -271,7 +271,7 @@ TEST_F(ModelTest, TheModelComparisonShowsEveryModelOfTheFamilyUpright)
 {
     auto model = makeModel();
     model->setCompare(CompareMode::models);
-    model->rotateRight();
+    model->device().rotateRight();
     const QList<DeviceModel> phones = DeviceCatalog::models(F::iPhone);
     const QList<CanvasItem> items = model->canvasItems();
     ASSERT_EQ(items.size(), phones.size());

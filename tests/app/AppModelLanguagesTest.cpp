@@ -1,5 +1,6 @@
 #include "ModelFixture.h"
 #include "CaseName.h"
+#include "app/FieldWatch.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ protected:
     {
         auto model = makeModel();
         EXPECT_TRUE(finish(model->loadStorefronts()));
-        model->assignStorefront(QStringLiteral("us"));
-        model->setSelectedApp(app(QStringLiteral("11")));
+        model->store().assignStorefront(QStringLiteral("us"));
+        model->store().setSelectedApp(app(QStringLiteral("11")));
         server.clearRequests();
         return model;
     }
@@ -28,8 +29,8 @@ TEST_F(LanguageComparisonTest, AllMissingLanguagesLoadAtOnceAndFillInAsTheyArriv
     failingLanguages.insert(QStringLiteral("ko-KR"));
     hold = {product};
     QStringList arrivals;
-    QObject::connect(model.get(), &AppModel::languageProductsChanged, model.get(), [&] {
-        for (const QString &tag : model->languageProducts().keys()) {
+    watchFields(model->loaded(), {ProductLoad::Field::languageProducts}, model.get(), [&] {
+        for (const QString &tag : model->loaded().languageProducts().keys()) {
             if (!arrivals.contains(tag))
                 arrivals.append(tag);
         }
@@ -63,14 +64,14 @@ TEST_F(LanguageComparisonTest, AllMissingLanguagesLoadAtOnceAndFillInAsTheyArriv
         ASSERT_TRUE(server.release(requests[i]));
         if (failingLanguages.contains(tag))
             continue;
-        ASSERT_TRUE(waitUntil([&] { return model->languageProducts().contains(tag); })) << tag.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return model->loaded().languageProducts().contains(tag); })) << tag.toStdString();
         expectedArrivals.append(tag);
     }
     // The failed answers are handled too.
     ASSERT_TRUE(settle(*model));
     EXPECT_EQ(arrivals, expectedArrivals);
-    EXPECT_EQ(model->languageProducts().size(), 4);
-    EXPECT_EQ(model->languageProducts().value(QStringLiteral("es-MX")).attributes.name,
+    EXPECT_EQ(model->loaded().languageProducts().size(), 4);
+    EXPECT_EQ(model->loaded().languageProducts().value(QStringLiteral("es-MX")).attributes.name,
               QStringLiteral("App 11 [es-MX] us"));
 
     // The failed language waits; its tile has no product.
@@ -80,14 +81,14 @@ TEST_F(LanguageComparisonTest, AllMissingLanguagesLoadAtOnceAndFillInAsTheyArriv
     EXPECT_FALSE(items[3].choice.has_value());
     EXPECT_EQ(items[1].product->attributes.name, QStringLiteral("App 11 [es-MX] us"));
     ASSERT_TRUE(items[1].choice.has_value());
-    EXPECT_EQ(items[1].choice->config, model->currentConfig());
+    EXPECT_EQ(items[1].choice->config, model->device().currentConfig());
 
     // Switching the comparison on again fetches only what is missing.
     failingLanguages.clear();
     hold.clear();
     server.clearRequests();
     model->setCompare(CompareMode::languages);
-    ASSERT_TRUE(waitUntil([&] { return model->languageProducts().size() == 5; }));
+    ASSERT_TRUE(waitUntil([&] { return model->loaded().languageProducts().size() == 5; }));
     EXPECT_EQ(productLanguages(), QStringList{"ko-KR"});
 }
 
@@ -96,7 +97,7 @@ TEST_F(LanguageComparisonTest, OnlyTheLanguagesStillMissingAreAsked)
     auto model = comparingModel();
     Product known;
     known.attributes.name = QStringLiteral("known");
-    model->setLanguageProducts({{QStringLiteral("en-US"), known}, {QStringLiteral("ko-KR"), known}});
+    model->loaded().setLanguageProducts({{QStringLiteral("en-US"), known}, {QStringLiteral("ko-KR"), known}});
     hold = {product};
     model->setCompare(CompareMode::languages);
     ASSERT_TRUE(waitForKind(product, 3));
@@ -125,7 +126,7 @@ TEST_P(StaleLanguageTest, ResultsForAnotherAppOrStorefrontAreDropped)
     for (qsizetype index : stale)
         ASSERT_TRUE(server.release(index));
     ASSERT_TRUE(settle(*model, running - 1));
-    EXPECT_TRUE(model->languageProducts().isEmpty());
+    EXPECT_TRUE(model->loaded().languageProducts().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,7 +154,7 @@ TEST_P(LoadThenLanguagesTest, ALoadInTheComparisonLoadsTheLanguagesAfterSuccessO
     EXPECT_EQ(productLanguages().first(), QStringLiteral("-")) << "the product first, then the languages";
     EXPECT_EQ(sortedProductLanguages(), (QStringList{"-", "de-DE", "en-GB"}));
     if (!fails) {
-        ASSERT_TRUE(waitUntil([&] { return model->languageProducts().size() == 2; }));
+        ASSERT_TRUE(waitUntil([&] { return model->loaded().languageProducts().size() == 2; }));
         // The current language's tile shows its own comparison product.
         EXPECT_EQ(model->canvasItems().first().product->attributes.name, QStringLiteral("App 11 [de-DE] de"));
     }
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, LoadThenLanguagesTest, ::testing::Values(fals
 TEST_F(LanguageComparisonTest, AStorefrontMissingFromTheListGivesNoTilesAndNoLoads)
 {
     auto model = comparingModel();
-    model->assignStorefront(QStringLiteral("xx"));
+    model->store().assignStorefront(QStringLiteral("xx"));
     model->setCompare(CompareMode::languages);
     ASSERT_TRUE(settle(*model));
     EXPECT_TRUE(model->canvasItems().isEmpty());

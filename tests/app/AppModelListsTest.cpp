@@ -44,8 +44,8 @@ TEST_P(SearchTest, AnAnswerCountsOnlyForTheQuestionStillAsked)
     const SearchCase &c = GetParam();
     auto model = makeModel();
     const QList<AppRef> earlier = refs({"1"});
-    model->setSearchResults(earlier);
-    model->setSearchText(QStringLiteral("  ab \n"));
+    model->lists().setSearchResults(earlier);
+    model->lists().setSearchText(QStringLiteral("  ab \n"));
     if (c.fails)
         searchStatus = 500;
     hold = {search};
@@ -53,7 +53,7 @@ TEST_P(SearchTest, AnAnswerCountsOnlyForTheQuestionStillAsked)
 
     QCoro::Task<> task = model->runSearch(cancel);
     ASSERT_TRUE(waitForKind(search, 1));
-    EXPECT_TRUE(model->searching());
+    EXPECT_TRUE(model->lists().searching());
     EXPECT_EQ(server.requests().last().queryValue(QStringLiteral("term")), QStringLiteral("ab"));
     EXPECT_EQ(server.requests().last().queryValue(QStringLiteral("country")), QStringLiteral("de"));
 
@@ -61,43 +61,44 @@ TEST_P(SearchTest, AnAnswerCountsOnlyForTheQuestionStillAsked)
     ASSERT_TRUE(server.releaseNext());
     ASSERT_TRUE(finish(std::move(task)));
 
-    EXPECT_FALSE(model->searching());
+    EXPECT_FALSE(model->lists().searching());
     if (!c.applied)
-        EXPECT_EQ(model->searchResults(), earlier);
+        EXPECT_EQ(model->lists().searchResults(), earlier);
     else if (c.fails)
-        EXPECT_TRUE(model->searchResults().isEmpty());
+        EXPECT_TRUE(model->lists().searchResults().isEmpty());
     else
-        EXPECT_EQ(ids(model->searchResults()), (QStringList{"501", "502"}));
+        EXPECT_EQ(ids(model->lists().searchResults()), (QStringList{"501", "502"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Staleness, SearchTest,
     ::testing::Values(
         SearchCase{"Current", false, [](AppModel &, kit::CancelToken &) {}, true},
-        SearchCase{"TextExtended", false, [](AppModel &m, kit::CancelToken &) { m.setSearchText(QStringLiteral("abc")); }, false},
+        SearchCase{"TextExtended", false,
+                   [](AppModel &m, kit::CancelToken &) { m.lists().setSearchText(QStringLiteral("abc")); }, false},
         SearchCase{"TextExtendedAndDeletedAgain", false,
                    [](AppModel &m, kit::CancelToken &) {
-                       m.setSearchText(QStringLiteral("abc"));
-                       m.setSearchText(QStringLiteral("ab "));
+                       m.lists().setSearchText(QStringLiteral("abc"));
+                       m.lists().setSearchText(QStringLiteral("ab "));
                    },
                    true},
         SearchCase{"TaskCancelled", false, [](AppModel &, kit::CancelToken &cancel) { cancel.cancel(); }, false},
-        SearchCase{"StorefrontChanged", false, [](AppModel &m, kit::CancelToken &) { m.assignStorefront(QStringLiteral("fr")); },
-                   false},
+        SearchCase{"StorefrontChanged", false,
+                   [](AppModel &m, kit::CancelToken &) { m.store().assignStorefront(QStringLiteral("fr")); }, false},
         SearchCase{"FailureWhileCurrent", true, [](AppModel &, kit::CancelToken &) {}, true},
         SearchCase{"FailureAfterTheTextChanged", true,
-                   [](AppModel &m, kit::CancelToken &) { m.setSearchText(QStringLiteral("abc")); }, false}),
+                   [](AppModel &m, kit::CancelToken &) { m.lists().setSearchText(QStringLiteral("abc")); }, false}),
     CaseName());
 
 TEST_F(ModelTest, ABlankSearchClearsTheResultsWithoutARequest)
 {
     auto model = makeModel();
-    model->setSearchResults(refs({"1"}));
-    model->setSearching(true);
-    model->setSearchText(QStringLiteral(" \t\n "));
+    model->lists().setSearchResults(refs({"1"}));
+    model->lists().setSearching(true);
+    model->lists().setSearchText(QStringLiteral(" \t\n "));
     ASSERT_TRUE(finish(model->runSearch()));
-    EXPECT_TRUE(model->searchResults().isEmpty());
-    EXPECT_TRUE(model->searching()) << "a blank search leaves the flag alone";
+    EXPECT_TRUE(model->lists().searchResults().isEmpty());
+    EXPECT_TRUE(model->lists().searching()) << "a blank search leaves the flag alone";
     EXPECT_EQ(server.requestCount(), 0);
 }
 
@@ -108,30 +109,30 @@ TEST_P(OvertakenSearchTest, AnOvertakenSearchNeitherShowsItsResultsNorEndsTheNew
     const bool newerFirst = GetParam();
     auto model = makeModel();
     hold = {search};
-    model->setSearchText(QStringLiteral("ab"));
+    model->lists().setSearchText(QStringLiteral("ab"));
     QCoro::Task<> older = model->runSearch();
     ASSERT_TRUE(waitForKind(search, 1));
-    model->setSearchText(QStringLiteral("abc"));
+    model->lists().setSearchText(QStringLiteral("abc"));
     QCoro::Task<> newer = model->runSearch();
     ASSERT_TRUE(waitForKind(search, 2));
 
     if (newerFirst) {
         ASSERT_TRUE(server.release(1));
         ASSERT_TRUE(finish(std::move(newer)));
-        EXPECT_FALSE(model->searching());
+        EXPECT_FALSE(model->lists().searching());
         ASSERT_TRUE(server.release(0));
         ASSERT_TRUE(finish(std::move(older)));
     } else {
         ASSERT_TRUE(server.release(0));
         ASSERT_TRUE(finish(std::move(older)));
-        EXPECT_TRUE(model->searching()) << "the newer search is still running";
-        EXPECT_TRUE(model->searchResults().isEmpty());
+        EXPECT_TRUE(model->lists().searching()) << "the newer search is still running";
+        EXPECT_TRUE(model->lists().searchResults().isEmpty());
         ASSERT_TRUE(server.release(1));
         ASSERT_TRUE(finish(std::move(newer)));
     }
-    EXPECT_FALSE(model->searching());
-    ASSERT_EQ(model->searchResults().size(), 2);
-    EXPECT_EQ(model->searchResults().first().name, QStringLiteral("abc Eins de"));
+    EXPECT_FALSE(model->lists().searching());
+    ASSERT_EQ(model->lists().searchResults().size(), 2);
+    EXPECT_EQ(model->lists().searchResults().first().name, QStringLiteral("abc Eins de"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, OvertakenSearchTest, ::testing::Values(false, true),
@@ -142,55 +143,55 @@ INSTANTIATE_TEST_SUITE_P(Orders, OvertakenSearchTest, ::testing::Values(false, t
 TEST_F(ModelTest, ReferencesAreLookedUpOwnWatchedRecentSearchInThisOrder)
 {
     auto model = makeModel();
-    model->setOwnApps(refs({"1"}, QStringLiteral("own")));
-    model->setWatched(refs({"1", "2"}, QStringLiteral("watched")));
-    model->setRecents(refs({"2", "3"}, QStringLiteral("recent")));
-    model->setSearchResults(refs({"3", "4"}, QStringLiteral("search")));
+    model->lists().setOwnApps(refs({"1"}, QStringLiteral("own")));
+    model->lists().setWatched(refs({"1", "2"}, QStringLiteral("watched")));
+    model->lists().setRecents(refs({"2", "3"}, QStringLiteral("recent")));
+    model->lists().setSearchResults(refs({"3", "4"}, QStringLiteral("search")));
 
     const struct {
         const char *id;
         const char *name;
     } cases[] = {{"1", "own 1"}, {"2", "watched 2"}, {"3", "recent 3"}, {"4", "search 4"}, {"5", "App 5"}};
     for (const auto &c : cases)
-        EXPECT_EQ(model->ref(QString::fromLatin1(c.id)).name, QString::fromUtf8(c.name)) << c.id;
+        EXPECT_EQ(model->lists().ref(QString::fromLatin1(c.id)).name, QString::fromUtf8(c.name)) << c.id;
 
-    const AppRef placeholder = model->ref(QStringLiteral("5"));
+    const AppRef placeholder = model->lists().ref(QStringLiteral("5"));
     EXPECT_EQ(placeholder, (AppRef{QStringLiteral("5"), QStringLiteral("App 5"), std::nullopt, std::nullopt, std::nullopt, false}));
 }
 
 TEST_F(ModelTest, ToggleWatchAddsInFrontRemovesEveryCopyAndSavesEachTime)
 {
     auto model = makeModel();
-    model->setWatched(refs({"7", "8", "7"}));
+    model->lists().setWatched(refs({"7", "8", "7"}));
     const AppRef fresh = app(QStringLiteral("9"), QStringLiteral("Neu"));
 
-    model->toggleWatch(fresh);
-    EXPECT_TRUE(model->isWatched(QStringLiteral("9")));
-    EXPECT_EQ(ids(model->watched()), (QStringList{"9", "7", "8", "7"}));
-    EXPECT_EQ(stored(*settings, "watched"), model->watched());
+    model->lists().toggleWatch(fresh);
+    EXPECT_TRUE(model->lists().isWatched(QStringLiteral("9")));
+    EXPECT_EQ(ids(model->lists().watched()), (QStringList{"9", "7", "8", "7"}));
+    EXPECT_EQ(stored(*settings, "watched"), model->lists().watched());
 
     settings->remove(QStringLiteral("watched"));
-    model->toggleWatch(fresh);
-    EXPECT_FALSE(model->isWatched(QStringLiteral("9")));
-    EXPECT_EQ(ids(model->watched()), (QStringList{"7", "8", "7"}));
-    EXPECT_EQ(stored(*settings, "watched"), model->watched()) << "written again";
+    model->lists().toggleWatch(fresh);
+    EXPECT_FALSE(model->lists().isWatched(QStringLiteral("9")));
+    EXPECT_EQ(ids(model->lists().watched()), (QStringList{"7", "8", "7"}));
+    EXPECT_EQ(stored(*settings, "watched"), model->lists().watched()) << "written again";
 
-    model->toggleWatch(app(QStringLiteral("7")));
-    EXPECT_EQ(ids(model->watched()), QStringList{"8"});
+    model->lists().toggleWatch(app(QStringLiteral("7")));
+    EXPECT_EQ(ids(model->lists().watched()), QStringList{"8"});
     EXPECT_EQ(ids(stored(*settings, "watched")), QStringList{"8"});
 }
 
 TEST_F(ModelTest, RemoveRecentDropsEveryCopyAndLeavesTheProduct)
 {
     auto model = makeModel();
-    model->setRecents(refs({"1", "2", "1"}));
+    model->lists().setRecents(refs({"1", "2", "1"}));
     Product shown;
     shown.id = QStringLiteral("1");
-    model->setProduct(shown);
-    model->removeRecent(app(QStringLiteral("1")));
-    EXPECT_EQ(ids(model->recents()), QStringList{"2"});
+    model->loaded().setProduct(shown);
+    model->lists().removeRecent(app(QStringLiteral("1")));
+    EXPECT_EQ(ids(model->lists().recents()), QStringList{"2"});
     EXPECT_EQ(ids(stored(*settings, "recents")), QStringList{"2"});
-    EXPECT_TRUE(model->product().has_value());
+    EXPECT_TRUE(model->loaded().product().has_value());
 }
 
 struct RememberCase {
@@ -207,21 +208,21 @@ TEST_P(RememberTest, ALoadedSearchHitKeepsWhatTheSearchKnew)
     if (c.productHasIcon)
         withIcon.insert(QStringLiteral("501"));
     auto model = makeModel();
-    model->setSearchText(QStringLiteral("ab"));
+    model->lists().setSearchText(QStringLiteral("ab"));
     ASSERT_TRUE(finish(model->runSearch()));
-    ASSERT_EQ(model->searchResults().size(), 2);
+    ASSERT_EQ(model->lists().searchResults().size(), 2);
 
-    model->select(model->ref(QStringLiteral("501")));
-    ASSERT_TRUE(waitUntil([&] { return model->product().has_value() && !model->loading(); }));
-    ASSERT_EQ(model->recents().size(), 1);
-    const AppRef recorded = model->recents().first();
+    model->select(model->lists().ref(QStringLiteral("501")));
+    ASSERT_TRUE(waitUntil([&] { return model->loaded().product().has_value() && !model->loaded().loading(); }));
+    ASSERT_EQ(model->lists().recents().size(), 1);
+    const AppRef recorded = model->lists().recents().first();
     // Name and developer from the product, the developer identifier from the
     // search (a product carries none), the icon from the product if it has one.
     EXPECT_EQ(recorded.name, QStringLiteral("App 501 [-] de"));
     EXPECT_EQ(recorded.developer, QStringLiteral("Studio 501"));
     EXPECT_EQ(recorded.developerID, QStringLiteral("900"));
     EXPECT_EQ(recorded.iconURL, c.expectedIcon);
-    EXPECT_EQ(model->selectedApp(), recorded);
+    EXPECT_EQ(model->store().selectedApp(), recorded);
     EXPECT_FALSE(settings->contains(QStringLiteral("watched"))) << "an unwatched app leaves the watched list alone";
 }
 
@@ -238,12 +239,12 @@ TEST_F(ModelTest, ALoadedWatchedAppIsRefreshedInPlace)
     settings->setValue(QStringLiteral("watched"), AppRef::encodeList(watched));
     auto model = makeModel();
 
-    model->select(model->ref(QStringLiteral("11")));
-    ASSERT_TRUE(waitUntil([&] { return model->product().has_value() && !model->loading(); }));
-    EXPECT_EQ(ids(model->watched()), (QStringList{"4", "11", "5"}));
-    EXPECT_EQ(model->watched()[1].name, QStringLiteral("App 11 [-] de"));
-    EXPECT_EQ(model->watched()[1].developerID, QStringLiteral("77"));
-    EXPECT_EQ(stored(*settings, "watched"), model->watched());
+    model->select(model->lists().ref(QStringLiteral("11")));
+    ASSERT_TRUE(waitUntil([&] { return model->loaded().product().has_value() && !model->loaded().loading(); }));
+    EXPECT_EQ(ids(model->lists().watched()), (QStringList{"4", "11", "5"}));
+    EXPECT_EQ(model->lists().watched()[1].name, QStringLiteral("App 11 [-] de"));
+    EXPECT_EQ(model->lists().watched()[1].developerID, QStringLiteral("77"));
+    EXPECT_EQ(stored(*settings, "watched"), model->lists().watched());
 }
 
 struct RecentsCase {
@@ -260,9 +261,9 @@ TEST_P(RecentsTest, ALoadedAppMovesToTheFrontOfAtMostFifteen)
     const RecentsCase &c = GetParam();
     settings->setValue(QStringLiteral("recents"), AppRef::encodeList(refs(c.before)));
     auto model = makeModel();
-    model->select(model->ref(QString::fromLatin1(c.loaded)));
-    ASSERT_TRUE(waitUntil([&] { return model->product().has_value() && !model->loading(); }));
-    EXPECT_EQ(ids(model->recents()), c.after);
+    model->select(model->lists().ref(QString::fromLatin1(c.loaded)));
+    ASSERT_TRUE(waitUntil([&] { return model->loaded().product().has_value() && !model->loaded().loading(); }));
+    EXPECT_EQ(ids(model->lists().recents()), c.after);
     EXPECT_EQ(ids(stored(*settings, "recents")), c.after);
 }
 
@@ -289,7 +290,7 @@ TEST_F(ModelTest, AStoredRecentsListIsCutToFifteenWhenRead)
         many.append(QString::number(i));
     settings->setValue(QStringLiteral("recents"), AppRef::encodeList(refs(many)));
     auto model = makeModel();
-    EXPECT_EQ(ids(model->recents()), many.first(15));
+    EXPECT_EQ(ids(model->lists().recents()), many.first(15));
 }
 
 // --- The list rules on their own ---------------------------------------------

@@ -7,7 +7,7 @@ namespace {
 
 QString shownName(const AppModel &model)
 {
-    return model.product() ? model.product()->attributes.name : QStringLiteral("<none>");
+    return model.loaded().product() ? model.loaded().product()->attributes.name : QStringLiteral("<none>");
 }
 
 QStringList ids(const QList<AppRef> &refs)
@@ -23,37 +23,38 @@ QStringList ids(const QList<AppRef> &refs)
 TEST_F(ModelTest, SelectionGoesPendingThenLoadingThenLoaded)
 {
     auto model = makeModel();
-    model->setError(QStringLiteral("alter Fehler"));
-    model->setVariantID(QStringLiteral("a/b"));
+    model->loaded().setError(QStringLiteral("alter Fehler"));
+    model->view().setVariantID(QStringLiteral("a/b"));
     hold = {storefrontList, product};
 
     model->select(app(QStringLiteral("11")));
     // Pending: the load starts on the next turn, so the earlier error stays.
-    EXPECT_EQ(model->selectedApp()->id, QStringLiteral("11"));
-    EXPECT_FALSE(model->product().has_value());
-    EXPECT_EQ(model->variantID(), QStringLiteral("default/default"));
-    EXPECT_EQ(model->error(), QStringLiteral("alter Fehler"));
-    EXPECT_FALSE(model->loading());
+    EXPECT_EQ(model->store().selectedApp()->id, QStringLiteral("11"));
+    EXPECT_FALSE(model->loaded().product().has_value());
+    EXPECT_EQ(model->view().variantID(), QStringLiteral("default/default"));
+    EXPECT_EQ(model->loaded().error(), QStringLiteral("alter Fehler"));
+    EXPECT_FALSE(model->loaded().loading());
     EXPECT_EQ(settings->value(QStringLiteral("lastApp")).toString(), QStringLiteral("11"));
     EXPECT_EQ(server.requestCount(), 0);
 
     // Loading: the list of storefronts first, then the product.
     ASSERT_TRUE(waitForKind(storefrontList, 1));
-    EXPECT_TRUE(model->loading());
-    EXPECT_FALSE(model->error().has_value());
+    EXPECT_TRUE(model->loaded().loading());
+    EXPECT_FALSE(model->loaded().error().has_value());
     ASSERT_TRUE(server.releaseNext());
     ASSERT_TRUE(waitForKind(product, 1));
     EXPECT_EQ(server.requests().last().path, QStringLiteral("/api/apps/v1/catalog/de/apps/11"));
     EXPECT_FALSE(server.requests().last().queryValue(QStringLiteral("l")).has_value());
     ASSERT_TRUE(server.releaseNext());
 
-    ASSERT_TRUE(waitUntil([&] { return !model->loading(); }));
+    ASSERT_TRUE(waitUntil([&] { return !model->loaded().loading(); }));
     EXPECT_EQ(shownName(*model), QStringLiteral("App 11 [-] de"));
-    EXPECT_EQ(model->product()->storefrontLanguage, QStringLiteral("de-DE"));
+    EXPECT_EQ(model->loaded().product()->storefrontLanguage, QStringLiteral("de-DE"));
     // Recorded: the selection now carries the store's name.
-    EXPECT_EQ(model->selectedApp()->name, QStringLiteral("App 11 [-] de"));
-    EXPECT_EQ(ids(model->recents()), QStringList{"11"});
-    EXPECT_EQ(AppRef::decodeStoredList(settings->value(QStringLiteral("recents")).toByteArray()), model->recents());
+    EXPECT_EQ(model->store().selectedApp()->name, QStringLiteral("App 11 [-] de"));
+    EXPECT_EQ(ids(model->lists().recents()), QStringList{"11"});
+    EXPECT_EQ(AppRef::decodeStoredList(settings->value(QStringLiteral("recents")).toByteArray()),
+              model->lists().recents());
 
     // Selecting the same app again (even with a newer icon) does nothing.
     AppRef again = app(QStringLiteral("11"));
@@ -61,7 +62,7 @@ TEST_F(ModelTest, SelectionGoesPendingThenLoadingThenLoaded)
     model->select(again);
     ASSERT_TRUE(settle(*model));
     EXPECT_EQ(requestsOf(product).size(), 1);
-    EXPECT_EQ(model->selectedApp()->name, QStringLiteral("App 11 [-] de"));
+    EXPECT_EQ(model->store().selectedApp()->name, QStringLiteral("App 11 [-] de"));
 }
 
 struct OverlapCase {
@@ -89,25 +90,25 @@ TEST_P(OverlapTest, OnlyTheNewestLoadTakesEffect)
 
     ASSERT_TRUE(server.release(c.newerAnswersFirst ? requests[1] : requests[0]));
     if (c.newerAnswersFirst) {
-        ASSERT_TRUE(waitUntil([&] { return !model->loading(); }));
+        ASSERT_TRUE(waitUntil([&] { return !model->loaded().loading(); }));
         EXPECT_EQ(shownName(*model), QStringLiteral("App 2 [-] de"));
     } else {
         // The older answer (or failure) is dropped: the newer load still owns
         // the loading flag, the error and the product.
         ASSERT_TRUE(settle(*model, 1));
-        EXPECT_TRUE(model->loading());
-        EXPECT_FALSE(model->error().has_value());
-        EXPECT_FALSE(model->product().has_value());
-        EXPECT_EQ(model->selectedApp()->id, QStringLiteral("2"));
+        EXPECT_TRUE(model->loaded().loading());
+        EXPECT_FALSE(model->loaded().error().has_value());
+        EXPECT_FALSE(model->loaded().product().has_value());
+        EXPECT_EQ(model->store().selectedApp()->id, QStringLiteral("2"));
     }
 
     ASSERT_TRUE(server.release(c.newerAnswersFirst ? requests[0] : requests[1]));
-    ASSERT_TRUE(waitUntil([&] { return !model->loading() && model->product().has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return !model->loaded().loading() && model->loaded().product().has_value(); }));
     ASSERT_TRUE(settle(*model));
     EXPECT_EQ(shownName(*model), QStringLiteral("App 2 [-] de"));
-    EXPECT_EQ(model->selectedApp()->id, QStringLiteral("2"));
-    EXPECT_FALSE(model->error().has_value());
-    EXPECT_EQ(ids(model->recents()), QStringList{"2"});
+    EXPECT_EQ(model->store().selectedApp()->id, QStringLiteral("2"));
+    EXPECT_FALSE(model->loaded().error().has_value());
+    EXPECT_EQ(ids(model->lists().recents()), QStringList{"2"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, OverlapTest,
@@ -121,20 +122,20 @@ TEST_F(ModelTest, AFailedLoadShowsTheErrorAndRecordsNothing)
     auto model = makeModel();
     unavailable.insert(QStringLiteral("11"));
     model->select(app(QStringLiteral("11")));
-    ASSERT_TRUE(waitUntil([&] { return model->error().has_value(); }));
-    EXPECT_EQ(model->error(), QStringLiteral("Die App ist im Land „de“ nicht erhältlich."));
-    EXPECT_FALSE(model->product().has_value());
-    EXPECT_FALSE(model->loading());
-    EXPECT_TRUE(model->recents().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return model->loaded().error().has_value(); }));
+    EXPECT_EQ(model->loaded().error(), QStringLiteral("Die App ist im Land „de“ nicht erhältlich."));
+    EXPECT_FALSE(model->loaded().product().has_value());
+    EXPECT_FALSE(model->loaded().loading());
+    EXPECT_TRUE(model->lists().recents().isEmpty());
     EXPECT_FALSE(settings->contains(QStringLiteral("recents")));
 
     // Another app: the old text stays until the new load's first step.
     hold = {product};
     model->select(app(QStringLiteral("12")));
-    EXPECT_TRUE(model->error().has_value());
+    EXPECT_TRUE(model->loaded().error().has_value());
     ASSERT_TRUE(waitForKind(product, 2));
-    EXPECT_FALSE(model->error().has_value());
-    EXPECT_TRUE(model->loading());
+    EXPECT_FALSE(model->loaded().error().has_value());
+    EXPECT_TRUE(model->loaded().loading());
 }
 
 struct StorefrontSwitchCase {
@@ -148,33 +149,33 @@ TEST_P(StorefrontSwitchTest, KeepsTheProductShownWhileTheNewOneLoadsThenSearches
 {
     auto model = makeModel();
     model->select(app(QStringLiteral("11")));
-    ASSERT_TRUE(waitUntil([&] { return model->product().has_value() && !model->loading(); }));
-    model->setSearchText(QStringLiteral("maps"));
-    model->setLanguageProducts({{QStringLiteral("de-DE"), *model->product()}});
+    ASSERT_TRUE(waitUntil([&] { return model->loaded().product().has_value() && !model->loaded().loading(); }));
+    model->lists().setSearchText(QStringLiteral("maps"));
+    model->loaded().setLanguageProducts({{QStringLiteral("de-DE"), *model->loaded().product()}});
     if (GetParam().newStorefrontFails)
         unavailable.insert(QStringLiteral("11"));
     hold = {product};
 
     model->setStorefront(QStringLiteral("fr"));
-    EXPECT_EQ(model->storefront(), QStringLiteral("fr"));
-    EXPECT_TRUE(model->languageProducts().isEmpty());
+    EXPECT_EQ(model->store().storefront(), QStringLiteral("fr"));
+    EXPECT_TRUE(model->loaded().languageProducts().isEmpty());
     ASSERT_TRUE(waitForKind(product, 2));
-    EXPECT_TRUE(model->loading());
+    EXPECT_TRUE(model->loaded().loading());
     EXPECT_EQ(shownName(*model), QStringLiteral("App 11 [-] de"));
     EXPECT_TRUE(requestsOf(search).isEmpty()) << "the search waits for the load";
 
     ASSERT_TRUE(server.releaseNext());
-    ASSERT_TRUE(waitUntil([&] { return !model->loading(); }));
+    ASSERT_TRUE(waitUntil([&] { return !model->loaded().loading(); }));
     if (GetParam().newStorefrontFails) {
-        EXPECT_FALSE(model->product().has_value());
-        EXPECT_EQ(model->error(), QStringLiteral("Die App ist im Land „fr“ nicht erhältlich."));
+        EXPECT_FALSE(model->loaded().product().has_value());
+        EXPECT_EQ(model->loaded().error(), QStringLiteral("Die App ist im Land „fr“ nicht erhältlich."));
     } else {
         EXPECT_EQ(shownName(*model), QStringLiteral("App 11 [-] fr"));
     }
     ASSERT_TRUE(waitForKind(search, 1));
     EXPECT_EQ(server.requests().last().queryValue(QStringLiteral("country")), QStringLiteral("fr"));
-    ASSERT_TRUE(waitUntil([&] { return model->searchResults().size() == 2; }));
-    EXPECT_EQ(model->searchResults().first().name, QStringLiteral("maps Eins fr"));
+    ASSERT_TRUE(waitUntil([&] { return model->lists().searchResults().size() == 2; }));
+    EXPECT_EQ(model->lists().searchResults().first().name, QStringLiteral("maps Eins fr"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, StorefrontSwitchTest,
@@ -195,12 +196,12 @@ TEST_P(LanguageKeepTest, AStorefrontSwitchKeepsOnlyALanguageItOffers)
     const LanguageKeepCase &c = GetParam();
     auto model = makeModel();
     ASSERT_TRUE(finish(model->loadStorefronts()));
-    model->assignLanguage(c.language);
-    model->setSelectedApp(app(QStringLiteral("11")));
+    model->store().assignLanguage(c.language);
+    model->store().setSelectedApp(app(QStringLiteral("11")));
 
     model->setStorefront(c.storefront);
     // Decided before the load starts.
-    EXPECT_EQ(model->language(), c.expected);
+    EXPECT_EQ(model->store().language(), c.expected);
     ASSERT_TRUE(waitForKind(product, 1));
     EXPECT_EQ(server.requests().last().queryValue(QStringLiteral("l")), c.expected);
 }
@@ -216,14 +217,14 @@ TEST_F(ModelTest, ALanguageChangeReloadsAndKeepsTheComparisonProducts)
 {
     auto model = makeModel();
     model->select(app(QStringLiteral("11")));
-    ASSERT_TRUE(waitUntil([&] { return model->product().has_value() && !model->loading(); }));
-    model->setLanguageProducts({{QStringLiteral("de-DE"), *model->product()}});
+    ASSERT_TRUE(waitUntil([&] { return model->loaded().product().has_value() && !model->loaded().loading(); }));
+    model->loaded().setLanguageProducts({{QStringLiteral("de-DE"), *model->loaded().product()}});
 
     model->setLanguage(QStringLiteral("en-GB"));
     ASSERT_TRUE(waitForKind(product, 2));
     EXPECT_EQ(server.requests().last().queryValue(QStringLiteral("l")), QStringLiteral("en-GB"));
     ASSERT_TRUE(waitUntil([&] { return shownName(*model) == QStringLiteral("App 11 [en-GB] de"); }));
-    EXPECT_EQ(model->languageProducts().keys(), QStringList{"de-DE"});
+    EXPECT_EQ(model->loaded().languageProducts().keys(), QStringList{"de-DE"});
     EXPECT_EQ(model->effectiveLanguage(), QStringLiteral("en-GB"));
 
     // The same language again: nothing.
@@ -246,11 +247,11 @@ TEST_P(VariantTest, KeepsTheVariantOnlyWhenTheProductHasIt)
     const VariantCase &c = GetParam();
     variants.insert(QStringLiteral("11"), c.offered);
     auto model = makeModel();
-    model->setSelectedApp(app(QStringLiteral("11")));
-    model->setVariantID(c.before);
+    model->store().setSelectedApp(app(QStringLiteral("11")));
+    model->view().setVariantID(c.before);
     ASSERT_TRUE(finish(model->load()));
-    ASSERT_TRUE(model->product().has_value());
-    EXPECT_EQ(model->variantID(), c.after);
+    ASSERT_TRUE(model->loaded().product().has_value());
+    EXPECT_EQ(model->view().variantID(), c.after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -279,31 +280,32 @@ TEST_P(StartTest, LoadsListsThenReopensTheLastApp)
         settings->setValue(QStringLiteral("lastApp"), *c.lastApp);
     settings->setValue(QStringLiteral("developerID"), c.developerID);
     auto model = makeModel();
-    model->setOwnApps({app(QStringLiteral("3"))});
+    model->lists().setOwnApps({app(QStringLiteral("3"))});
     if (c.preselected)
-        model->setSelectedApp(app(*c.preselected, QStringLiteral("Vorher")));
+        model->store().setSelectedApp(app(*c.preselected, QStringLiteral("Vorher")));
 
     // The reopened app's product is held, so the selection is seen as
     // start() left it.
     hold = {product};
     ASSERT_TRUE(finish(model->start()));
-    EXPECT_EQ(model->storefronts().size(), 3);
+    EXPECT_EQ(model->store().storefronts().size(), 3);
     EXPECT_EQ(requestsOf(lookup).size(), c.lookups);
     if (c.developerID.isEmpty()) {
-        EXPECT_TRUE(model->ownApps().isEmpty());
-        EXPECT_FALSE(model->developerName().has_value());
+        EXPECT_TRUE(model->lists().ownApps().isEmpty());
+        EXPECT_FALSE(model->lists().developerName().has_value());
     } else {
         // Sorted by name by the store client.
-        EXPECT_EQ(ids(model->ownApps()), (QStringList{"702", "701"}));
+        EXPECT_EQ(ids(model->lists().ownApps()), (QStringList{"702", "701"}));
     }
-    EXPECT_EQ(model->selectedApp() ? std::optional<QString>(model->selectedApp()->name) : std::nullopt, c.selectedName);
+    EXPECT_EQ(model->store().selectedApp() ? std::optional<QString>(model->store().selectedApp()->name) : std::nullopt,
+              c.selectedName);
 
     // A reopened app loads on the next turn; an earlier selection stays.
     if (c.lastApp && !c.preselected) {
         ASSERT_TRUE(waitForKind(product, 1));
         ASSERT_TRUE(server.releaseNext());
-        ASSERT_TRUE(waitUntil([&] { return model->product().has_value(); }));
-        EXPECT_EQ(model->product()->id, *c.lastApp);
+        ASSERT_TRUE(waitUntil([&] { return model->loaded().product().has_value(); }));
+        EXPECT_EQ(model->loaded().product()->id, *c.lastApp);
     } else {
         ASSERT_TRUE(settle(*model));
         EXPECT_TRUE(requestsOf(product).isEmpty());
@@ -324,15 +326,15 @@ TEST_F(ModelTest, AStorefrontListFailureIsSilentAndTheNextLoadTriesAgain)
 {
     auto model = makeModel();
     storefrontStatus = 500;
-    model->setSelectedApp(app(QStringLiteral("11")));
+    model->store().setSelectedApp(app(QStringLiteral("11")));
     ASSERT_TRUE(finish(model->load()));
-    EXPECT_TRUE(model->storefronts().isEmpty());
-    EXPECT_TRUE(model->product().has_value());
-    EXPECT_FALSE(model->error().has_value());
+    EXPECT_TRUE(model->store().storefronts().isEmpty());
+    EXPECT_TRUE(model->loaded().product().has_value());
+    EXPECT_FALSE(model->loaded().error().has_value());
 
     storefrontStatus = 200;
     ASSERT_TRUE(finish(model->load()));
-    EXPECT_EQ(model->storefronts().size(), 3);
+    EXPECT_EQ(model->store().storefronts().size(), 3);
     ASSERT_TRUE(finish(model->load()));
     EXPECT_EQ(requestsOf(storefrontList).size(), 2) << "a list once there is not fetched again";
 }
@@ -352,21 +354,21 @@ TEST_P(OwnAppsOrderTest, ALookupForAReplacedDeveloperIsDropped)
 
     if (newerFirst) {
         ASSERT_TRUE(server.release(1));
-        ASSERT_TRUE(waitUntil([&] { return model->developerName().has_value(); }));
+        ASSERT_TRUE(waitUntil([&] { return model->lists().developerName().has_value(); }));
         ASSERT_TRUE(server.release(0));
     } else {
         ASSERT_TRUE(server.release(0));
         ASSERT_TRUE(settle(*model, 1));
         // Dropped: the identifier names another developer now.
-        EXPECT_TRUE(model->ownApps().isEmpty());
-        EXPECT_FALSE(model->developerName().has_value());
+        EXPECT_TRUE(model->lists().ownApps().isEmpty());
+        EXPECT_FALSE(model->lists().developerName().has_value());
         ASSERT_TRUE(server.release(1));
-        ASSERT_TRUE(waitUntil([&] { return model->developerName().has_value(); }));
+        ASSERT_TRUE(waitUntil([&] { return model->lists().developerName().has_value(); }));
     }
     ASSERT_TRUE(settle(*model));
-    EXPECT_EQ(model->developerName(), QStringLiteral("Developer 222222"));
-    ASSERT_EQ(model->ownApps().size(), 2);
-    EXPECT_EQ(model->ownApps().first().name, QStringLiteral("Alpha of 222222"));
+    EXPECT_EQ(model->lists().developerName(), QStringLiteral("Developer 222222"));
+    ASSERT_EQ(model->lists().ownApps().size(), 2);
+    EXPECT_EQ(model->lists().ownApps().first().name, QStringLiteral("Alpha of 222222"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, OwnAppsOrderTest, ::testing::Values(false, true),
@@ -375,11 +377,11 @@ INSTANTIATE_TEST_SUITE_P(Orders, OwnAppsOrderTest, ::testing::Values(false, true
 TEST_F(ModelTest, ClearingTheDeveloperClearsTheOwnAppsWithoutALookup)
 {
     auto model = makeModel();
-    model->setOwnApps({app(QStringLiteral("1"))});
-    model->setDeveloperName(QStringLiteral("Someone"));
+    model->lists().setOwnApps({app(QStringLiteral("1"))});
+    model->lists().setDeveloperName(QStringLiteral("Someone"));
     model->setDeveloperID(QStringLiteral("  "));
-    ASSERT_TRUE(waitUntil([&] { return model->ownApps().isEmpty(); }));
-    EXPECT_FALSE(model->developerName().has_value());
+    ASSERT_TRUE(waitUntil([&] { return model->lists().ownApps().isEmpty(); }));
+    EXPECT_FALSE(model->lists().developerName().has_value());
     EXPECT_TRUE(requestsOf(lookup).isEmpty());
 }
 
@@ -402,14 +404,14 @@ TEST_P(LanguageOptionsTest, OptionsAndEffectiveLanguage)
     if (c.listLoaded) {
         ASSERT_TRUE(finish(model->loadStorefronts()));
     }
-    model->assignStorefront(c.storefront);
-    model->assignLanguage(c.language);
+    model->store().assignStorefront(c.storefront);
+    model->store().assignLanguage(c.language);
     if (c.answered) {
         Product product;
         product.storefrontLanguage = c.answered;
-        model->setProduct(product);
+        model->loaded().setProduct(product);
     }
-    EXPECT_EQ(model->languageOptions(), c.options);
+    EXPECT_EQ(model->store().languageOptions(), c.options);
     EXPECT_EQ(model->effectiveLanguage(), c.effective);
 }
 

@@ -3,6 +3,7 @@
 #include "CaseName.h"
 
 #include "app/AppDefaults.h"
+#include "app/FieldWatch.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -61,34 +62,34 @@ TEST_P(RestoreTest, RestoresFieldsAndWritesNothing)
     auto model = makeModel(c.locale);
     ASSERT_TRUE(settle(*model));
 
-    EXPECT_EQ(model->storefront(), c.storefront);
-    EXPECT_EQ(model->defaultStorefront(), c.storefront);
-    EXPECT_EQ(model->language(), c.language);
-    EXPECT_EQ(model->defaultLanguage(), c.language);
-    EXPECT_EQ(model->deviceAppearance(), c.appearance);
-    EXPECT_EQ(model->textSize(), c.textSize);
-    EXPECT_EQ(model->developerID(), c.developerID);
+    EXPECT_EQ(model->store().storefront(), c.storefront);
+    EXPECT_EQ(model->settings().defaultStorefront(), c.storefront);
+    EXPECT_EQ(model->store().language(), c.language);
+    EXPECT_EQ(model->settings().defaultLanguage(), c.language);
+    EXPECT_EQ(model->view().deviceAppearance(), c.appearance);
+    EXPECT_EQ(model->view().textSize(), c.textSize);
+    EXPECT_EQ(model->settings().developerID(), c.developerID);
     QStringList watched, recents;
-    for (const AppRef &ref : model->watched())
+    for (const AppRef &ref : model->lists().watched())
         watched.append(ref.id);
-    for (const AppRef &ref : model->recents())
+    for (const AppRef &ref : model->lists().recents())
         recents.append(ref.id);
     EXPECT_EQ(watched, c.watchedIDs);
     EXPECT_EQ(recents, c.recentIDs);
 
     // Fields that never come from the settings.
-    EXPECT_FALSE(model->selectedApp().has_value());
-    EXPECT_EQ(model->family(), DeviceFamily::iPhone);
-    EXPECT_EQ(model->orientation(), DeviceOrientation::portrait);
-    EXPECT_FALSE(model->duoOpen());
-    EXPECT_EQ(model->compare(), CompareMode::off);
-    EXPECT_EQ(model->variantID(), QStringLiteral("default/default"));
-    EXPECT_TRUE(model->zoom().isFit());
-    EXPECT_TRUE(model->showBezel());
-    EXPECT_TRUE(model->showInspector());
-    EXPECT_EQ(model->lastFitScale(), 1.0);
-    EXPECT_FALSE(model->loading());
-    EXPECT_FALSE(model->error().has_value());
+    EXPECT_FALSE(model->store().selectedApp().has_value());
+    EXPECT_EQ(model->device().family(), DeviceFamily::iPhone);
+    EXPECT_EQ(model->device().orientation(), DeviceOrientation::portrait);
+    EXPECT_FALSE(model->device().duoOpen());
+    EXPECT_EQ(model->view().compare(), CompareMode::off);
+    EXPECT_EQ(model->view().variantID(), QStringLiteral("default/default"));
+    EXPECT_TRUE(model->view().zoom().isFit());
+    EXPECT_TRUE(model->view().showBezel());
+    EXPECT_TRUE(model->view().showInspector());
+    EXPECT_EQ(model->view().lastFitScale(), 1.0);
+    EXPECT_FALSE(model->loaded().loading());
+    EXPECT_FALSE(model->loaded().error().has_value());
 
     // Construction writes nothing (damaged values stay until the next save)
     // and starts no load.
@@ -170,46 +171,51 @@ TEST_P(AssignTest, NotifiesOnChangeAndPersistsEveryAssignment)
 INSTANTIATE_TEST_SUITE_P(
     Fields, AssignTest,
     ::testing::Values(
-        AssignCase{"DeviceAppearance", [](AppModel &m) { m.setDeviceAppearance(DeviceAppearance::dark); },
-                   [](AppModel *m) { return SignalCount(m, &AppModel::deviceAppearanceChanged); }, 1,
+        AssignCase{"DeviceAppearance", [](AppModel &m) { m.view().setDeviceAppearance(DeviceAppearance::dark); },
+                   [](AppModel *m) { return SignalCount(&m->view(), ViewOptions::Field::deviceAppearance); }, 1,
                    "deviceAppearance", "dark"},
-        AssignCase{"TextSize", [](AppModel &m) { m.setTextSize(IOSTextSize::xxxLarge); },
-                   [](AppModel *m) { return SignalCount(m, &AppModel::textSizeChanged); }, 1, "textSize",
+        AssignCase{"TextSize", [](AppModel &m) { m.view().setTextSize(IOSTextSize::xxxLarge); },
+                   [](AppModel *m) { return SignalCount(&m->view(), ViewOptions::Field::textSize); }, 1, "textSize",
                    "xxxLarge"},
         AssignCase{"DeveloperID", [](AppModel &m) { m.setDeveloperID(QStringLiteral("4242")); },
-                   [](AppModel *m) { return SignalCount(m, &AppModel::developerIDChanged); }, 1, "developerID", "4242"},
-        AssignCase{"DefaultStorefront", [](AppModel &m) { m.setDefaultStorefront(QStringLiteral("fr")); },
-                   [](AppModel *m) { return SignalCount(m, &AppModel::defaultStorefrontChanged); }, 1,
+                   [](AppModel *m) { return SignalCount(&m->settings(), SavedSettings::Field::developerID); },
+                   1, "developerID", "4242"},
+        AssignCase{"DefaultStorefront", [](AppModel &m) { m.settings().setDefaultStorefront(QStringLiteral("fr")); },
+                   [](AppModel *m) { return SignalCount(&m->settings(), SavedSettings::Field::defaultStorefront); }, 1,
                    "defaultStorefront", "fr"},
-        AssignCase{"DefaultLanguage", [](AppModel &m) { m.setDefaultLanguage(QStringLiteral("en-GB")); },
-                   [](AppModel *m) { return SignalCount(m, &AppModel::defaultLanguageChanged); }, 1,
+        AssignCase{"DefaultLanguage", [](AppModel &m) { m.settings().setDefaultLanguage(QStringLiteral("en-GB")); },
+                   [](AppModel *m) { return SignalCount(&m->settings(), SavedSettings::Field::defaultLanguage); }, 1,
                    "defaultLanguage", "en-GB"},
-        AssignCase{"Zoom", [](AppModel &m) { m.setZoom(ZoomMode::scale(2)); },
-                   [](AppModel *m) { return SignalCount(m, &AppModel::zoomChanged); }, 1, nullptr, {}},
-        AssignCase{"ShowBezel", [](AppModel &m) { m.setShowBezel(false); },
-                   [](AppModel *m) { return SignalCount(m, &AppModel::showBezelChanged); }, 1, nullptr, {}},
-        AssignCase{"SearchText", [](AppModel &m) { m.setSearchText(QStringLiteral("maps")); },
-                   [](AppModel *m) { return SignalCount(m, &AppModel::searchTextChanged); }, 1, nullptr, {}},
-        AssignCase{"SelectedApp", [](AppModel &m) { m.setSelectedApp(ModelTest::app(QStringLiteral("1"))); },
-                   [](AppModel *m) { return SignalCount(m, &AppModel::selectedAppChanged); }, 1, nullptr, {}},
-        AssignCase{"PlainStorefront", [](AppModel &m) { m.assignStorefront(QStringLiteral("fr")); },
-                   [](AppModel *m) { return SignalCount(m, &AppModel::storefrontChanged); }, 1, nullptr, {}},
-        AssignCase{"Watched", [](AppModel &m) { m.setWatched({ModelTest::app(QStringLiteral("1"))}); },
-                   [](AppModel *m) { return SignalCount(m, &AppModel::watchedChanged); }, 1, nullptr, {}},
-        AssignCase{"Product", [](AppModel &m) { m.setProduct(Product{}); },
-                   [](AppModel *m) { return SignalCount(m, &AppModel::productChanged); }, 2, nullptr, {}},
-        AssignCase{"LanguageProducts", [](AppModel &m) { m.setLanguageProducts({}); },
-                   [](AppModel *m) { return SignalCount(m, &AppModel::languageProductsChanged); }, 2, nullptr, {}},
+        AssignCase{"Zoom", [](AppModel &m) { m.view().setZoom(ZoomMode::scale(2)); },
+                   [](AppModel *m) { return SignalCount(&m->view(), ViewOptions::Field::zoom); }, 1, nullptr, {}},
+        AssignCase{"ShowBezel", [](AppModel &m) { m.view().setShowBezel(false); },
+                   [](AppModel *m) { return SignalCount(&m->view(), ViewOptions::Field::showBezel); }, 1, nullptr, {}},
+        AssignCase{"SearchText", [](AppModel &m) { m.lists().setSearchText(QStringLiteral("maps")); },
+                   [](AppModel *m) { return SignalCount(&m->lists(), SidebarLists::Field::searchText); },
+                   1, nullptr, {}},
+        AssignCase{"SelectedApp", [](AppModel &m) { m.store().setSelectedApp(ModelTest::app(QStringLiteral("1"))); },
+                   [](AppModel *m) { return SignalCount(&m->store(), StoreChoice::Field::selectedApp); },
+                   1, nullptr, {}},
+        AssignCase{"PlainStorefront", [](AppModel &m) { m.store().assignStorefront(QStringLiteral("fr")); },
+                   [](AppModel *m) { return SignalCount(&m->store(), StoreChoice::Field::storefront); },
+                   1, nullptr, {}},
+        AssignCase{"Watched", [](AppModel &m) { m.lists().setWatched({ModelTest::app(QStringLiteral("1"))}); },
+                   [](AppModel *m) { return SignalCount(&m->lists(), SidebarLists::Field::watched); }, 1, nullptr, {}},
+        AssignCase{"Product", [](AppModel &m) { m.loaded().setProduct(Product{}); },
+                   [](AppModel *m) { return SignalCount(&m->loaded(), ProductLoad::Field::product); }, 2, nullptr, {}},
+        AssignCase{"LanguageProducts", [](AppModel &m) { m.loaded().setLanguageProducts({}); },
+                   [](AppModel *m) { return SignalCount(&m->loaded(), ProductLoad::Field::languageProducts); },
+                   2, nullptr, {}},
         AssignCase{"Compare", [](AppModel &m) { m.setCompare(CompareMode::models); },
-                   [](AppModel *m) { return SignalCount(m, &AppModel::compareChanged); }, 1, nullptr, {}}),
+                   [](AppModel *m) { return SignalCount(&m->view(), ViewOptions::Field::compare); }, 1, nullptr, {}}),
     CaseName());
 
 TEST_F(ModelTest, PlainStorefrontAndLanguageAssignmentsStartNoLoad)
 {
     auto model = makeModel();
-    model->setSelectedApp(app(QStringLiteral("11")));
-    model->assignStorefront(QStringLiteral("fr"));
-    model->assignLanguage(QStringLiteral("en-GB"));
+    model->store().setSelectedApp(app(QStringLiteral("11")));
+    model->store().assignStorefront(QStringLiteral("fr"));
+    model->store().assignLanguage(QStringLiteral("en-GB"));
     model->setCompare(CompareMode::models);
     EXPECT_EQ(model->backgroundWork(), 0);
     ASSERT_TRUE(settle(*model));
@@ -220,13 +226,13 @@ TEST_F(ModelTest, SelectedAppNotifiesOnlyForADifferentReference)
 {
     auto model = makeModel();
     AppRef ref = app(QStringLiteral("1"));
-    model->setSelectedApp(ref);
-    SignalCount count(model.get(), &AppModel::selectedAppChanged);
+    model->store().setSelectedApp(ref);
+    SignalCount count(&model->store(), StoreChoice::Field::selectedApp);
 
-    model->setSelectedApp(ref);
+    model->store().setSelectedApp(ref);
     EXPECT_EQ(count.count(), 0);
     ref.iconURL = QStringLiteral("https://img.example/new.png");
-    model->setSelectedApp(ref);
+    model->store().setSelectedApp(ref);
     EXPECT_EQ(count.count(), 1);
 }
 
@@ -234,8 +240,8 @@ TEST_F(ModelTest, LastFitScaleNotifiesNobody)
 {
     auto model = makeModel();
     AnySignal any(model.get());
-    model->setLastFitScale(0.42);
-    EXPECT_EQ(model->lastFitScale(), 0.42);
+    model->view().setLastFitScale(0.42);
+    EXPECT_EQ(model->view().lastFitScale(), 0.42);
     EXPECT_TRUE(any.names.isEmpty()) << any.names.join(QLatin1Char(' ')).toStdString();
 }
 
@@ -243,24 +249,24 @@ TEST_F(ModelTest, NoDefaultLanguageRemovesTheKeyAndTheNextLaunchStartsWithout)
 {
     {
         auto model = makeModel();
-        model->setDefaultLanguage(QStringLiteral("en-GB"));
-        model->setDefaultStorefront(QStringLiteral("us"));
+        model->settings().setDefaultLanguage(QStringLiteral("en-GB"));
+        model->settings().setDefaultStorefront(QStringLiteral("us"));
         EXPECT_TRUE(settings->contains(QStringLiteral("defaultLanguage")));
-        model->setDefaultLanguage(std::nullopt);
+        model->settings().setDefaultLanguage(std::nullopt);
         EXPECT_FALSE(settings->contains(QStringLiteral("defaultLanguage")));
         // The defaults wait for the next launch.
-        EXPECT_EQ(model->storefront(), QStringLiteral("de"));
+        EXPECT_EQ(model->store().storefront(), QStringLiteral("de"));
     }
     auto next = makeModel();
-    EXPECT_EQ(next->language(), std::nullopt);
-    EXPECT_EQ(next->storefront(), QStringLiteral("us"));
+    EXPECT_EQ(next->store().language(), std::nullopt);
+    EXPECT_EQ(next->store().storefront(), QStringLiteral("us"));
 }
 
 TEST_F(ModelTest, EveryAssignmentOfTheLanguageComparisonStartsOneLoad)
 {
     auto model = makeModel();
     ASSERT_TRUE(finish(model->loadStorefronts()));
-    model->setSelectedApp(app(QStringLiteral("11")));
+    model->store().setSelectedApp(app(QStringLiteral("11")));
     // Twice in one turn: two runs, each asking for both languages of "de"
     // since neither has a product when they start.
     model->setCompare(CompareMode::languages);
@@ -277,8 +283,28 @@ TEST_F(ModelTest, EveryAssignmentOfTheDeveloperReloadsTheOwnApps)
     model->setDeveloperID(QStringLiteral("123456"));
     EXPECT_EQ(requestsOf(lookup).size(), 0) << "the loads start on a later turn";
     ASSERT_TRUE(waitForKind(lookup, 2));
-    ASSERT_TRUE(waitUntil([&] { return model->ownApps().size() == 2; }));
-    EXPECT_EQ(model->developerName(), QStringLiteral("Developer 123456"));
+    ASSERT_TRUE(waitUntil([&] { return model->lists().ownApps().size() == 2; }));
+    EXPECT_EQ(model->lists().developerName(), QStringLiteral("Developer 123456"));
+}
+
+// A panel that reads a few fields of a part hears their changes and no other
+// change of that part: the stage must not redraw when the inspector column is
+// toggled.
+TEST_F(ModelTest, AWatchHearsItsFieldsOnly)
+{
+    auto model = makeModel();
+    int heard = 0;
+    watchFields(model->view(), {ViewOptions::Field::zoom, ViewOptions::Field::compare}, model.get(), [&] { ++heard; });
+
+    model->view().setShowInspector(false);
+    model->view().setShowBezel(false);
+    EXPECT_EQ(heard, 0) << "fields it does not read";
+    model->view().setZoom(ZoomMode::scale(2));
+    EXPECT_EQ(heard, 1);
+    model->view().setZoom(ZoomMode::scale(2));
+    EXPECT_EQ(heard, 1) << "an equal value is no change";
+    model->setCompare(CompareMode::models);
+    EXPECT_EQ(heard, 2);
 }
 
 // --- The settings store itself ----------------------------------------------

@@ -1,4 +1,3 @@
-#include "app/ProductPageView.h"
 #include "app/RenderTool.h"
 #include "catalog/StoreAPI.h"
 #include "catalog/StoreConfig.h"
@@ -7,6 +6,7 @@
 #include "kit/Render.h"
 #include "page/PageEnvironment.h"
 #include "page/ProductPageChrome.h"
+#include "productpage/ProductPageView.h"
 
 #include "AwaitTask.h"
 #include "DemoStoreProcess.h"

@@ -275,13 +275,18 @@ protected:
     FixtureServer server;
 };
 
-// Counts the emissions of one change signal; copies share the count.
+// Counts the announcements of one field of a model part; copies share the
+// count.
 class SignalCount {
 public:
-    template <typename Signal>
-    SignalCount(AppModel *model, Signal signal) : m_count(std::make_shared<int>(0))
+    template <typename Part>
+    SignalCount(Part *part, typename Part::Field field)
+        : m_count(std::make_shared<int>(0))
     {
-        QObject::connect(model, signal, model, [count = m_count] { ++*count; });
+        QObject::connect(part, &Part::changed, part, [count = m_count, field](typename Part::Field changed) {
+            if (changed == field)
+                ++*count;
+        });
     }
     int count() const { return *m_count; }
 

@@ -1,6 +1,6 @@
 #include "catalog/AppLanguage.h"
 #include "catalog/CatalogResponse.h"
-#include "catalog/ReviewPage.h"
+#include "catalog/ReviewFeed.h"
 #include "catalog/SearchResponse.h"
 #include "catalog/Storefront.h"
 #include "CaseName.h"
@@ -314,9 +314,9 @@ TEST(Decoding, StorefrontList)
     }
 }
 
-TEST(Decoding, ReviewPage)
+TEST(Decoding, ReviewFeed)
 {
-    const auto page = ReviewPage::decode(
+    const auto page = ReviewFeed::decode(
         R"({"next":"/v1/catalog/de/apps/1/reviews?offset=10","data":[{"id":"7"},{"id":"7","attributes":{"rating":4,"title":"T",)"
         R"("developerResponse":{"body":"Danke"}}}]})");
     ASSERT_TRUE(page.ok()) << page.error().description().toStdString();
@@ -327,15 +327,15 @@ TEST(Decoding, ReviewPage)
     EXPECT_EQ(page->data[1].attributes->developerResponse->body, QStringLiteral("Danke"));
     EXPECT_NE(page->data[0], page->data[1]);
 
-    const auto lastPage = ReviewPage::decode(R"({"data":[]})");
+    const auto lastPage = ReviewFeed::decode(R"({"data":[]})");
     ASSERT_TRUE(lastPage.ok());
     EXPECT_FALSE(lastPage->next);
 
-    const auto halfStar = ReviewPage::decode(R"({"data":[{"id":"1"},{"id":"2","attributes":{"rating":4.5}}]})");
+    const auto halfStar = ReviewFeed::decode(R"({"data":[{"id":"1"},{"id":"2","attributes":{"rating":4.5}}]})");
     ASSERT_FALSE(halfStar.ok());
     EXPECT_EQ(halfStar.error().description(), QStringLiteral("data[1].attributes.rating: ganze Zahl erwartet"));
 
-    const auto noId = ReviewPage::decode(R"({"data":[{"attributes":{}}]})");
+    const auto noId = ReviewFeed::decode(R"({"data":[{"attributes":{}}]})");
     ASSERT_FALSE(noId.ok());
     EXPECT_EQ(noId.error().path, QStringLiteral("data[0].id"));
 }

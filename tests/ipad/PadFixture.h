@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../page/PageFixture.h"
+#include "PageFixture.h"
 #include "ipad/IPadPageContent.h"
 #include "ipad/PadLayout.h"
 

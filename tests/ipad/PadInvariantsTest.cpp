@@ -6,10 +6,11 @@
 #include "kit/Host.h"
 #include "page/PageEnvironment.h"
 
-#include "../page/PageFixture.h"
+#include "PageFixture.h"
 #include "DemoProducts.h"
 #include "PadPageInvariants.h"
 #include "PageInvariants.h"
+#include "PhonePageLayoutInvariants.h"
 #include "PhoneRowInvariants.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,21 @@ TEST(PadInvariantsModels, TheSweepHoldsTheNarrowestPadInBothOrientations)
 
 PAGE_INVARIANT_TESTS(PadInvariantsTest, 0)
 PAD_PAGE_INVARIANT_TESTS(PadInvariantsTest)
+SHARED_ROW_INVARIANT_TESTS(PadInvariantsTest)
+
+// The info row keeps its cells' texts apart with separators across them,
+// like the phone's info strip.
+TEST_P(PadInvariantsTest, InfoStripCellsKeepTheirTextsApartWithSeparatorsAcross)
+{
+    PageInvariants::expectHolds(PhonePageLayoutInvariants::infoStripCellsCrowded, everywhere());
+}
+
+// Above the default text size an information item cuts neither its label
+// nor its value.
+TEST_P(PadInvariantsTest, InformationRowsAboveLargeCutNeitherTitleNorValue)
+{
+    PageInvariants::expectHolds(PhonePageLayoutInvariants::informationRowsCutAboveLarge, everywhere());
+}
 
 // The section titles are the phone page's: the chevron after the last word,
 // a title that needs two lines broken to balance them.

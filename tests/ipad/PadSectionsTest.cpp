@@ -6,8 +6,13 @@
 #include "PadPageInvariants.h"
 #include "PadFixture.h"
 #include "kit/Render.h"
+#include "kit/text/TextNode.h"
+#include "page/PageEnvironment.h"
+
+#include "PageInvariants.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 using namespace PadFixture;
 
@@ -66,7 +71,11 @@ TEST(PadSectionsTest, DeviceRowPutsTheIPadFirst)
     Product p = bareProduct();
     p.attributes.deviceFamilies = QStringList{"iphone", "ipad", "watch"};
     const Laid laid = layOutPad(padContent(p, pad(1032)));
-    EXPECT_EQ(laid.texts("ipad.deviceRow"), QStringList{QStringLiteral("iPad, iPhone, Apple Watch")});
+    // A still render keeps the blanks inside a name from breaking; the order is what counts here.
+    QStringList names = laid.texts("ipad.deviceRow");
+    for (QString &name : names)
+        name.replace(QChar(0x00A0), QLatin1Char(' '));
+    EXPECT_EQ(names, QStringList{QStringLiteral("iPad, iPhone, Apple Watch")});
 }
 
 TEST(PadSectionsTest, RatingsSummaryWithHistogramOrStars)
@@ -355,15 +364,51 @@ TEST(PadSectionsTest, PillsShareWhatTheRateRowLeaves)
         EXPECT_NEAR(PadSections::pillsRoom(c.measures, c.lead), c.room, 1e-9) << c.name;
 }
 
-// A page too narrow for the device row: the names keep their one line and
-// natural width, and the row runs on past the column (it scrolls sideways)
-// instead of wrapping.
+// The rating pills are the rate row's 42 points high. Side by side they keep
+// the page's text size; two labels that do not fit their halves stack the
+// pills, each as wide as the room, instead of shrinking the labels.
+TEST(PadSectionsTest, RatingPillsStackRatherThanShrinkTheirLabels)
+{
+    const struct {
+        const char *name;
+        double width;
+        IOSTextSize::Case size;
+        bool stacked;
+    } cases[] = {
+        {"wide page, default size", 1032, IOSTextSize::large, false},
+        {"wide page, largest size", 1366, IOSTextSize::xxxLarge, false},
+        {"narrow page, default size", 744, IOSTextSize::large, true},
+        {"narrow page, largest size", 744, IOSTextSize::xxxLarge, true},
+    };
+    for (const auto &c : cases) {
+        const IOSTextSize size(c.size);
+        const Laid laid = layOutPad(padContent(bareProduct(), pad(c.width)),
+                                    [size](kit::Environment &env) { PageEnvironment::setIOSTextSize(env, size); });
+        const QList<QRectF> pills = laid.all(QStringLiteral("pill"));
+        ASSERT_EQ(pills.size(), 2) << c.name;
+        const QRectF room = laid.frame(QStringLiteral("ipad.pills"));
+        for (const QRectF &pill : pills) {
+            EXPECT_DOUBLE_EQ(pill.height(), 42) << c.name;
+            EXPECT_TRUE(room.contains(pill)) << c.name;
+        }
+        EXPECT_EQ(pills[1].top() > pills[0].bottom(), c.stacked) << c.name;
+        if (c.stacked)
+            EXPECT_DOUBLE_EQ(pills[0].width(), room.width()) << c.name;
+        for (double drawn : PageInvariants::drawnTextSizes(laid.host->placed(), QStringLiteral("pill")))
+            EXPECT_NEAR(drawn, size.pointSize(IOSTextStyle::headline), 1e-9) << c.name;
+    }
+}
+
+// A page too narrow for the device row, live: the names keep their one line
+// and natural width, and the row runs on past the column (it scrolls
+// sideways) instead of wrapping.
 TEST(PadSectionsTest, DeviceRowKeepsItsNaturalWidthOnANarrowPage)
 {
     Product p = bareProduct();
     p.attributes.deviceFamilies = QStringList{"iphone", "ipad", "mac", "realityDevice", "watch", "appletv"};
-    const Laid wide = layOutPad(padContent(p, pad(1032)));
-    const Laid narrow = layOutPad(padContent(p, pad(300)));
+    const auto live = [](kit::Environment &env) { PageEnvironment::setStaticRendering(env, false); };
+    const Laid wide = layOutPad(padContent(p, pad(1032)), live);
+    const Laid narrow = layOutPad(padContent(p, pad(300)), live);
     const QRectF natural = wide.frame("ipad.deviceNames");
     const QRectF squeezed = narrow.frame("ipad.deviceNames");
     ASSERT_FALSE(natural.isEmpty());
@@ -372,4 +417,48 @@ TEST(PadSectionsTest, DeviceRowKeepsItsNaturalWidthOnANarrowPage)
     EXPECT_DOUBLE_EQ(squeezed.height(), natural.height());
     // The row still starts at the column's leading edge.
     EXPECT_DOUBLE_EQ(narrow.frame("ipad.deviceRow").left(), PadMeasures::forWidth(300).margin);
+}
+// In a still render, which cannot scroll, a device row too wide for the
+// column wraps its names between families: nothing reaches past the column,
+// and no line breaks inside a family's name ("Apple | Vision Pro").
+TEST(PadSectionsTest, StillDeviceRowWrapsBetweenFamilies)
+{
+    Product p = bareProduct();
+    p.attributes.deviceFamilies = QStringList{"iphone", "ipad", "mac", "realityDevice", "watch"};
+    const struct {
+        const char *name;
+        double width;
+        IOSTextSize::Case size;
+        int lines;
+    } cases[] = {
+        {"wide page: one line", 1032, IOSTextSize::large, 1},
+        {"narrow page, default size: one line", 744, IOSTextSize::large, 1},
+        {"narrow page, largest size: wrapped", 744, IOSTextSize::xxxLarge, 2},
+    };
+    for (const auto &c : cases) {
+        const IOSTextSize size(c.size);
+        const Laid laid = layOutPad(padContent(p, pad(c.width)), [size](kit::Environment &env) {
+            PageEnvironment::setIOSTextSize(env, size);
+            PageEnvironment::setStaticRendering(env, true);
+        });
+        const QRectF row = laid.frame(QStringLiteral("ipad.deviceRow"));
+        const PadMeasures measures = PadMeasures::forWidth(c.width);
+        EXPECT_DOUBLE_EQ(row.left(), measures.margin) << c.name;
+        EXPECT_LE(row.right(), c.width - measures.margin + 1e-9) << c.name;
+        QStringList lines;
+        PageInvariants::visit(laid.host->placed(), [&lines](const kit::Placed &q, const PageInvariants::Path &path) {
+            const auto *text = dynamic_cast<const kit::TextNode *>(q.node);
+            const bool named = std::any_of(path.begin(), path.end(), [](const kit::Placed *a) {
+                return a->node->hasTag(QStringLiteral("ipad.deviceNames"));
+            });
+            if (!text || !(named || q.node->hasTag(QStringLiteral("ipad.deviceNames"))))
+                return;
+            const kit::SelectableText laidOut = text->selectable(q);
+            for (const kit::SelectableLine &line : laidOut.lines)
+                lines.append(laidOut.text.mid(line.start, line.end - line.start).trimmed());
+        });
+        ASSERT_EQ(lines.size(), c.lines) << c.name << ": " << lines.join(QLatin1Char('|')).toStdString();
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+            EXPECT_TRUE(lines[i].endsWith(QLatin1Char(','))) << c.name << ": line " << lines[i].toStdString();
+    }
 }

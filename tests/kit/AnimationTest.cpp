@@ -93,7 +93,7 @@ TEST(StateAnimation, StillRenderShowsTheEndAtOnce)
     ManualClock clock;
     Host host([] { return expander(false); });
     Environment still;
-    still.stillRendering = true;
+    still.staticRendering = true;
     host.setEnvironment(still);
     host.setClock(&clock);
     host.layout(QSizeF(100, 200));
@@ -154,13 +154,13 @@ TEST(StateAnimation, LeavingNodeExitsByItsTransition)
 
 TEST(StateAnimation, OpacityValuesInterpolateExceptInStillRenders)
 {
-    for (const bool stillRendering : {false, true}) {
-        SCOPED_TRACE(stillRendering ? "still" : "live");
+    for (const bool staticRendering : {false, true}) {
+        SCOPED_TRACE(staticRendering ? "still" : "live");
         ManualClock clock;
         bool dim = false;
         Host host([&] { return color(Qt::black).frame(20, 20).opacity(dim ? 0.2 : 1.0); });
         Environment env;
-        env.stillRendering = stillRendering;
+        env.staticRendering = staticRendering;
         host.setEnvironment(env);
         host.setClock(&clock);
         host.layout(QSizeF(20, 20));
@@ -168,7 +168,7 @@ TEST(StateAnimation, OpacityValuesInterpolateExceptInStillRenders)
         host.layout(QSizeF(20, 20));
         // Black at opacity a over white is grey 255 · (1 - a).
         clock.set(0.5);
-        const int midway = stillRendering ? 204 : 102; // a = 0.2, or half way from 1 to 0.2
+        const int midway = staticRendering ? 204 : 102; // a = 0.2, or half way from 1 to 0.2
         EXPECT_NEAR(qGray(paintHost(host, {20, 20}).pixel(10, 10)), midway, 3);
         clock.set(1.0);
         EXPECT_NEAR(qGray(paintHost(host, {20, 20}).pixel(10, 10)), 204, 3);

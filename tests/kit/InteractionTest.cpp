@@ -186,7 +186,7 @@ TEST(State, TasksRestartWhenTheirKeyChangesAndNeverInStillRenders)
     EXPECT_TRUE(started[1].isCancelled()); // the node left the tree
 
     Environment still;
-    still.stillRendering = true;
+    still.staticRendering = true;
     present = true;
     host.setEnvironment(still);
     host.layout(Proposal::unspecified());
@@ -345,7 +345,7 @@ TEST(Animation, OpacityTransitionFadesAnEnteringNodeAndStillRendersSkipIt)
 
     // In a still render the change is immediate.
     Environment still;
-    still.stillRendering = true;
+    still.staticRendering = true;
     shown = false;
     host.setEnvironment(still);
     host.layout(QSizeF(20, 20));

@@ -115,7 +115,7 @@ TEST(SymbolTable, EverySymbolDrawsInsideTheBoxItWasLaidOutIn)
         const View alone = symbol(name).font(Font::system(size)).foreground(QColor(Qt::black)).tag(QStringLiteral("symbol"));
         Host host([alone] { return alone.padding(room); });
         Environment env;
-        env.stillRendering = true;
+        env.staticRendering = true;
         host.setEnvironment(env);
         host.layout(Proposal::unspecified());
         const QRectF frame = host.frames().value(QStringLiteral("symbol"));

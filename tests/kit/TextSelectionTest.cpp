@@ -170,7 +170,7 @@ TEST(TextSelection, DragInHostSelectsAndTapsStillWork)
     EXPECT_TRUE(tinted(shown.pixelColor((origin + QPointF(37, 9)).toPoint())));
     EXPECT_FALSE(tinted(shown.pixelColor((origin + QPointF(17, 9)).toPoint())));
     Environment still = env;
-    still.stillRendering = true;
+    still.staticRendering = true;
     host.setEnvironment(still);
     host.layout(QSizeF(100, 100));
     EXPECT_FALSE(tinted(paint(host).pixelColor((origin + QPointF(37, 9)).toPoint())));

@@ -1,4 +1,3 @@
-#include "app/ProductPageView.h"
 #include "devices/DeviceCatalog.h"
 #include "devices/MediaResolver.h"
 #include "kit/Host.h"
@@ -6,6 +5,7 @@
 #include "page/IOSTextSize.h"
 #include "page/PageEnvironment.h"
 #include "page/Subpage.h"
+#include "productpage/ProductPageView.h"
 #include "subpages/SubpageView.h"
 
 #include "CaseName.h"

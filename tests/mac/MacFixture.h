@@ -98,7 +98,7 @@ inline kit::Environment environment(bool live, kit::ColorScheme scheme = kit::Co
     kit::Environment env;
     env.textEngine = &fixedEngine();
     env.colorScheme = scheme;
-    env.stillRendering = !live;
+    env.staticRendering = !live;
     return env;
 }
 

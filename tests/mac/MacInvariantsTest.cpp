@@ -7,6 +7,7 @@
 
 #include "DemoProducts.h"
 #include "PageInvariants.h"
+#include "PhoneRowInvariants.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -59,6 +60,18 @@ protected:
 
 // The content starts below the room the page leaves for its top bar.
 PAGE_INVARIANT_TESTS(MacInvariantsTest, MacStorePage::contentTop)
+
+// The developer's other apps are the phone page's rows; the device row may
+// not reach past the page's edge.
+TEST_P(MacInvariantsTest, OtherAppRowsKeepTheNamesFirstWordAndShrinkThePriceFirst)
+{
+    PageInvariants::expectHolds(PhoneRowInvariants::otherAppNamesGiveWayToThePrice, everywhere());
+}
+
+TEST_P(MacInvariantsTest, DeviceRowEndsAtAnItemNotInsideOne)
+{
+    PageInvariants::expectHolds(PhoneRowInvariants::deviceRowItemsPastThePageEdge, everywhere());
+}
 
 INSTANTIATE_TEST_SUITE_P(DemoApps, MacInvariantsTest, ::testing::ValuesIn(kCases), demoCaseName);
 

@@ -398,7 +398,7 @@ TEST(MacPageContent, EditorialLaurelsStayInTheirBoxesSixPointsFromTheTitle)
     const MacEditorialCard card{QStringLiteral("Editors’ Choice"), QStringLiteral("A note."), 500, StoreStrings(false)};
     kit::Host host([card] { return card.view(); });
     kit::Environment env;
-    env.stillRendering = true;
+    env.staticRendering = true;
     host.setEnvironment(env);
     host.layout(kit::Proposal::unspecified());
     const QList<QRectF> laurels = kit::framesTagged(host.placed(), QStringLiteral("mac.editorial.laurel"));

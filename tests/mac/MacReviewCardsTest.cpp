@@ -37,12 +37,12 @@ QList<Review> reviews(const QStringList &ids)
     return out;
 }
 
-StoreResult<StoreAPI::ReviewsPage> answer(const QStringList &ids)
+StoreResult<StoreAPI::ReviewBatch> answer(const QStringList &ids)
 {
-    return StoreAPI::ReviewsPage{reviews(ids), std::nullopt};
+    return StoreAPI::ReviewBatch{reviews(ids), std::nullopt};
 }
 
-StoreResult<StoreAPI::ReviewsPage> failure()
+StoreResult<StoreAPI::ReviewBatch> failure()
 {
     return StoreError(StoreAPI::APIError::http(500));
 }

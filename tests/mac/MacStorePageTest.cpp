@@ -212,7 +212,7 @@ TEST(MacStorePage, GalleryStepsWithTheArrowKeysOfTheWindow)
     kit::KitWidget widget([product, choice] {
         return MacStorePage{product, choice, false}.view().environment([](kit::Environment &e) {
             e.textEngine = &fixedEngine();
-            e.stillRendering = true;
+            e.staticRendering = true;
         });
     });
     widget.resize(1280, 800);

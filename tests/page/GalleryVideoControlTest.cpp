@@ -113,7 +113,7 @@ TEST(GalleryVideoControlTest, PosterAloneInStillRendersAndWithoutAPlayer)
         const VideoPreview video = c.video;
         kit::Host host([video] { return GalleryVideo{video, 315, true}.view().frame(315, 682).tag("page"); });
         kit::Environment env;
-        env.stillRendering = c.still;
+        env.staticRendering = c.still;
         host.setEnvironment(env);
         host.layout(QSizeF(315, 682));
         EXPECT_FALSE(host.frames().contains(controlTag)) << c.name;

@@ -71,11 +71,11 @@ TEST(ProductPageChromeTest, LightContentFollowsBannerUntilScrolled)
         {"no banner, dark scheme", false, true, std::nullopt, true},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(lightContent(c.scrolled, c.dark, c.banner), c.light) << c.name;
+        EXPECT_EQ(lightContent(c.scrolled, c.dark ? kit::ColorScheme::Dark : kit::ColorScheme::Light, c.banner), c.light) << c.name;
         EXPECT_EQ(statusBarColor(c.light), c.light ? QColor(Qt::white) : QColor(Qt::black)) << c.name;
     }
-    EXPECT_EQ(baseColor(true), QColor(Qt::black));
-    EXPECT_EQ(baseColor(false), QColor(Qt::white));
+    EXPECT_EQ(baseColor(kit::ColorScheme::Dark), QColor(Qt::black));
+    EXPECT_EQ(baseColor(kit::ColorScheme::Light), QColor(Qt::white));
 }
 
 TEST(ProductPageChromeTest, TabBarSitsAtTheTopOfWideScreensOnly)

@@ -1,4 +1,3 @@
-#include "page/DeviceRow.h"
 #include "page/SectionTitle.h"
 
 #include <gtest/gtest.h>
@@ -36,24 +35,4 @@ TEST(SectionTitleTest, BalancedBreak)
     };
     for (const auto &c : cases)
         EXPECT_EQ(SectionTitle::balancedBreak(QString::fromUtf8(c.title), tenEach, c.room, c.trailing), c.at) << c.title << ' ' << c.room;
-}
-
-// The device row of a still render fills lines greedily and starts a new line
-// where the next item would pass the room.
-TEST(SectionTitleTest, DeviceRowFlowsOntoLines)
-{
-    using Lines = std::vector<std::vector<int>>;
-    const struct {
-        std::vector<double> widths;
-        double room;
-        Lines lines;
-    } cases[] = {
-        {{100, 100, 100}, 400, {{0, 1, 2}}},    // 336 fits
-        {{100, 100, 100}, 300, {{0, 1}, {2}}},  // the third would end at 336
-        {{100, 100, 100}, 336, {{0, 1, 2}}},    // exactly full
-        {{350, 50}, 300, {{0}, {1}}},           // an item wider than the room stands alone
-        {{}, 300, {}},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(DeviceRow::flowLines(c.widths, c.room, 18), c.lines) << c.room;
 }

@@ -44,7 +44,7 @@ TEST(VideoTileTest, PostersAloneWhereNothingMayPlay)
                                 GalleryVideo{playable, 100, true}.view().frame(100, 216)});
         });
         kit::Environment env;
-        env.stillRendering = still;
+        env.staticRendering = still;
         host.setEnvironment(env);
         host.layout(QSizeF(300, 300));
         EXPECT_EQ(VideoPlayback::liveCount(), before);

@@ -105,7 +105,7 @@ inline kit::Environment environment(const Options &options)
     env.colorScheme = options.scheme;
     if (!options.realFonts)
         env.textEngine = &fixedEngine();
-    env.stillRendering = options.still;
+    env.staticRendering = options.still;
     env.openUrl = options.openUrl;
     PageEnvironment::setIOSTextSize(env, options.textSize);
     return env;

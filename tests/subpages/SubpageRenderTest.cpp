@@ -1,5 +1,3 @@
-#include "app/ProductPageView.h"
-#include "subpages/SubpageView.h"
 #include "catalog/StoreAPI.h"
 #include "catalog/StoreConfig.h"
 #include "devices/DeviceCatalog.h"
@@ -9,7 +7,9 @@
 #include "kit/Render.h"
 #include "kit/text/TextNode.h"
 #include "page/ImageCache.h"
+#include "productpage/ProductPageView.h"
 #include "resources/Resources.h"
+#include "subpages/SubpageView.h"
 
 #include "AwaitTask.h"
 #include "DemoStoreProcess.h"

@@ -1,6 +1,6 @@
-#include "app/ProductPageView.h"
 #include "catalog/StoreConfig.h"
 #include "kit/Animation.h"
+#include "productpage/ProductPageView.h"
 
 #include "SubpageFixture.h"
 

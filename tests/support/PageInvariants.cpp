@@ -270,7 +270,7 @@ std::unique_ptr<kit::Host> layOutStill(std::function<kit::View()> build, double 
 {
     auto host = std::make_unique<kit::Host>([build] { return PageEnvironment::withStaticRendering(build(), true); });
     kit::Environment env;
-    env.stillRendering = true;
+    env.staticRendering = true;
     PageEnvironment::setIOSTextSize(env, size);
     host->setEnvironment(env);
     host->layout({kit::ProposedLength::definite(width), kit::ProposedLength::unspecified()});

@@ -85,7 +85,8 @@ bool inInformationRow(const Path &path)
         const QString &tag = p->node->tag;
         if (p->node->hasTag(QStringLiteral("detail.line")))
             return false; // an open row's lines wrap; they never cut
-        if (tag.startsWith(QLatin1String("info.")) && tag != QLatin1String("info.rowLine"))
+        if ((tag.startsWith(QLatin1String("info.")) && tag != QLatin1String("info.rowLine"))
+            || tag.startsWith(QLatin1String("ipad.item.")))
             row = true;
     }
     return row;
@@ -159,11 +160,15 @@ QStringList infoStripCellsCrowded(const kit::Placed &root)
         const kit::Placed *before = nullptr;
         const kit::Placed *divider = nullptr;
         for (const kit::Placed &child : row.children) {
-            if (const kit::Placed *line = firstTagged(child, QStringLiteral("carousel.divider"))) {
+            // The phone's strip and the iPad's info row tag their parts alike.
+            const kit::Placed *line = firstTagged(child, QStringLiteral("carousel.divider"));
+            if (!line)
+                line = firstTagged(child, QStringLiteral("ipad.infoDivider"));
+            if (line) {
                 divider = line;
                 continue;
             }
-            if (!child.node->hasTag(QStringLiteral("carousel.cell")))
+            if (!child.node->hasTag(QStringLiteral("carousel.cell")) && !child.node->hasTag(QStringLiteral("ipad.infoCell")))
                 continue;
             if (before) {
                 const std::vector<QRectF> left = glyphFrames(*before), right = glyphFrames(child);

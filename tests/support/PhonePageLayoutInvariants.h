@@ -20,7 +20,8 @@ QList<DeviceConfiguration> phoneConfigurations();
 QString nameOf(const DeviceConfiguration &config);
 
 // Above the default text size an information row cuts neither its title nor
-// its value: a value that does not fit beside its title goes under it.
+// its value: a value that does not fit beside its title goes under it. The
+// iPad page's information items are held to it too.
 QStringList informationRowsCutAboveLarge(const kit::Placed &root);
 
 // The hero's buy button ends level with the icon's bottom while name,
@@ -30,6 +31,7 @@ QStringList heroButtonAwayFromItsFoot(const kit::Placed &root);
 // Neighbouring info-strip cells keep 8 pt between their texts, and above
 // the default text size (where the bottom lines widen the cells) the
 // separator between them reaches from the top of their texts to the bottom.
+// The iPad page's info row is held to it too.
 QStringList infoStripCellsCrowded(const kit::Placed &root);
 
 // Nothing of the status row reaches down into the floating top buttons.

@@ -255,7 +255,10 @@ QStringList otherAppNamesGiveWayToThePrice(const kit::Placed &root)
 QStringList ratingButtonsShrunkOrCut(const kit::Placed &root)
 {
     QStringList found;
+    // The phone page tags the buttons' row, the iPad page the row's room for them.
     const kit::Placed *buttons = firstTagged(root, QStringLiteral("ratings.buttons"));
+    if (!buttons)
+        buttons = firstTagged(root, QStringLiteral("ipad.pills"));
     if (!buttons)
         return found;
     const std::vector<const kit::Placed *> pills = under(*buttons, [](const kit::Placed &p) { return p.node->hasTag(QStringLiteral("pill")); });
@@ -281,6 +284,10 @@ QStringList deviceRowItemsPastThePageEdge(const kit::Placed &root)
 {
     QStringList found;
     const kit::Placed *row = firstTagged(root, QStringLiteral("deviceRow"));
+    if (!row)
+        row = firstTagged(root, QStringLiteral("ipad.deviceRow"));
+    if (!row)
+        row = firstTagged(root, QStringLiteral("mac.deviceRow"));
     if (!row)
         return found;
     for (const kit::Placed *text : textsUnder(*row))

@@ -22,7 +22,8 @@ QStringList otherAppNamesGiveWayToThePrice(const kit::Placed &root);
 QStringList ratingButtonsShrunkOrCut(const kit::Placed &root);
 
 // Items of the device row that reach past the page's edge (a still render
-// would cut them inside a word).
+// would cut them inside a word). The rating buttons and the device row are
+// found by the phone page's tags or the iPad (or Mac) page's.
 QStringList deviceRowItemsPastThePageEdge(const kit::Placed &root);
 
 // Section titles whose chevron does not follow the last word of the last
@@ -32,9 +33,10 @@ QStringList sectionTitlesUnbalancedOrChevronAstray(const kit::Placed &root);
 
 } // namespace PhoneRowInvariants
 
-// The rules above as tests of a parameterised fixture whose member
+// The rules of the rows the iPhone and iPad pages share (other apps, rating
+// buttons, device row) as tests of a parameterised fixture whose member
 // `everywhere()` gives the layouts to check.
-#define PHONE_ROW_INVARIANT_TESTS(Fixture)                                                                             \
+#define SHARED_ROW_INVARIANT_TESTS(Fixture)                                                                            \
     TEST_P(Fixture, OtherAppRowsKeepTheNamesFirstWordAndShrinkThePriceFirst)                                           \
     {                                                                                                                  \
         PageInvariants::expectHolds(PhoneRowInvariants::otherAppNamesGiveWayToThePrice, everywhere());                 \
@@ -46,7 +48,11 @@ QStringList sectionTitlesUnbalancedOrChevronAstray(const kit::Placed &root);
     TEST_P(Fixture, DeviceRowEndsAtAnItemNotInsideOne)                                                                 \
     {                                                                                                                  \
         PageInvariants::expectHolds(PhoneRowInvariants::deviceRowItemsPastThePageEdge, everywhere());                  \
-    }                                                                                                                  \
+    }
+
+// All the rules above as tests (the iPad page checks its titles on its own).
+#define PHONE_ROW_INVARIANT_TESTS(Fixture)                                                                             \
+    SHARED_ROW_INVARIANT_TESTS(Fixture)                                                                                \
     TEST_P(Fixture, SectionTitlesEndWithTheChevronAndBalanceTwoLines)                                                  \
     {                                                                                                                  \
         PageInvariants::expectHolds(PhoneRowInvariants::sectionTitlesUnbalancedOrChevronAstray, everywhere());         \

@@ -305,32 +305,32 @@ TEST_F(SidebarViewTest, ThreeKeystrokesWithinTheDelaySendOneSearchForTheWholeTex
     auto *field = view->findChild<QLineEdit *>(QStringLiteral("sidebarSearch"));
     ASSERT_TRUE(field);
     QTest::keyClicks(field, QStringLiteral("lum"));
-    EXPECT_EQ(model->searchText(), QStringLiteral("lum"));
+    EXPECT_EQ(model->lists().searchText(), QStringLiteral("lum"));
     // Before the delay ends: the no-hits line, no request.
     EXPECT_EQ(shape(view->rowModel()->rows()).last(), QStringLiteral("none:Keine Treffer im App Store DE"));
     elapse();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !model->searchResults().isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !model->lists().searchResults().isEmpty(); }, 10000));
     EXPECT_EQ(searches(), 1);
     EXPECT_EQ(server.requests().last().queryValue(QStringLiteral("term")), QStringLiteral("lum"));
-    EXPECT_EQ(model->searchResults().first().name, QStringLiteral("lum Eins"));
+    EXPECT_EQ(model->lists().searchResults().first().name, QStringLiteral("lum Eins"));
     EXPECT_EQ(shape(view->rowModel()->rows()), (QStringList{"#Suchergebnisse", "501"}));
 
     // Clearing the field shows the normal sections at once.
     field->clear();
     EXPECT_EQ(shape(view->rowModel()->rows()).first(), QStringLiteral("#Deine Apps"));
     elapse();
-    EXPECT_TRUE(model->searchResults().isEmpty());
+    EXPECT_TRUE(model->lists().searchResults().isEmpty());
     EXPECT_EQ(searches(), 1);
 }
 
 TEST_F(SidebarViewTest, EveryRowOfTheSelectedAppIsSelectedAndStaysSo)
 {
-    model->setWatched({app("1"), app("2")});
-    model->setRecents({app("2")});
+    model->lists().setWatched({app("1"), app("2")});
+    model->lists().setRecents({app("2")});
     ASSERT_NE(rowOf(QStringLiteral("2"), true), -1);
     clickRow(rowOf(QStringLiteral("2"), true));
-    ASSERT_TRUE(model->selectedApp());
-    EXPECT_EQ(model->selectedApp()->id, QStringLiteral("2"));
+    ASSERT_TRUE(model->store().selectedApp());
+    EXPECT_EQ(model->store().selectedApp()->id, QStringLiteral("2"));
     EXPECT_TRUE(isSelected(rowOf(QStringLiteral("2"), false)));
     EXPECT_TRUE(isSelected(rowOf(QStringLiteral("2"), true)));
     EXPECT_FALSE(isSelected(rowOf(QStringLiteral("1"), false)));
@@ -340,7 +340,7 @@ TEST_F(SidebarViewTest, EveryRowOfTheSelectedAppIsSelectedAndStaysSo)
     QTest::mouseClick(view->list()->viewport(), Qt::LeftButton, Qt::ControlModifier,
                       view->list()->visualRect(view->rowModel()->index(rowOf(QStringLiteral("2"), true))).center());
     EXPECT_TRUE(isSelected(rowOf(QStringLiteral("2"), true)));
-    EXPECT_EQ(model->selectedApp()->id, QStringLiteral("2"));
+    EXPECT_EQ(model->store().selectedApp()->id, QStringLiteral("2"));
 
     // Selection follows the model from outside.
     model->select(app("1"));
@@ -352,28 +352,28 @@ TEST_F(SidebarViewTest, TheIdentifierRowSelectsTheKnownReference)
 {
     AppRef watched = app("123456", QStringLiteral("9"));
     watched.name = QStringLiteral("Known");
-    model->setWatched({watched});
+    model->lists().setWatched({watched});
     QTest::keyClicks(view->findChild<QLineEdit *>(QStringLiteral("sidebarSearch")), QStringLiteral("123456"));
     ASSERT_EQ(shape(view->rowModel()->rows()).value(1), QStringLiteral("open:123456"));
     clickRow(1);
-    ASSERT_TRUE(model->selectedApp());
-    EXPECT_EQ(model->selectedApp()->name, QStringLiteral("Known"));
+    ASSERT_TRUE(model->store().selectedApp());
+    EXPECT_EQ(model->store().selectedApp()->name, QStringLiteral("Known"));
 }
 
 TEST_F(SidebarViewTest, RowMenuActsOnTheModel)
 {
-    model->setRecents({app("1", QStringLiteral("9"))});
+    model->lists().setRecents({app("1", QStringLiteral("9"))});
     const int recent = rowOf(QStringLiteral("1"), true);
     std::unique_ptr<QMenu> menu(view->menuFor(recent));
     ASSERT_TRUE(menu);
     menu->findChild<QAction *>(QStringLiteral("rowWatch"))->trigger();
-    EXPECT_TRUE(model->isWatched(QStringLiteral("1")));
+    EXPECT_TRUE(model->lists().isWatched(QStringLiteral("1")));
     menu.reset(view->menuFor(rowOf(QStringLiteral("1"), true)));
     menu->findChild<QAction *>(QStringLiteral("rowTakeDeveloper"))->trigger();
-    EXPECT_EQ(model->developerID(), QStringLiteral("9"));
+    EXPECT_EQ(model->settings().developerID(), QStringLiteral("9"));
     menu.reset(view->menuFor(rowOf(QStringLiteral("1"), true)));
     menu->findChild<QAction *>(QStringLiteral("rowRemoveRecent"))->trigger();
-    EXPECT_TRUE(model->recents().isEmpty());
+    EXPECT_TRUE(model->lists().recents().isEmpty());
     EXPECT_EQ(rowOf(QStringLiteral("1"), true), -1);
     // Headers have no menu.
     EXPECT_EQ(view->menuFor(0), nullptr);

@@ -1,6 +1,7 @@
 #include "AwaitTask.h"
 #include "DemoStoreProcess.h"
 #include "app/AppModel.h"
+#include "app/FieldWatch.h"
 #include "catalog/AppLanguage.h"
 #include "catalog/StoreConfig.h"
 #include "devices/DeviceCatalog.h"
@@ -84,7 +85,7 @@ protected:
         window->resize(1440, 920);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !model->storefronts().isEmpty(); }, kPatience));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !model->store().storefronts().isEmpty(); }, kPatience));
     }
 
     void TearDown() override
@@ -96,7 +97,7 @@ protected:
 
     void openDemoApp()
     {
-        model->select(model->ref(kDemoApp));
+        model->select(model->lists().ref(kDemoApp));
         ASSERT_TRUE(QTest::qWaitFor([this] { return canvas()->state() == CanvasState::stage; }, kPatience));
     }
 
@@ -195,9 +196,9 @@ TEST_F(WindowTest, PickedAppFillsOneLiveTileAtTheFitScale)
     openDemoApp();
     ASSERT_EQ(tiles().size(), 1);
     DeviceTile *tile = tiles().first();
-    EXPECT_TRUE(window->windowTitle().startsWith(model->selectedApp()->name));
+    EXPECT_TRUE(window->windowTitle().startsWith(model->store().selectedApp()->name));
     EXPECT_FALSE(stage()->isScrolling());
-    EXPECT_DOUBLE_EQ(model->lastFitScale(), stage()->fit().scale);
+    EXPECT_DOUBLE_EQ(model->view().lastFitScale(), stage()->fit().scale);
     EXPECT_DOUBLE_EQ(tile->device()->zoom(), stage()->fit().scale);
     // The whole device is inside the canvas.
     TileSurface *surface = tile->device();
@@ -214,9 +215,9 @@ TEST_F(WindowTest, PickedAppFillsOneLiveTileAtTheFitScale)
     EXPECT_FALSE(tile->caption()->isVisible()) << "captions only in a comparison";
 
     // The badge shows the inspector.
-    model->setShowInspector(false);
+    model->view().setShowInspector(false);
     QTest::mouseClick(tile->badge(), Qt::LeftButton);
-    EXPECT_TRUE(model->showInspector());
+    EXPECT_TRUE(model->view().showInspector());
 
     // The share menu copies the product page's address on the configured store.
     choose(find<QToolButton>(QStringLiteral("toolbar.share"))->menu(), QStringLiteral("share.copy"));
@@ -227,7 +228,7 @@ TEST_F(WindowTest, FamilyRotationAndTheDuosFold)
 {
     openDemoApp();
     click(QStringLiteral("family.duo"));
-    EXPECT_EQ(model->family(), DeviceFamily::duo);
+    EXPECT_EQ(model->device().family(), DeviceFamily::duo);
     EXPECT_TRUE(find<QWidget>(QStringLiteral("duoState"))->isVisible());
     EXPECT_FALSE(find<QWidget>(QStringLiteral("modelMenu"))->isVisible());
     ASSERT_EQ(tiles().size(), 1);
@@ -236,7 +237,7 @@ TEST_F(WindowTest, FamilyRotationAndTheDuosFold)
     // Rotating turns the tile on its side.
     const QSize upright = tiles().first()->device()->size();
     click(QStringLiteral("rotate"));
-    EXPECT_EQ(model->orientation(), DeviceOrientation::landscapeLeft);
+    EXPECT_EQ(model->device().orientation(), DeviceOrientation::landscapeLeft);
     const double ratio = double(tiles().first()->device()->width()) / tiles().first()->device()->height();
     EXPECT_GT(ratio, 1) << "landscape";
     EXPECT_LT(double(upright.width()) / upright.height(), 1);
@@ -245,14 +246,14 @@ TEST_F(WindowTest, FamilyRotationAndTheDuosFold)
     QAction *duo = find<QAction>(QStringLiteral("action.duo"));
     EXPECT_EQ(duo->text(), QStringLiteral("Duo aufklappen"));
     QTest::keyClick(window.get(), Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_TRUE(model->duoOpen());
+    EXPECT_TRUE(model->device().duoOpen());
     EXPECT_EQ(duo->text(), QStringLiteral("Duo zuklappen"));
     EXPECT_EQ(find<QToolButton>(QStringLiteral("duoState"))->text(), QStringLiteral("Aufgeklappt"));
     EXPECT_TRUE(tiles().first()->spec().item.config.duoOpen);
 
     // On the Mac, nothing rotates.
     QTest::keyClick(window.get(), Qt::Key_4, Qt::ControlModifier);
-    EXPECT_EQ(model->family(), DeviceFamily::mac);
+    EXPECT_EQ(model->device().family(), DeviceFamily::mac);
     EXPECT_FALSE(find<QWidget>(QStringLiteral("rotate"))->isVisible());
     EXPECT_FALSE(find<QAction>(QStringLiteral("action.rotateLeft"))->isEnabled());
     EXPECT_FALSE(duo->isEnabled());
@@ -262,7 +263,7 @@ TEST_F(WindowTest, ComparesAllModelsAndAllLanguages)
 {
     openDemoApp();
     choose(find<QToolButton>(QStringLiteral("toolbar.compare"))->menu(), QStringLiteral("compare.1"));
-    EXPECT_EQ(model->compare(), CompareMode::models);
+    EXPECT_EQ(model->view().compare(), CompareMode::models);
     const qsizetype phones = DeviceCatalog::comparisonConfigurations(DeviceFamily::iPhone).size();
     ASSERT_EQ(tiles().size(), phones);
     EXPECT_TRUE(find<QWidget>(QStringLiteral("canvas.banner"))->isVisible());
@@ -275,8 +276,8 @@ TEST_F(WindowTest, ComparesAllModelsAndAllLanguages)
               QStringLiteral("rectangle.split.3x1.fill"));
 
     choose(find<QToolButton>(QStringLiteral("toolbar.compare"))->menu(), QStringLiteral("compare.2"));
-    EXPECT_EQ(model->compare(), CompareMode::languages);
-    const QStringList tags = model->currentStorefrontRecord()->attributes.supportedLanguageTags;
+    EXPECT_EQ(model->view().compare(), CompareMode::languages);
+    const QStringList tags = model->store().currentStorefrontRecord()->attributes.supportedLanguageTags;
     ASSERT_EQ(tiles().size(), tags.size());
     // Each language's page arrives on its own.
     ASSERT_TRUE(QTest::qWaitFor(
@@ -292,7 +293,7 @@ TEST_F(WindowTest, ComparesAllModelsAndAllLanguages)
 
     // The banner's close button ends the comparison.
     click(QStringLiteral("canvas.banner.close"));
-    EXPECT_EQ(model->compare(), CompareMode::off);
+    EXPECT_EQ(model->view().compare(), CompareMode::off);
     EXPECT_EQ(tiles().size(), 1);
     EXPECT_FALSE(find<QWidget>(QStringLiteral("canvas.banner"))->isVisible());
 }
@@ -302,26 +303,26 @@ TEST_F(WindowTest, ZoomsWithKeysAndCtrlWheel)
     openDemoApp();
     const double fit = stage()->fit().scale;
     QTest::keyClick(window.get(), Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_EQ(model->zoom(), ZoomMode::scale(fit * 1.25));
+    EXPECT_EQ(model->view().zoom(), ZoomMode::scale(fit * 1.25));
     EXPECT_TRUE(stage()->isScrolling());
     EXPECT_DOUBLE_EQ(tiles().first()->device()->zoom(), fit * 1.25);
 
     QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier);
     QTest::keyClick(window.get(), Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_NEAR(model->zoom().factor(), fit / 1.25, 1e-12);
+    EXPECT_NEAR(model->view().zoom().factor(), fit / 1.25, 1e-12);
     EXPECT_FALSE(stage()->isScrolling()) << "smaller than the fit: centred, still";
 
     // Ctrl + wheel over a tile zooms the stage instead of scrolling the page.
     kit::KitWidget *device = tiles().first()->device();
     wheel(device, device->rect().center(), 120, Qt::ControlModifier);
-    EXPECT_NEAR(model->zoom().factor(), fit, 1e-12);
+    EXPECT_NEAR(model->view().zoom().factor(), fit, 1e-12);
     wheel(device, device->rect().center(), 240, Qt::ControlModifier);
-    EXPECT_NEAR(model->zoom().factor(), fit * 1.5625, 1e-12);
+    EXPECT_NEAR(model->view().zoom().factor(), fit * 1.5625, 1e-12);
 
     QTest::keyClick(window.get(), Qt::Key_9, Qt::ControlModifier);
-    EXPECT_TRUE(model->zoom().isFit());
+    EXPECT_TRUE(model->view().zoom().isFit());
     QTest::keyClick(window.get(), Qt::Key_0, Qt::ControlModifier);
-    EXPECT_EQ(model->zoom(), ZoomMode::scale(1));
+    EXPECT_EQ(model->view().zoom(), ZoomMode::scale(1));
 }
 
 TEST_F(WindowTest, ClickInsideATileOpensASubpage)
@@ -356,12 +357,12 @@ TEST_F(WindowTest, StorefrontPickerFiltersAndSwitches)
     StorefrontPicker *picker = button->picker();
     ASSERT_TRUE(picker);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(picker));
-    EXPECT_EQ(picker->list()->count(), model->storefronts().size());
+    EXPECT_EQ(picker->list()->count(), model->store().storefronts().size());
     QTest::keyClicks(picker->search(), QStringLiteral("sterreich"));
     ASSERT_EQ(picker->list()->count(), 1);
     QListWidget *list = picker->list();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-    EXPECT_EQ(model->storefront(), QStringLiteral("at"));
+    EXPECT_EQ(model->store().storefront(), QStringLiteral("at"));
     EXPECT_TRUE(button->text().contains(QStringLiteral("AT · ")));
     EXPECT_TRUE(picker->isVisible()) << "choosing does not close it";
 }
@@ -537,7 +538,7 @@ TEST_F(WindowTest, MenuShortcutsAndTheTipEntry)
     QAction *bezel = find<QAction>(QStringLiteral("action.bezel"));
     EXPECT_TRUE(bezel->isChecked());
     QTest::keyClick(window.get(), Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_FALSE(model->showBezel());
+    EXPECT_FALSE(model->view().showBezel());
     EXPECT_FALSE(bezel->isChecked());
 
     // With a tip link the help menu holds the tip entry, which thanks
@@ -560,11 +561,11 @@ TEST_F(WindowTest, MenuShortcutsAndTheTipEntry)
 TEST_F(WindowTest, ResizingRecordsTheFitAndPinchZooms)
 {
     openDemoApp();
-    const double wide = model->lastFitScale();
+    const double wide = model->view().lastFitScale();
     window->resize(1100, 700);
     QCoreApplication::processEvents();
-    EXPECT_LT(model->lastFitScale(), wide) << "a smaller canvas fits a smaller device";
-    EXPECT_DOUBLE_EQ(model->lastFitScale(), stage()->fit().scale);
+    EXPECT_LT(model->view().lastFitScale(), wide) << "a smaller canvas fits a smaller device";
+    EXPECT_DOUBLE_EQ(model->view().lastFitScale(), stage()->fit().scale);
 
     // A pinch begun while fitting starts at the fit scale.
     const double fit = stage()->fit().scale;
@@ -576,29 +577,30 @@ TEST_F(WindowTest, ResizingRecordsTheFitAndPinchZooms)
     };
     gesture(Qt::BeginNativeGesture, 0);
     gesture(Qt::ZoomNativeGesture, 0.5);
-    EXPECT_NEAR(model->zoom().factor(), fit * 1.5, 1e-12);
+    EXPECT_NEAR(model->view().zoom().factor(), fit * 1.5, 1e-12);
     gesture(Qt::ZoomNativeGesture, 0.5);
-    EXPECT_NEAR(model->zoom().factor(), std::min(fit * 2, 3.0), 1e-12) << "from the gesture's start";
+    EXPECT_NEAR(model->view().zoom().factor(), std::min(fit * 2, 3.0), 1e-12) << "from the gesture's start";
     gesture(Qt::EndNativeGesture, 0);
-    const double pinched = model->zoom().factor();
+    const double pinched = model->view().zoom().factor();
     // A fixed factor stays when the window changes size.
     window->resize(1300, 800);
     QCoreApplication::processEvents();
-    EXPECT_EQ(model->zoom(), ZoomMode::scale(pinched));
+    EXPECT_EQ(model->view().zoom(), ZoomMode::scale(pinched));
 }
 
 TEST_F(WindowTest, FailedLoadShowsTheErrorAndRetries)
 {
     // An identifier the demo store does not know: 404.
-    model->select(model->ref(QStringLiteral("999999")));
+    model->select(model->lists().ref(QStringLiteral("999999")));
     ASSERT_TRUE(QTest::qWaitFor([this] { return canvas()->state() == CanvasState::error; }, kPatience));
     auto *text = find<QLabel>(QStringLiteral("canvas.error.text"));
-    EXPECT_EQ(text->text(), *model->error()) << "shown as the model holds it";
+    EXPECT_EQ(text->text(), *model->loaded().error()) << "shown as the model holds it";
     // Retrying runs the load again: loading, then the same failure.
     bool sawLoading = false;
-    QObject::connect(model.get(), &AppModel::loadingChanged, window.get(), [&] { sawLoading |= model->loading(); });
+    watchFields(model->loaded(), {ProductLoad::Field::loading}, window.get(),
+                [&] { sawLoading |= model->loaded().loading(); });
     click(QStringLiteral("canvas.retry"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sawLoading && !model->loading(); }, kPatience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sawLoading && !model->loaded().loading(); }, kPatience));
     EXPECT_EQ(canvas()->state(), CanvasState::error);
 }
 
@@ -637,12 +639,12 @@ TEST_F(WindowTest, SearchPickWatchAndReopenFromTheSidebar)
 
     clickRow(sidebar, rowsOf(sidebar, kDemoApp).first());
     ASSERT_TRUE(QTest::qWaitFor([this] { return canvas()->state() == CanvasState::stage; }, kPatience));
-    EXPECT_EQ(model->selectedApp()->id, kDemoApp);
+    EXPECT_EQ(model->store().selectedApp()->id, kDemoApp);
 
     std::unique_ptr<QMenu> menu(sidebar->menuFor(rowsOf(sidebar, kDemoApp).first()));
     ASSERT_TRUE(menu);
     choose(menu.get(), QStringLiteral("rowWatch"));
-    EXPECT_TRUE(model->isWatched(kDemoApp));
+    EXPECT_TRUE(model->lists().isWatched(kDemoApp));
 
     // Back to the lists: the app stands under "Beobachtet" and under
     // "Zuletzt angesehen", both rows selected.
@@ -652,21 +654,22 @@ TEST_F(WindowTest, SearchPickWatchAndReopenFromTheSidebar)
         EXPECT_TRUE(sidebar->list()->selectionModel()->isSelected(sidebar->rowModel()->index(row)));
 
     // Another app, then the watched one again from its row.
-    model->select(model->ref(QStringLiteral("1663500002")));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return model->selectedApp()->id == QStringLiteral("1663500002"); }, kPatience));
+    model->select(model->lists().ref(QStringLiteral("1663500002")));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return model->store().selectedApp()->id == QStringLiteral("1663500002"); },
+                                kPatience));
     const auto &rows = sidebar->rowModel()->rows();
     const int watchedRow = rowsOf(sidebar, kDemoApp).first();
     ASSERT_EQ(rows[watchedRow - 1].text, QStringLiteral("Beobachtet"));
     clickRow(sidebar, watchedRow);
-    EXPECT_EQ(model->selectedApp()->id, kDemoApp);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !model->loading() && canvas()->state() == CanvasState::stage; },
-                                kPatience));
+    EXPECT_EQ(model->store().selectedApp()->id, kDemoApp);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return !model->loaded().loading() && canvas()->state() == CanvasState::stage; }, kPatience));
 }
 
 TEST_F(WindowTest, InspectorFromTheBadgeSwitchesTheVariantAndCopiesTheAddress)
 {
     openDemoApp();
-    model->setShowInspector(false);
+    model->view().setShowInspector(false);
     auto *inspector = find<InspectorView>(QStringLiteral("inspector"));
     ASSERT_TRUE(inspector);
     EXPECT_FALSE(inspector->isVisible());
@@ -684,7 +687,7 @@ TEST_F(WindowTest, InspectorFromTheBadgeSwitchesTheVariantAndCopiesTheAddress)
     const QString second = picker->itemData(1).toString();
     picker->setFocus();
     QTest::keyClick(picker, Qt::Key_Down);
-    EXPECT_EQ(model->variantID(), second);
+    EXPECT_EQ(model->view().variantID(), second);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             auto *now = window->findChild<QComboBox *>(QStringLiteral("inspector.variant"));
@@ -702,9 +705,9 @@ TEST_F(WindowTest, InspectorFromTheBadgeSwitchesTheVariantAndCopiesTheAddress)
     EXPECT_GT(inspector->verticalScrollBar()->maximum(), 0);
     QApplication::clipboard()->setText(QStringLiteral("old"));
     QTest::mouseClick(copy, Qt::LeftButton);
-    EXPECT_EQ(QApplication::clipboard()->text(), model->product()->requestURL.toString(QUrl::FullyEncoded));
+    EXPECT_EQ(QApplication::clipboard()->text(), model->loaded().product()->requestURL.toString(QUrl::FullyEncoded));
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(store->base()));
-    model->setVariantID(QStringLiteral("default/default"));
+    model->view().setVariantID(QStringLiteral("default/default"));
     const bool back = QTest::qWaitFor(
         [&] { return find<QComboBox>(QStringLiteral("inspector.variant"))->currentIndex() == 0; }, kPatience);
     ASSERT_TRUE(back);
@@ -736,25 +739,25 @@ TEST_F(WindowTest, SettingsFromEveryEntryFillDeineApps)
     ASSERT_TRUE(field);
     QTest::keyClicks(field, store->base() + QStringLiteral("/de/developer/nordlicht-studio/id1663000001"));
     QTest::keyClick(field, Qt::Key_Return);
-    EXPECT_EQ(model->developerID(), QStringLiteral("1663000001"));
+    EXPECT_EQ(model->settings().developerID(), QStringLiteral("1663000001"));
     EXPECT_EQ(field->text(), QStringLiteral("1663000001"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->ownApps().isEmpty(); }, kPatience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->lists().ownApps().isEmpty(); }, kPatience));
     const auto &rows = sidebar->rowModel()->rows();
     ASSERT_EQ(rows.first().text, QStringLiteral("Deine Apps"));
     EXPECT_EQ(rows.value(1).kind, SidebarRow::Kind::app);
-    EXPECT_EQ(rows.value(1).id, model->ownApps().first().id);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->developerName().has_value(); }, kPatience));
+    EXPECT_EQ(rows.value(1).id, model->lists().ownApps().first().id);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->lists().developerName().has_value(); }, kPatience));
     EXPECT_EQ(settings->findChild<QLabel *>(QStringLiteral("settings.developerName"))->text(),
               QStringLiteral("Nordlicht Studio"));
     EXPECT_EQ(settings->findChild<QLabel *>(QStringLiteral("settings.appCount"))->text(),
-              QString::number(model->ownApps().size()));
+              QString::number(model->lists().ownApps().size()));
 
     // An edit without Return is dropped when the window closes.
     QTest::keyClicks(field, QStringLiteral("99"));
     settings->close();
     window->openSettings();
     EXPECT_EQ(field->text(), QStringLiteral("1663000001"));
-    EXPECT_EQ(model->developerID(), QStringLiteral("1663000001"));
+    EXPECT_EQ(model->settings().developerID(), QStringLiteral("1663000001"));
 }
 
 TEST_F(WindowTest, TipSheetsFollowTheTipState)
@@ -788,28 +791,28 @@ TEST_F(WindowTest, ScreenshotsForReview)
     const QString kept = qEnvironmentVariable("VITROLAN_SCREENSHOT_DIR");
     const QString folder = kept.isEmpty() ? scratch.path() : kept;
     QApplication::setStyle(QStringLiteral("Fusion"));
-    AppRef other = model->ref(QStringLiteral("1663500007"));
-    model->setWatched({model->ref(kDemoApp)});
-    model->setRecents({other});
+    AppRef other = model->lists().ref(QStringLiteral("1663500007"));
+    model->lists().setWatched({model->lists().ref(kDemoApp)});
+    model->lists().setRecents({other});
     for (const auto look : {WindowAppearance::Look::light, WindowAppearance::Look::dark}) {
         for (const bool german : {true, false}) {
             QApplication::setPalette(WindowAppearance::palette(look));
             AppLanguage::setGermanForTesting(german);
             // A fresh load for every picture, so the new window draws it.
-            model->setSelectedApp(std::nullopt);
-            model->setProduct(std::nullopt);
+            model->store().setSelectedApp(std::nullopt);
+            model->loaded().setProduct(std::nullopt);
             window = std::make_unique<MainWindow>(*model, *support);
             window->setWindowScheme(look == WindowAppearance::Look::dark ? kit::ColorScheme::Dark
                                                                          : kit::ColorScheme::Light);
             window->resize(1440, 920);
             window->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-            model->setShowInspector(true);
+            model->view().setShowInspector(true);
             openDemoApp();
             ASSERT_TRUE(QTest::qWaitFor(
                 [this] {
                     auto *inspector = window->findChild<InspectorView *>(QStringLiteral("inspector"));
-                    return !model->loading() && !inspector->sections().isEmpty();
+                    return !model->loaded().loading() && !inspector->sections().isEmpty();
                 },
                 kPatience));
             if (auto *toggle = window->findChild<QToolButton *>(QStringLiteral("inspector.detailsToggle")))
@@ -851,7 +854,7 @@ TEST_F(WindowTest, ViewMenuShowsAndHidesTheColumns)
     EXPECT_EQ(view->actions().value(0), sidebarEntry);
     EXPECT_EQ(view->actions().value(1), inspectorEntry);
 
-    model->setShowInspector(true);
+    model->view().setShowInspector(true);
     ASSERT_TRUE(sidebar->isVisible());
     ASSERT_TRUE(inspector->isVisible());
     EXPECT_EQ(sidebarEntry->text(), QStringLiteral("Seitenleiste ausblenden"));
@@ -863,7 +866,7 @@ TEST_F(WindowTest, ViewMenuShowsAndHidesTheColumns)
     EXPECT_FALSE(sidebar->isVisible());
     EXPECT_EQ(sidebarEntry->text(), QStringLiteral("Seitenleiste einblenden"));
     QTest::keyClick(window.get(), Qt::Key_I, Qt::ControlModifier | Qt::AltModifier);
-    EXPECT_FALSE(model->showInspector());
+    EXPECT_FALSE(model->view().showInspector());
     EXPECT_FALSE(inspector->isVisible());
     EXPECT_EQ(inspectorEntry->text(), QStringLiteral("Inspektor einblenden"));
     // The canvas takes the room of both columns.
@@ -875,14 +878,14 @@ TEST_F(WindowTest, ViewMenuShowsAndHidesTheColumns)
     EXPECT_TRUE(sidebar->isVisible());
     EXPECT_EQ(sidebarEntry->text(), QStringLiteral("Seitenleiste ausblenden"));
     click(QStringLiteral("toolbar.inspector"));
-    EXPECT_TRUE(model->showInspector());
+    EXPECT_TRUE(model->view().showInspector());
     EXPECT_TRUE(inspector->isVisible());
     EXPECT_EQ(inspectorEntry->text(), QStringLiteral("Inspektor ausblenden"));
     // Shown again at its ideal width.
     QApplication::processEvents();
     EXPECT_EQ(inspector->width(), 320);
     choose(view, QStringLiteral("action.inspector"));
-    EXPECT_FALSE(model->showInspector());
+    EXPECT_FALSE(model->view().showInspector());
     EXPECT_EQ(inspectorEntry->text(), QStringLiteral("Inspektor einblenden"));
     // Hidden by anyone else, the sidebar entry still names the way back.
     sidebar->hide();
@@ -898,7 +901,7 @@ TEST_F(WindowTest, ViewMenuShowsAndHidesTheColumns)
 
 TEST_F(WindowTest, ColumnsOpenAtTheirIdealWidthsAndTheContentKeepsItsMinimum)
 {
-    model->setShowInspector(true);
+    model->view().setShowInspector(true);
     auto *sidebar = find<SidebarView>(QStringLiteral("sidebar"));
     auto *inspector = find<InspectorView>(QStringLiteral("inspector"));
     EXPECT_EQ(sidebar->width(), 260);
@@ -916,9 +919,9 @@ TEST_F(WindowTest, EveryTextShowsWholeAtTheMinimumSize)
     for (const bool german : {true, false}) {
         SCOPED_TRACE(german ? "German" : "English");
         AppLanguage::setGermanForTesting(german);
-        model->setSelectedApp(std::nullopt);
-        model->setProduct(std::nullopt);
-        model->setShowInspector(true);
+        model->store().setSelectedApp(std::nullopt);
+        model->loaded().setProduct(std::nullopt);
+        model->view().setShowInspector(true);
         // The launch would reopen the app of the last round.
         settings->remove(QStringLiteral("lastApp"));
         window = std::make_unique<MainWindow>(*model, *support);
@@ -947,7 +950,7 @@ TEST_F(WindowTest, EveryTextShowsWholeAtTheMinimumSize)
 
         // The failure view: an app the storefront does not sell.
         model->setStorefront(QStringLiteral("jp"));
-        model->select(model->ref(QStringLiteral("1663500003")));
+        model->select(model->lists().ref(QStringLiteral("1663500003")));
         ASSERT_TRUE(QTest::qWaitFor([this] { return canvas()->state() == CanvasState::error; }, kPatience));
         QApplication::processEvents();
         EXPECT_EQ(clippedTexts(window.get()).join(QLatin1Char('\n')).toStdString(), "");
@@ -982,7 +985,7 @@ TEST_F(WindowTest, ComparisonTilesAndTheInspectorFitTheirRoom)
     QFont wide = stage()->font();
     wide.setPointSizeF(wide.pointSizeF() * 2);
     stage()->setFont(wide);
-    model->setShowInspector(true);
+    model->view().setShowInspector(true);
     window->resize(1, 1);
     openDemoApp();
     model->setCompare(CompareMode::models);
@@ -1039,7 +1042,7 @@ TEST_F(WindowTest, ComparisonTilesAndTheInspectorFitTheirRoom)
 
 TEST_F(WindowTest, InspectorThumbnailsAskForThreePixelsPerPoint)
 {
-    model->setShowInspector(true);
+    model->view().setShowInspector(true);
     openDemoApp();
     auto *inspector = find<InspectorView>(QStringLiteral("inspector"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !inspector->sections().isEmpty(); }, kPatience));
@@ -1076,11 +1079,11 @@ TEST_F(WindowTest, ToolbarMenuArrowsStandApartAndThePickerStaysPut)
 
     // The Duo's state, the model and the toolbar's menus: the arrow right of
     // the label, the label wide enough for its text.
-    model->setFamily(DeviceFamily::duo);
+    model->device().setFamily(DeviceFamily::duo);
     ASSERT_EQ(find<QToolButton>(QStringLiteral("duoState"))->text(), QStringLiteral("Zugeklappt"));
     for (const char *name : {"duoState", "modelMenu", "toolbar.appearance", "toolbar.compare"}) {
         if (QLatin1String(name) == QLatin1String("modelMenu"))
-            model->setFamily(DeviceFamily::iPhone);
+            model->device().setFamily(DeviceFamily::iPhone);
         auto *button = qobject_cast<MenuButton *>(find<QToolButton>(QLatin1String(name)));
         ASSERT_TRUE(button) << name;
         const MenuButton::Parts parts = button->parts();

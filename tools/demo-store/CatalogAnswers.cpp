@@ -117,14 +117,14 @@ QJsonObject CatalogAnswers::apps(const DemoStorefront &storefront, const QString
     return QJsonObject{{QStringLiteral("data"), items}};
 }
 
-std::optional<ReviewPage> CatalogAnswers::reviews(const DemoStorefront &storefront, const QString &appId,
+std::optional<ReviewFeed> CatalogAnswers::reviews(const DemoStorefront &storefront, const QString &appId,
                                                   const QString &language, int offset, int limit) const
 {
     const DemoApp *app = data_.app(appId);
     if (!app || !app->availableIn(storefront.id))
         return std::nullopt;
     const QJsonArray all = app->reviewsFor(storefront.answeredLanguage(language));
-    ReviewPage page;
+    ReviewFeed page;
     for (qsizetype i = offset; i < all.size() && i < qsizetype(offset) + limit; ++i)
         page.reviews.append(all.at(i));
     if (qsizetype(offset) + limit < all.size())

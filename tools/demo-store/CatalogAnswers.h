@@ -23,7 +23,7 @@ struct CatalogQuery {
     static CatalogQuery from(const QUrlQuery &query);
 };
 
-struct ReviewPage {
+struct ReviewFeed {
     QJsonArray reviews;
     std::optional<int> nextOffset;  // present while further reviews exist
 };
@@ -38,7 +38,7 @@ public:
     // {"data": [...]}: the known, available apps among `ids`, each once, ascending by identifier.
     QJsonObject apps(const DemoStorefront &storefront, const QStringList &ids, const CatalogQuery &query) const;
     // Absent when the app is unknown or not offered in the storefront (404).
-    std::optional<ReviewPage> reviews(const DemoStorefront &storefront, const QString &appId,
+    std::optional<ReviewFeed> reviews(const DemoStorefront &storefront, const QString &appId,
                                       const QString &language, int offset, int limit) const;
 
 private:

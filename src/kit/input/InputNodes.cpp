@@ -61,7 +61,7 @@ void EnvironmentNode::resolveChildren(Resolver &resolver)
 void TaskNode::resolveChildren(Resolver &resolver)
 {
     SingleChildNode::resolveChildren(resolver);
-    if (env->stillRendering)
+    if (env->staticRendering)
         return;
     Record &record = resolver.store().slot<Record>(identity, QStringLiteral("task"), Record{});
     if (record.key.isValid() && record.key == key_)
