@@ -1,7 +1,19 @@
 #include "ipad/IPadPageContent.h"
 
+#include "ipad/PadAccessibilitySection.h"
+#include "ipad/PadDescriptionSection.h"
+#include "ipad/PadDeviceRow.h"
+#include "ipad/PadFamilySharingSection.h"
+#include "ipad/PadHeaderSection.h"
+#include "ipad/PadHeroSection.h"
+#include "ipad/PadInfoRow.h"
+#include "ipad/PadInformationSection.h"
 #include "ipad/PadLayout.h"
-#include "ipad/PadSections.h"
+#include "ipad/PadMoreBySection.h"
+#include "ipad/PadPrivacySection.h"
+#include "ipad/PadRatingsSection.h"
+#include "ipad/PadScreenshotStrip.h"
+#include "ipad/PadWhatsNewSection.h"
 #include "page/PageEnvironment.h"
 #include "page/SectionColumn.h"
 #include "page/WidgetStyle.h"
@@ -36,22 +48,22 @@ QString tagOf(Section section)
 kit::View sectionView(const PadScope &s, Section section)
 {
     switch (section) {
-    case Section::hero: return PadSections::hero(s);
+    case Section::hero: return PadHeroSection{}.view(s);
     case Section::heroSeparator:
     case Section::infoSeparator:
     case Section::deviceSeparator: return s.separator();
-    case Section::infoRow: return PadSections::infoRow(s);
-    case Section::whatsNew: return PadSections::whatsNew(s, s.data.latestVersion().value_or(VersionInfo{}));
+    case Section::infoRow: return PadInfoRow{}.view(s);
+    case Section::whatsNew: return PadWhatsNewSection{s.data.latestVersion().value_or(VersionInfo{})}.view(s);
     case Section::previewTitle: return s.title(s.text(QStringLiteral("Vorschau"), QStringLiteral("Preview")), std::nullopt);
-    case Section::screenshots: return PadSections::screenshots(s);
-    case Section::deviceRow: return PadSections::deviceRow(s);
-    case Section::description: return PadSections::description(s);
-    case Section::ratings: return PadSections::ratings(s);
-    case Section::privacy: return PadSections::privacy(s);
-    case Section::accessibility: return PadSections::accessibility(s);
-    case Section::information: return PadSections::information(s);
-    case Section::supports: return PadSections::supports(s);
-    case Section::moreBy: return PadSections::moreBy(s);
+    case Section::screenshots: return PadScreenshotStrip{}.view(s);
+    case Section::deviceRow: return PadDeviceRow{}.view(s);
+    case Section::description: return PadDescriptionSection{}.view(s);
+    case Section::ratings: return PadRatingsSection{}.view(s);
+    case Section::privacy: return PadPrivacySection{}.view(s);
+    case Section::accessibility: return PadAccessibilitySection{}.view(s);
+    case Section::information: return PadInformationSection{}.view(s);
+    case Section::supports: return PadFamilySharingSection{}.view(s);
+    case Section::moreBy: return PadMoreBySection{}.view(s);
     }
     return kit::empty();
 }
@@ -81,7 +93,7 @@ kit::View IPadPageContent::view() const
         };
         kit::View entries = column.stack();
         return kit::vstack(kit::HAlign::Leading, 0,
-                           {PadSections::header(s),
+                           {PadHeaderSection{}.view(s),
                             std::move(entries)
                                 .padding(kit::Edge::Horizontal, s.measures.margin)
                                 .tag(QStringLiteral("ipad.sections")),

@@ -1,7 +1,4 @@
-// The info row under the hero: rating, age, category, developer, language
-// and size as equal cells across the column, hairlines between them. The
-// cells and their texts are the ones the phone's carousel shows.
-#include "ipad/PadSections.h"
+#include "ipad/PadInfoRow.h"
 
 #include "page/InfoCarousel.h"
 #include "page/RemoteImage.h"
@@ -72,9 +69,7 @@ kit::View bottomOf(const PadScope &s, const Cell &cell, const kit::Font &bottomF
 
 } // namespace
 
-namespace PadSections {
-
-kit::View infoRow(const PadScope &s)
+kit::View PadInfoRow::view(const PadScope &s) const
 {
     return kit::component(QStringLiteral("PadInfoRow"), [s](kit::Context &context) {
         // The value grows with the text size; its row is valueHeight high up
@@ -116,5 +111,3 @@ kit::View infoRow(const PadScope &s)
             .tag(QStringLiteral("ipad.infoRow"));
     });
 }
-
-} // namespace PadSections

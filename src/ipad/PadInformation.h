@@ -10,7 +10,7 @@
 
 // What the iPad page's information section lists: its facts, some with
 // detail lines that open on a tap, and its links. Pure look-ups over the
-// page's data; PadInformationSection.cpp draws them.
+// page's data; `PadInformationSection` draws them.
 namespace PadInformation {
 
 struct Item {

@@ -1,6 +1,4 @@
-// Information: the facts in the column grid, those with detail lines
-// opening on a tap, and the link rows under them.
-#include "ipad/PadSections.h"
+#include "ipad/PadInformationSection.h"
 
 #include "ipad/PadInformation.h"
 
@@ -13,9 +11,7 @@ bool isWebAddress(const QUrl &url)
 
 } // namespace
 
-namespace PadSections {
-
-kit::View information(const PadScope &s)
+kit::View PadInformationSection::view(const PadScope &s) const
 {
     std::vector<kit::View> items;
     for (const PadInformation::Item &item : PadInformation::items(s.data))
@@ -31,7 +27,8 @@ kit::View information(const PadScope &s)
         .tag(QStringLiteral("ipad.information"));
 }
 
-kit::View infoItem(const PadScope &s, const QString &label, const QString &value, const std::optional<QStringList> &detail)
+kit::View PadInformationSection::infoItem(const PadScope &s, const QString &label, const QString &value,
+                                          const std::optional<QStringList> &detail)
 {
     const bool hasDetail = detail && !detail->isEmpty();
     const bool open = hasDetail && s.isExpanded(label);
@@ -70,7 +67,7 @@ kit::View infoItem(const PadScope &s, const QString &label, const QString &value
     return item.tag(tag);
 }
 
-kit::View link(const PadScope &s, const QString &title, const QString &symbol, const QUrl &url)
+kit::View PadInformationSection::link(const PadScope &s, const QString &title, const QString &symbol, const QUrl &url)
 {
     // Only web addresses leave the page, whoever built the row.
     const bool web = isWebAddress(url);
@@ -89,5 +86,3 @@ kit::View link(const PadScope &s, const QString &title, const QString &symbol, c
         .help(url.toString())
         .tag(QStringLiteral("ipad.link.") + title);
 }
-
-} // namespace PadSections

@@ -1,6 +1,4 @@
-// App privacy: the introduction naming the seller (a tap opens the privacy
-// policy), one card per privacy type in the column grid, and a footer.
-#include "ipad/PadSections.h"
+#include "ipad/PadPrivacySection.h"
 
 #include "ipad/PadLayout.h"
 #include "page/InformationRows.h"
@@ -30,9 +28,7 @@ double categoryInnerWidth(const PadScope &s)
 
 } // namespace
 
-namespace PadSections {
-
-kit::View privacy(const PadScope &s)
+kit::View PadPrivacySection::view(const PadScope &s) const
 {
     const auto &record = s.data.product().attributes.privacy;
     const QList<PrivacyInfo::PrivacyType> types =
@@ -88,7 +84,8 @@ kit::View privacy(const PadScope &s)
         .tag(QStringLiteral("ipad.privacy"));
 }
 
-int categoryColumns(const PadScope &s, const PrivacyInfo::PrivacyType &type, const kit::TextEngine &engine)
+int PadPrivacySection::categoryColumns(const PadScope &s, const PrivacyInfo::PrivacyType &type,
+                                       const kit::TextEngine &engine)
 {
     const double sub = s.P(IOSTextStyle::subheadline);
     const kit::Font font = s.font(IOSTextStyle::subheadline);
@@ -101,7 +98,7 @@ int categoryColumns(const PadScope &s, const PrivacyInfo::PrivacyType &type, con
     return PadLayout::categoryColumns(widths, categoryInnerWidth(s), categoryColumnGap, maxCategoryColumns);
 }
 
-kit::View privacyCard(const PadScope &s, const PrivacyInfo::PrivacyType &type, int rows, int columns)
+kit::View PadPrivacySection::privacyCard(const PadScope &s, const PrivacyInfo::PrivacyType &type, int rows, int columns)
 {
     const double L = s.scale();
     const double sub = s.P(IOSTextStyle::subheadline);
@@ -155,5 +152,3 @@ kit::View privacyCard(const PadScope &s, const PrivacyInfo::PrivacyType &type, i
         .background(kit::fill(kit::Shape::roundedRectangle(cardRadius, kit::CornerStyle::Continuous), s.colors.cardFill))
         .tag(QStringLiteral("ipad.privacy.card"));
 }
-
-} // namespace PadSections

@@ -1,6 +1,4 @@
-// Ratings and reviews: the average with its count and histogram, the row to
-// rate with two pills, and the note on where ratings come from.
-#include "ipad/PadSections.h"
+#include "ipad/PadRatingsSection.h"
 
 #include "ipad/PadHistogram.h"
 #include "kit/text/SymbolTable.h"
@@ -22,9 +20,7 @@ constexpr double histogramShare = 0.9;
 
 } // namespace
 
-namespace PadSections {
-
-kit::View ratings(const PadScope &s)
+kit::View PadRatingsSection::view(const PadScope &s) const
 {
     const std::optional<UserRating> &rating = s.data.product().attributes.userRating;
     const qint64 count = rating ? rating->ratingCount.value_or(0) : 0;
@@ -76,7 +72,7 @@ kit::View ratings(const PadScope &s)
     return kit::vstack(kit::HAlign::Leading, 0, std::move(rows)).tag(QStringLiteral("ipad.ratings"));
 }
 
-kit::View rateRow(const PadScope &s)
+kit::View PadRatingsSection::rateRow(const PadScope &s)
 {
     return kit::component(QStringLiteral("PadRateRow"), [s](kit::Context &context) {
         const QString label = s.text(QStringLiteral("Bewerten:"), QStringLiteral("Tap to Rate:"));
@@ -110,9 +106,7 @@ kit::View rateRow(const PadScope &s)
     });
 }
 
-double pillsRoom(const PadMeasures &measures, double lead)
+double PadRatingsSection::pillsRoom(const PadMeasures &measures, double lead)
 {
     return std::max(0.0, std::min(2 * pillShare * measures.columnWidth + rowSpacing, measures.innerWidth - lead));
 }
-
-} // namespace PadSections

@@ -1,6 +1,4 @@
-// The info row under the header: rating, award, age, chart, developer,
-// language and size in cells of equal width; a missing fact drops its cell.
-#include "mac/MacPageContent.h"
+#include "mac/MacInfoRow.h"
 
 #include "page/InfoCarousel.h"
 #include "page/Stars.h"
@@ -14,7 +12,7 @@ kit::View laurel(const QString &symbol)
 
 } // namespace
 
-std::pair<QString, QString> MacPageContent::splitSize(const QString &sizeText)
+std::pair<QString, QString> MacInfoRow::splitSize(const QString &sizeText)
 {
     // At most one split at a blank; empty pieces do not count.
     qsizetype start = 0;
@@ -28,7 +26,7 @@ std::pair<QString, QString> MacPageContent::splitSize(const QString &sizeText)
     return {sizeText.mid(start, blank - start), sizeText.mid(blank + 1)};
 }
 
-QList<MacPageContent::InfoCell> MacPageContent::infoCells(const PageData &data)
+QList<MacInfoRow::InfoCell> MacInfoRow::infoCells(const PageData &data)
 {
     const StoreStrings &s = data.strings();
     const AppAttributes &a = data.product().attributes;
@@ -61,15 +59,15 @@ QList<MacPageContent::InfoCell> MacPageContent::infoCells(const PageData &data)
     return out;
 }
 
-kit::View MacPageContent::infoRow(const Scope &s) const
+kit::View MacInfoRow::view(const MacScope &s) const
 {
     std::vector<kit::View> cells;
-    for (const InfoCell &cell : infoCells(data))
+    for (const InfoCell &cell : infoCells(s.data))
         cells.push_back(infoCell(s, cell).id(QString::number(int(cell.kind))));
     return kit::hstack(kit::VAlign::Top, 0, std::move(cells)).foreground(s.p.secondary());
 }
 
-kit::View MacPageContent::infoCell(const Scope &s, const InfoCell &cell) const
+kit::View MacInfoRow::infoCell(const MacScope &s, const InfoCell &cell)
 {
     QColor valueColor = s.p.text();
     valueColor.setAlphaF(valueColor.alphaF() * 0.8f);
@@ -94,7 +92,7 @@ kit::View MacPageContent::infoCell(const Scope &s, const InfoCell &cell) const
         value = kit::symbol(QStringLiteral("person.crop.square")).font(kit::Font::system(22));
         break;
     case CellKind::rating: {
-        const auto &rating = data.product().attributes.userRating;
+        const auto &rating = s.data.product().attributes.userRating;
         value = kit::text(cell.value);
         bottom = Stars{rating && rating->value ? *rating->value : 0, 10, s.p.secondary()}.view();
         break;

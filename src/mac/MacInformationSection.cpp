@@ -1,11 +1,10 @@
-// Information: a two-column grid of facts, those with detail lines opening
-// on a tap, and the link to the developer's privacy policy.
-#include "mac/MacPageContent.h"
+#include "mac/MacInformationSection.h"
 
 #include "kit/Transition.h"
+#include "mac/MacMeasures.h"
 #include "page/InformationRows.h"
 
-QList<MacPageContent::InfoItem> MacPageContent::infoItems(const PageData &data)
+QList<MacInformationSection::InfoItem> MacInformationSection::infoItems(const PageData &data)
 {
     const StoreStrings &s = data.strings();
     const AppAttributes &a = data.product().attributes;
@@ -47,29 +46,29 @@ QList<MacPageContent::InfoItem> MacPageContent::infoItems(const PageData &data)
     return out;
 }
 
-kit::View MacPageContent::information(const Scope &s) const
+kit::View MacInformationSection::view(const MacScope &s) const
 {
-    const double half = halfWidth(pageWidth());
+    const double half = MacMeasures::halfWidth(s.pageWidth());
     std::vector<kit::View> cells;
-    for (const InfoItem &entry : infoItems(data))
+    for (const InfoItem &entry : infoItems(s.data))
         cells.push_back(infoItem(s, entry).id(entry.label));
     std::vector<kit::View> parts{
-        section(s, text(QStringLiteral("Informationen"), QStringLiteral("Information")), std::nullopt, std::nullopt),
-        grid(std::move(cells), half, 30).padding(kit::Edge::Top, 20).tag(QStringLiteral("mac.information.grid")),
+        s.title(s.text(QStringLiteral("Informationen"), QStringLiteral("Information")), std::nullopt, std::nullopt),
+        MacScope::grid(std::move(cells), half, 30).padding(kit::Edge::Top, 20).tag(QStringLiteral("mac.information.grid")),
     };
-    if (const std::optional<QUrl> policy = InformationRows::privacyPolicyAddress(data)) {
-        parts.push_back(separator(s).frame(half, std::nullopt).padding(kit::Edge::Top, 30));
+    if (const std::optional<QUrl> policy = InformationRows::privacyPolicyAddress(s.data)) {
+        parts.push_back(s.separator().frame(half, std::nullopt).padding(kit::Edge::Top, 30));
         const kit::View label = kit::hstack(kit::VAlign::Center, 10,
                                             {kit::symbol(QStringLiteral("hand.raised.fill")),
-                                             kit::text(text(QStringLiteral("Datenschutzrichtlinien"), QStringLiteral("Privacy Policy")))})
+                                             kit::text(s.text(QStringLiteral("Datenschutzrichtlinien"), QStringLiteral("Privacy Policy")))})
                                     .font(kit::Font::system(13))
                                     .foreground(s.p.tint());
-        parts.push_back(openingLink(label, s.openUrl, *policy).tag(QStringLiteral("mac.information.policy")).padding(kit::Edge::Top, 12));
+        parts.push_back(MacScope::openingLink(label, s.openUrl, *policy).tag(QStringLiteral("mac.information.policy")).padding(kit::Edge::Top, 12));
     }
     return kit::vstack(kit::HAlign::Leading, 0, std::move(parts));
 }
 
-kit::View MacPageContent::infoItem(const Scope &s, const InfoItem &entry) const
+kit::View MacInformationSection::infoItem(const MacScope &s, const InfoItem &entry)
 {
     const bool open = s.isOpen(entry.label);
     const bool hasDetail = entry.detail.has_value();
@@ -95,10 +94,10 @@ kit::View MacPageContent::infoItem(const Scope &s, const InfoItem &entry) const
     }
     kit::View item = kit::vstack(kit::HAlign::Leading, 3, std::move(column))
                          .font(kit::Font::system(13))
-                         .frame(halfWidth(pageWidth()), std::nullopt, kit::Alignment::leading())
+                         .frame(MacMeasures::halfWidth(s.pageWidth()), std::nullopt, kit::Alignment::leading())
                          .contentShape(kit::Shape::rectangle());
     if (hasDetail) {
-        const Scope scope = s;
+        const MacScope scope = s;
         const QString label = entry.label;
         item = item.onTap([scope, label] { scope.toggle(label); });
     }

@@ -1,8 +1,19 @@
 #include "mac/MacPageContent.h"
 
-#include "catalog/WebAddress.h"
-#include "kit/Animation.h"
-#include "mac/MacAppIcon.h"
+#include "mac/MacAccessibilitySection.h"
+#include "mac/MacDescriptionSection.h"
+#include "mac/MacDeviceRow.h"
+#include "mac/MacFamilySharingSection.h"
+#include "mac/MacHeaderSection.h"
+#include "mac/MacInfoRow.h"
+#include "mac/MacInformationSection.h"
+#include "mac/MacMeasures.h"
+#include "mac/MacMoreBySection.h"
+#include "mac/MacPrivacySection.h"
+#include "mac/MacRatingsSection.h"
+#include "mac/MacReviewCards.h"
+#include "mac/MacScreenshotStrip.h"
+#include "mac/MacWhatsNewSection.h"
 #include "page/PageEnvironment.h"
 #include "page/SectionColumn.h"
 #include "page/WidgetStyle.h"
@@ -13,9 +24,6 @@ namespace {
 
 using Item = MacPageContent::Item;
 
-constexpr double sidePadding = 40;
-constexpr double columnGap = 20;
-constexpr double headerIcon = 114;
 constexpr double closingSpace = 50;
 
 using CardsSlot = std::shared_ptr<MacReviewCards>;
@@ -39,6 +47,27 @@ QString tagOf(Item item)
     case Item::closingSpace: return QStringLiteral("mac.closingSpace");
     }
     return {};
+}
+
+kit::View itemView(const MacScope &s, Item which)
+{
+    switch (which) {
+    case Item::header: return MacHeaderSection{}.view(s);
+    case Item::separator: return s.separator();
+    case Item::infoRow: return MacInfoRow{}.view(s);
+    case Item::screenshots: return MacScreenshotStrip{}.view(s);
+    case Item::deviceRow: return MacDeviceRow{}.view(s);
+    case Item::description: return MacDescriptionSection{}.view(s);
+    case Item::ratings: return MacRatingsSection{}.view(s);
+    case Item::whatsNew: return MacWhatsNewSection{}.view(s);
+    case Item::privacy: return MacPrivacySection{}.view(s);
+    case Item::accessibility: return MacAccessibilitySection{}.view(s);
+    case Item::information: return MacInformationSection{}.view(s);
+    case Item::supports: return MacFamilySharingSection{}.view(s);
+    case Item::moreBy: return MacMoreBySection{}.view(s);
+    case Item::closingSpace: return kit::color(kit::Fill()).frame(std::nullopt, closingSpace);
+    }
+    return kit::empty();
 }
 
 // Fire and forget: the frame lives until the request ends. The answer is
@@ -88,22 +117,12 @@ double MacPageContent::topPadding(Item item)
     }
 }
 
-double MacPageContent::contentWidth(double pageWidth)
-{
-    return WidgetStyle::sane(pageWidth - 2 * sidePadding);
-}
-
-double MacPageContent::halfWidth(double pageWidth)
-{
-    return WidgetStyle::sane((pageWidth - 2 * sidePadding - columnGap) / 2);
-}
-
 kit::View MacPageContent::body() const
 {
     const MacPageContent self = *this;
     return kit::component(QStringLiteral("MacPageContent"), [self](kit::Context &ctx) {
         const kit::Environment &env = ctx.env();
-        Scope s;
+        MacScope s{self.data, self.metrics, self.openGallery, self.openSubpage};
         s.p = MacPalette::of(env);
         s.attach(ctx);
 
@@ -119,7 +138,7 @@ kit::View MacPageContent::body() const
             .sections = items(self.data),
             .spaceAbove = topPadding,
             .tagOf = tagOf,
-            .build = [&self, &s](Item which) { return self.item(s, which); },
+            .build = [&s](Item which) { return itemView(s, which); },
             .around = [still, wanted, key, weak, cards](Item which, kit::View entry) {
                 if (which != Item::ratings)
                     return entry;
@@ -136,8 +155,8 @@ kit::View MacPageContent::body() const
         const QColor background = s.p.background();
         const QColor tint = s.p.tint();
         return kit::vstack(kit::HAlign::Leading, 0, std::move(children))
-            .padding(kit::Edge::Horizontal, sidePadding)
-            .frame(WidgetStyle::sane(self.pageWidth()), std::nullopt, kit::Alignment::leading())
+            .padding(kit::Edge::Horizontal, MacMeasures::sidePadding)
+            .frame(WidgetStyle::sane(self.metrics.width()), std::nullopt, kit::Alignment::leading())
             .foreground(s.p.text())
             .environment([background, tint](kit::Environment &e) {
                 e.textBackground = background;
@@ -145,115 +164,4 @@ kit::View MacPageContent::body() const
             })
             .tag(QStringLiteral("mac.content"));
     });
-}
-
-kit::View MacPageContent::item(const Scope &s, Item which) const
-{
-    switch (which) {
-    case Item::header: return header(s);
-    case Item::separator: return separator(s);
-    case Item::infoRow: return infoRow(s);
-    case Item::screenshots: return screenshots(s);
-    case Item::deviceRow: return deviceRow(s);
-    case Item::description: return description(s);
-    case Item::ratings: return ratings(s);
-    case Item::whatsNew: return whatsNew(s);
-    case Item::privacy: return privacy(s);
-    case Item::accessibility: return accessibility(s);
-    case Item::information: return information(s);
-    case Item::supports: return supports(s);
-    case Item::moreBy: return moreBy(s);
-    case Item::closingSpace: return kit::color(kit::Fill()).frame(std::nullopt, closingSpace);
-    }
-    return kit::empty();
-}
-
-kit::View MacPageContent::header(const Scope &s) const
-{
-    const PlatformAttributes *platform = data.platform();
-    const auto &attributes = data.product().attributes;
-    const QString subtitle = platform && platform->subtitle ? *platform->subtitle
-                                                            : attributes.genreDisplayName.value_or(QString());
-    const kit::View price = kit::text(data.buttonTitle())
-                                .font(kit::Font::system(15, kit::Weight::Semibold))
-                                .foreground(QColor(Qt::white))
-                                .padding(kit::Edge::Horizontal, 14)
-                                .frame(kit::FlexFrame{.minWidth = 86, .minHeight = 28})
-                                .background(kit::fill(kit::Shape::capsule(kit::CornerStyle::Continuous), s.p.tint()))
-                                .tag(QStringLiteral("mac.header.price"));
-    const kit::View titleBlock =
-        kit::vstack(kit::HAlign::Leading, 4,
-                    {kit::text(attributes.name)
-                         .font(kit::Font::system(26, kit::Weight::Bold))
-                         .lineLimit(2)
-                         .foreground(s.p.text())
-                         .tag(QStringLiteral("mac.header.name")),
-                     kit::text(subtitle)
-                         .font(kit::Font::system(15))
-                         .lineLimit(1)
-                         .foreground(s.p.secondary())
-                         .tag(QStringLiteral("mac.header.subtitle")),
-                     kit::spacer(10), price})
-            .frame(std::nullopt, headerIcon, kit::Alignment::topLeading())
-            .padding(kit::Edge::Top, 2)
-            .tag(QStringLiteral("mac.header.titleBlock"));
-    const bool isMac = data.choice().platformKey == QStringLiteral("osx");
-    return kit::hstack(kit::VAlign::Top, 32,
-                       {MacAppIcon{platform ? platform->artwork : std::nullopt, headerIcon, isMac}.view().tag(
-                            QStringLiteral("mac.header.icon")),
-                        titleBlock, kit::spacer(0)});
-}
-
-kit::View MacPageContent::separator(const Scope &s) const
-{
-    return kit::color(s.p.separator()).frame(std::nullopt, 1).tag(QStringLiteral("mac.separator"));
-}
-
-kit::View MacPageContent::section(const Scope &s, const QString &title, const std::optional<QString> &link,
-                                  std::optional<Subpage> opens) const
-{
-    std::vector<kit::View> row{
-        kit::text(title).font(kit::Font::system(22, kit::Weight::Semibold)).foreground(s.p.text()).tag(
-            QStringLiteral("mac.section.title")),
-        kit::spacer(),
-    };
-    if (link) {
-        kit::View label = kit::text(*link).font(kit::Font::system(15)).foreground(s.p.tint());
-        const bool live = opens && openSubpage;
-        if (live) {
-            const auto open = openSubpage;
-            const Subpage page = *opens;
-            label = label.contentShape(kit::Shape::rectangle()).onTap([open, page] { open(page); });
-        }
-        row.push_back(label.pointingHand(live).tag(QStringLiteral("mac.section.link")));
-    }
-    return kit::vstack(kit::HAlign::Leading, 0,
-                       {separator(s).padding(kit::Edge::Top, 36),
-                        kit::hstack(kit::VAlign::FirstTextBaseline, std::nullopt, std::move(row)).padding(kit::Edge::Top, 22)});
-}
-
-kit::View MacPageContent::grid(std::vector<kit::View> cells, double columnWidth, double rowSpacing)
-{
-    std::vector<kit::View> rows;
-    for (size_t i = 0; i < cells.size(); i += 2) {
-        std::vector<kit::View> row{cells[i].frame(columnWidth, std::nullopt)};
-        row.push_back(i + 1 < cells.size() ? cells[i + 1].frame(columnWidth, std::nullopt)
-                                           : kit::color(kit::Fill()).frame(columnWidth, 0));
-        rows.push_back(kit::hstack(kit::VAlign::Center, columnGap, std::move(row)).id(QString::number(i / 2)));
-    }
-    return kit::vstack(kit::HAlign::Leading, rowSpacing, std::move(rows));
-}
-
-kit::View MacPageContent::openingLink(kit::View label, const std::function<void(const QUrl &)> &openUrl, const QUrl &url)
-{
-    // Only web addresses leave the page, whoever built the link.
-    const bool web = webAddress(url.toString(QUrl::FullyEncoded)).has_value();
-    const auto open = openUrl;
-    return label.contentShape(kit::Shape::rectangle())
-        .onTap([open, url, web] {
-            if (open && web)
-                open(url);
-        })
-        .pointingHand(web)
-        .help(url.toString());
 }

@@ -1,8 +1,7 @@
-// App privacy with its cards, and the accessibility notice.
-#include "mac/MacPageContent.h"
+#include "mac/MacPrivacySection.h"
 
 #include "mac/MacFlow.h"
-#include "page/AccessibilitySection.h"
+#include "mac/MacMeasures.h"
 #include "page/InformationRows.h"
 #include "page/PageSymbols.h"
 #include "page/PrivacySection.h"
@@ -12,13 +11,6 @@
 namespace {
 
 constexpr double cardMinHeight = 190;
-
-kit::View noteWithLink(const MacPalette &p, const QString &note, const QString &link)
-{
-    return kit::text({kit::TextRun{note, std::nullopt, p.noteText()}, kit::TextRun{link, std::nullopt, p.tint()}})
-        .font(kit::Font::system(13))
-        .fixedSize(kit::Axis::Vertical);
-}
 
 kit::View privacyCard(const MacPalette &p, const PrivacyInfo::PrivacyType &type, double width)
 {
@@ -44,29 +36,29 @@ kit::View privacyCard(const MacPalette &p, const PrivacyInfo::PrivacyType &type,
 
 } // namespace
 
-kit::View MacPageContent::privacy(const Scope &s) const
+kit::View MacPrivacySection::view(const MacScope &s) const
 {
-    const auto &record = data.product().attributes.privacy;
+    const auto &record = s.data.product().attributes.privacy;
     const QList<PrivacyInfo::PrivacyType> types =
         record ? record->privacyTypes.value_or(QList<PrivacyInfo::PrivacyType>{}) : QList<PrivacyInfo::PrivacyType>{};
-    const double half = halfWidth(pageWidth());
+    const double half = MacMeasures::halfWidth(s.pageWidth());
     const QColor note = s.p.noteText();
     kit::View intro =
-        kit::text({kit::TextRun{text(QStringLiteral("Das Entwicklungsteam, "), QStringLiteral("The developer, ")), std::nullopt, note},
-                   kit::TextRun{data.seller(), kit::Font::system(13, kit::Weight::Bold), note},
-                   kit::TextRun{text(QStringLiteral(", hat darauf hingewiesen, dass die Datenschutzrichtlinien der App den unten "
+        kit::text({kit::TextRun{s.text(QStringLiteral("Das Entwicklungsteam, "), QStringLiteral("The developer, ")), std::nullopt, note},
+                   kit::TextRun{s.data.seller(), kit::Font::system(13, kit::Weight::Bold), note},
+                   kit::TextRun{s.text(QStringLiteral(", hat darauf hingewiesen, dass die Datenschutzrichtlinien der App den unten "
                                                     "stehenden Umgang mit Daten einschließen können. Weitere Informationen findest "
                                                     "du in den "),
                                      QStringLiteral(", indicated that the app’s privacy practices may include handling of data as "
                                                     "described below. For more information, see the ")),
                                 std::nullopt, note},
-                   kit::TextRun{text(QStringLiteral("Datenschutzrichtlinien des Entwicklungsteams"),
+                   kit::TextRun{s.text(QStringLiteral("Datenschutzrichtlinien des Entwicklungsteams"),
                                      QStringLiteral("developer’s privacy policy")),
                                 std::nullopt, s.p.tint()},
                    kit::TextRun{QCoreApplication::translate("MacPageContent", "."), std::nullopt, note}})
             .font(kit::Font::system(13))
             .fixedSize(kit::Axis::Vertical);
-    if (const std::optional<QUrl> policy = InformationRows::privacyPolicyAddress(data)) {
+    if (const std::optional<QUrl> policy = InformationRows::privacyPolicyAddress(s.data)) {
         const auto open = s.openUrl;
         const QUrl url = *policy;
         intro = intro.contentShape(kit::Shape::rectangle()).onTap([open, url] {
@@ -79,25 +71,11 @@ kit::View MacPageContent::privacy(const Scope &s) const
         cards.push_back(privacyCard(s.p, types[i], half).id(QString::number(i)));
     return kit::vstack(
         kit::HAlign::Leading, 0,
-        {section(s, text(QStringLiteral("App-Datenschutz"), QStringLiteral("App Privacy")),
-                 text(QStringLiteral("Details ansehen"), QStringLiteral("See Details")), Subpage::privacy),
+        {s.title(s.text(QStringLiteral("App-Datenschutz"), QStringLiteral("App Privacy")),
+                 s.text(QStringLiteral("Details ansehen"), QStringLiteral("See Details")), Subpage::privacy),
          intro.tag(QStringLiteral("mac.privacy.intro")).padding(kit::Edge::Top, 12),
-         grid(std::move(cards), half, 20).padding(kit::Edge::Top, 22),
-         noteWithLink(s.p,
-                      PrivacySection::footnote(data.strings()),
-                      text(QStringLiteral("Weitere Infos"), QStringLiteral("Learn More")))
+         MacScope::grid(std::move(cards), half, 20).padding(kit::Edge::Top, 22),
+         s.learnMore(PrivacySection::footnote(s.data.strings()))
              .tag(QStringLiteral("mac.privacy.note"))
              .padding(kit::Edge::Top, 22)});
-}
-
-kit::View MacPageContent::accessibility(const Scope &s) const
-{
-    return kit::vstack(
-        kit::HAlign::Leading, 0,
-        {section(s, text(QStringLiteral("Bedienungshilfen"), QStringLiteral("Accessibility")), std::nullopt, std::nullopt),
-         noteWithLink(s.p,
-                      AccessibilitySection::notice(data.strings()),
-                      text(QStringLiteral("Weitere Infos"), QStringLiteral("Learn More")))
-             .tag(QStringLiteral("mac.accessibility.note"))
-             .padding(kit::Edge::Top, 12)});
 }

@@ -1,9 +1,8 @@
-// Ratings and reviews: the header with its link, the average with the
-// histogram, and the strip of the editorial card and the review cards.
-#include "mac/MacPageContent.h"
+#include "mac/MacRatingsSection.h"
 
 #include "mac/MacEditorialCard.h"
 #include "mac/MacHistogram.h"
+#include "mac/MacMeasures.h"
 #include "mac/MacReviewCard.h"
 #include "page/HorizontalStrip.h"
 
@@ -13,27 +12,27 @@ constexpr double cardGap = 20;
 
 } // namespace
 
-kit::View MacPageContent::ratings(const Scope &s) const
+kit::View MacRatingsSection::view(const MacScope &s) const
 {
-    const std::optional<UserRating> &rating = data.product().attributes.userRating;
+    const std::optional<UserRating> &rating = s.data.product().attributes.userRating;
     const qint64 count = rating ? rating->ratingCount.value_or(0) : 0;
-    const double half = halfWidth(pageWidth());
+    const double half = MacMeasures::halfWidth(s.pageWidth());
 
-    std::vector<kit::View> rows{section(s, text(QStringLiteral("Bewertungen & Rezensionen"), QStringLiteral("Ratings & Reviews")),
-                                        count >= 1 ? std::optional<QString>(text(QStringLiteral("Alle anzeigen"), QStringLiteral("See All")))
+    std::vector<kit::View> rows{s.title(s.text(QStringLiteral("Bewertungen & Rezensionen"), QStringLiteral("Ratings & Reviews")),
+                                        count >= 1 ? std::optional<QString>(s.text(QStringLiteral("Alle anzeigen"), QStringLiteral("See All")))
                                                    : std::nullopt,
                                         Subpage::reviews)};
     if (rating && rating->value && count >= 1) {
         std::vector<kit::View> summary{
             kit::hstack(kit::VAlign::FirstTextBaseline, 8,
-                        {kit::text(data.strings().decimal(*rating->value))
+                        {kit::text(s.data.strings().decimal(*rating->value))
                              .font(kit::Font::system(60, kit::Weight::Bold))
                              .tag(QStringLiteral("mac.ratings.average")),
-                         kit::text(text(QStringLiteral("von 5"), QStringLiteral("out of 5")))
+                         kit::text(s.text(QStringLiteral("von 5"), QStringLiteral("out of 5")))
                              .font(kit::Font::system(15, kit::Weight::Semibold))})
                 .foreground(s.p.secondary()),
             kit::spacer(),
-            kit::text(data.strings().ratings(count))
+            kit::text(s.data.strings().ratings(count))
                 .font(kit::Font::system(15))
                 .foreground(s.p.secondary())
                 .padding(kit::Edge::Trailing, 22)
@@ -47,17 +46,17 @@ kit::View MacPageContent::ratings(const Scope &s) const
     }
 
     std::vector<kit::View> cards;
-    const PlatformAttributes *platform = data.platform();
+    const PlatformAttributes *platform = s.data.platform();
     if (platform && platform->editorialNotes && platform->editorialNotes->standard && platform->editorialBadgeInfo
         && platform->editorialBadgeInfo->nameForDisplay)
         cards.push_back(MacEditorialCard{*platform->editorialBadgeInfo->nameForDisplay, *platform->editorialNotes->standard,
-                                         half, data.strings()}
+                                         half, s.data.strings()}
                             .view()
                             .id(QStringLiteral("editorial")));
     for (const Review &review : s.reviews)
-        cards.push_back(MacReviewCard{review, half, data.strings()}.view().id(QStringLiteral("review:") + review.id));
+        cards.push_back(MacReviewCard{review, half, s.data.strings()}.view().id(QStringLiteral("review:") + review.id));
     rows.push_back(horizontalStrip(kit::hstack(kit::VAlign::Top, cardGap, std::move(cards)))
-                       .frame(contentWidth(pageWidth()), std::nullopt, kit::Alignment::leading())
+                       .frame(MacMeasures::contentWidth(s.pageWidth()), std::nullopt, kit::Alignment::leading())
                        .fixedSize(kit::Axis::Vertical)
                        .padding(kit::Edge::Top, 22)
                        .tag(QStringLiteral("mac.ratings.cards")));

@@ -35,7 +35,7 @@ QImage oneImageRender(const QString &appID, const DeviceModel &model, kit::Color
     const kit::Proposal fullLength{kit::ProposedLength::definite(config.screen().width()),
                                    kit::ProposedLength::unspecified()};
     return kit::renderView(page.body(), fullLength, RenderTool::outputScale, env,
-                           ProductPageChrome::baseColor(scheme == kit::ColorScheme::Dark));
+                           ProductPageChrome::baseColor(scheme));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ipad/PadBuyBar.h"
 #include "ipad/PadInformation.h"
-#include "ipad/PadSections.h"
+#include "ipad/PadInformationSection.h"
+#include "ipad/PadRatingsSection.h"
 
 #include "GradientInk.h"
 #include "PadPageInvariants.h"
@@ -300,7 +301,7 @@ TEST(PadSectionsTest, LinksOpenOnlyWebAddresses)
         opened.clear();
         PadScope s{PageData(p, choiceFor(pad(1032))), PageMetrics(pad(1032), false, library()), PadMeasures::forWidth(1032)};
         s.openUrl = [&](const QUrl &url) { opened.append(url); };
-        kit::Host host([s, bad] { return PadSections::link(s, QStringLiteral("L"), QStringLiteral("link"), QUrl(QString::fromLatin1(bad))); });
+        kit::Host host([s, bad] { return PadInformationSection::link(s, QStringLiteral("L"), QStringLiteral("link"), QUrl(QString::fromLatin1(bad))); });
         host.layout(QSizeF(500, 100));
         host.tap(host.frames().value(QStringLiteral("ipad.link.L")).center());
         host.hover(host.frames().value(QStringLiteral("ipad.link.L")).center());
@@ -361,7 +362,7 @@ TEST(PadSectionsTest, PillsShareWhatTheRateRowLeaves)
         {"nothing left", narrow, 700, 0},
     };
     for (const auto &c : cases)
-        EXPECT_NEAR(PadSections::pillsRoom(c.measures, c.lead), c.room, 1e-9) << c.name;
+        EXPECT_NEAR(PadRatingsSection::pillsRoom(c.measures, c.lead), c.room, 1e-9) << c.name;
 }
 
 // The rating pills are the rate row's 42 points high. Side by side they keep

@@ -9,6 +9,8 @@
 #include "TestArtwork.h"
 #include "kit/text/TextNode.h"
 #include "kit/text/TextEngine.h"
+#include "mac/MacInfoRow.h"
+#include "mac/MacInformationSection.h"
 #include "mac/MacPageContent.h"
 #include "mac/MacStorePage.h"
 
@@ -34,11 +36,11 @@ inline void PrintTo(const QPointF &p, std::ostream *os)
 {
     *os << "(" << p.x() << ", " << p.y() << ")";
 }
-inline void PrintTo(const MacPageContent::InfoCell &c, std::ostream *os)
+inline void PrintTo(const MacInfoRow::InfoCell &c, std::ostream *os)
 {
     *os << int(c.kind) << " " << c.title.toStdString() << " | " << c.value.toStdString() << " | " << c.bottom.toStdString();
 }
-inline void PrintTo(const MacPageContent::InfoItem &i, std::ostream *os)
+inline void PrintTo(const MacInformationSection::InfoItem &i, std::ostream *os)
 {
     *os << i.label.toStdString() << " | " << i.value.toStdString() << " | "
         << (i.detail ? i.detail->join(QStringLiteral(" / ")).toStdString() : std::string("none"));

@@ -6,6 +6,12 @@
 #include "mac/MacEditorialCard.h"
 #include "mac/MacFlow.h"
 #include "mac/MacHistogram.h"
+#include "mac/MacInfoRow.h"
+#include "mac/MacInformationSection.h"
+#include "mac/MacMeasures.h"
+#include "mac/MacMoreBySection.h"
+#include "mac/MacScope.h"
+#include "mac/MacScreenshotStrip.h"
 
 #include <gtest/gtest.h>
 #include <QHash>
@@ -14,7 +20,7 @@
 
 using namespace MacFixture;
 using Item = MacPageContent::Item;
-using CellKind = MacPageContent::CellKind;
+using CellKind = MacInfoRow::CellKind;
 
 namespace {
 
@@ -83,10 +89,10 @@ TEST(MacPageContent, ColumnOrderAndTopPaddings)
 
 TEST(MacPageContent, HeaderAndWidths)
 {
-    EXPECT_DOUBLE_EQ(MacPageContent::contentWidth(1060), 980);
-    EXPECT_DOUBLE_EQ(MacPageContent::halfWidth(1060), 480);
-    EXPECT_DOUBLE_EQ(MacPageContent::halfWidth(900), 400);
-    EXPECT_DOUBLE_EQ(MacPageContent::halfWidth(50), 0); // never negative
+    EXPECT_DOUBLE_EQ(MacMeasures::contentWidth(1060), 980);
+    EXPECT_DOUBLE_EQ(MacMeasures::halfWidth(1060), 480);
+    EXPECT_DOUBLE_EQ(MacMeasures::halfWidth(900), 400);
+    EXPECT_DOUBLE_EQ(MacMeasures::halfWidth(50), 0); // never negative
 
     const Laid laid = column(fullProduct());
     EXPECT_EQ(laid.frame("mac.header.icon"), QRectF(40, 0, 114, 114));
@@ -106,10 +112,10 @@ TEST(MacPageContent, HeaderAndWidths)
 
 TEST(MacPageContent, InfoRowCells)
 {
-    const QList<MacPageContent::InfoCell> full = MacPageContent::infoCells(dataOf(fullProduct()));
+    const QList<MacInfoRow::InfoCell> full = MacInfoRow::infoCells(dataOf(fullProduct()));
     // The size is written in the program's own language (48,2 MB or 48.2 MB).
-    const auto [sizeValue, sizeUnit] = MacPageContent::splitSize(dataOf(fullProduct()).sizeText().value_or(QString()));
-    const QList<MacPageContent::InfoCell> expected{
+    const auto [sizeValue, sizeUnit] = MacInfoRow::splitSize(dataOf(fullProduct()).sizeText().value_or(QString()));
+    const QList<MacInfoRow::InfoCell> expected{
         {CellKind::rating, "1,234 RATINGS", "4.3", ""},
         {CellKind::award, "AWARD", "Editors’ Choice", "Apps"},
         {CellKind::age, "AGES", "12+", "Years"},
@@ -127,17 +133,17 @@ TEST(MacPageContent, InfoRowCells)
     sparse.attributes.chartPositions = QMap<QString, ChartPosition>{{QStringLiteral("topFree"), {1, std::nullopt}}};
     osx(sparse).editorialBadgeInfo = EditorialBadge{std::nullopt};
     osx(sparse).languageList = QStringList{QStringLiteral("Deutsch")};
-    const QList<MacPageContent::InfoCell> few{
+    const QList<MacInfoRow::InfoCell> few{
         {CellKind::developer, "ENTWICKLUNGSTEAM", "", ""},
         {CellKind::language, "SPRACHE", "DE", "Deutsch"},
     };
-    EXPECT_EQ(MacPageContent::infoCells(dataOf(sparse)), few);
+    EXPECT_EQ(MacInfoRow::infoCells(dataOf(sparse)), few);
 
     const struct {
         QString text, value, unit;
     } sizes[] = {{"45,3 MB", "45,3", "MB"}, {"12MB", "12MB", ""}, {"1 2 3", "1", "2 3"}, {"", "", ""}};
     for (const auto &s : sizes)
-        EXPECT_EQ(MacPageContent::splitSize(s.text), std::make_pair(s.value, s.unit)) << s.text.toStdString();
+        EXPECT_EQ(MacInfoRow::splitSize(s.text), std::make_pair(s.value, s.unit)) << s.text.toStdString();
 
     // The cells share the content width equally; each value line is 26 high.
     const Laid laid = column(fullProduct());
@@ -167,9 +173,9 @@ TEST(MacPageContent, MediaTilesAndTheGalleryIndex)
         {"negative height", 1060, 2880, -1, {480, 300}},
     };
     for (const auto &t : tiles)
-        EXPECT_EQ(MacPageContent::tileSize(t.page, t.w, t.h), t.tile) << t.name;
-    EXPECT_DOUBLE_EQ(MacPageContent::tileCorner(0.02, 400), 8);
-    EXPECT_DOUBLE_EQ(MacPageContent::tileCorner(0.02, 190), 6);
+        EXPECT_EQ(MacScreenshotStrip::tileSize(t.page, t.w, t.h), t.tile) << t.name;
+    EXPECT_DOUBLE_EQ(MacScreenshotStrip::tileCorner(0.02, 400), 8);
+    EXPECT_DOUBLE_EQ(MacScreenshotStrip::tileCorner(0.02, 190), 6);
 
     // Two videos and three screenshots, all portrait (230 wide, four to the
     // row): the second screenshot opens index 3.
@@ -219,8 +225,8 @@ TEST(MacPageContent, DescriptionAndSideLinksOpenOnlyWebAddresses)
     bool called = false;
     Laid link = layOut(
         [&] {
-            return MacPageContent::openingLink(kit::text(QStringLiteral("x")).tag(QStringLiteral("link")),
-                                               [&](const QUrl &) { called = true; }, QUrl(QStringLiteral("javascript:alert(1)")));
+            return MacScope::openingLink(kit::text(QStringLiteral("x")).tag(QStringLiteral("link")),
+                                         [&](const QUrl &) { called = true; }, QUrl(QStringLiteral("javascript:alert(1)")));
         },
         true);
     link.tap("link");
@@ -315,22 +321,22 @@ TEST(MacPageContent, FlowRowsAndMoreByColumns)
         {1, 1, {true}},
     };
     for (const auto &m : more) {
-        EXPECT_EQ(MacPageContent::moreByCount(m.apps), m.shown) << m.apps;
+        EXPECT_EQ(MacMoreBySection::moreByCount(m.apps), m.shown) << m.apps;
         for (int p = 0; p < m.shown; ++p)
-            EXPECT_EQ(MacPageContent::moreByLast(p, m.apps), m.last[p]) << m.apps << " at " << p;
+            EXPECT_EQ(MacMoreBySection::moreByLast(p, m.apps), m.last[p]) << m.apps << " at " << p;
     }
 }
 
 TEST(MacPageContent, InformationItems)
 {
-    using InfoItem = MacPageContent::InfoItem;
+    using InfoItem = MacInformationSection::InfoItem;
     // Nothing optional: compatibility alone, without detail lines.
     Product bare = macProduct();
-    EXPECT_EQ(MacPageContent::infoItems(dataOf(bare)),
+    EXPECT_EQ(MacInformationSection::infoItems(dataOf(bare)),
               (QList<InfoItem>{{"Compatibility", "Works on Mac", std::nullopt}}));
     bare.attributes.requirementsByDeviceFamily =
         QMap<QString, DeviceRequirement>{{QStringLiteral("mac"), DeviceRequirement{QStringLiteral("mac"), std::nullopt}}};
-    EXPECT_EQ(MacPageContent::infoItems(dataOf(bare)).first().detail, std::nullopt) << "no requirement text, no lines";
+    EXPECT_EQ(MacInformationSection::infoItems(dataOf(bare)).first().detail, std::nullopt) << "no requirement text, no lines";
 
     const struct {
         const char *name;
@@ -348,7 +354,7 @@ TEST(MacPageContent, InformationItems)
     for (const auto &c : providers) {
         Product p = fullProduct();
         p.attributes.sellerInfo = c.info;
-        const QList<InfoItem> items = MacPageContent::infoItems(dataOf(p));
+        const QList<InfoItem> items = MacInformationSection::infoItems(dataOf(p));
         const auto provider = std::find_if(items.begin(), items.end(), [](const InfoItem &i) { return i.label == "Provider"; });
         ASSERT_NE(provider, items.end()) << c.name;
         EXPECT_EQ(provider->detail, c.lines) << c.name;

@@ -1,13 +1,7 @@
-// The top of the iPad page: the banner box (or the clear block that stands
-// for it) and the hero row with icon, name, subtitle and Get capsule.
-#include "ipad/PadSections.h"
+#include "ipad/PadHeroSection.h"
 
-#include "ipad/PadLayout.h"
 #include "page/AppIconView.h"
 #include "page/HeroSection.h"
-#include "page/HexColor.h"
-#include "page/RemoteImage.h"
-#include "page/WidgetStyle.h"
 
 namespace {
 
@@ -24,33 +18,7 @@ constexpr double buttonGap = 16;
 
 } // namespace
 
-namespace PadSections {
-
-kit::View header(const PadScope &s)
-{
-    const std::optional<Artwork> banner = PadLayout::banner(s.data);
-    if (!banner)
-        return kit::color(kit::Fill())
-            .frame(s.measures.width, WidgetStyle::sane(s.metrics.heroTop()))
-            .tag(QStringLiteral("ipad.header"));
-
-    const PadLayout::BannerGeometry g = PadLayout::bannerGeometry(s.metrics, *banner);
-    const QColor backdrop = HexColor::color(banner->bgColor).value_or(QColor(Qt::black));
-    const kit::View image = RemoteImage(banner, g.boxWidth, kit::ContentMode::Fill, QStringLiteral("jpg"))
-                                .view()
-                                .frame(g.boxWidth, g.imageHeight)
-                                .offset(0, g.imageTop)
-                                .tag(QStringLiteral("ipad.bannerImage"));
-    const kit::View box = kit::zstack(kit::Alignment::top(), {kit::color(backdrop), image})
-                              .frame(g.boxWidth, g.boxHeight, kit::Alignment::top())
-                              .clipped()
-                              .tag(QStringLiteral("ipad.banner"));
-    return kit::vstack(kit::HAlign::Leading, 0,
-                       {box, kit::color(kit::Fill()).frame(g.boxWidth, PadLayout::bannerGap)})
-        .tag(QStringLiteral("ipad.header"));
-}
-
-kit::View hero(const PadScope &s)
+kit::View PadHeroSection::view(const PadScope &s) const
 {
     const PlatformAttributes *platform = s.data.platform();
     const std::optional<Artwork> icon = platform ? platform->artwork : std::nullopt;
@@ -80,5 +48,3 @@ kit::View hero(const PadScope &s)
         // Its own height whatever the page offers.
         .fixedSize(kit::Axis::Vertical);
 }
-
-} // namespace PadSections
