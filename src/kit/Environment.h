@@ -26,6 +26,9 @@ struct Environment
     TextSize textSize;
     // Still renders (full-length PNGs): no animation, no tasks.
     bool staticRendering = false;
+    // Device pixels per point of the live host showing the page; 0 where it
+    // is not known (still renders, whose scale is their own).
+    double displayScale = 0;
     std::optional<QColor> textBackground;
     std::optional<QColor> textTint;
     std::function<void(const QUrl &)> openUrl;

@@ -22,6 +22,7 @@
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -34,13 +35,13 @@ struct DeleteLater {
 
 // Decodes on the global thread pool; QImage (unlike QPixmap) may be made on
 // any thread, and a large JPEG would otherwise stall every page's drawing.
-QFuture<QImage> decodeInBackground(QByteArray bytes)
+QFuture<QImage> decodeInBackground(QByteArray bytes, int reduction)
 {
     auto promise = std::make_shared<QPromise<QImage>>();
     QFuture<QImage> future = promise->future();
     promise->start();
-    QThreadPool::globalInstance()->start([promise, bytes = std::move(bytes)] {
-        promise->addResult(ImageCache::decode(bytes));
+    QThreadPool::globalInstance()->start([promise, bytes = std::move(bytes), reduction] {
+        promise->addResult(ImageCache::decode(bytes, reduction));
         promise->finish();
     });
     return future;
@@ -84,11 +85,20 @@ ImageCache &ImageCache::shared()
     return *instance;
 }
 
-std::optional<QImage> ImageCache::image(const QUrl &address) const
+// A load on its way, which later loads of the same picture wait for.
+struct ImageCache::Pending {
+    QPromise<void> done;
+    std::optional<QImage> result; // set before done finishes
+};
+
+std::optional<QImage> ImageCache::image(const QUrl &address, int reduction) const
 {
     QMutexLocker locker(&m_storeLock);
-    if (const QImage *found = m_images.object(address))
-        return *found;
+    // The picture at the reduction asked for, else the next sharper one.
+    for (int r = std::clamp(reduction, 1, maxReduction); r >= 1; r /= 2) {
+        if (const QImage *found = m_images.object(Key{address, r}))
+            return *found;
+    }
     return std::nullopt;
 }
 
@@ -111,7 +121,7 @@ void ImageCache::clear()
     m_images.clear();
 }
 
-QImage ImageCache::decode(const QByteArray &bytes)
+QImage ImageCache::decode(const QByteArray &bytes, int reduction)
 {
     QBuffer device;
     device.setData(bytes);
@@ -123,7 +133,12 @@ QImage ImageCache::decode(const QByteArray &bytes)
     // ImageBuffers (the reader's own allocation otherwise). A picture near the
     // reader's allocation limit is left to the reader, which refuses it.
     const QByteArray format = reader.format();
-    if (format == "jpeg" || format == "jpg" || format == "png") {
+    if (reduction > 1) {
+        // The JPEG decoder then computes only the pixels kept; the picture is
+        // small enough for the ordinary allocator.
+        if (const QSize size = reader.size(); !size.isEmpty())
+            reader.setScaledSize(QSize(std::max(1, size.width() / reduction), std::max(1, size.height() / reduction)));
+    } else if (format == "jpeg" || format == "jpg" || format == "png") {
         const QSize size = reader.size();
         // A header the decoder cannot read leaves the size invalid and the
         // pixel format unset (any number, not always a format): ask for the
@@ -151,21 +166,50 @@ bool ImageCache::isLoadable(const QUrl &address)
     return webAddress(address.toString(QUrl::FullyEncoded)).has_value();
 }
 
-void ImageCache::store(const QUrl &address, const QImage &image)
+void ImageCache::store(const Key &key, const QImage &image)
 {
     QMutexLocker locker(&m_storeLock);
     // An image larger than the whole bound is handed to its caller but not
     // kept (QCache refuses it and evicts nothing for it).
-    m_images.insert(address, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes()));
+    m_images.insert(key, new QImage(image), qMax<qsizetype>(1, image.sizeInBytes()));
 }
 
-QCoro::Task<std::optional<QImage>> ImageCache::load(QUrl address)
+QCoro::Task<std::optional<QImage>> ImageCache::load(QUrl address, int reduction)
 {
-    if (std::optional<QImage> cached = image(address))
+    const Key key{address, std::clamp(reduction, 1, maxReduction)};
+    if (std::optional<QImage> cached = image(address, key.reduction))
         co_return cached;
     if (!isLoadable(address) || !m_network)
         co_return std::nullopt;
 
+    QPointer<ImageCache> self(this);
+    // Counted from the request to the stored picture, decoding included,
+    // for every caller (one waiting for another's load too).
+    ++m_running;
+    const auto counted = qScopeGuard([self] {
+        if (self)
+            --self->m_running;
+    });
+    if (const std::shared_ptr<Pending> running = m_pending.value(key)) {
+        co_await running->done.future();
+        // A copy: the task's return takes its value by moving it.
+        std::optional<QImage> shared = running->result;
+        co_return shared;
+    }
+    const auto pending = std::make_shared<Pending>();
+    pending->done.start();
+    m_pending.insert(key, pending);
+    pending->result = co_await fetch(key);
+    if (self)
+        self->m_pending.remove(key);
+    pending->done.finish();
+    std::optional<QImage> loaded = pending->result;
+    co_return loaded;
+}
+
+QCoro::Task<std::optional<QImage>> ImageCache::fetch(Key key)
+{
+    const QUrl &address = key.address;
     QNetworkRequest request(address);
     request.setTransferTimeout(StoreConfig::transferTimeoutMs());
     // With HTTP/2 allowed, Qt 6.4 ends only some of several requests to an
@@ -175,12 +219,6 @@ QCoro::Task<std::optional<QImage>> ImageCache::load(QUrl address)
     // on the failed lookup at once. (Plain http never offers HTTP/2.)
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     QPointer<ImageCache> self(this);
-    // Counted from the request to the stored picture, decoding included.
-    ++m_running;
-    const auto counted = qScopeGuard([self] {
-        if (self)
-            --self->m_running;
-    });
     std::unique_ptr<QNetworkReply, DeleteLater> reply(m_network->get(request));
     m_inFlight.insert(reply.get());
     // A dripping image would otherwise hold a still render (which waits for
@@ -198,11 +236,11 @@ QCoro::Task<std::optional<QImage>> ImageCache::load(QUrl address)
     const QByteArray bytes = reply->readAll();
     reply.reset();
 
-    const QImage decoded = co_await decodeInBackground(bytes);
+    const QImage decoded = co_await decodeInBackground(bytes, key.reduction);
     if (decoded.isNull())
         co_return std::nullopt;
     if (self) {
-        self->store(address, decoded);
+        self->store(key, decoded);
         Q_EMIT self->imageArrived(address);
     }
     co_return decoded;

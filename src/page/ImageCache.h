@@ -12,6 +12,8 @@ class QNetworkAccessManager;
 class QNetworkReply;
 #include <QCoro/QCoroTask>
 
+#include <QHash>
+#include <memory>
 #include <optional>
 
 
@@ -29,7 +31,14 @@ class QNetworkReply;
 // - memory is bounded (see defaultByteBound), oldest use evicted first;
 // - only http and https addresses with a host are ever fetched: addresses
 //   come from catalog answers, and the network stack would also read file:,
-//   qrc: and data: addresses.
+//   qrc: and data: addresses;
+// - a live tile shown smaller than the address's pixels may ask for the
+//   picture decoded at a half, quarter or eighth of them (the address stays
+//   the one a still render asks for): a comparison of many small tiles then
+//   holds and decodes a fraction of the pixels. Stored apart from the whole
+//   picture, and a sharper one stands in for a coarser one;
+// - one address at one reduction is downloaded and decoded once however many
+//   tiles ask for it at the same time.
 //
 // The store may be read and written from any thread.
 // Loads run as coroutines on the thread the cache lives on (the main thread
@@ -54,14 +63,19 @@ public:
     // on the application's main thread whichever thread asked first.
     static ImageCache &shared();
 
+    // The reductions a picture may be decoded at: 1 (every pixel), 2, 4, 8
+    // (that fraction of its width and height).
+    static constexpr int maxReduction = 8;
+
     // The stored image for an address, without loading; counts as a use.
-    std::optional<QImage> image(const QUrl &address) const;
+    // With a reduction, the image decoded at it or at a sharper one.
+    std::optional<QImage> image(const QUrl &address, int reduction = 1) const;
 
     // The stored image, else downloads and decodes it (plain GET, no headers
     // of ours, no retry, the store's time-out and overall deadline) and stores
-    // it. Nothing on any failure. Two loads of
-    // one address that both miss the store both download.
-    QCoro::Task<std::optional<QImage>> load(QUrl address);
+    // it. Nothing on any failure. A load of an address and reduction already
+    // on its way waits for that one instead of downloading again.
+    QCoro::Task<std::optional<QImage>> load(QUrl address, int reduction = 1);
     // Loads every address in parallel (stored ones are not fetched again)
     // and returns when all loads have ended; failed addresses are tried again
     // by the next call that names them.
@@ -88,7 +102,17 @@ public:
     // one. Qt's reader refuses a picture above its allocation limit (128 MB)
     // from the header alone, before allocating anything. JPEG and PNG
     // pictures of megabytes decode into ImageBuffers' memory.
-    static QImage decode(const QByteArray &bytes);
+    // With a reduction above 1, the picture at that fraction of its width
+    // and height (JPEG decodes only that many pixels).
+    static QImage decode(const QByteArray &bytes, int reduction = 1);
+
+    // One stored picture: its address and the reduction it was decoded at.
+    struct Key {
+        QUrl address;
+        int reduction = 1;
+        friend bool operator==(const Key &, const Key &) = default;
+        friend size_t qHash(const Key &key, size_t seed = 0) { return qHashMulti(seed, key.address, key.reduction); }
+    };
 
 Q_SIGNALS:
     // A new image was stored under the address (emitted on the cache's
@@ -96,10 +120,13 @@ Q_SIGNALS:
     void imageArrived(const QUrl &address);
 
 private:
-    void store(const QUrl &address, const QImage &image);
+    struct Pending;
+    void store(const Key &key, const QImage &image);
+    QCoro::Task<std::optional<QImage>> fetch(Key key);
 
     mutable QMutex m_storeLock; // guards m_images (every read relinks it)
-    QCache<QUrl, QImage> m_images;
+    QCache<Key, QImage> m_images;
+    QHash<Key, std::shared_ptr<Pending>> m_pending; // main thread only
     QNetworkAccessManager *m_network;
     QSet<QNetworkReply *> m_inFlight; // main thread only
     int m_running = 0;                // main thread only

@@ -17,6 +17,7 @@ namespace {
 struct LoadedImage {
     QString address;
     QImage image;
+    int reduction = 1;
 };
 using LoadedSlot = std::shared_ptr<LoadedImage>;
 
@@ -29,14 +30,14 @@ QString addressText(const QUrl &url)
 // dropped when the kit cancelled the task (the address changed or the tile
 // left the tree) or when the tile's state is gone altogether (its page was
 // closed), which the expired weak pointer tells without touching the page.
-QCoro::Task<> loadInto(QUrl address, kit::CancelToken token, std::weak_ptr<LoadedImage> weakSlot,
+QCoro::Task<> loadInto(QUrl address, int reduction, kit::CancelToken token, std::weak_ptr<LoadedImage> weakSlot,
                        kit::State<LoadedSlot> state)
 {
-    const std::optional<QImage> image = co_await ImageCache::shared().load(address);
+    const std::optional<QImage> image = co_await ImageCache::shared().load(address, reduction);
     const LoadedSlot slot = weakSlot.lock();
     if (!slot || token.isCancelled())
         co_return;
-    *slot = LoadedImage{addressText(address), image.value_or(QImage())};
+    *slot = LoadedImage{addressText(address), image.value_or(QImage()), reduction};
     state.set(slot); // asks the page for a new evaluation
 }
 
@@ -55,6 +56,16 @@ std::optional<QUrl> RemoteImage::url() const
     return m_artwork->urlFor(m_pointWidth * pixelsPerPoint, m_format);
 }
 
+int RemoteImage::reduction(double displayScale)
+{
+    if (!std::isfinite(displayScale) || displayScale <= 0)
+        return 1;
+    int reduction = 1;
+    while (reduction < ImageCache::maxReduction && pixelsPerPoint / (reduction * 2) >= displayScale)
+        reduction *= 2;
+    return reduction;
+}
+
 QColor RemoteImage::placeholderColor() const
 {
     if (m_artwork) {
@@ -70,10 +81,11 @@ kit::View RemoteImage::view() const
     return kit::component(QStringLiteral("RemoteImage"), [self](kit::Context &context) {
         ImageCache &cache = ImageCache::shared();
         const std::optional<QUrl> address = self.url();
+        const int reduction = RemoteImage::reduction(context.env().displayScale);
         std::optional<QImage> cached;
         const QString text = address ? addressText(*address) : QString();
         if (address) {
-            cached = cache.image(*address);
+            cached = cache.image(*address, reduction);
             if (const kit::ImageProvider *provider = context.env().imageProvider)
                 provider->request(text);
         }
@@ -84,8 +96,11 @@ kit::View RemoteImage::view() const
         const std::weak_ptr<LoadedImage> slot = state.get();
         const LoadedImage &loaded = *state.get();
         const bool ownImage = address && loaded.address == text && !loaded.image.isNull();
+        // A coarser picture of its own (loaded before the tile grew) shows
+        // until the sharper one arrives.
+        const bool ownSharpEnough = ownImage && loaded.reduction <= reduction;
         QImage shown;
-        if (ownImage)
+        if (ownSharpEnough || (ownImage && !cached))
             shown = loaded.image;
         else if (cached)
             shown = *cached;
@@ -95,12 +110,13 @@ kit::View RemoteImage::view() const
         // image: the cache is bounded, and a tile whose cached image was
         // evicted must load it again rather than keep its placeholder (unless
         // it holds the image its own task delivered).
-        const bool needsLoad = address && !cached && !ownImage;
-        const QString key = text + (cached ? QStringLiteral(" cached") : QString());
+        const bool needsLoad = address && !cached && !ownSharpEnough;
+        const QString key = text + QLatin1Char('/') + QString::number(reduction)
+                            + (cached ? QStringLiteral(" cached") : QString());
         const QUrl target = address.value_or(QUrl());
-        return body.task(QVariant(key), [needsLoad, target, slot, state](kit::CancelToken token) {
+        return body.task(QVariant(key), [needsLoad, target, reduction, slot, state](kit::CancelToken token) {
             if (needsLoad)
-                loadInto(target, token, slot, state);
+                loadInto(target, reduction, token, slot, state);
         });
     });
 }

@@ -15,8 +15,9 @@
 // tells the environment's image provider its address, so a still render
 // shows whatever the cache holds and the renderer knows what to load between
 // passes. Live pages also
-// load the image in a task keyed by the address; the arrival redraws the
-// tile. The view has no size of its own: callers frame and clip it.
+// load the image in a task keyed by the address, decoded no larger than
+// their host shows it (see reduction); the arrival redraws the tile. The
+// view has no size of its own: callers frame and clip it.
 class RemoteImage {
 public:
     // Images are fetched at the still renderer's final scale.
@@ -31,6 +32,11 @@ public:
     std::optional<QUrl> url() const;
     // The artwork's background colour, else the neutral grey at 20 %.
     QColor placeholderColor() const;
+    // The image cache's reduction (1, 2, 4, 8) a live host showing pages at
+    // `displayScale` device pixels per point decodes images at: the largest
+    // that still leaves at least one pixel for each device pixel shown. 1
+    // when the scale is not known.
+    static int reduction(double displayScale);
 
     kit::View view() const;
 

@@ -48,12 +48,22 @@ void VideoPlayback::setBackendCheck(std::function<bool()> check)
     backendCheck() = std::move(check);
 }
 
+namespace {
+bool checked = false; // main thread
+} // namespace
+
 bool VideoPlayback::backendAvailable()
 {
     if (backendCheck())
         return backendCheck()();
     static const bool available = VideoModule::available();
+    checked = true;
     return available;
+}
+
+bool VideoPlayback::backendChecked()
+{
+    return checked || backendCheck();
 }
 
 void VideoPlayback::play(const QUrl &address)

@@ -34,6 +34,10 @@ public:
     // Whether this process has a working video backend (and the video module
     // loads); without one the pages show the posters alone. Checked once.
     static bool backendAvailable();
+    // Whether backendAvailable() answers at once: its first check loads Qt
+    // Multimedia and starts GStreamer, which holds the main thread for a
+    // third of a second or more.
+    static bool backendChecked();
     // Answers backendAvailable() from `check` instead, until called again
     // with an empty function, so the poster-only path can be exercised on a
     // machine that has a backend.

@@ -1,5 +1,7 @@
 #include "window/TileSurface.h"
 
+#include "page/RemoteImage.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -27,6 +29,19 @@ void TileSurface::setScale(double scale)
         return;
     m_stale = true;
     setZoom(scale);
+    followDisplayScale();
+}
+
+void TileSurface::followDisplayScale()
+{
+    // The page's images are decoded for the pixels the tile shows them at;
+    // the page is evaluated again only when that asks for other pictures.
+    kit::Environment &env = host().environment();
+    const double shown = zoom() * devicePixelRatioF();
+    const bool otherPictures = env.displayScale <= 0 || RemoteImage::reduction(env.displayScale) != RemoteImage::reduction(shown);
+    env.displayScale = shown;
+    if (otherPictures)
+        host().invalidate();
 }
 
 void TileSurface::drawPage(const QRect &area)
@@ -44,6 +59,7 @@ void TileSurface::drawPage(const QRect &area)
 
 void TileSurface::paintEvent(QPaintEvent *event)
 {
+    followDisplayScale();
     // A running animation is drawn straight to the screen, frame by frame,
     // by the page widget itself (which also keeps its frame timer going).
     if (host().isAnimating()) {

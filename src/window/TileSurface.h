@@ -27,6 +27,8 @@ protected:
 
 private:
     void drawPage(const QRect &area);
+    // Tells the page the device pixels per point it is shown at.
+    void followDisplayScale();
 
     QImage m_picture;
     bool m_stale = true;

@@ -97,6 +97,85 @@ TEST(ImageCacheTest, OnlyWebAddressesAreFetched)
     EXPECT_TRUE(ImageCache::isLoadable(QUrl("https://is1-ssl.example/image/a/1x1bb.jpg")));
 }
 
+// A live tile shown small asks for its picture decoded at a fraction of the
+// address's pixels: the cache keeps each reduction apart and lets a sharper
+// one stand in for a coarser one, never the other way round.
+TEST(ImageCacheTest, ReducedPicturesAreDecodedSmallAndSharperOnesStandIn)
+{
+    ImageServer images;
+    ImageCache cache;
+    struct Case {
+        const char *path;
+        int reduction;
+        QSize size;
+    };
+    // From coarse to sharp: a sharper one stored first would answer the coarser loads.
+    const Case cases[] = {
+        {"/image/shot/1206x2622bb.jpg", 8, QSize(150, 327)},
+        {"/image/shot/1206x2622bb.jpg", 2, QSize(603, 1311)},
+        {"/image/shot/1206x2622bb.jpg", 1, QSize(1206, 2622)},
+        {"/image/banner/1320x600bb.png", 4, QSize(330, 150)},
+        {"/image/icon/12x12bb.jpg", 8, QSize(1, 1)},
+        {"/image/big/1000x1000bb.jpg", 64, QSize(125, 125)}, // beyond the coarsest: the coarsest
+    };
+    for (const Case &c : cases) {
+        const QUrl address = images.url(c.path);
+        const std::optional<QImage> loaded = awaitTask(cache.load(address, c.reduction)).value_or(std::nullopt);
+        ASSERT_TRUE(loaded) << c.path << " at " << c.reduction;
+        EXPECT_EQ(loaded->size(), c.size) << c.path << " at " << c.reduction;
+        EXPECT_EQ(cache.image(address, c.reduction).value_or(QImage()).size(), c.size) << c.path;
+    }
+    const QUrl shot = images.url("/image/shot/1206x2622bb.jpg");
+    // Every reduction was downloaded for itself.
+    EXPECT_EQ(images.requestsFor(shot), 3);
+    // A quarter is not stored: the half stands in; the whole picture is the whole one.
+    EXPECT_EQ(cache.image(shot, 4).value_or(QImage()).size(), QSize(603, 1311));
+    EXPECT_EQ(cache.image(shot).value_or(QImage()).size(), QSize(1206, 2622));
+    // The banner is only there at a quarter: nothing for the whole or the half.
+    const QUrl banner = images.url("/image/banner/1320x600bb.png");
+    EXPECT_FALSE(cache.image(banner, 1).has_value());
+    EXPECT_FALSE(cache.image(banner, 2).has_value());
+    EXPECT_TRUE(cache.image(banner, 8).has_value());
+    EXPECT_EQ(images.requestsFor(banner), 1);
+    // Bytes that are no picture stay none at any reduction.
+    EXPECT_TRUE(ImageCache::decode("not an image", 4).isNull());
+}
+
+// Many tiles of a comparison ask for one picture at once: one download and
+// one decoding serve them all, and every caller gets the picture.
+TEST(ImageCacheTest, LoadsOfOnePictureAtOnceDownloadItOnce)
+{
+    ImageServer images;
+    ImageCache cache;
+    const QUrl shot = images.url("/image/navy/600x1300bb.jpg");
+    const QUrl other = images.url("/image/teal/600x1300bb.jpg");
+    std::vector<QCoro::Task<std::optional<QImage>>> loads;
+    for (int i = 0; i < 6; ++i)
+        loads.push_back(cache.load(shot, 2));
+    loads.push_back(cache.load(other, 2));
+    loads.push_back(cache.load(shot, 1)); // another reduction is another picture
+    EXPECT_EQ(cache.loadsRunning(), 8);
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        const std::optional<QImage> image = awaitTask(std::move(loads[i])).value_or(std::nullopt);
+        ASSERT_TRUE(image) << i;
+        EXPECT_FALSE(image->isNull()) << i;
+    }
+    EXPECT_EQ(cache.loadsRunning(), 0);
+    EXPECT_EQ(images.requestsFor(shot), 2);
+    EXPECT_EQ(images.requestsFor(other), 1);
+
+    // A failed download fails for every caller, and the next load tries again.
+    const QUrl gone = images.url("/status/404/gone/10x10bb.jpg");
+    std::vector<QCoro::Task<std::optional<QImage>>> failing;
+    for (int i = 0; i < 3; ++i)
+        failing.push_back(cache.load(gone));
+    for (auto &load : failing)
+        EXPECT_FALSE(awaitTask(std::move(load)).value_or(std::nullopt).has_value());
+    EXPECT_EQ(images.requestsFor(gone), 1);
+    EXPECT_FALSE(awaitTask(cache.load(gone)).value_or(std::nullopt).has_value());
+    EXPECT_EQ(images.requestsFor(gone), 2);
+}
+
 TEST(ImageCacheTest, LoadAllLoadsEveryRequestedAddressOnce)
 {
     ImageServer images;

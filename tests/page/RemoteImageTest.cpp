@@ -202,6 +202,68 @@ TEST(RemoteImageTest, CachedImageShowsAtOnceAndAChangedArtworkShowsItsOwnImage)
     EXPECT_EQ(images.server.requestCount(), 2);
 }
 
+TEST(RemoteImageTest, ReductionLeavesAPixelForEveryDevicePixelShown)
+{
+    const struct {
+        double displayScale;
+        int reduction;
+    } cases[] = {
+        {0, 1}, // not known: a still render's whole picture
+        {-1, 1},
+        {std::numeric_limits<double>::quiet_NaN(), 1},
+        {std::numeric_limits<double>::infinity(), 1},
+        {3, 1},
+        {2, 1},
+        {1.5, 2}, // 1.5 pixels a point left at a half
+        {1.51, 1},
+        {1, 2},
+        {0.75, 4},
+        {0.5, 4},
+        {0.375, 8},
+        {0.1, 8}, // never coarser than an eighth
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RemoteImage::reduction(c.displayScale), c.reduction) << c.displayScale;
+}
+
+// A live tile shown small decodes its picture small; grown, it keeps showing
+// the coarse one until the sharp one arrives. A still render is unaffected.
+TEST(RemoteImageTest, LiveTileLoadsItsPictureAtTheSizeItIsShown)
+{
+    ImageFixture images;
+    const RemoteImage image(artwork(images.artworkTemplate("olive"), 1000, 500), 40, kit::ContentMode::Fill, "png");
+    const QUrl address = *image.url();
+    kit::Environment env;
+    env.displayScale = 0.3;
+    bool invalidated = false;
+    kit::Host host([&] { return tile(image); });
+    host.setEnvironment(env);
+    host.onInvalidate = [&invalidated] { invalidated = true; };
+
+    centreOfTile(host);
+    invalidated = false;
+    ASSERT_TRUE(spinUntil([&] { return invalidated; }));
+    EXPECT_TRUE(nearRgb(centreOfTile(host), qRgb(128, 128, 0)));
+    EXPECT_EQ(ImageCache::shared().image(address, 8).value_or(QImage()).size(), QSize(15, 7));
+    EXPECT_FALSE(ImageCache::shared().image(address).has_value()) << "the whole picture was not asked for";
+
+    // Grown: the coarse picture shows while the whole one loads.
+    env.displayScale = 2;
+    host.setEnvironment(env);
+    invalidated = false;
+    EXPECT_TRUE(nearRgb(centreOfTile(host), qRgb(128, 128, 0)));
+    ASSERT_TRUE(spinUntil([&] { return invalidated; }));
+    EXPECT_EQ(ImageCache::shared().image(address).value_or(QImage()).size(), QSize(120, 60));
+    EXPECT_EQ(images.requestsFor(address), 2);
+
+    // Shrunk again: the sharp picture stands in, nothing is downloaded.
+    env.displayScale = 0.3;
+    host.setEnvironment(env);
+    EXPECT_TRUE(nearRgb(centreOfTile(host), qRgb(128, 128, 0)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(images.requestsFor(address), 2);
+}
+
 TEST(RemoteImageTest, PageClosedWhileItsImageLoadsIsLeftAlone)
 {
     ImageFixture images;

@@ -2,6 +2,8 @@
 #include "page/StripVideo.h"
 #include "page/VideoPlayback.h"
 
+#include "DemoStoreProcess.h"
+#include "SpinUntil.h"
 #include "WidgetFixture.h"
 
 #include <gtest/gtest.h>
@@ -52,5 +54,45 @@ TEST(VideoTileTest, PostersAloneWhereNothingMayPlay)
         return kit::hstack({StripVideo{local, 100}.view().frame(100, 216), GalleryVideo{local, 100, true}.view().frame(100, 216)});
     });
     live.layout(QSizeF(300, 300));
+    EXPECT_EQ(VideoPlayback::liveCount(), before);
+}
+
+// The comparison of all models shows one clip in many tiles: one player plays
+// it for all of them, every tile shows its frames, and the player goes with
+// the last tile that shows it.
+TEST(VideoTileTest, TilesShowingOneClipShareItsPlayer)
+{
+    if (!VideoPlayback::backendAvailable())
+        GTEST_SKIP() << "no video backend on this machine";
+    DemoStoreProcess store(QStringLiteral(VITROLAN_DEMO_STORE_BINARY));
+    ASSERT_FALSE(store.base().isEmpty());
+    const VideoPreview clip =
+        WidgetFixture::video(1320, 2868, store.base() + QStringLiteral("/video/lumenote-preview-d74.mp4"));
+    // Nothing listens on port 9: another clip, which never plays.
+    const VideoPreview other = WidgetFixture::video(1320, 2868, QStringLiteral("http://127.0.0.1:9/other.mp4"));
+    const auto strip = [](const VideoPreview &video) {
+        return [video] { return StripVideo{video, 100}.view().frame(100, 216); };
+    };
+    const QString frameTag = QStringLiteral("strip.video.frame");
+    const int before = VideoPlayback::liveCount();
+    {
+        auto first = std::make_unique<WidgetFixture::Laid>(WidgetFixture::layOut(strip(clip), QSizeF(100, 216)));
+        WidgetFixture::Laid second = WidgetFixture::layOut(strip(clip), QSizeF(100, 216));
+        WidgetFixture::Laid third = WidgetFixture::layOut(strip(other), QSizeF(100, 216));
+        EXPECT_EQ(VideoPlayback::liveCount(), before + 2);
+        ASSERT_TRUE(spinUntil([&] {
+            first->relayout();
+            second.relayout();
+            return first->has(frameTag) && second.has(frameTag);
+        }));
+        EXPECT_FALSE(third.has(frameTag));
+
+        // One tile goes: the other keeps the clip playing.
+        first.reset();
+        EXPECT_EQ(VideoPlayback::liveCount(), before + 2);
+        second.host->invalidate();
+        second.relayout();
+        EXPECT_TRUE(second.has(frameTag));
+    }
     EXPECT_EQ(VideoPlayback::liveCount(), before);
 }

@@ -488,16 +488,17 @@ TEST_F(WindowTest, ClosingWhileComparisonVideosPlay)
         choose(find<QToolButton>(QStringLiteral("toolbar.compare"))->menu(), QStringLiteral("compare.1"));
         ASSERT_GT(tiles().size(), 1);
         // Several tiles play their videos at once (tiles whose strip is out
-        // of view make no player).
+        // of view make no player); tiles showing one clip share its player.
         const auto showing = [this] {
             int videos = 0;
             for (DeviceTile *tile : tiles())
                 videos += tile->device()->host().frames().contains(QStringLiteral("strip.video.frame"));
             return videos;
         };
-        const bool playing = QTest::qWaitFor([&] { return showing() >= 4 && VideoPlayback::liveCount() >= showing(); }, kPatience);
+        const bool playing = QTest::qWaitFor([&] { return showing() >= 4 && VideoPlayback::liveCount() >= 1; }, kPatience);
         ASSERT_TRUE(playing) << VideoPlayback::liveCount() << " players, " << showing() << " of " << tiles().size()
                              << " videos shown";
+        EXPECT_LT(VideoPlayback::liveCount(), showing()) << "a player for every tile instead of every clip";
         // A little more playing, so that frames are on their way as it closes.
         QTest::qWait(100 * round);
         window->close();
