@@ -27,13 +27,16 @@ namespace {
 const QColor kBlue(0, 122, 255);
 const QColor kGrey = rgb(60, 60, 67, 0.6);
 
-View separator() { return color(rgb(60, 60, 67, 0.29)).frame(std::nullopt, 0.5).padding(Edge::Leading, 20); }
+View separator()
+{
+    return color(rgb(60, 60, 67, 0.29)).frame(std::nullopt, 0.5).padding(Edge::Leading, 20);
+}
 
 View sectionTitle(const QString &title)
 {
-    return hstack(6, {text(title).font(Font::system(22, Weight::Bold)),
-                      symbol(QStringLiteral("chevron.right")).font(Font::system(18, Weight::Semibold)).foreground(kGrey),
-                      spacer()})
+    return hstack(6,
+                  {text(title).font(Font::system(22, Weight::Bold)),
+                   symbol(QStringLiteral("chevron.right")).font(Font::system(18, Weight::Semibold)).foreground(kGrey), spacer()})
         .padding(Edge::Horizontal, 20);
 }
 
@@ -49,14 +52,21 @@ View infoRow(int i)
 
 View reviewCard(int i)
 {
-    return vstack(HAlign::Leading, 6, {
-        hstack({text(QStringLiteral("Sehr gut %1").arg(i)).font(Font::system(15, Weight::Semibold)), spacer(),
-                text(QStringLiteral("12.03.")).foreground(kGrey)}),
-        hstack(2, {symbol(QStringLiteral("star.fill")), symbol(QStringLiteral("star.fill")), symbol(QStringLiteral("star.fill")),
-                   symbol(QStringLiteral("star.fill")), symbol(QStringLiteral("star"))}).font(Font::system(11)).foreground(kBlue),
-        text(QStringLiteral("Die App macht genau, was sie soll, und sieht dabei gut aus. Nur der Export könnte schneller sein."))
-            .font(Font::system(15)).lineLimit(4),
-    })
+    return vstack(
+               HAlign::Leading, 6,
+               {
+                   hstack({text(QStringLiteral("Sehr gut %1").arg(i)).font(Font::system(15, Weight::Semibold)), spacer(),
+                           text(QStringLiteral("12.03.")).foreground(kGrey)}),
+                   hstack(2, {symbol(QStringLiteral("star.fill")), symbol(QStringLiteral("star.fill")),
+                              symbol(QStringLiteral("star.fill")), symbol(QStringLiteral("star.fill")),
+                              symbol(QStringLiteral("star"))})
+                       .font(Font::system(11))
+                       .foreground(kBlue),
+                   text(QStringLiteral(
+                            "Die App macht genau, was sie soll, und sieht dabei gut aus. Nur der Export könnte schneller sein."))
+                       .font(Font::system(15))
+                       .lineLimit(4),
+               })
         .padding(16)
         .frame(300, 180, Alignment::topLeading())
         .background(fill(Shape::roundedRectangle(12, CornerStyle::Continuous), QColor(242, 242, 247)));
@@ -66,28 +76,45 @@ View productPage()
 {
     std::vector<View> sections;
     sections.push_back(color(QColor(255, 149, 0)).frame(std::nullopt, 118));
-    sections.push_back(hstack(VAlign::Top, 16, {
-        fill(Shape::roundedRectangle(26, CornerStyle::Continuous), QColor(255, 59, 48)).frame(118, 118),
-        vstack(HAlign::Leading, 0, {
-            text(QStringLiteral("Vitrolan Fotoalbum")).font(Font::system(23, Weight::Medium)).lineLimit(3).fixedSize(Axis::Vertical),
-            text(QStringLiteral("Bilder ordnen")).font(Font::system(15)).foreground(kGrey),
-            spacer(),
-            text(QStringLiteral("Laden")).font(Font::system(15, Weight::Semibold)).foreground(QColor(Qt::white))
-                .padding(Edge::Horizontal, 20).frame(FlexFrame{.minWidth = 74, .minHeight = 32})
-                .background(fill(Shape::capsule(CornerStyle::Continuous), kBlue)),
-        }).frame(std::nullopt, 118, Alignment::topLeading()),
-        spacer(),
-    }).padding(Edge::Horizontal, 20));
+    sections.push_back(hstack(VAlign::Top, 16,
+                              {
+                                  fill(Shape::roundedRectangle(26, CornerStyle::Continuous), QColor(255, 59, 48)).frame(118, 118),
+                                  vstack(HAlign::Leading, 0,
+                                         {
+                                             text(QStringLiteral("Vitrolan Fotoalbum"))
+                                                 .font(Font::system(23, Weight::Medium))
+                                                 .lineLimit(3)
+                                                 .fixedSize(Axis::Vertical),
+                                             text(QStringLiteral("Bilder ordnen")).font(Font::system(15)).foreground(kGrey),
+                                             spacer(),
+                                             text(QStringLiteral("Laden"))
+                                                 .font(Font::system(15, Weight::Semibold))
+                                                 .foreground(QColor(Qt::white))
+                                                 .padding(Edge::Horizontal, 20)
+                                                 .frame(FlexFrame{.minWidth = 74, .minHeight = 32})
+                                                 .background(fill(Shape::capsule(CornerStyle::Continuous), kBlue)),
+                                         })
+                                      .frame(std::nullopt, 118, Alignment::topLeading()),
+                                  spacer(),
+                              })
+                           .padding(Edge::Horizontal, 20));
     sections.push_back(separator().padding(Edge::Top, 17));
     std::vector<View> screenshots;
     for (int i = 0; i < 6; ++i)
-        screenshots.push_back(fill(Shape::roundedRectangle(20, CornerStyle::Continuous), QColor(30 * i, 100, 200)).frame(230, 500));
+        screenshots.push_back(
+            fill(Shape::roundedRectangle(20, CornerStyle::Continuous), QColor(30 * i, 100, 200)).frame(230, 500));
     sections.push_back(sectionTitle(QStringLiteral("Vorschau")).padding(Edge::Top, 22));
-    sections.push_back(scrollView(Axis::Horizontal, hstack(12, screenshots).padding(Edge::Horizontal, 20)).padding(Edge::Top, 14));
-    sections.push_back(text(QStringLiteral(
-        "Ordnet Fotos nach Orten und Tagen, zeigt sie auf einer Karte und teilt ganze Alben mit einem Fingertipp. "
-        "Alles bleibt auf dem Gerät, nichts geht an fremde Server."))
-        .font(Font::system(15)).lineSpacing(2.25).lineLimit(3).padding(Edge::Horizontal, 20).padding(Edge::Top, 12));
+    sections.push_back(
+        scrollView(Axis::Horizontal, hstack(12, screenshots).padding(Edge::Horizontal, 20)).padding(Edge::Top, 14));
+    sections.push_back(
+        text(QStringLiteral(
+                 "Ordnet Fotos nach Orten und Tagen, zeigt sie auf einer Karte und teilt ganze Alben mit einem Fingertipp. "
+                 "Alles bleibt auf dem Gerät, nichts geht an fremde Server."))
+            .font(Font::system(15))
+            .lineSpacing(2.25)
+            .lineLimit(3)
+            .padding(Edge::Horizontal, 20)
+            .padding(Edge::Top, 12));
     std::vector<View> reviews;
     for (int i = 0; i < 8; ++i)
         reviews.push_back(reviewCard(i));
@@ -203,8 +230,7 @@ QImage bandBuffer(int width)
 // last band may be shorter).
 void paintBandInto(Host &host, QImage &buffer, int top, QSize size)
 {
-    QImage view(buffer.bits(), size.width(), std::min(kBandRows, size.height() - top), buffer.bytesPerLine(),
-                buffer.format());
+    QImage view(buffer.bits(), size.width(), std::min(kBandRows, size.height() - top), buffer.bytesPerLine(), buffer.format());
     paintBand(host, view, top, kBandScale, Qt::white);
 }
 

@@ -32,8 +32,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QStandardPaths>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <benchmark/benchmark.h>
@@ -189,8 +189,7 @@ const QImage &paintedPicture()
 
 // Times `encode` on the rendered picture (it returns the file's bytes); the
 // mean seconds, 0 when it did not run.
-template <typename Encode>
-double timeEncoder(benchmark::State &state, Encode encode)
+template <typename Encode> double timeEncoder(benchmark::State &state, Encode encode)
 {
     const QImage &image = paintedPicture();
     if (image.isNull()) {
@@ -221,8 +220,8 @@ double timeEncoder(benchmark::State &state, Encode encode)
 void BM_EncodeOwn(benchmark::State &state)
 {
     const int threads = int(state.range(0));
-    const double seconds = timeEncoder(
-        state, [threads](const QImage &image) { return PngStream::encode(image, threads).value_or(QByteArray()); });
+    const double seconds =
+        timeEncoder(state, [threads](const QImage &image) { return PngStream::encode(image, threads).value_or(QByteArray()); });
     if (shared().renderSeconds > 0 && seconds > 0)
         state.counters["render_to_encode"] = shared().renderSeconds / seconds;
 }
@@ -258,8 +257,8 @@ QByteArray encodeWithLibpng(const QImage &image)
         return {};
     }
     png_set_write_fn(png, &out, appendBytes, noFlush);
-    png_set_IHDR(png, info, png_uint_32(image.width()), png_uint_32(image.height()), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, png_uint_32(image.width()), png_uint_32(image.height()), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     png_set_bgr(png);
     png_set_filler(png, 0, PNG_FILLER_AFTER);
@@ -325,14 +324,18 @@ void BM_RenderVsBrowser(benchmark::State &state)
                    "</style></head><body><img src=\"page.png\"></body></html>");
     }
     const QString screenshot = s.dir.filePath(QStringLiteral("browser.png"));
-    const QStringList browserArguments = {
-        QStringLiteral("--headless"), QStringLiteral("--no-sandbox"), QStringLiteral("--disable-gpu"),
-        QStringLiteral("--hide-scrollbars"), QStringLiteral("--force-device-scale-factor=3"),
-        QStringLiteral("--user-data-dir=") + s.dir.filePath(QStringLiteral("chromium-profile")),
-        QStringLiteral("--window-size=440,%1").arg(pointsHigh), QStringLiteral("--screenshot=") + screenshot,
-        QUrl::fromLocalFile(html).toString()};
+    const QStringList browserArguments = {QStringLiteral("--headless"),
+                                          QStringLiteral("--no-sandbox"),
+                                          QStringLiteral("--disable-gpu"),
+                                          QStringLiteral("--hide-scrollbars"),
+                                          QStringLiteral("--force-device-scale-factor=3"),
+                                          QStringLiteral("--user-data-dir=") + s.dir.filePath(QStringLiteral("chromium-profile")),
+                                          QStringLiteral("--window-size=440,%1").arg(pointsHigh),
+                                          QStringLiteral("--screenshot=") + screenshot,
+                                          QUrl::fromLocalFile(html).toString()};
     const QStringList renderArguments = {QStringLiteral("--render"), QStringLiteral("1663500001"), s.output,
-                                         QStringLiteral("de"), QStringLiteral("-"), s.model, QStringLiteral("hell")};
+                                         QStringLiteral("de"),       QStringLiteral("-"),          s.model,
+                                         QStringLiteral("hell")};
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("VITROLAN_CATALOG_URL"), s.store->base());
     environment.insert(QStringLiteral("VITROLAN_SEARCH_URL"), s.store->base());
@@ -359,9 +362,9 @@ void BM_RenderVsBrowser(benchmark::State &state)
     const QImage render = QImage(picture).convertToFormat(QImage::Format_RGB32);
     const QImage shot = QImage(screenshot).convertToFormat(QImage::Format_RGB32);
     state.counters["same_pixels"] = shot.width() == render.width() && shot.height() >= render.height()
-            && shot.height() - render.height() < 3 && shot.copy(render.rect()) == render
-        ? 1
-        : 0;
+                                            && shot.height() - render.height() < 3 && shot.copy(render.rect()) == render
+                                        ? 1
+                                        : 0;
 }
 
 } // namespace

@@ -24,8 +24,8 @@
 #include <QPainter>
 #include <QThreadPool>
 #include <QTimer>
-#include <memory>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -58,15 +58,16 @@ Loaded &loaded()
     if (l.host || !l.error.isEmpty())
         return l;
     Resources::registerFonts();
-    l.store = std::make_unique<DemoStoreProcess>(
-        QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/demo-store")).filePath(QStringLiteral("vitrolan-demo-store")));
+    l.store =
+        std::make_unique<DemoStoreProcess>(QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/demo-store"))
+                                               .filePath(QStringLiteral("vitrolan-demo-store")));
     if (l.store->base().isEmpty()) {
         l.error = QStringLiteral("demo store did not start");
         return l;
     }
     StoreConfig::setCatalogBase(QUrl(l.store->base()));
-    auto fetched = awaitTask(StoreAPI::fetchProduct(QStringLiteral("1663500001"), QStringLiteral("us"), std::nullopt,
-                                                    QStringLiteral("en-US")));
+    auto fetched = awaitTask(
+        StoreAPI::fetchProduct(QStringLiteral("1663500001"), QStringLiteral("us"), std::nullopt, QStringLiteral("en-US")));
     if (!fetched || !fetched->ok()) {
         l.error = QStringLiteral("product did not load");
         return l;

@@ -42,8 +42,7 @@ const QString kDemoApp = QStringLiteral("1663500001");
 
 qint64 monotonicNs()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 QString buildTree()
@@ -110,7 +109,8 @@ private:
                 return;
             m_drawn = monotonicNs();
             auto *compare = window->findChild<QToolButton *>(QStringLiteral("toolbar.compare"));
-            QAction *models = compare && compare->menu() ? compare->menu()->findChild<QAction *>(QStringLiteral("compare.1")) : nullptr;
+            QAction *models =
+                compare && compare->menu() ? compare->menu()->findChild<QAction *>(QStringLiteral("compare.1")) : nullptr;
             if (!models) {
                 for (QAction *action : compare ? compare->menu()->actions() : QList<QAction *>()) {
                     if (action->objectName() == QStringLiteral("compare.1"))
@@ -130,8 +130,8 @@ private:
             return;
         const qint64 done = monotonicNs();
         m_timer.stop();
-        std::printf("drawn=%lld switched=%lld settled=%lld resident=%lld tiles=%lld\n", (long long)m_drawn,
-                    (long long)m_switched, (long long)done, (long long)residentKiB(), (long long)stage.tiles().size());
+        std::printf("drawn=%lld switched=%lld settled=%lld resident=%lld tiles=%lld\n", (long long)m_drawn, (long long)m_switched,
+                    (long long)done, (long long)residentKiB(), (long long)stage.tiles().size());
         std::fflush(stdout);
         QCoreApplication::exit(0);
     }
@@ -176,7 +176,8 @@ Figures startOnce(const QString &storeBase)
     screen.write(R"({"screens":[{"name":"bench","x":0,"y":0,"width":1920,"height":1200,"logicalDpi":96,"dpr":1}]})");
     screen.close();
     QDir(home.path()).mkpath(QStringLiteral("runtime"));
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screen.fileName());

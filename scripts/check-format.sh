@@ -21,5 +21,5 @@ if [ ${#files[@]} -eq 0 ]; then
   echo "check-format: no C++ files found" >&2
   exit 2
 fi
-printf '%s\0' "${files[@]}" | xargs -0 -n 50 "$format" --dry-run --Werror --style=file
+printf '%s\0' "${files[@]}" | xargs -0 -n 50 -P "$(nproc)" "$format" --dry-run --Werror --style=file
 echo "check-format: ${#files[@]} files keep the house layout"

@@ -16,21 +16,14 @@ std::unique_ptr<QSettings> standardSettings()
 
 AppModel::AppModel(QObject *parent) : AppModel(standardSettings(), nullptr, QLocale::system(), parent) {}
 
-AppModel::AppModel(QSettings *settings, const QLocale &locale, QObject *parent)
-    : AppModel(nullptr, settings, locale, parent)
-{
-}
+AppModel::AppModel(QSettings *settings, const QLocale &locale, QObject *parent) : AppModel(nullptr, settings, locale, parent) {}
 
 // The parts start from the persisted settings; nothing is written and no load
 // starts.
 AppModel::AppModel(std::unique_ptr<QSettings> owned, QSettings *settings, const QLocale &locale, QObject *parent)
-    : QObject(parent)
-    , m_ownedSettings(std::move(owned))
-    , m_defaults(m_ownedSettings ? m_ownedSettings.get() : settings)
-    , m_view(m_defaults)
-    , m_settings(m_defaults, locale)
-    , m_store(m_defaults.defaultStorefront(locale), m_defaults.defaultLanguage())
-    , m_lists(m_defaults)
+    : QObject(parent), m_ownedSettings(std::move(owned)), m_defaults(m_ownedSettings ? m_ownedSettings.get() : settings),
+      m_view(m_defaults), m_settings(m_defaults, locale),
+      m_store(m_defaults.defaultStorefront(locale), m_defaults.defaultLanguage()), m_lists(m_defaults)
 {
 }
 

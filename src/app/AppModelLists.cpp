@@ -24,8 +24,7 @@ QCoro::Task<> AppModel::runSearch(kit::CancelToken cancel)
     // Results belong to the text and storefront they were asked for; a text
     // changed and changed back asks the same question again, so its answer
     // still fits.
-    const bool current =
-        !cancel.isCancelled() && m_lists.searchText().trimmed() == query && m_store.storefront() == storefront;
+    const bool current = !cancel.isCancelled() && m_lists.searchText().trimmed() == query && m_store.storefront() == storefront;
     if (current)
         m_lists.setSearchResults(result ? result.value() : QList<AppRef>{});
     // Only the newest search may say that searching has ended; an overtaken

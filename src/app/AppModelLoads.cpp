@@ -98,16 +98,15 @@ QCoro::Task<> AppModel::load()
     const auto record = m_store.currentStorefrontRecord();
     const std::optional<QString> defaultLanguage =
         record ? std::optional<QString>(record->attributes.defaultLanguageTag) : std::nullopt;
-    auto result =
-        co_await StoreAPI::fetchProduct(appID, m_store.storefront(), m_store.language(), defaultLanguage, m_requests);
+    auto result = co_await StoreAPI::fetchProduct(appID, m_store.storefront(), m_store.language(), defaultLanguage, m_requests);
     if (!self || m_loadCounter != token)
         co_return;
 
     if (result) {
         m_loaded.setProduct(std::move(result).value());
         const QList<Variant> variants = m_loaded.product()->variants();
-        const bool hasVariant = std::any_of(variants.cbegin(), variants.cend(),
-                                            [this](const Variant &v) { return v.id() == m_view.variantID(); });
+        const bool hasVariant =
+            std::any_of(variants.cbegin(), variants.cend(), [this](const Variant &v) { return v.id() == m_view.variantID(); });
         if (!hasVariant)
             m_view.setVariantID(standardVariant);
         m_store.setSelectedApp(m_lists.remember(m_loaded.product()->appRef()));

@@ -25,8 +25,7 @@ QImage allocate(int width, int rows)
     // Rows up to the end of the last huge page, so that every page of the
     // band can be a huge one; the band shows the rows asked for.
     const qsizetype bytes = stride * rows;
-    const qsizetype whole = (bytes + ImageBuffers::hugePageBytes - 1) / ImageBuffers::hugePageBytes
-        * ImageBuffers::hugePageBytes;
+    const qsizetype whole = (bytes + ImageBuffers::hugePageBytes - 1) / ImageBuffers::hugePageBytes * ImageBuffers::hugePageBytes;
     const qsizetype allRows = whole / stride;
     if (allRows > std::numeric_limits<int>::max())
         return {};

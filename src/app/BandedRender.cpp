@@ -21,8 +21,7 @@ namespace {
 
 // One buffer of the ring: band b is painted into buffer b % ring size, once
 // the band before it in that buffer has gone to the encoder.
-struct Buffer
-{
+struct Buffer {
     QImage image;         // made by the first painter that uses it (its pages are touched there)
     int paintedBand = -1; // the band it holds, once painted
     bool failed = false;  // the buffer could not be allocated
@@ -38,8 +37,7 @@ struct Buffer
 // while bands keep coming, yet never holds the thread idle for long, so what
 // the calling thread paints always gets the pool threads the raster engine
 // hands its large fills to (and waits for).
-struct Shared
-{
+struct Shared {
     // Longer than the encoder takes for a band on a busy machine.
     static constexpr std::chrono::milliseconds kIdleWait{50};
 
@@ -65,10 +63,7 @@ struct Shared
     int ringSize() const { return int(ring.size()); }
 
     // Under the lock: bands that may be claimed now (their buffers are free).
-    int claimable() const
-    {
-        return stopped ? 0 : std::max(0, std::min(bands(), taken + ringSize()) - claimed);
-    }
+    int claimable() const { return stopped ? 0 : std::max(0, std::min(bands(), taken + ringSize()) - claimed); }
     std::optional<int> claim()
     {
         if (claimable() == 0)
@@ -185,8 +180,8 @@ std::optional<Picture> renderPng(kit::Host &host, double scale, QColor backgroun
         }
         // Read before it returns: the buffer is free for its next band.
         if (buffer.failed
-            || !stream.addRows(QImage(buffer.image.constBits(), size.width(), s.rowsOf(band),
-                                      buffer.image.bytesPerLine(), buffer.image.format()))) {
+            || !stream.addRows(QImage(buffer.image.constBits(), size.width(), s.rowsOf(band), buffer.image.bytesPerLine(),
+                                      buffer.image.format()))) {
             stop();
             return std::nullopt;
         }

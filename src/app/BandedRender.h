@@ -31,8 +31,7 @@ namespace BandedRender {
 // enough that the tree walk per band is a small part of its painting.
 inline constexpr int kBandRows = 512;
 
-struct Options
-{
+struct Options {
     int bandRows = kBandRows;
     // Painter tasks at once on Qt's global thread pool (besides the calling
     // thread, which paints a band no painter has claimed when it needs it);
@@ -47,8 +46,7 @@ struct Options
 // encoder on eight threads and the encoder keeps most of the machine.
 int defaultPainters();
 
-struct Picture
-{
+struct Picture {
     QByteArray png;
     QSize size; // pixels
 };

@@ -14,8 +14,8 @@ namespace CommandLine {
 Dispatch dispatch(const QStringList &arguments)
 {
     // "--render" is looked for first, so it wins wherever both words stand.
-    for (const auto &[word, face] : {std::pair{QStringLiteral("--render"), Face::render},
-                                     std::pair{QStringLiteral("--selftest"), Face::selfTest}}) {
+    for (const auto &[word, face] :
+         {std::pair{QStringLiteral("--render"), Face::render}, std::pair{QStringLiteral("--selftest"), Face::selfTest}}) {
         const qsizetype at = arguments.indexOf(word);
         if (at >= 0)
             return {face, arguments.mid(at + 1)};

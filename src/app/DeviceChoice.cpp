@@ -11,8 +11,8 @@ DeviceChoice::DeviceChoice()
     // data once.
     const QList<DeviceModel> &models = DeviceCatalog::models();
     for (DeviceFamily family : DeviceFamilies::all()) {
-        const auto first = std::find_if(models.cbegin(), models.cend(),
-                                        [family](const DeviceModel &m) { return m.family == family; });
+        const auto first =
+            std::find_if(models.cbegin(), models.cend(), [family](const DeviceModel &m) { return m.family == family; });
         if (first != models.cend())
             m_modelIDs.insert(family, first->id);
     }
@@ -82,8 +82,7 @@ void DeviceChoice::rotateLeft()
 {
     if (m_family == DeviceFamily::mac)
         return;
-    setOrientation(m_orientation == DeviceOrientation::portrait ? DeviceOrientation::landscapeLeft
-                                                                : DeviceOrientation::portrait);
+    setOrientation(m_orientation == DeviceOrientation::portrait ? DeviceOrientation::landscapeLeft : DeviceOrientation::portrait);
 }
 
 void DeviceChoice::rotateRight()

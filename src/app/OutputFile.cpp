@@ -24,8 +24,7 @@ using Clock = std::chrono::steady_clock;
 
 QString failure(const QString &path, const QString &reason)
 {
-    return QCoreApplication::translate("RenderTool", "Die Datei „%1“ konnte nicht geschrieben werden: %2")
-        .arg(path, reason);
+    return QCoreApplication::translate("RenderTool", "Die Datei „%1“ konnte nicht geschrieben werden: %2").arg(path, reason);
 }
 
 QString folderReason()
@@ -70,8 +69,7 @@ std::optional<QString> replaceAtomically(const QString &path, const QByteArray &
 // before the error could be reported. Blocked on this thread while the
 // special file is written; a signal raised meanwhile is taken back before
 // the old mask returns.
-class PipeSignalBlocked
-{
+class PipeSignalBlocked {
 public:
     PipeSignalBlocked()
     {

@@ -2,8 +2,7 @@
 
 #include "png/ParallelPngEncoder.h"
 
-struct PngStream::Private
-{
+struct PngStream::Private {
     QByteArray out;
     // After `out`: its workers append to `out` until it is gone.
     std::optional<ParallelPngEncoder> encoder;

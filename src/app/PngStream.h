@@ -17,8 +17,7 @@
 //
 // One thread at a time; bands may come from any thread in turn. A band is
 // read before `addRows` returns, so its buffer may be painted again at once.
-class PngStream
-{
+class PngStream {
 public:
     // `threads` <= 0: one per hardware thread.
     PngStream(int width, int height, int threads = 0);

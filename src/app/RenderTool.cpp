@@ -84,9 +84,12 @@ std::optional<Options> Options::fromArguments(const QStringList &arguments)
 int exitStatus(Outcome outcome)
 {
     switch (outcome) {
-    case Outcome::written: return 0;
-    case Outcome::usage: return 2;
-    case Outcome::renderFailed: break;
+    case Outcome::written:
+        return 0;
+    case Outcome::usage:
+        return 2;
+    case Outcome::renderFailed:
+        break;
     }
     return 1;
 }

@@ -7,10 +7,10 @@
 #include "page/IOSTextSize.h"
 
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
-#include <QCoro/QCoroTask>
 
 #include <functional>
 #include <memory>
@@ -38,10 +38,10 @@ struct Options {
     QString appID;
     QString output;
     QString country = QStringLiteral("de");
-    std::optional<QString> language; // absent, or "-": none
-    DeviceModel model;               // unknown or missing: the catalog's first
+    std::optional<QString> language;                  // absent, or "-": none
+    DeviceModel model;                                // unknown or missing: the catalog's first
     kit::ColorScheme scheme = kit::ColorScheme::Dark; // only "hell" is light
-    IOSTextSize textSize;            // a case name, else large
+    IOSTextSize textSize;                             // a case name, else large
 
     // The app and the output file.
     static constexpr qsizetype requiredArguments = 2;
@@ -76,8 +76,7 @@ enum class AfterDrawing {
 
 // The whole run up to the printed line. The error is the description that
 // follows "Fehler: " (store failures and the file write).
-QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print,
-                                             AfterDrawing after = AfterDrawing::keepPictures);
+QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print, AfterDrawing after = AfterDrawing::keepPictures);
 
 // Starts the run from the event loop and ends the application with its exit
 // status once it is done; the caller runs the event loop.

@@ -26,8 +26,8 @@ QString fixed(double value, int precision, int width, bool leftAlign)
     } else {
         // to_chars rounds exactly like printf and ignores the locale.
         std::array<char, 400> buffer{};
-        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                          std::chars_format::fixed, precision);
+        const auto result =
+            std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, precision);
         digits = QString::fromLatin1(buffer.data(), result.ptr - buffer.data());
     }
     return leftAlign ? leftAligned(digits, width) : rightAligned(digits, width);

@@ -3,10 +3,8 @@
 #include "app/Replace.h"
 
 SavedSettings::SavedSettings(const AppDefaults &defaults, const QLocale &locale)
-    : m_defaults(defaults)
-    , m_developerID(defaults.developerID())
-    , m_defaultStorefront(defaults.defaultStorefront(locale))
-    , m_defaultLanguage(defaults.defaultLanguage())
+    : m_defaults(defaults), m_developerID(defaults.developerID()), m_defaultStorefront(defaults.defaultStorefront(locale)),
+      m_defaultLanguage(defaults.defaultLanguage())
 {
 }
 

@@ -12,8 +12,7 @@ namespace SelfTest {
 namespace {
 
 // Releases the semaphore when the worker's body is left, however it is left.
-class ReleaseOnExit
-{
+class ReleaseOnExit {
 public:
     explicit ReleaseOnExit(QSemaphore &semaphore) : m_semaphore(semaphore) {}
     ~ReleaseOnExit() { m_semaphore.release(); }
@@ -37,8 +36,7 @@ QString describe(std::exception_ptr failure)
 
 // Awaits the work and turns an exception into the report's error line; then
 // lets the worker's event loop end.
-QCoro::Task<> guarded(std::function<QCoro::Task<>()> work, SelfTestReport::Print print, bool &finished,
-                      QEventLoop &loop)
+QCoro::Task<> guarded(std::function<QCoro::Task<>()> work, SelfTestReport::Print print, bool &finished, QEventLoop &loop)
 {
     // Ends the loop however this coroutine ends, even if printing throws.
     struct Finish {

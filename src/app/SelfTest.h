@@ -2,8 +2,8 @@
 
 #include "app/SelfTestReport.h"
 
-#include <QStringList>
 #include <QCoro/QCoroTask>
+#include <QStringList>
 #include <functional>
 
 // "--selftest": prints the report to standard output without any window.

@@ -64,8 +64,8 @@ Options Options::fromArguments(const QStringList &arguments)
 QString sourceLine(bool profilesExist, int fromXcode, int modelCount)
 {
     return QStringLiteral("Gerätedaten: ") + (profilesExist ? QStringLiteral("Xcode") : QStringLiteral("eingebaut"))
-        + QStringLiteral(", ") + QString::number(fromXcode) + QStringLiteral(" von ") + QString::number(modelCount)
-        + QStringLiteral(" Modellen aus Xcode");
+           + QStringLiteral(", ") + QString::number(fromXcode) + QStringLiteral(" von ") + QString::number(modelCount)
+           + QStringLiteral(" Modellen aus Xcode");
 }
 
 QString deviceLine(const DeviceModel &model, const AppleDevice &device)
@@ -74,12 +74,11 @@ QString deviceLine(const DeviceModel &model, const AppleDevice &device)
     // The library hands out positive finite scales only; guard the division
     // anyway so no non-finite number reaches the text.
     const double scale = std::isfinite(device.scale) && device.scale > 0 ? device.scale : 1;
-    return QStringLiteral("  ") + leftAligned(model.name, 58) + QLatin1Char(' ') + rightAligned(model.size, 5)
-        + QLatin1Char(' ') + fixed(device.pixels.width() / scale, 0, 4) + QStringLiteral("×")
-        + fixed(device.pixels.height() / scale, 0, 4, true) + QStringLiteral(" pt @") + fixed(device.scale, 0)
-        + QStringLiteral("x r=") + fixed(device.cornerRadius, 1, 4) + QStringLiteral("  Maske ")
-        + (device.mask ? QStringLiteral("ja") : kDash) + QStringLiteral("  ") + leftAligned(sensorText(device.sensor), 5)
-        + QStringLiteral("  Hülle ") + hullText(device);
+    return QStringLiteral("  ") + leftAligned(model.name, 58) + QLatin1Char(' ') + rightAligned(model.size, 5) + QLatin1Char(' ')
+           + fixed(device.pixels.width() / scale, 0, 4) + QStringLiteral("×") + fixed(device.pixels.height() / scale, 0, 4, true)
+           + QStringLiteral(" pt @") + fixed(device.scale, 0) + QStringLiteral("x r=") + fixed(device.cornerRadius, 1, 4)
+           + QStringLiteral("  Maske ") + (device.mask ? QStringLiteral("ja") : kDash) + QStringLiteral("  ")
+           + leftAligned(sensorText(device.sensor), 5) + QStringLiteral("  Hülle ") + hullText(device);
 }
 
 QString productLine(const Product &product, const QString &country)
@@ -87,17 +86,16 @@ QString productLine(const Product &product, const QString &country)
     const auto &language = product.storefrontLanguage;
     const bool localized = language && product.hasLocalization(*language);
     return product.attributes.name + QStringLiteral(" (") + product.id + QStringLiteral(") · Land ") + country
-        + QStringLiteral(" · Sprache ") + language.value_or(QStringLiteral("?")) + QStringLiteral(", lokalisiert: ")
-        + (localized ? QStringLiteral("ja") : QStringLiteral("nein"));
+           + QStringLiteral(" · Sprache ") + language.value_or(QStringLiteral("?")) + QStringLiteral(", lokalisiert: ")
+           + (localized ? QStringLiteral("ja") : QStringLiteral("nein"));
 }
 
 QString mediaLine(const MediaChoice &choice)
 {
     using namespace ReportFormat;
     return QStringLiteral("  ") + leftAligned(choice.config.title(), 36) + QLatin1Char(' ')
-        + leftAligned(choice.pick ? choice.pick->label() : kDash, 26) + QLatin1Char(' ')
-        + leftAligned(stateText(choice), 12) + QLatin1Char(' ') + integer(choice.screenshots.size(), 2)
-        + QStringLiteral(" Bilder");
+           + leftAligned(choice.pick ? choice.pick->label() : kDash, 26) + QLatin1Char(' ') + leftAligned(stateText(choice), 12)
+           + QLatin1Char(' ') + integer(choice.screenshots.size(), 2) + QStringLiteral(" Bilder");
 }
 
 QString errorLine(const QString &description)
@@ -131,8 +129,7 @@ QCoro::Task<> write(Options options, Print print)
             break;
         }
     }
-    const auto product = co_await StoreAPI::fetchProduct(options.appID, options.country, options.language,
-                                                         defaultLanguage);
+    const auto product = co_await StoreAPI::fetchProduct(options.appID, options.country, options.language, defaultLanguage);
     if (!product) {
         print(errorLine(product.error().localizedDescription()));
         co_return;

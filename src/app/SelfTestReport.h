@@ -5,9 +5,9 @@
 #include "devices/DeviceModel.h"
 #include "devices/MediaChoice.h"
 
+#include <QCoro/QCoroTask>
 #include <QString>
 #include <QStringList>
-#include <QCoro/QCoroTask>
 #include <functional>
 #include <optional>
 

@@ -4,11 +4,11 @@
 #include "app/Replace.h"
 
 SidebarLists::SidebarLists(const AppDefaults &defaults)
-    : m_defaults(defaults)
-    , m_watched(defaults.appList(AppDefaults::watchedKey))
-    // A list written by hand (or by anything else) may hold any number; the
-    // sidebar shows the limit from the first moment, not only after a write.
-    , m_recents(defaults.appList(AppDefaults::recentsKey, AppLists::recentLimit))
+    : m_defaults(defaults), m_watched(defaults.appList(AppDefaults::watchedKey))
+      // A list written by hand (or by anything else) may hold any number; the
+      // sidebar shows the limit from the first moment, not only after a write.
+      ,
+      m_recents(defaults.appList(AppDefaults::recentsKey, AppLists::recentLimit))
 {
 }
 

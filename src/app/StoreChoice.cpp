@@ -3,8 +3,7 @@
 #include "app/Replace.h"
 
 StoreChoice::StoreChoice(const QString &storefront, const std::optional<QString> &language)
-    : m_storefront(storefront)
-    , m_language(language)
+    : m_storefront(storefront), m_language(language)
 {
 }
 

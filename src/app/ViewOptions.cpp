@@ -3,9 +3,7 @@
 #include "app/Replace.h"
 
 ViewOptions::ViewOptions(const AppDefaults &defaults)
-    : m_defaults(defaults)
-    , m_deviceAppearance(defaults.deviceAppearance())
-    , m_textSize(defaults.textSize())
+    : m_defaults(defaults), m_deviceAppearance(defaults.deviceAppearance()), m_textSize(defaults.textSize())
 {
 }
 

@@ -57,12 +57,10 @@ QList<AppRef> AppRef::decodeStoredList(const QByteArray &json, qsizetype limit)
 
 bool AppRef::decodeFields(JsonObjectReader &in, AppRef &out)
 {
-    return in.required(QLatin1StringView("id"), out.id)
-        && in.required(QLatin1StringView("name"), out.name)
-        && in.optional(QLatin1StringView("developer"), out.developer)
-        && in.optional(QLatin1StringView("developerID"), out.developerID)
-        && in.optional(QLatin1StringView("iconURL"), out.iconURL)
-        && in.required(QLatin1StringView("isMac"), out.isMac);
+    return in.required(QLatin1StringView("id"), out.id) && in.required(QLatin1StringView("name"), out.name)
+           && in.optional(QLatin1StringView("developer"), out.developer)
+           && in.optional(QLatin1StringView("developerID"), out.developerID)
+           && in.optional(QLatin1StringView("iconURL"), out.iconURL) && in.required(QLatin1StringView("isMac"), out.isMac);
 }
 
 size_t qHash(const AppRef &r, size_t seed) noexcept

@@ -37,8 +37,7 @@ struct AppRef {
     // others are kept, so one bad entry never costs the user the whole list.
     // Bytes that are not a JSON array give an empty list. Reading stops after
     // `limit` good entries.
-    static QList<AppRef> decodeStoredList(const QByteArray &json,
-                                          qsizetype limit = std::numeric_limits<qsizetype>::max());
+    static QList<AppRef> decodeStoredList(const QByteArray &json, qsizetype limit = std::numeric_limits<qsizetype>::max());
 
     static bool decodeFields(JsonObjectReader &in, AppRef &out);
 };

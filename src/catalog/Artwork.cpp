@@ -34,10 +34,8 @@ std::optional<QUrl> Artwork::urlFor(double targetWidth, const QString &format) c
 
 bool Artwork::decodeFields(JsonObjectReader &in, Artwork &out)
 {
-    return in.required(QLatin1StringView("url"), out.url)
-        && in.required(QLatin1StringView("width"), out.width)
-        && in.required(QLatin1StringView("height"), out.height)
-        && in.optional(QLatin1StringView("bgColor"), out.bgColor);
+    return in.required(QLatin1StringView("url"), out.url) && in.required(QLatin1StringView("width"), out.width)
+           && in.required(QLatin1StringView("height"), out.height) && in.optional(QLatin1StringView("bgColor"), out.bgColor);
 }
 
 size_t qHash(const Artwork &a, size_t seed) noexcept

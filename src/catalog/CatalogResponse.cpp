@@ -14,11 +14,10 @@ bool CatalogResponse::InAppView::decodeFields(JsonObjectReader &in, InAppView &o
 
 bool CatalogResponse::Item::decodeFields(JsonObjectReader &in, Item &out)
 {
-    return in.required(QLatin1StringView("id"), out.id)
-        && in.optional(QLatin1StringView("href"), out.href)
-        && in.required(QLatin1StringView("attributes"), out.attributes)
-        && in.optional(QLatin1StringView("relationships"), out.relationships)
-        && in.optional(QLatin1StringView("views"), out.views);
+    return in.required(QLatin1StringView("id"), out.id) && in.optional(QLatin1StringView("href"), out.href)
+           && in.required(QLatin1StringView("attributes"), out.attributes)
+           && in.optional(QLatin1StringView("relationships"), out.relationships)
+           && in.optional(QLatin1StringView("views"), out.views);
 }
 
 Result<CatalogResponse, DecodeError> CatalogResponse::decode(const QByteArray &json)

@@ -13,8 +13,7 @@ namespace {
 
 // Sorts `items` by a name worked out once per item: the same order as
 // comparing the names afresh every time, without the repeated locale lookups.
-template <typename T, typename NameOf>
-void stableSortByName(QList<T> &items, NameOf nameOf)
+template <typename T, typename NameOf> void stableSortByName(QList<T> &items, NameOf nameOf)
 {
     const QCollator order = collator();
     QList<std::pair<QString, T>> keyed;

@@ -25,7 +25,10 @@ constexpr auto kStringStops = [] {
     return t;
 }();
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 int hexValue(char c)
 {
@@ -128,10 +131,7 @@ public:
         return true;
     }
 
-    JsonParseError error() const
-    {
-        return {QCoreApplication::translate("JsonReader", m_reason), m_errorAt - m_begin};
-    }
+    JsonParseError error() const { return {QCoreApplication::translate("JsonReader", m_reason), m_errorAt - m_begin}; }
 
 private:
     bool fail(const char *at, const char *reason)
@@ -279,7 +279,14 @@ private:
         if (m_end - m_p < 2)
             return fail(at, QT_TRANSLATE_NOOP("JsonReader", "Text ohne schließendes Anführungszeichen"));
         switch (m_p[1]) {
-        case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't':
+        case '"':
+        case '\\':
+        case '/':
+        case 'b':
+        case 'f':
+        case 'n':
+        case 'r':
+        case 't':
             m_p += 2;
             return true;
         case 'u':
@@ -409,11 +416,21 @@ QString JsonValue::toString() const
         }
         const char e = raw[++i];
         switch (e) {
-        case 'b': utf8.append('\b'); break;
-        case 'f': utf8.append('\f'); break;
-        case 'n': utf8.append('\n'); break;
-        case 'r': utf8.append('\r'); break;
-        case 't': utf8.append('\t'); break;
+        case 'b':
+            utf8.append('\b');
+            break;
+        case 'f':
+            utf8.append('\f');
+            break;
+        case 'n':
+            utf8.append('\n');
+            break;
+        case 'r':
+            utf8.append('\r');
+            break;
+        case 't':
+            utf8.append('\t');
+            break;
         case 'u': {
             char32_t cp = char32_t(readHex4(raw + i + 1, raw + length));
             i += 4;

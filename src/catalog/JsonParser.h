@@ -127,14 +127,32 @@ private:
     std::vector<JsonNode> m_nodes;
 };
 
-inline const JsonNode &JsonValue::node() const { return m_doc->m_nodes[m_index]; }
-inline JsonKind JsonValue::kind() const { return node().kind; }
-inline qint64 JsonValue::integer() const { return node().payload.integer; }
+inline const JsonNode &JsonValue::node() const
+{
+    return m_doc->m_nodes[m_index];
+}
+inline JsonKind JsonValue::kind() const
+{
+    return node().kind;
+}
+inline qint64 JsonValue::integer() const
+{
+    return node().payload.integer;
+}
 inline double JsonValue::toDouble() const
 {
     const JsonNode &n = node();
     return n.kind == JsonKind::Integer ? double(n.payload.integer) : n.payload.number;
 }
-inline quint32 JsonValue::size() const { return node().payload.count; }
-inline JsonValue::Cursor JsonValue::children() const { return Cursor(m_doc, m_index + 1, node().end); }
-inline void JsonValue::Cursor::next() { m_index = m_doc->m_nodes[m_index].end; }
+inline quint32 JsonValue::size() const
+{
+    return node().payload.count;
+}
+inline JsonValue::Cursor JsonValue::children() const
+{
+    return Cursor(m_doc, m_index + 1, node().end);
+}
+inline void JsonValue::Cursor::next()
+{
+    m_index = m_doc->m_nodes[m_index].end;
+}

@@ -62,8 +62,11 @@ class JsonObjectReader;
 // A record type T decodes itself from an object with
 //   static bool decodeFields(JsonObjectReader &in, T &out);
 template <typename T>
-concept JsonRecord = requires(JsonObjectReader &in, T &out) {
-    { T::decodeFields(in, out) } -> std::same_as<bool>;
+concept JsonRecord = requires(JsonObjectReader &in, T &out)
+{
+    {
+        T::decodeFields(in, out)
+        } -> std::same_as<bool>;
 };
 
 namespace JsonRead {
@@ -72,16 +75,12 @@ bool value(JsonValue v, QString &out, JsonContext &ctx);
 bool value(JsonValue v, qint64 &out, JsonContext &ctx);
 bool value(JsonValue v, double &out, JsonContext &ctx);
 bool value(JsonValue v, bool &out, JsonContext &ctx);
-template <typename T>
-bool value(JsonValue v, QList<T> &out, JsonContext &ctx);
-template <typename T>
-bool value(JsonValue v, QMap<QString, T> &out, JsonContext &ctx);
-template <JsonRecord T>
-bool value(JsonValue v, T &out, JsonContext &ctx);
+template <typename T> bool value(JsonValue v, QList<T> &out, JsonContext &ctx);
+template <typename T> bool value(JsonValue v, QMap<QString, T> &out, JsonContext &ctx);
+template <JsonRecord T> bool value(JsonValue v, T &out, JsonContext &ctx);
 // A record from a value already in Qt's tree (stored settings): written out
 // and read back through the same strict rules. Not for hot paths.
-template <JsonRecord T>
-bool value(const QJsonValue &v, T &out, JsonContext &ctx);
+template <JsonRecord T> bool value(const QJsonValue &v, T &out, JsonContext &ctx);
 
 // The map entries of an object when the fast pass failed: entries in key
 // order, duplicates resolved to the last one, as Qt's tree iterates them,
@@ -97,8 +96,7 @@ class JsonObjectReader {
 public:
     JsonObjectReader(JsonValue object, JsonContext &ctx) : m_object(object), m_ctx(ctx) {}
 
-    template <typename T>
-    bool required(QLatin1StringView key, T &out)
+    template <typename T> bool required(QLatin1StringView key, T &out)
     {
         const JsonValue v = m_object.find(key);
         if (v.isUndefined()) {
@@ -114,8 +112,7 @@ public:
         return true;
     }
 
-    template <typename T>
-    bool optional(QLatin1StringView key, std::optional<T> &out)
+    template <typename T> bool optional(QLatin1StringView key, std::optional<T> &out)
     {
         const JsonValue v = m_object.find(key);
         if (v.isUndefined() || v.isNull()) {
@@ -138,8 +135,7 @@ private:
 
 namespace JsonRead {
 
-template <typename T>
-bool value(JsonValue v, QList<T> &out, JsonContext &ctx)
+template <typename T> bool value(JsonValue v, QList<T> &out, JsonContext &ctx)
 {
     if (!v.isArray())
         return ctx.fail(QT_TRANSLATE_NOOP("JsonReader", "Liste erwartet"));
@@ -153,8 +149,7 @@ bool value(JsonValue v, QList<T> &out, JsonContext &ctx)
     return true;
 }
 
-template <typename T>
-bool value(JsonValue v, QMap<QString, T> &out, JsonContext &ctx)
+template <typename T> bool value(JsonValue v, QMap<QString, T> &out, JsonContext &ctx)
 {
     if (!v.isObject())
         return ctx.fail(QT_TRANSLATE_NOOP("JsonReader", "Objekt erwartet"));
@@ -182,8 +177,7 @@ bool value(JsonValue v, QMap<QString, T> &out, JsonContext &ctx)
     return true;
 }
 
-template <JsonRecord T>
-bool value(JsonValue v, T &out, JsonContext &ctx)
+template <JsonRecord T> bool value(JsonValue v, T &out, JsonContext &ctx)
 {
     if (!v.isObject())
         return ctx.fail(QT_TRANSLATE_NOOP("JsonReader", "Objekt erwartet"));
@@ -191,8 +185,7 @@ bool value(JsonValue v, T &out, JsonContext &ctx)
     return T::decodeFields(reader, out);
 }
 
-template <JsonRecord T>
-bool value(const QJsonValue &v, T &out, JsonContext &ctx)
+template <JsonRecord T> bool value(const QJsonValue &v, T &out, JsonContext &ctx)
 {
     const QByteArray text = objectText(v);
     if (text.isEmpty())
@@ -207,8 +200,7 @@ bool value(const QJsonValue &v, T &out, JsonContext &ctx)
 
 // Parses bytes and decodes the top-level object as T. Text that is not JSON,
 // or a top level that is not an object, is a decoding error without a path.
-template <JsonRecord T>
-Result<T, DecodeError> decodeJsonDocument(const QByteArray &json)
+template <JsonRecord T> Result<T, DecodeError> decodeJsonDocument(const QByteArray &json)
 {
     const auto document = JsonDocument::parse(json);
     if (!document)

@@ -5,8 +5,7 @@
 
 bool LocaleInfo::decodeFields(JsonObjectReader &in, LocaleInfo &out)
 {
-    return in.required(QLatin1StringView("name"), out.name)
-        && in.required(QLatin1StringView("tag"), out.tag);
+    return in.required(QLatin1StringView("name"), out.name) && in.required(QLatin1StringView("tag"), out.tag);
 }
 
 size_t qHash(const LocaleInfo &l, size_t seed) noexcept

@@ -6,8 +6,8 @@
 bool MediaSet::decodeFields(JsonObjectReader &in, MediaSet &out)
 {
     return in.optional(QLatin1StringView("customScreenshotsByType"), out.customScreenshotsByType)
-        && in.optional(QLatin1StringView("customVideoPreviewsByType"), out.customVideoPreviewsByType)
-        && in.optional(QLatin1StringView("customCreativeArtworks"), out.customCreativeArtworks);
+           && in.optional(QLatin1StringView("customVideoPreviewsByType"), out.customVideoPreviewsByType)
+           && in.optional(QLatin1StringView("customCreativeArtworks"), out.customCreativeArtworks);
 }
 
 size_t qHash(const MediaSet &m, size_t seed) noexcept

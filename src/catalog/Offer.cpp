@@ -5,9 +5,8 @@
 
 bool Offer::decodeFields(JsonObjectReader &in, Offer &out)
 {
-    return in.optional(QLatin1StringView("type"), out.type)
-        && in.optional(QLatin1StringView("price"), out.price)
-        && in.optional(QLatin1StringView("priceFormatted"), out.priceFormatted);
+    return in.optional(QLatin1StringView("type"), out.type) && in.optional(QLatin1StringView("price"), out.price)
+           && in.optional(QLatin1StringView("priceFormatted"), out.priceFormatted);
 }
 
 std::optional<QString> Offer::paidPrice(const QList<Offer> &offers)

@@ -6,24 +6,23 @@
 bool PrivacyInfo::Category::decodeFields(JsonObjectReader &in, Category &out)
 {
     return in.optional(QLatin1StringView("dataCategory"), out.dataCategory)
-        && in.optional(QLatin1StringView("identifier"), out.identifier)
-        && in.optional(QLatin1StringView("dataTypes"), out.dataTypes);
+           && in.optional(QLatin1StringView("identifier"), out.identifier)
+           && in.optional(QLatin1StringView("dataTypes"), out.dataTypes);
 }
 
 bool PrivacyInfo::Purpose::decodeFields(JsonObjectReader &in, Purpose &out)
 {
-    return in.optional(QLatin1StringView("purpose"), out.purpose)
-        && in.optional(QLatin1StringView("identifier"), out.identifier)
-        && in.optional(QLatin1StringView("dataCategories"), out.dataCategories);
+    return in.optional(QLatin1StringView("purpose"), out.purpose) && in.optional(QLatin1StringView("identifier"), out.identifier)
+           && in.optional(QLatin1StringView("dataCategories"), out.dataCategories);
 }
 
 bool PrivacyInfo::PrivacyType::decodeFields(JsonObjectReader &in, PrivacyType &out)
 {
     return in.optional(QLatin1StringView("privacyType"), out.privacyType)
-        && in.optional(QLatin1StringView("identifier"), out.identifier)
-        && in.optional(QLatin1StringView("description"), out.description)
-        && in.optional(QLatin1StringView("dataCategories"), out.dataCategories)
-        && in.optional(QLatin1StringView("purposes"), out.purposes);
+           && in.optional(QLatin1StringView("identifier"), out.identifier)
+           && in.optional(QLatin1StringView("description"), out.description)
+           && in.optional(QLatin1StringView("dataCategories"), out.dataCategories)
+           && in.optional(QLatin1StringView("purposes"), out.purposes);
 }
 
 bool PrivacyInfo::decodeFields(JsonObjectReader &in, PrivacyInfo &out)

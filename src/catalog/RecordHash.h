@@ -17,23 +17,17 @@ inline size_t combine(size_t seed, size_t h) noexcept
 }
 
 // Declared before any definition so each one finds the others.
-template <typename T>
-size_t of(const T &v, size_t seed);
-template <typename T>
-size_t of(const std::optional<T> &v, size_t seed);
-template <typename T>
-size_t of(const QList<T> &v, size_t seed);
-template <typename V>
-size_t of(const QMap<QString, V> &v, size_t seed);
+template <typename T> size_t of(const T &v, size_t seed);
+template <typename T> size_t of(const std::optional<T> &v, size_t seed);
+template <typename T> size_t of(const QList<T> &v, size_t seed);
+template <typename V> size_t of(const QMap<QString, V> &v, size_t seed);
 
-template <typename T>
-size_t of(const std::optional<T> &v, size_t seed)
+template <typename T> size_t of(const std::optional<T> &v, size_t seed)
 {
     return v ? combine(seed ^ 1u, of(*v, seed)) : combine(seed, 0x51ed270bu);
 }
 
-template <typename T>
-size_t of(const QList<T> &v, size_t seed)
+template <typename T> size_t of(const QList<T> &v, size_t seed)
 {
     size_t h = combine(seed, size_t(v.size()));
     for (const T &e : v)
@@ -41,8 +35,7 @@ size_t of(const QList<T> &v, size_t seed)
     return h;
 }
 
-template <typename V>
-size_t of(const QMap<QString, V> &v, size_t seed)
+template <typename V> size_t of(const QMap<QString, V> &v, size_t seed)
 {
     size_t h = combine(seed, size_t(v.size()));
     for (auto it = v.constBegin(); it != v.constEnd(); ++it)
@@ -50,14 +43,12 @@ size_t of(const QMap<QString, V> &v, size_t seed)
     return h;
 }
 
-template <typename T>
-size_t of(const T &v, size_t seed)
+template <typename T> size_t of(const T &v, size_t seed)
 {
     return qHash(v, seed);
 }
 
-template <typename... Fields>
-size_t all(size_t seed, const Fields &...fields)
+template <typename... Fields> size_t all(size_t seed, const Fields &...fields)
 {
     size_t h = seed;
     ((h = combine(h, of(fields, seed))), ...);

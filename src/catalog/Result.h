@@ -5,8 +5,7 @@
 
 // A value or an error. Parsing and network code return this instead of
 // throwing, so failures never cross the user interface as exceptions.
-template <typename T, typename E>
-class Result {
+template <typename T, typename E> class Result {
 public:
     Result(T value) : m_data(std::in_place_index<0>, std::move(value)) {}
     Result(E error) : m_data(std::in_place_index<1>, std::move(error)) {}

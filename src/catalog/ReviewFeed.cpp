@@ -9,6 +9,5 @@ Result<ReviewFeed, DecodeError> ReviewFeed::decode(const QByteArray &json)
 
 bool ReviewFeed::decodeFields(JsonObjectReader &in, ReviewFeed &out)
 {
-    return in.optional(QLatin1StringView("next"), out.next)
-        && in.required(QLatin1StringView("data"), out.data);
+    return in.optional(QLatin1StringView("next"), out.next) && in.required(QLatin1StringView("data"), out.data);
 }

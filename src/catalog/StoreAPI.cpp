@@ -41,8 +41,7 @@ QString catalogPath(const QString &rest)
     return QStringLiteral("/api/apps/v1/") + rest;
 }
 
-QUrl productAddress(const QString &id, const QString &storefront, const QString &platform,
-                    const std::optional<QString> &language)
+QUrl productAddress(const QString &id, const QString &storefront, const QString &platform, const std::optional<QString> &language)
 {
     QueryItems items{
         {QStringLiteral("platform"), platform},
@@ -172,8 +171,8 @@ QCoro::Task<StoreResult<Product>> fetchProduct(QString id, QString storefront, s
 QCoro::Task<StoreResult<QList<Storefront>>> fetchStorefronts(RequestAbort abort)
 {
     const QueryItems items{{QStringLiteral("platform"), QStringLiteral("web")}, {QStringLiteral("limit"), QStringLiteral("200")}};
-    const Ask ask{StoreRequest::address(StoreConfig::catalogBase(), catalogPath(QStringLiteral("storefronts")), items),
-                  abort, std::nullopt};
+    const Ask ask{StoreRequest::address(StoreConfig::catalogBase(), catalogPath(QStringLiteral("storefronts")), items), abort,
+                  std::nullopt};
     auto decoded = co_await fetchDecoded(ask, &StorefrontResponse::decode);
     if (!decoded)
         co_return decoded.error();
@@ -223,7 +222,7 @@ QCoro::Task<StoreResult<DeveloperApps>> developerApps(QString developerID, QStri
 }
 
 QCoro::Task<StoreResult<QList<CatalogResponse::Item>>> fetchApps(QStringList ids, QString storefront,
-                                                                  std::optional<QString> language, RequestAbort abort)
+                                                                 std::optional<QString> language, RequestAbort abort)
 {
     if (ids.isEmpty())
         co_return QList<CatalogResponse::Item>{};
@@ -243,7 +242,8 @@ QCoro::Task<StoreResult<QList<CatalogResponse::Item>>> fetchApps(QStringList ids
         if (language)
             items.append({QStringLiteral("l"), *language});
         const Ask ask{StoreRequest::address(StoreConfig::catalogBase(),
-                                            catalogPath(QStringLiteral("catalog/") + storefront + QStringLiteral("/apps")), items),
+                                            catalogPath(QStringLiteral("catalog/") + storefront + QStringLiteral("/apps")),
+                                            items),
                       abort, std::nullopt};
         auto decoded = co_await fetchDecoded(ask, &CatalogResponse::decode);
         if (!decoded)
@@ -258,9 +258,8 @@ QCoro::Task<StoreResult<QList<CatalogResponse::Item>>> fetchApps(QStringList ids
         if (!position.contains(ids[i]))
             position.insert(ids[i], i);
     }
-    std::stable_sort(collected.begin(), collected.end(), [&](const auto &a, const auto &b) {
-        return position.value(a.id, 0) < position.value(b.id, 0);
-    });
+    std::stable_sort(collected.begin(), collected.end(),
+                     [&](const auto &a, const auto &b) { return position.value(a.id, 0) < position.value(b.id, 0); });
     // An app listed twice (the developer page lists the current app among the
     // others) may come back from two batches; the list shows each app once.
     QSet<QString> seen;
@@ -274,8 +273,8 @@ QCoro::Task<StoreResult<QList<CatalogResponse::Item>>> fetchApps(QStringList ids
     co_return result;
 }
 
-QCoro::Task<StoreResult<ReviewBatch>> reviews(QString appID, QString storefront, std::optional<QString> language,
-                                              qint64 offset, RequestAbort abort)
+QCoro::Task<StoreResult<ReviewBatch>> reviews(QString appID, QString storefront, std::optional<QString> language, qint64 offset,
+                                              RequestAbort abort)
 {
     if (!StoreRequest::isStorefrontID(storefront))
         co_return invalid(storefront);

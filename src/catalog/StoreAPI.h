@@ -9,13 +9,12 @@
 #include "catalog/StoreError.h"
 #include "catalog/Storefront.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
-#include <QCoro/QCoroTask>
 #include <optional>
-
 
 // The one component that talks to the store: stateless operations, each
 // building its addresses, sending its requests one after another through the
@@ -51,19 +50,17 @@ QCoro::Task<StoreResult<QList<Storefront>>> fetchStorefronts(RequestAbort abort 
 QCoro::Task<StoreResult<QList<AppRef>>> search(QString term, QString storefront, RequestAbort abort = {});
 
 // The developer's name and apps.
-QCoro::Task<StoreResult<DeveloperApps>> developerApps(QString developerID, QString storefront,
-                                                      RequestAbort abort = {});
+QCoro::Task<StoreResult<DeveloperApps>> developerApps(QString developerID, QString storefront, RequestAbort abort = {});
 
 // Catalog items of many apps, in batches of 50, in the order of `ids`. Apps
 // the store does not answer are missing; an app listed twice comes once, at
 // its first position.
 QCoro::Task<StoreResult<QList<CatalogResponse::Item>>> fetchApps(QStringList ids, QString storefront,
-                                                                  std::optional<QString> language,
-                                                                  RequestAbort abort = {});
+                                                                 std::optional<QString> language, RequestAbort abort = {});
 
 // One page of reviews from `offset` on.
-QCoro::Task<StoreResult<ReviewBatch>> reviews(QString appID, QString storefront, std::optional<QString> language,
-                                              qint64 offset, RequestAbort abort = {});
+QCoro::Task<StoreResult<ReviewBatch>> reviews(QString appID, QString storefront, std::optional<QString> language, qint64 offset,
+                                              RequestAbort abort = {});
 
 // The identifier in typed or pasted text: the text itself when it is all
 // numerals, else the digits after the first "id" with six or more digits (a
@@ -82,7 +79,6 @@ Product makeProduct(CatalogResponse::Item item, const QString &storefront, const
 
 // The catalog request for one app: the first item of a 200 answer; 404 is
 // notAvailable(storefront), an empty list empty, any other status http.
-QCoro::Task<StoreResult<CatalogResponse::Item>> fetchItem(QUrl address, QString storefront,
-                                                          RequestAbort abort = {});
+QCoro::Task<StoreResult<CatalogResponse::Item>> fetchItem(QUrl address, QString storefront, RequestAbort abort = {});
 
 } // namespace StoreAPI

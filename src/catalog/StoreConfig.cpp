@@ -44,8 +44,7 @@ QUrl fromEnvironment(const char *variable, const char *fallback)
             return base;
         // A typo here would otherwise send every request to the public store
         // without a trace.
-        qWarning("%s is not an http or https address with a host (\"%s\"); using %s", variable,
-                 qUtf8Printable(text), fallback);
+        qWarning("%s is not an http or https address with a host (\"%s\"); using %s", variable, qUtf8Printable(text), fallback);
     }
     return QUrl(QString::fromLatin1(fallback));
 }

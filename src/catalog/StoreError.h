@@ -59,7 +59,10 @@ public:
         }
         return tr("Der App Store hat keine Daten geliefert.");
     }
-    bool operator==(const APIError &o) const { return kind == o.kind && storefront == o.storefront && status == o.status && identifier == o.identifier; }
+    bool operator==(const APIError &o) const
+    {
+        return kind == o.kind && storefront == o.storefront && status == o.status && identifier == o.identifier;
+    }
 };
 
 } // namespace StoreAPI
@@ -84,5 +87,4 @@ struct StoreError {
     bool operator==(const StoreError &) const = default;
 };
 
-template <typename T>
-using StoreResult = Result<T, StoreError>;
+template <typename T> using StoreResult = Result<T, StoreError>;

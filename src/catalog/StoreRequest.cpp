@@ -4,12 +4,12 @@
 #include "catalog/StoreConfig.h"
 
 #include <QCoreApplication>
+#include <QCoro/QCoroNetworkReply>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QScopedPointer>
 #include <QThreadStorage>
-#include <QCoro/QCoroNetworkReply>
 #include <limits>
 
 namespace StoreRequest {
@@ -114,8 +114,9 @@ QCoro::Task<Result<Response, TransportError>> get(QUrl address, RequestAbort abo
             // does our deadline; read as "cancelled" it would look as if the
             // user had stopped it. (A request aborted because its owner went
             // away has nobody left to read the text.)
-            co_return TransportError{int(QNetworkReply::TimeoutError),
-                                     QCoreApplication::translate("StoreRequest", "Der App Store hat nicht rechtzeitig geantwortet.")};
+            co_return TransportError{
+                int(QNetworkReply::TimeoutError),
+                QCoreApplication::translate("StoreRequest", "Der App Store hat nicht rechtzeitig geantwortet.")};
         }
         co_return TransportError{int(error), reply->errorString()};
     }

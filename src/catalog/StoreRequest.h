@@ -4,10 +4,10 @@
 #include "catalog/StoreError.h"
 
 #include <QByteArray>
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QString>
 #include <QUrl>
-#include <QCoro/QCoroTask>
 #include <optional>
 #include <utility>
 

@@ -6,14 +6,13 @@
 bool Storefront::Attributes::decodeFields(JsonObjectReader &in, Attributes &out)
 {
     return in.required(QLatin1StringView("name"), out.name)
-        && in.required(QLatin1StringView("defaultLanguageTag"), out.defaultLanguageTag)
-        && in.required(QLatin1StringView("supportedLanguageTags"), out.supportedLanguageTags);
+           && in.required(QLatin1StringView("defaultLanguageTag"), out.defaultLanguageTag)
+           && in.required(QLatin1StringView("supportedLanguageTags"), out.supportedLanguageTags);
 }
 
 bool Storefront::decodeFields(JsonObjectReader &in, Storefront &out)
 {
-    return in.required(QLatin1StringView("id"), out.id)
-        && in.required(QLatin1StringView("attributes"), out.attributes);
+    return in.required(QLatin1StringView("id"), out.id) && in.required(QLatin1StringView("attributes"), out.attributes);
 }
 
 size_t qHash(const Storefront::Attributes &a, size_t seed) noexcept

@@ -27,9 +27,9 @@ std::optional<QDateTime> VersionInfo::date() const
 bool VersionInfo::decodeFields(JsonObjectReader &in, VersionInfo &out)
 {
     return in.optional(QLatin1StringView("versionDisplay"), out.versionDisplay)
-        && in.optional(QLatin1StringView("releaseNotes"), out.releaseNotes)
-        && in.optional(QLatin1StringView("releaseDate"), out.releaseDate)
-        && in.optional(QLatin1StringView("releaseTimestamp"), out.releaseTimestamp);
+           && in.optional(QLatin1StringView("releaseNotes"), out.releaseNotes)
+           && in.optional(QLatin1StringView("releaseDate"), out.releaseDate)
+           && in.optional(QLatin1StringView("releaseTimestamp"), out.releaseTimestamp);
 }
 
 size_t qHash(const VersionInfo &v, size_t seed) noexcept

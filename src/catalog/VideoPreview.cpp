@@ -5,8 +5,7 @@
 
 bool VideoPreview::decodeFields(JsonObjectReader &in, VideoPreview &out)
 {
-    return in.required(QLatin1StringView("previewFrame"), out.previewFrame)
-        && in.optional(QLatin1StringView("video"), out.video);
+    return in.required(QLatin1StringView("previewFrame"), out.previewFrame) && in.optional(QLatin1StringView("video"), out.video);
 }
 
 size_t qHash(const VideoPreview &p, size_t seed) noexcept

@@ -14,11 +14,11 @@
 struct AppleDevice {
     enum class Source { xcode, builtIn };
 
-    QSizeF pixels;     // portrait screen, pixels
-    double scale = 1;  // pixels per point, always positive and finite
+    QSizeF pixels;    // portrait screen, pixels
+    double scale = 1; // pixels per point, always positive and finite
     std::optional<int> ppi;
     double cornerRadius = 0;
-    std::optional<QString> modelIdentifier; // hardware model, e.g. "iPhone17,2"
+    std::optional<QString> modelIdentifier;   // hardware model, e.g. "iPhone17,2"
     std::optional<DeviceImage> mask;          // screen mask
     std::optional<DeviceImage> secondaryMask; // first other PDF (the unfolded Duo's mask)
     std::optional<DeviceImage> sensorBar;     // sensor housing image

@@ -106,8 +106,7 @@ struct ListedSpec {
 } // namespace
 
 AppleDeviceLibrary::AppleDeviceLibrary(const QString &root)
-    : m_profilesURL(joined(root, kProfilesFolder))
-    , m_chromeURL(joined(root, kChromeFolder))
+    : m_profilesURL(joined(root, kProfilesFolder)), m_chromeURL(joined(root, kChromeFolder))
 {
 }
 
@@ -210,8 +209,7 @@ std::optional<AppleDevice> AppleDeviceLibrary::loadFromXcode(const DeviceModel &
         device.sensor = SensorHousing::none;
     } else {
         const QVariant island = files->capabilities.value(QStringLiteral("DeviceSupportsDynamicIsland"));
-        device.sensor = XcodeValue::isBool(island) && island.toBool() ? SensorHousing::dynamicIsland
-                                                                       : SensorHousing::notch;
+        device.sensor = XcodeValue::isBool(island) && island.toBool() ? SensorHousing::dynamicIsland : SensorHousing::notch;
     }
     // 7., 13. The hull, named by the last part of its identifier.
     if (const auto hull = lastPart(files->profile.value(QStringLiteral("chromeIdentifier")), QLatin1Char('.')))

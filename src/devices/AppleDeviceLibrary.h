@@ -24,8 +24,7 @@
 // a screen size, scale or corner radius outside ScreenBounds makes the device
 // type damaged, and a file name from the data that would leave its folder
 // loads nothing.
-class AppleDeviceLibrary
-{
+class AppleDeviceLibrary {
 public:
     static constexpr const char *kProfilesFolder = "/Library/Developer/CoreSimulator/Profiles/DeviceTypes";
     static constexpr const char *kChromeFolder = "/Library/Developer/DeviceKit/Chrome";

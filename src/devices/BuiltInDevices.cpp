@@ -35,10 +35,10 @@ const bool kPhone = false;
 const bool kIsland = true;
 const bool kNoIsland = false;
 
-DeviceSpec row(const char *name, bool pad, int w, int h, double scale, int ppi, double radius, bool island,
-               int sensorClass, const char *mask, double minRuntime, EdgeInsetsF bezel, double outerRadius)
+DeviceSpec row(const char *name, bool pad, int w, int h, double scale, int ppi, double radius, bool island, int sensorClass,
+               const char *mask, double minRuntime, EdgeInsetsF bezel, double outerRadius)
 {
-    return DeviceSpec{QString::fromUtf8(name), pad,  w, h, scale, ppi, radius, island, sensorClass,
+    return DeviceSpec{QString::fromUtf8(name),   pad,        w,     h,          scale, ppi, radius, island, sensorClass,
                       QString::fromLatin1(mask), minRuntime, bezel, outerRadius};
 }
 
@@ -69,11 +69,13 @@ QList<DeviceSpec> makeTable()
         row("iPad Pro (11-inch) (2nd generation)", kPad, 1668, 2388, 2, 264, 18, kNoIsland, 0, kIPadPro11, 13.4, all(46), 61),
         row("iPad Pro (11-inch) (3rd generation)", kPad, 1668, 2388, 2, 264, 18, kNoIsland, 0, kIPadPro11, 14.5, all(46), 61),
         row("iPad Pro (11-inch) (4th generation)", kPad, 1668, 2388, 2, 264, 18, kNoIsland, 0, kIPadPro11, 16.1, all(46), 61),
-        row("iPad Pro (11-inch) (4th generation) (16GB)", kPad, 1668, 2388, 2, 264, 18, kNoIsland, 0, kIPadPro11, 16.1, all(46), 61),
+        row("iPad Pro (11-inch) (4th generation) (16GB)", kPad, 1668, 2388, 2, 264, 18, kNoIsland, 0, kIPadPro11, 16.1, all(46),
+            61),
         row("iPad Pro (12.9-inch) (4th generation)", kPad, 2048, 2732, 2, 264, 18, kNoIsland, 0, kIPad13, 13.4, all(46), 61),
         row("iPad Pro (12.9-inch) (5th generation)", kPad, 2048, 2732, 2, 264, 18, kNoIsland, 0, kIPad13, 14.5, all(46), 61),
         row("iPad Pro (12.9-inch) (6th generation)", kPad, 2048, 2732, 2, 264, 18, kNoIsland, 0, kIPad13, 16.1, all(46), 61),
-        row("iPad Pro (12.9-inch) (6th generation) (16GB)", kPad, 2048, 2732, 2, 264, 18, kNoIsland, 0, kIPad13, 16.1, all(46), 61),
+        row("iPad Pro (12.9-inch) (6th generation) (16GB)", kPad, 2048, 2732, 2, 264, 18, kNoIsland, 0, kIPad13, 16.1, all(46),
+            61),
         row("iPad Pro 11-inch (M4)", kPad, 1668, 2420, 2, 264, 30, kNoIsland, 0, kIPadProM11, 17.4, all(46), 75),
         row("iPad Pro 11-inch (M4) (16GB)", kPad, 1668, 2420, 2, 264, 30, kNoIsland, 0, kIPadProM11, 17.4, all(46), 75),
         row("iPad Pro 11-inch (M5)", kPad, 1668, 2420, 2, 264, 30, kNoIsland, 0, kIPadProM11, 26, all(46), 75),

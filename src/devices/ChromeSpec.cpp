@@ -54,9 +54,7 @@ std::optional<DeviceImage> imageNamed(const QString &folder, const QVariant &nam
 EdgeInsetsF insets(const QVariant &value, const char *top, const char *left, const char *bottom, const char *right)
 {
     const QVariantMap object = XcodeValue::map(value).value_or(QVariantMap());
-    auto side = [&](const char *key) {
-        return XcodeValue::number(object.value(QString::fromLatin1(key))).value_or(0);
-    };
+    auto side = [&](const char *key) { return XcodeValue::number(object.value(QString::fromLatin1(key))).value_or(0); };
     return EdgeInsetsF{side(top), side(left), side(bottom), side(right)};
 }
 
@@ -92,10 +90,9 @@ QVariant outsideCornerRadius(const QVariantMap &root)
 
 const QStringList &ChromeSpec::pieceNames()
 {
-    static const QStringList names{QStringLiteral("topLeft"),     QStringLiteral("top"),
-                                   QStringLiteral("topRight"),    QStringLiteral("right"),
-                                   QStringLiteral("bottomRight"), QStringLiteral("bottom"),
-                                   QStringLiteral("bottomLeft"),  QStringLiteral("left")};
+    static const QStringList names{QStringLiteral("topLeft"),    QStringLiteral("top"),         QStringLiteral("topRight"),
+                                   QStringLiteral("right"),      QStringLiteral("bottomRight"), QStringLiteral("bottom"),
+                                   QStringLiteral("bottomLeft"), QStringLiteral("left")};
     return names;
 }
 
@@ -122,8 +119,7 @@ std::optional<ChromeSpec> ChromeSpec::read(const QString &resourceFolder)
     }
     spec.outerRadius = XcodeValue::number(outsideCornerRadius(description->root)).value_or(0);
     spec.bezel = insets(description->sizing, "topHeight", "leftWidth", "bottomHeight", "rightWidth");
-    spec.devicePadding =
-        insets(description->images.value(QStringLiteral("devicePadding")), "top", "left", "bottom", "right");
+    spec.devicePadding = insets(description->images.value(QStringLiteral("devicePadding")), "top", "left", "bottom", "right");
     spec.composite = imageNamed(resourceFolder, description->images.value(QStringLiteral("composite")));
     return spec;
 }
@@ -140,9 +136,7 @@ ChromeBorder ChromeBorder::read(const QString &resourceFolder)
             return std::nullopt;
         return XcodeValue::number(value);
     };
-    auto side = [&](const char *key) {
-        return strictNumber(description->sizing.value(QString::fromLatin1(key))).value_or(0);
-    };
+    auto side = [&](const char *key) { return strictNumber(description->sizing.value(QString::fromLatin1(key))).value_or(0); };
     ChromeBorder border;
     border.bezel = EdgeInsetsF{side("topHeight"), side("leftWidth"), side("bottomHeight"), side("rightWidth")};
     border.radius = strictNumber(outsideCornerRadius(description->root)).value_or(70);

@@ -13,8 +13,8 @@ DeviceModel duoModel()
     model.name = QStringLiteral("iPhone Duo");
     model.size = QStringLiteral("Duo");
     model.simulatorName = QStringLiteral("iPhone Duo");
-    model.fallback = DeviceModel::Fallback{QSizeF(1398, 2034), 3, 59, EdgeInsetsF{14, 26, 14, 22}, 80,
-                                           SensorHousing::dynamicIsland};
+    model.fallback =
+        DeviceModel::Fallback{QSizeF(1398, 2034), 3, 59, EdgeInsetsF{14, 26, 14, 22}, 80, SensorHousing::dynamicIsland};
     // The folded chain; the unfolded Duo walks MediaChains::duoInnerChain() instead.
     model.chain = MediaChains::duoOuterChain();
     return model;

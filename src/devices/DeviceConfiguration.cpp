@@ -21,7 +21,7 @@ bool isDuoOpen(const DeviceConfiguration &config)
 QString DeviceConfiguration::id() const
 {
     return model.id + QLatin1Char('-') + DeviceOrientations::rawValue(orientation) + QLatin1Char('-')
-        + (duoOpen ? QStringLiteral("true") : QStringLiteral("false"));
+           + (duoOpen ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 QString DeviceConfiguration::stateTitle() const
@@ -95,12 +95,10 @@ std::optional<QString> DeviceConfiguration::note() const
         return std::nullopt;
     if (duoOpen) {
         return QCoreApplication::translate(
-            "DeviceConfiguration",
-            "Annahme: Ohne Duo-Satz greift das Innendisplay auf iPad-, dann auf iPhone-Sätze zurück.");
+            "DeviceConfiguration", "Annahme: Ohne Duo-Satz greift das Innendisplay auf iPad-, dann auf iPhone-Sätze zurück.");
     }
     return QCoreApplication::translate(
-        "DeviceConfiguration",
-        "Annahme: Das Außendisplay zeigt Duo-Bilder im Außenformat (1398×2034), sonst die iPhone-Sätze.");
+        "DeviceConfiguration", "Annahme: Das Außendisplay zeigt Duo-Bilder im Außenformat (1398×2034), sonst die iPhone-Sätze.");
 }
 
 size_t qHash(const DeviceConfiguration &config, size_t seed) noexcept

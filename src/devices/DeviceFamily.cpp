@@ -6,8 +6,7 @@ namespace DeviceFamilies {
 
 const QList<DeviceFamily> &all()
 {
-    static const QList<DeviceFamily> families{DeviceFamily::iPhone, DeviceFamily::duo, DeviceFamily::iPad,
-                                              DeviceFamily::mac};
+    static const QList<DeviceFamily> families{DeviceFamily::iPhone, DeviceFamily::duo, DeviceFamily::iPad, DeviceFamily::mac};
     return families;
 }
 

@@ -73,8 +73,8 @@ Grouped makeModel(QList<DeviceSpec> group)
     model.name = merged.join(kDot);
     model.size = diagonalText(result.diagonal);
     model.simulatorName = newest.name;
-    model.fallback = DeviceModel::Fallback{QSizeF(newest.w, newest.h), newest.scale, newest.radius,
-                                           newest.bezel,   newest.outerRadius,  sensorOf(newest)};
+    model.fallback = DeviceModel::Fallback{QSizeF(newest.w, newest.h), newest.scale,    newest.radius, newest.bezel,
+                                           newest.outerRadius,         sensorOf(newest)};
     model.chain = chain(newest.pad, newest.w, newest.h);
     if (!merged.isEmpty())
         model.shortName = merged.size() > 1 ? merged.first() + QStringLiteral(" …") : merged.first();
@@ -103,8 +103,8 @@ QString bucketText(const Bucket &bucket)
     }
     case BucketKind::bracket: {
         const QString suffix = AppLanguage::isGerman() ? QStringLiteral(" Gen.") : QStringLiteral(" gen.");
-        const bool allGenerations = std::all_of(bucket.parts.begin(), bucket.parts.end(),
-                                                [&](const QString &part) { return part.endsWith(suffix); });
+        const bool allGenerations =
+            std::all_of(bucket.parts.begin(), bucket.parts.end(), [&](const QString &part) { return part.endsWith(suffix); });
         if (allGenerations) {
             QStringList numbers;
             for (const QString &part : bucket.parts)
@@ -253,7 +253,7 @@ QList<MediaPick> chain(bool pad, int w, int h)
         if (w == 1620)
             return picks({QStringLiteral("ipad_10_5"), QStringLiteral("ipad"), QStringLiteral("ipad_11"),
                           QStringLiteral("ipadPro_2018"), QStringLiteral("ipadPro")})
-                + iPhoneLarge();
+                   + iPhoneLarge();
         return iPadMedium() + iPhoneLarge();
     }
     if (is(750, 1334))

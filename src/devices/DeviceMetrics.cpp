@@ -37,8 +37,7 @@ QSizeF portraitCanvas(const DeviceConfiguration &config, const AppleDevice &devi
         // Screen, then the hull's border, then the padding around the body.
         const EdgeInsetsF &b = device.chrome->bezel;
         const EdgeInsetsF &d = device.chrome->devicePadding;
-        return {d.left + b.left + screen.width() + b.right + d.right,
-                d.top + b.top + screen.height() + b.bottom + d.bottom};
+        return {d.left + b.left + screen.width() + b.right + d.right, d.top + b.top + screen.height() + b.bottom + d.bottom};
     }
     const EdgeInsetsF &f = config.model.fallback.bezel;
     return {f.left + screen.width() + f.right, f.top + screen.height() + f.bottom};
@@ -57,9 +56,12 @@ double rotationDegrees(const DeviceConfiguration &config)
     if (config.model.family == DeviceFamily::mac)
         return 0;
     switch (config.orientation) {
-    case DeviceOrientation::portrait: return 0;
-    case DeviceOrientation::landscapeLeft: return -90;
-    case DeviceOrientation::landscapeRight: return 90;
+    case DeviceOrientation::portrait:
+        return 0;
+    case DeviceOrientation::landscapeLeft:
+        return -90;
+    case DeviceOrientation::landscapeRight:
+        return 90;
     }
     return 0;
 }

@@ -23,8 +23,8 @@ QString DeviceSpec::groupKey() const
 {
     QString key = pad ? QStringLiteral("pad") : QStringLiteral("phone");
     key += QLatin1Char('-') + QString::number(w) + QLatin1Char('x') + QString::number(h) + QLatin1Char('@')
-        + QString::number(wholePart(scale)) + QStringLiteral("-r") + QString::number(tenths(radius))
-        + QLatin1Char('-') + (island ? QLatin1Char('i') : QLatin1Char('n')) + QLatin1Char('-');
+           + QString::number(wholePart(scale)) + QStringLiteral("-r") + QString::number(tenths(radius)) + QLatin1Char('-')
+           + (island ? QLatin1Char('i') : QLatin1Char('n')) + QLatin1Char('-');
     if (!mask.isEmpty())
         key += mask.left(8);
     else

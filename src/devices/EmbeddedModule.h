@@ -6,18 +6,21 @@
 // Places the file `path` (a string literal: the built module) in the
 // program's read-only data; `name()` then gives its bytes. For one source
 // file of the module's owner (vitrolan_embedded_module in CMake).
-#define VITROLAN_EMBED_FILE(name, path)                                                                      \
-    asm(".section .rodata." #name ", \"a\"\n"                                                              \
-        ".balign 64\n"                                                                                     \
-        ".global " #name "_begin\n"                                                                        \
-        ".hidden " #name "_begin\n" #name "_begin:\n"                                                      \
-        ".incbin \"" path "\"\n"                                                                           \
-        ".global " #name "_end\n"                                                                          \
-        ".hidden " #name "_end\n" #name "_end:\n"                                                          \
-        ".previous\n");                                                                                    \
-    extern "C" const char name##_begin[];                                                                  \
-    extern "C" const char name##_end[];                                                                    \
-    static QByteArrayView name() { return QByteArrayView(name##_begin, name##_end - name##_begin); }
+#define VITROLAN_EMBED_FILE(name, path)                                                                                          \
+    asm(".section .rodata." #name ", \"a\"\n"                                                                                    \
+        ".balign 64\n"                                                                                                           \
+        ".global " #name "_begin\n"                                                                                              \
+        ".hidden " #name "_begin\n" #name "_begin:\n"                                                                            \
+        ".incbin \"" path "\"\n"                                                                                                 \
+        ".global " #name "_end\n"                                                                                                \
+        ".hidden " #name "_end\n" #name "_end:\n"                                                                                \
+        ".previous\n");                                                                                                          \
+    extern "C" const char name##_begin[];                                                                                        \
+    extern "C" const char name##_end[];                                                                                          \
+    static QByteArrayView name()                                                                                                 \
+    {                                                                                                                            \
+        return QByteArrayView(name##_begin, name##_end - name##_begin);                                                          \
+    }
 
 // Opens a shared module the program carries inside itself (the program stays
 // one file): the bytes are copied into an anonymous in-memory file and the

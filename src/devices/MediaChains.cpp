@@ -25,22 +25,22 @@ QList<MediaPick> picks(const QStringList &keys)
 
 const QList<MediaPick> &iPhoneLarge()
 {
-    static const QList<MediaPick> chain = picks(
-        keys({"iphone_d74", "iphone_6_5", "iphone_d73", "iphone_5_8", "iphone6+", "iphone6", "iphone5", "iphone"}));
+    static const QList<MediaPick> chain =
+        picks(keys({"iphone_d74", "iphone_6_5", "iphone_d73", "iphone_5_8", "iphone6+", "iphone6", "iphone5", "iphone"}));
     return chain;
 }
 
 const QList<MediaPick> &iPhoneMedium()
 {
-    static const QList<MediaPick> chain = picks(
-        keys({"iphone_d73", "iphone_d74", "iphone_6_5", "iphone_5_8", "iphone6+", "iphone6", "iphone5", "iphone"}));
+    static const QList<MediaPick> chain =
+        picks(keys({"iphone_d73", "iphone_d74", "iphone_6_5", "iphone_5_8", "iphone6+", "iphone6", "iphone5", "iphone"}));
     return chain;
 }
 
 const QList<MediaPick> &iPhoneSmall()
 {
-    static const QList<MediaPick> chain = picks(
-        keys({"iphone6", "iphone6+", "iphone_5_8", "iphone_d73", "iphone_6_5", "iphone_d74", "iphone5", "iphone"}));
+    static const QList<MediaPick> chain =
+        picks(keys({"iphone6", "iphone6+", "iphone_5_8", "iphone_d73", "iphone_6_5", "iphone_d74", "iphone5", "iphone"}));
     return chain;
 }
 

@@ -6,8 +6,8 @@
 #include "devices/MediaPick.h"
 
 #include <QList>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The screenshot set chosen for one device configuration: which platform's

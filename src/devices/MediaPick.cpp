@@ -10,7 +10,7 @@ QString MediaPick::label() const
     QString text = MediaKeys::label(key);
     if (pixels) {
         text += QStringLiteral(" (") + QString::number((*pixels)[0]) + QChar(0x00D7) + QString::number((*pixels)[1])
-            + QLatin1Char(')');
+                + QLatin1Char(')');
     }
     return text;
 }

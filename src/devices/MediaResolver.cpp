@@ -22,8 +22,7 @@ std::optional<QString> choosePlatform(const Product &product, const DeviceConfig
     if (wanted == QLatin1String("osx") && platforms.contains(QStringLiteral("ios"))) {
         // An iPhone/iPad app that also runs on the Mac has no Mac media.
         notes.append(QCoreApplication::translate(
-            "MediaResolver",
-            "Keine Mac-Daten im Katalog – gezeigt werden die iOS-Daten (iPhone-/iPad-App auf dem Mac)."));
+            "MediaResolver", "Keine Mac-Daten im Katalog – gezeigt werden die iOS-Daten (iPhone-/iPad-App auf dem Mac)."));
         return QStringLiteral("ios");
     }
     // QMap keys are already in ascending order.
@@ -34,8 +33,7 @@ std::optional<QString> choosePlatform(const Product &product, const DeviceConfig
 
 // The variant's media on the platform; a variant the platform lacks falls
 // back to the standard page, and says so even when that has no media either.
-std::optional<MediaSet> chooseMedia(const Product &product, const QString &platform, const QString &variantID,
-                                    QStringList &notes)
+std::optional<MediaSet> chooseMedia(const Product &product, const QString &platform, const QString &variantID, QStringList &notes)
 {
     if (auto media = product.media(platform, variantID))
         return media;

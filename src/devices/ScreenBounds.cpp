@@ -17,7 +17,7 @@ bool inside(double value, double low, double high)
 bool saneScreen(double widthPixels, double heightPixels, double scale)
 {
     return inside(widthPixels, minPixels, maxPixels) && inside(heightPixels, minPixels, maxPixels)
-        && inside(scale, minScale, maxScale);
+           && inside(scale, minScale, maxScale);
 }
 
 bool saneRadius(double radius, double widthPixels, double heightPixels, double scale)

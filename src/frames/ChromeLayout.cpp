@@ -23,7 +23,7 @@ ChromeLayout ChromeLayout::make(const ChromeSpec &chrome, QSizeF screenSize)
 bool ChromeLayout::compositeFits(const std::optional<DeviceImage> &composite, QSizeF body)
 {
     return composite && std::abs(composite->size.width() - body.width()) < 1
-        && std::abs(composite->size.height() - body.height()) < 1;
+           && std::abs(composite->size.height() - body.height()) < 1;
 }
 
 QPointF ChromeLayout::buttonOrigin(const ChromeSpec::Input &input, QSizeF body, QPointF origin, QSizeF canvas)

@@ -19,11 +19,11 @@ struct ChromeLayout {
         bool onTop = false;
     };
 
-    QSizeF canvas;         // Cw x Ch
-    QRectF body;           // at (padding left, padding top), Bw x Bh
-    QRectF screen;         // the portrait screen inside the border
+    QSizeF canvas;          // Cw x Ch
+    QRectF body;            // at (padding left, padding top), Bw x Bh
+    QRectF screen;          // the portrait screen inside the border
     bool composite = false; // the composite picture is drawn (else the pieces)
-    QList<Button> buttons; // in the order of the hull's inputs
+    QList<Button> buttons;  // in the order of the hull's inputs
 
     static ChromeLayout make(const ChromeSpec &chrome, QSizeF screenSize);
 

@@ -8,8 +8,7 @@
 // gets, without keeping its aspect ratio: hull edges stretch along their
 // length and masks cover the whole screen. Its ideal size is the image's size
 // in points, never its raster's pixel count.
-class DeviceImageNode : public kit::Node
-{
+class DeviceImageNode : public kit::Node {
 public:
     explicit DeviceImageNode(DeviceImage image) : m_image(std::move(image)) {}
     QString kindName() const override { return QStringLiteral("DeviceImage"); }

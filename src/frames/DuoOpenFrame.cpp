@@ -17,14 +17,20 @@ QSizeF DuoOpenFrame::canvas()
     return {DeviceMetrics::kDuoOpenBodyWidth, DeviceMetrics::kDuoOpenBodyHeight};
 }
 
-double DuoOpenFrame::bodyRadius() { return 11 * k; }
+double DuoOpenFrame::bodyRadius()
+{
+    return 11 * k;
+}
 
 QRectF DuoOpenFrame::panelFrame()
 {
     return QRectF(QPointF(0, 0), canvas()).adjusted(kEdge, kEdge, -kEdge, -kEdge);
 }
 
-double DuoOpenFrame::panelRadius() { return 11 * k - kEdge; }
+double DuoOpenFrame::panelRadius()
+{
+    return 11 * k - kEdge;
+}
 
 QRectF DuoOpenFrame::screenFrame()
 {

@@ -13,10 +13,10 @@ struct DuoOpenFrame {
 
     // The body, 117.8 mm x 164.6 mm.
     static QSizeF canvas();
-    static double bodyRadius();   // 11 mm
-    static QRectF panelFrame();   // inset by 0.6 mm on every side
-    static double panelRadius();  // 11 mm - 0.6 mm
-    static QRectF screenFrame();  // centred
+    static double bodyRadius();  // 11 mm
+    static QRectF panelFrame();  // inset by 0.6 mm on every side
+    static double panelRadius(); // 11 mm - 0.6 mm
+    static QRectF screenFrame(); // centred
 
     // Tagged nodes: "duoBody", "duoPanel", "screenPlace".
     kit::View body() const;

@@ -24,10 +24,12 @@ kit::View ScreenMask::body(const AppleDevice &device) const
 {
     const Choice choice = choose(config, device);
     switch (choice.kind) {
-    case Kind::image: return deviceImage(*choice.image);
+    case Kind::image:
+        return deviceImage(*choice.image);
     case Kind::roundedRectangle:
         return kit::fill(kit::Shape::roundedRectangle(choice.radius, kit::CornerStyle::Continuous), Qt::black);
-    case Kind::rectangle: break;
+    case Kind::rectangle:
+        break;
     }
     return kit::color(Qt::black);
 }

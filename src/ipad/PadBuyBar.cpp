@@ -33,11 +33,12 @@ kit::View PadBuyBar::view() const
                                      .frame(kit::FlexFrame{.minWidth = buttonMinWidth, .minHeight = buttonMinHeight})
                                      .background(kit::fill(capsule, palette.linkBlue))
                                      .tag(QStringLiteral("ipad.buyBar.button"));
-        return kit::hstack(kit::VAlign::Center, spacing,
-                           {AppIconView{platform ? platform->artwork : std::nullopt, iconSize}.view().tag(
-                                QStringLiteral("ipad.buyBar.icon")),
-                            kit::text(d.product().attributes.name).font(font).lineLimit(1).tag(QStringLiteral("ipad.buyBar.name")),
-                            button})
+        return kit::hstack(
+                   kit::VAlign::Center, spacing,
+                   {AppIconView{platform ? platform->artwork : std::nullopt, iconSize}.view().tag(
+                        QStringLiteral("ipad.buyBar.icon")),
+                    kit::text(d.product().attributes.name).font(font).lineLimit(1).tag(QStringLiteral("ipad.buyBar.name")),
+                    button})
             .foreground(WidgetStyle::primary(scheme))
             .padding(kit::Edge::Horizontal, sidePadding)
             .frame(std::nullopt, height)

@@ -4,8 +4,8 @@
 
 kit::View PadClampedText::view(const PadScope &s) const
 {
-    return ClampedText{text, lines, s.text(QStringLiteral("Mehr"), QStringLiteral("more")),
-                       s.P(IOSTextStyle::subheadline), s.measures.textWidth}
+    return ClampedText{text, lines, s.text(QStringLiteral("Mehr"), QStringLiteral("more")), s.P(IOSTextStyle::subheadline),
+                       s.measures.textWidth}
         .view()
         .frame(s.measures.textWidth, std::nullopt, kit::Alignment::leading());
 }

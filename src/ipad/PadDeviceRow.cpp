@@ -22,15 +22,14 @@ kit::View PadDeviceRow::view(const PadScope &s) const
             names.append(still ? QString(families[i].name).replace(QLatin1Char(' '), QChar(0x00A0)) : families[i].name);
         }
         const kit::View list = kit::text(names.join(QStringLiteral(", "))).font(s.font(IOSTextStyle::subheadline));
-        const kit::View row =
-            kit::hstack(kit::VAlign::Center, 14,
-                        {kit::hstack(kit::VAlign::Center, 12, std::move(symbols)),
-                         (still ? list.fixedSize(kit::Axis::Vertical) : list.lineLimit(1).fixedSize())
-                             .tag(QStringLiteral("ipad.deviceNames")),
-                         kit::symbol(QStringLiteral("chevron.down"))
-                             .font(kit::Font::system(s.P(IOSTextStyle::subheadline), kit::Weight::Medium))})
-                .foreground(s.colors.secondaryText)
-                .tag(QStringLiteral("ipad.deviceRow"));
+        const kit::View row = kit::hstack(kit::VAlign::Center, 14,
+                                          {kit::hstack(kit::VAlign::Center, 12, std::move(symbols)),
+                                           (still ? list.fixedSize(kit::Axis::Vertical) : list.lineLimit(1).fixedSize())
+                                               .tag(QStringLiteral("ipad.deviceNames")),
+                                           kit::symbol(QStringLiteral("chevron.down"))
+                                               .font(kit::Font::system(s.P(IOSTextStyle::subheadline), kit::Weight::Medium))})
+                                  .foreground(s.colors.secondaryText)
+                                  .tag(QStringLiteral("ipad.deviceRow"));
         if (still)
             return row;
         // Every item keeps its natural width; a row wider than the column

@@ -24,7 +24,6 @@ kit::View PadHeaderSection::view(const PadScope &s) const
                               .frame(g.boxWidth, g.boxHeight, kit::Alignment::top())
                               .clipped()
                               .tag(QStringLiteral("ipad.banner"));
-    return kit::vstack(kit::HAlign::Leading, 0,
-                       {box, kit::color(kit::Fill()).frame(g.boxWidth, PadLayout::bannerGap)})
+    return kit::vstack(kit::HAlign::Leading, 0, {box, kit::color(kit::Fill()).frame(g.boxWidth, PadLayout::bannerGap)})
         .tag(QStringLiteral("ipad.header"));
 }

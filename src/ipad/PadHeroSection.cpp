@@ -35,14 +35,14 @@ kit::View PadHeroSection::view(const PadScope &s) const
                             .foreground(s.colors.secondaryText)
                             .lineLimit(1)
                             .tag(QStringLiteral("ipad.heroSubtitle")));
-    const kit::View get = HeroSection::buyCapsule(
-        s.data.buttonTitle(), s.font(IOSTextStyle::subheadline, kit::Weight::Semibold), s.colors.linkBlue);
+    const kit::View get = HeroSection::buyCapsule(s.data.buttonTitle(), s.font(IOSTextStyle::subheadline, kit::Weight::Semibold),
+                                                  s.colors.linkBlue);
 
     return kit::hstack(kit::VAlign::Top, heroSpacing,
                        {AppIconView{icon, iconSize}.view().tag(QStringLiteral("ipad.heroIcon")),
-                        HeroSection::columnWithButton(kit::vstack(kit::HAlign::Leading, textSpacing, std::move(texts))
-                                                          .padding(kit::Edge::Top, textTop),
-                                                      buttonGap, get, QStringLiteral("ipad.getButton"), textHeight)
+                        HeroSection::columnWithButton(
+                            kit::vstack(kit::HAlign::Leading, textSpacing, std::move(texts)).padding(kit::Edge::Top, textTop),
+                            buttonGap, get, QStringLiteral("ipad.getButton"), textHeight)
                             .tag(QStringLiteral("ipad.heroText")),
                         kit::spacer(0)})
         // Its own height whatever the page offers.

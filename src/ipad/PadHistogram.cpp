@@ -41,13 +41,13 @@ kit::View PadHistogram::view() const
                                       .foreground(ink)
                                       .frame(starsWidth, std::nullopt, kit::Alignment::trailing())
                                       .tag(QStringLiteral("padHistogram.stars"));
-            const kit::View bar = kit::zstack(kit::Alignment::leading(),
-                                              {kit::fill(capsule, WidgetStyle::palette(context.env()).buttonFill),
-                                               kit::fill(capsule, ink)
-                                                   .frame(track * (*rowShares)[size_t(row)], barHeight)
-                                                   .tag(QStringLiteral("padHistogram.fill"))})
-                                      .frame(track, barHeight)
-                                      .tag(QStringLiteral("padHistogram.track"));
+            const kit::View bar =
+                kit::zstack(kit::Alignment::leading(), {kit::fill(capsule, WidgetStyle::palette(context.env()).buttonFill),
+                                                        kit::fill(capsule, ink)
+                                                            .frame(track * (*rowShares)[size_t(row)], barHeight)
+                                                            .tag(QStringLiteral("padHistogram.fill"))})
+                    .frame(track, barHeight)
+                    .tag(QStringLiteral("padHistogram.track"));
             rows.push_back(kit::hstack(kit::VAlign::Center, barGap, {run, bar}).id(QString::number(stars - 1)));
         }
         return kit::vstack(kit::HAlign::Trailing, rowSpacing, std::move(rows)).tag(QStringLiteral("padHistogram"));

@@ -47,7 +47,8 @@ kit::View valueOf(const PadScope &s, const Cell &cell, const kit::Font &valueFon
                 .mask(RemoteImage(icon, genreIconSize, kit::ContentMode::Fit, QStringLiteral("png")).view())
                 .tag(QStringLiteral("ipad.genreIcon"));
         return kit::symbol(QStringLiteral("square.grid.2x2")).font(valueFont);
-    case Kind::developer: return kit::symbol(QStringLiteral("person.crop.square")).font(kit::Font::system(valueFont.size * 1.1));
+    case Kind::developer:
+        return kit::symbol(QStringLiteral("person.crop.square")).font(kit::Font::system(valueFont.size * 1.1));
     default:
         return kit::text(cell.value)
             .font(valueFont)
@@ -63,7 +64,7 @@ kit::View bottomOf(const PadScope &s, const Cell &cell, const kit::Font &bottomF
     // neighbours and the captions line up.
     if (cell.kind == Kind::ratings)
         return Stars{cell.rating, s.P(IOSTextStyle::caption) * 0.9, s.colors.secondaryText}.view().frame(std::nullopt,
-                                                                                                          lineHeight);
+                                                                                                         lineHeight);
     return kit::text(cell.bottom).font(bottomFont).lineLimit(1);
 }
 

@@ -23,8 +23,9 @@ QStringList requirementLines(const AppAttributes &attributes)
         for (const DeviceRequirement &requirement : *attributes.requirementsByDeviceFamily) {
             if (!requirement.requirementString)
                 continue;
-            lines.append(requirement.deviceFamily ? *requirement.deviceFamily + QStringLiteral(": ") + *requirement.requirementString
-                                                  : *requirement.requirementString);
+            lines.append(requirement.deviceFamily
+                             ? *requirement.deviceFamily + QStringLiteral(": ") + *requirement.requirementString
+                             : *requirement.requirementString);
         }
     }
     std::sort(lines.begin(), lines.end());
@@ -70,12 +71,11 @@ QList<Item> items(const PageData &data)
     if (const std::optional<QString> size = data.sizeText())
         out.append({s.text(QStringLiteral("Größe"), QStringLiteral("Size")), *size, std::nullopt});
     if (attributes.genreDisplayName)
-        out.append({s.text(QStringLiteral("Kategorie"), QStringLiteral("Category")), *attributes.genreDisplayName,
-                    std::nullopt});
-    out.append({s.text(QStringLiteral("Kompatibilität"), QStringLiteral("Compatibility")),
-                s.text(QStringLiteral("Mit "), QStringLiteral("Works on "))
-                    + PadLayout::familyName(data.choice().config.model.family),
-                nonEmpty(requirementLines(attributes))});
+        out.append({s.text(QStringLiteral("Kategorie"), QStringLiteral("Category")), *attributes.genreDisplayName, std::nullopt});
+    out.append(
+        {s.text(QStringLiteral("Kompatibilität"), QStringLiteral("Compatibility")),
+         s.text(QStringLiteral("Mit "), QStringLiteral("Works on ")) + PadLayout::familyName(data.choice().config.model.family),
+         nonEmpty(requirementLines(attributes))});
     const QStringList languages = data.languages();
     if (!languages.isEmpty())
         out.append({s.text(QStringLiteral("Sprachen"), QStringLiteral("Languages")), s.languagesSummary(languages),
@@ -85,12 +85,10 @@ QList<Item> items(const PageData &data)
                     QStringList{s.ageDetail(*attributes.ageRating->name)}});
     if (data.hasInAppPurchases())
         out.append({s.text(QStringLiteral("In-App-Käufe"), QStringLiteral("In-App Purchases")),
-                    s.text(QStringLiteral("Ja"), QStringLiteral("Yes")),
-                    nonEmpty(purchaseLines(data.product().inAppPurchases))});
+                    s.text(QStringLiteral("Ja"), QStringLiteral("Yes")), nonEmpty(purchaseLines(data.product().inAppPurchases))});
     const QString seller = data.seller();
     if (!seller.isEmpty())
-        out.append({s.text(QStringLiteral("Anbieter"), QStringLiteral("Provider")), seller,
-                    nonEmpty(providerLines(data))});
+        out.append({s.text(QStringLiteral("Anbieter"), QStringLiteral("Provider")), seller, nonEmpty(providerLines(data))});
     if (const PlatformAttributes *platform = data.platform(); platform && platform->copyright)
         out.append({QStringLiteral("Copyright"), *platform->copyright, std::nullopt});
     return out;

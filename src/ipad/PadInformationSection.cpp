@@ -51,8 +51,8 @@ kit::View PadInformationSection::infoItem(const PadScope &s, const QString &labe
         parts.push_back(kit::vstack(kit::HAlign::Leading, 3, std::move(lines)).tag(tag + QStringLiteral(".detail")));
     } else {
         // Above the default text size a long value takes more lines rather than being cut.
-        const kit::View text = s.t.value() > IOSTextSize::large ? kit::text(value).fixedSize(kit::Axis::Vertical)
-                                                                : kit::text(value).lineLimit(1);
+        const kit::View text =
+            s.t.value() > IOSTextSize::large ? kit::text(value).fixedSize(kit::Axis::Vertical) : kit::text(value).lineLimit(1);
         parts.push_back(text.tag(tag + QStringLiteral(".value")));
     }
 

@@ -14,9 +14,8 @@ QList<Section> sections(const PageData &data)
     QList<Section> out{Section::hero, Section::heroSeparator, Section::infoRow, Section::infoSeparator};
     if (data.latestVersion())
         out.append(Section::whatsNew);
-    out.append({Section::previewTitle, Section::screenshots, Section::deviceRow, Section::deviceSeparator,
-                Section::description, Section::ratings, Section::privacy, Section::accessibility,
-                Section::information});
+    out.append({Section::previewTitle, Section::screenshots, Section::deviceRow, Section::deviceSeparator, Section::description,
+                Section::ratings, Section::privacy, Section::accessibility, Section::information});
     if (data.product().attributes.familyShareEnabledDate)
         out.append(Section::supports);
     if (!data.otherApps().isEmpty())
@@ -29,20 +28,30 @@ double spaceAbove(Section section, bool whatsNewShown)
     switch (section) {
     case Section::hero:
     case Section::infoRow:
-    case Section::infoSeparator: return 0;
-    case Section::heroSeparator: return 26;
-    case Section::whatsNew: return 19;
-    case Section::previewTitle: return whatsNewShown ? 46 : 22;
-    case Section::screenshots: return 14;
-    case Section::deviceRow: return 18;
-    case Section::deviceSeparator: return 24;
-    case Section::description: return 20;
-    case Section::ratings: return 60;
+    case Section::infoSeparator:
+        return 0;
+    case Section::heroSeparator:
+        return 26;
+    case Section::whatsNew:
+        return 19;
+    case Section::previewTitle:
+        return whatsNewShown ? 46 : 22;
+    case Section::screenshots:
+        return 14;
+    case Section::deviceRow:
+        return 18;
+    case Section::deviceSeparator:
+        return 24;
+    case Section::description:
+        return 20;
+    case Section::ratings:
+        return 60;
     case Section::privacy:
     case Section::accessibility:
     case Section::information:
     case Section::supports:
-    case Section::moreBy: return 50;
+    case Section::moreBy:
+        return 50;
     }
     return 0;
 }
@@ -85,17 +94,24 @@ QString familyName(DeviceFamily family)
 {
     switch (family) {
     case DeviceFamily::iPhone:
-    case DeviceFamily::duo: return QStringLiteral("iPhone");
-    case DeviceFamily::iPad: return QStringLiteral("iPad");
-    case DeviceFamily::mac: return QStringLiteral("Mac");
+    case DeviceFamily::duo:
+        return QStringLiteral("iPhone");
+    case DeviceFamily::iPad:
+        return QStringLiteral("iPad");
+    case DeviceFamily::mac:
+        return QStringLiteral("Mac");
     }
     return QStringLiteral("iPhone");
 }
 
 QList<PageData::Family> orderedFamilies(const QList<PageData::Family> &families, DeviceFamily current)
 {
-    const QStringList order{familyName(current),     QStringLiteral("iPhone"),   QStringLiteral("iPad"),
-                            QStringLiteral("Mac"),   QStringLiteral("Apple Watch"), QStringLiteral("Apple TV"),
+    const QStringList order{familyName(current),
+                            QStringLiteral("iPhone"),
+                            QStringLiteral("iPad"),
+                            QStringLiteral("Mac"),
+                            QStringLiteral("Apple Watch"),
+                            QStringLiteral("Apple TV"),
                             QStringLiteral("Apple Vision Pro")};
     const auto rank = [&order](const PageData::Family &family) {
         const qsizetype at = order.indexOf(family.name);

@@ -29,15 +29,14 @@ kit::View PadMoreBySection::view(const PadScope &s) const
     const QString developer = s.data.product().attributes.artistName.value_or(QString());
     // Like the preview strip, the row reaches into both margins.
     const double m = s.measures.margin;
-    return kit::vstack(kit::HAlign::Leading, 0,
-                       {s.title(s.text(QStringLiteral("Mehr von "), QStringLiteral("More by ")) + developer,
-                                Subpage::developer)
-                            .tag(QStringLiteral("ipad.moreBy.title")),
-                        horizontalStrip(kit::hstack(kit::VAlign::Top, moreByGap, std::move(columns))
-                                            .padding(kit::Edge::Horizontal, m))
-                            .fixedSize(kit::Axis::Vertical)
-                            .padding(kit::Edge::Horizontal, -m)
-                            .tag(QStringLiteral("ipad.moreBy.strip"))
-                            .padding(kit::Edge::Top, 10)})
+    return kit::vstack(
+               kit::HAlign::Leading, 0,
+               {s.title(s.text(QStringLiteral("Mehr von "), QStringLiteral("More by ")) + developer, Subpage::developer)
+                    .tag(QStringLiteral("ipad.moreBy.title")),
+                horizontalStrip(kit::hstack(kit::VAlign::Top, moreByGap, std::move(columns)).padding(kit::Edge::Horizontal, m))
+                    .fixedSize(kit::Axis::Vertical)
+                    .padding(kit::Edge::Horizontal, -m)
+                    .tag(QStringLiteral("ipad.moreBy.strip"))
+                    .padding(kit::Edge::Top, 10)})
         .tag(QStringLiteral("ipad.moreBy"));
 }

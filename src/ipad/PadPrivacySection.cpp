@@ -1,12 +1,12 @@
 #include "ipad/PadPrivacySection.h"
 
 #include "ipad/PadLayout.h"
+#include "kit/text/SymbolTable.h"
+#include "kit/text/TextEngine.h"
 #include "page/InformationRows.h"
 #include "page/PageSymbols.h"
 #include "page/PrivacySection.h"
 #include "page/WidgetStyle.h"
-#include "kit/text/SymbolTable.h"
-#include "kit/text/TextEngine.h"
 
 #include <QCoreApplication>
 
@@ -36,8 +36,8 @@ kit::View PadPrivacySection::view(const PadScope &s) const
     const QColor secondary = s.colors.secondaryText;
 
     kit::View intro =
-        kit::text({kit::TextRun{s.text(QStringLiteral("Das Entwicklungsteam, "), QStringLiteral("The developer, ")),
-                                std::nullopt, secondary},
+        kit::text({kit::TextRun{s.text(QStringLiteral("Das Entwicklungsteam, "), QStringLiteral("The developer, ")), std::nullopt,
+                                secondary},
                    kit::TextRun{s.data.seller(), s.font(IOSTextStyle::subheadline, kit::Weight::Bold), secondary},
                    kit::TextRun{s.text(QStringLiteral(", hat darauf hingewiesen, dass die Datenschutzrichtlinien der "
                                                       "App den unten stehenden Umgang mit Daten einschließen können. "
@@ -72,20 +72,18 @@ kit::View PadPrivacySection::view(const PadScope &s) const
         return s.grid(20, std::move(cells), true);
     });
 
-    return kit::vstack(
-               kit::HAlign::Leading, 0,
-               {s.title(s.text(QStringLiteral("App-Datenschutz"), QStringLiteral("App Privacy")), Subpage::privacy)
-                    .tag(QStringLiteral("ipad.privacy.title")),
-                intro.tag(QStringLiteral("ipad.privacy.intro")).padding(kit::Edge::Top, 10),
-                cards.tag(QStringLiteral("ipad.privacy.cards")).padding(kit::Edge::Top, 16),
-                s.learnMore(PrivacySection::footnote(s.data.strings()))
-                    .tag(QStringLiteral("ipad.privacy.footer"))
-                    .padding(kit::Edge::Top, 22)})
+    return kit::vstack(kit::HAlign::Leading, 0,
+                       {s.title(s.text(QStringLiteral("App-Datenschutz"), QStringLiteral("App Privacy")), Subpage::privacy)
+                            .tag(QStringLiteral("ipad.privacy.title")),
+                        intro.tag(QStringLiteral("ipad.privacy.intro")).padding(kit::Edge::Top, 10),
+                        cards.tag(QStringLiteral("ipad.privacy.cards")).padding(kit::Edge::Top, 16),
+                        s.learnMore(PrivacySection::footnote(s.data.strings()))
+                            .tag(QStringLiteral("ipad.privacy.footer"))
+                            .padding(kit::Edge::Top, 22)})
         .tag(QStringLiteral("ipad.privacy"));
 }
 
-int PadPrivacySection::categoryColumns(const PadScope &s, const PrivacyInfo::PrivacyType &type,
-                                       const kit::TextEngine &engine)
+int PadPrivacySection::categoryColumns(const PadScope &s, const PrivacyInfo::PrivacyType &type, const kit::TextEngine &engine)
 {
     const double sub = s.P(IOSTextStyle::subheadline);
     const kit::Font font = s.font(IOSTextStyle::subheadline);
@@ -125,16 +123,16 @@ kit::View PadPrivacySection::privacyCard(const PadScope &s, const PrivacyInfo::P
     for (const QList<int> &positions : PadLayout::gridRows(int(categories.size()), columns)) {
         std::vector<kit::View> row;
         for (int i : positions)
-            row.push_back(kit::hstack(kit::VAlign::Center, categorySymbolGap,
-                                      {kit::symbol(PageSymbols::categorySymbol(categories[i].identifier))
-                                           .font(kit::Font::system(sub)),
-                                       kit::text(categories[i].dataCategory.value_or(QString()))
-                                           .font(s.font(IOSTextStyle::subheadline))
-                                           .lineLimit(nameLines)
-                                           .fixedSize(kit::Axis::Vertical)})
-                              .frame(categoryWidth, std::nullopt, kit::Alignment::leading())
-                              .tag(QStringLiteral("ipad.privacy.category"))
-                              .id(QString::number(i)));
+            row.push_back(
+                kit::hstack(kit::VAlign::Center, categorySymbolGap,
+                            {kit::symbol(PageSymbols::categorySymbol(categories[i].identifier)).font(kit::Font::system(sub)),
+                             kit::text(categories[i].dataCategory.value_or(QString()))
+                                 .font(s.font(IOSTextStyle::subheadline))
+                                 .lineLimit(nameLines)
+                                 .fixedSize(kit::Axis::Vertical)})
+                    .frame(categoryWidth, std::nullopt, kit::Alignment::leading())
+                    .tag(QStringLiteral("ipad.privacy.category"))
+                    .id(QString::number(i)));
         gridRows.push_back(kit::hstack(kit::VAlign::Center, categoryColumnGap, std::move(row)));
     }
     lines.push_back(kit::vstack(kit::HAlign::Leading, 14, std::move(gridRows))
@@ -147,8 +145,8 @@ kit::View PadPrivacySection::privacyCard(const PadScope &s, const PrivacyInfo::P
         .padding(kit::Insets{cardVertical, cardHorizontal, cardVertical, cardHorizontal})
         .frame(s.measures.columnWidth, std::nullopt, kit::Alignment::top())
         // Cards of one grid row grow to the tallest of them.
-        .frame(kit::FlexFrame{.minHeight = L * 185 + rows * (sub + 14), .maxHeight = kit::infinity,
-                              .alignment = kit::Alignment::top()})
+        .frame(kit::FlexFrame{
+            .minHeight = L * 185 + rows * (sub + 14), .maxHeight = kit::infinity, .alignment = kit::Alignment::top()})
         .background(kit::fill(kit::Shape::roundedRectangle(cardRadius, kit::CornerStyle::Continuous), s.colors.cardFill))
         .tag(QStringLiteral("ipad.privacy.card"));
 }

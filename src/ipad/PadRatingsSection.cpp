@@ -33,29 +33,29 @@ kit::View PadRatingsSection::view(const PadScope &s) const
     };
 
     if (rating && rating->value && count >= 1) {
-        const kit::View average =
-            kit::hstack(kit::VAlign::LastTextBaseline, 12,
-                        {kit::text(s.data.strings().decimal(*rating->value))
-                             .font(kit::Font::system(L * 70, kit::Weight::Heavy))
-                             .kerning(-2)
-                             .lineLimit(1)
-                             .minimumScaleFactor(RatingsSection::numberMinimumScale)
-                             .tag(QStringLiteral("ipad.ratings.average")),
-                         kit::text(s.data.strings().ratings(count))
-                             .font(s.font(IOSTextStyle::headline))
-                             .foreground(s.colors.secondaryText)
-                             .lineLimit(1)
-                             .minimumScaleFactor(RatingsSection::numberMinimumScale)
-                             .padding(kit::Edge::Bottom, L * 8)
-                             .tag(QStringLiteral("ipad.ratings.count"))});
+        const kit::View average = kit::hstack(kit::VAlign::LastTextBaseline, 12,
+                                              {kit::text(s.data.strings().decimal(*rating->value))
+                                                   .font(kit::Font::system(L * 70, kit::Weight::Heavy))
+                                                   .kerning(-2)
+                                                   .lineLimit(1)
+                                                   .minimumScaleFactor(RatingsSection::numberMinimumScale)
+                                                   .tag(QStringLiteral("ipad.ratings.average")),
+                                               kit::text(s.data.strings().ratings(count))
+                                                   .font(s.font(IOSTextStyle::headline))
+                                                   .foreground(s.colors.secondaryText)
+                                                   .lineLimit(1)
+                                                   .minimumScaleFactor(RatingsSection::numberMinimumScale)
+                                                   .padding(kit::Edge::Bottom, L * 8)
+                                                   .tag(QStringLiteral("ipad.ratings.count"))});
         // Without exactly five counts there is no histogram; the average's
         // stars stand in its place.
         const std::optional<QList<qint64>> &list = rating->ratingCountList;
         const double width = histogramShare * s.measures.columnWidth;
-        const kit::View chart = list && PadHistogram::shares(*list)
-            ? PadHistogram{*list, width}.view().frame(width, std::nullopt).tag(QStringLiteral("ipad.ratings.histogram"))
-            : Stars{*rating->value, s.P(IOSTextStyle::headline), s.colors.secondaryText}.view().tag(
-                QStringLiteral("ipad.ratings.stars"));
+        const kit::View chart =
+            list && PadHistogram::shares(*list)
+                ? PadHistogram{*list, width}.view().frame(width, std::nullopt).tag(QStringLiteral("ipad.ratings.histogram"))
+                : Stars{*rating->value, s.P(IOSTextStyle::headline), s.colors.secondaryText}.view().tag(
+                    QStringLiteral("ipad.ratings.stars"));
         rows.push_back(kit::hstack(kit::VAlign::Center, std::nullopt, {average, kit::spacer(), chart})
                            .tag(QStringLiteral("ipad.ratings.summary"))
                            .padding(kit::Edge::Top, 10));
@@ -93,16 +93,17 @@ kit::View PadRatingsSection::rateRow(const PadScope &s)
                        QStringLiteral("square.and.pencil"), std::nullopt, std::nullopt, pillHeight},
             PillButton{s.text(QStringLiteral("App-Support"), QStringLiteral("App Support")),
                        QStringLiteral("questionmark.circle"), std::nullopt, std::nullopt, pillHeight}};
-        return kit::hstack(kit::VAlign::Center, rowSpacing,
-                           {kit::text(label).font(headline).lineLimit(1).fixedSize(kit::Axis::Horizontal),
-                            kit::hstack(kit::VAlign::Center, starGap, std::move(stars))
-                                .font(kit::Font::system(starSize))
-                                .foreground(s.colors.linkBlue)
-                                .tag(QStringLiteral("ipad.ratings.rateStars")),
-                            kit::spacer(leadSpace),
-                            // Labels keep the page's text size: two that do not fit side by
-                            // side stack rather than shrink.
-                            pillRowOrStack(pills, room, rowSpacing, s.phone()).frame(room, std::nullopt).tag(QStringLiteral("ipad.pills"))});
+        return kit::hstack(
+            kit::VAlign::Center, rowSpacing,
+            {kit::text(label).font(headline).lineLimit(1).fixedSize(kit::Axis::Horizontal),
+             kit::hstack(kit::VAlign::Center, starGap, std::move(stars))
+                 .font(kit::Font::system(starSize))
+                 .foreground(s.colors.linkBlue)
+                 .tag(QStringLiteral("ipad.ratings.rateStars")),
+             kit::spacer(leadSpace),
+             // Labels keep the page's text size: two that do not fit side by
+             // side stack rather than shrink.
+             pillRowOrStack(pills, room, rowSpacing, s.phone()).frame(room, std::nullopt).tag(QStringLiteral("ipad.pills"))});
     });
 }
 

@@ -11,8 +11,7 @@ PageScope PadScope::phone() const
 
 kit::View PadScope::learnMore(const QString &note) const
 {
-    return phone().noteWithLink(
-        note, text(QStringLiteral("Weitere Infos"), QStringLiteral("Learn More")));
+    return phone().noteWithLink(note, text(QStringLiteral("Weitere Infos"), QStringLiteral("Learn More")));
 }
 
 kit::View PadScope::title(const QString &title, std::optional<Subpage> opens) const

@@ -54,8 +54,8 @@ kit::View PadScreenshotStrip::view(const PadScope &s) const
     // The strip reaches into both margins, so tiles scrolled past its ends
     // stay visible there; it starts at the margin like the column.
     const double m = s.measures.margin;
-    return horizontalStrip(kit::hstack(kit::VAlign::Top, PadMeasures::gridGap, std::move(tiles))
-                               .padding(kit::Edge::Horizontal, m))
+    return horizontalStrip(
+               kit::hstack(kit::VAlign::Top, PadMeasures::gridGap, std::move(tiles)).padding(kit::Edge::Horizontal, m))
         .fixedSize(kit::Axis::Vertical)
         .padding(kit::Edge::Horizontal, -m)
         .tag(QStringLiteral("ipad.screenshots"));

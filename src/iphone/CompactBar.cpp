@@ -4,10 +4,7 @@
 #include "page/PageMetrics.h"
 #include "page/WidgetStyle.h"
 
-CompactBar::CompactBar(PageData data, const PageMetrics &metrics)
-    : CompactBar(std::move(data), ChromeGeometry::of(metrics))
-{
-}
+CompactBar::CompactBar(PageData data, const PageMetrics &metrics) : CompactBar(std::move(data), ChromeGeometry::of(metrics)) {}
 
 CompactBar::CompactBar(PageData data, ChromeGeometry geometry) : data(std::move(data)), geometry(geometry) {}
 
@@ -47,8 +44,9 @@ kit::View CompactBar::view() const
                                   .frame(kit::FlexFrame{.minWidth = 90, .minHeight = 44})
                                   .background(kit::fill(kit::Shape::capsule(kit::CornerStyle::Continuous), palette.linkBlue))
                                   .tag(QStringLiteral("compactbar.get"));
-        const kit::View row =
-            kit::hstack({back, kit::spacer(), get}).padding(kit::Edge::Horizontal, self.geometry.margin).padding(kit::Edge::Top, l.rowTop);
+        const kit::View row = kit::hstack({back, kit::spacer(), get})
+                                  .padding(kit::Edge::Horizontal, self.geometry.margin)
+                                  .padding(kit::Edge::Top, l.rowTop);
         const PlatformAttributes *platform = self.data.platform();
         const std::optional<Artwork> artwork = platform ? platform->artwork : std::nullopt;
         const kit::View icon =

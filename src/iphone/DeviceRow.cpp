@@ -31,7 +31,8 @@ kit::View DeviceRow::view(const PageScope &s) const
 {
     const QList<PageData::Family> all = families;
     return kit::component(QStringLiteral("DeviceRow"), [all, s](kit::Context &context) {
-        const kit::Font symbolFont = kit::Font::system(s.pointSize(IOSTextStyle::callout) * symbolRelativeSize, kit::Weight::Light);
+        const kit::Font symbolFont =
+            kit::Font::system(s.pointSize(IOSTextStyle::callout) * symbolRelativeSize, kit::Weight::Light);
         const kit::Font nameFont = s.font(IOSTextStyle::callout);
         std::vector<kit::View> items;
         std::vector<double> widths;
@@ -48,8 +49,9 @@ kit::View DeviceRow::view(const PageScope &s) const
         }
         if (!PageEnvironment::staticRendering(context.env()) || s.width <= 0) {
             // Every item keeps its natural width; a row wider than the page scrolls sideways.
-            return horizontalStrip(s.inMargins(kit::hstack(kit::VAlign::Center, itemSpacing, std::move(items))
-                                                   .foreground(s.colors.secondaryText)))
+            return horizontalStrip(
+                       s.inMargins(
+                           kit::hstack(kit::VAlign::Center, itemSpacing, std::move(items)).foreground(s.colors.secondaryText)))
                 .fixedSize(kit::Axis::Vertical);
         }
         std::vector<kit::View> lines;

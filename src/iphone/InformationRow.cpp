@@ -1,8 +1,8 @@
 #include "iphone/InformationRow.h"
 
 #include "iphone/DetailLineView.h"
-#include "kit/text/SymbolTable.h"
 #include "kit/Transition.h"
+#include "kit/text/SymbolTable.h"
 
 kit::View InformationRow::rowLine(const PageScope &s)
 {
@@ -41,9 +41,9 @@ kit::View InformationRow::view(const PageScope &s) const
         const kit::TextEngine &engine = context.env().engine();
         const kit::SymbolGlyph *glyph = kit::findSymbol(QStringLiteral("chevron.down"));
         const double chevronWidth = hasDetail ? chevronSize * (glyph ? glyph->width : 1) : 0;
-        const bool stacked = !open && s.textSize.value() > IOSTextSize::large
-                             && !fitsOneLine(width, engine.advance(self.title, font, 0), engine.advance(self.value, font, 0),
-                                             chevronWidth);
+        const bool stacked =
+            !open && s.textSize.value() > IOSTextSize::large
+            && !fitsOneLine(width, engine.advance(self.title, font, 0), engine.advance(self.value, font, 0), chevronWidth);
         if (stacked) {
             std::vector<kit::View> head{title.fixedSize(kit::Axis::Vertical), kit::spacer(titleValueGap)};
             if (hasDetail)

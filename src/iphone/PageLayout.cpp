@@ -24,15 +24,13 @@ constexpr double columnPeek = 24;
 
 QList<Section> sections(const PageData &data)
 {
-    QList<Section> out{Section::header, Section::hero, Section::heroSeparator, Section::carousel,
-                       Section::carouselSeparator};
+    QList<Section> out{Section::header, Section::hero, Section::heroSeparator, Section::carousel, Section::carouselSeparator};
     if (data.latestVersion())
         out.append(Section::whatsNew);
     out.append({Section::previewTitle, Section::screenshots, Section::deviceRow, Section::deviceSeparator});
     if (data.description())
         out.append(Section::description);
-    out.append({Section::developerRow, Section::ratings, Section::privacy, Section::accessibility,
-                Section::information});
+    out.append({Section::developerRow, Section::ratings, Section::privacy, Section::accessibility, Section::information});
     if (data.product().attributes.familyShareEnabledDate)
         out.append(Section::supports);
     if (!data.otherApps().isEmpty())
@@ -48,21 +46,35 @@ double spaceAbove(Section section, bool whatsNewShown)
     case Section::hero:
     case Section::carousel:
     case Section::carouselSeparator:
-    case Section::closingSpace: return 0;
-    case Section::heroSeparator: return 17;
-    case Section::whatsNew: return 9;
-    case Section::previewTitle: return whatsNewShown ? 34 : 22;
-    case Section::screenshots: return 14;
-    case Section::deviceRow: return 10;
-    case Section::deviceSeparator: return 20;
-    case Section::description: return 12;
-    case Section::developerRow: return 27;
-    case Section::ratings: return 70;
-    case Section::privacy: return 40;
+    case Section::closingSpace:
+        return 0;
+    case Section::heroSeparator:
+        return 17;
+    case Section::whatsNew:
+        return 9;
+    case Section::previewTitle:
+        return whatsNewShown ? 34 : 22;
+    case Section::screenshots:
+        return 14;
+    case Section::deviceRow:
+        return 10;
+    case Section::deviceSeparator:
+        return 20;
+    case Section::description:
+        return 12;
+    case Section::developerRow:
+        return 27;
+    case Section::ratings:
+        return 70;
+    case Section::privacy:
+        return 40;
     case Section::accessibility:
-    case Section::information: return 38;
-    case Section::supports: return 28;
-    case Section::moreBy: return 44;
+    case Section::information:
+        return 38;
+    case Section::supports:
+        return 28;
+    case Section::moreBy:
+        return 44;
     }
     return 0;
 }

@@ -18,14 +18,14 @@ namespace PageLayout {
 enum class Section {
     header,
     hero,
-    heroSeparator,     // above the info strip
+    heroSeparator, // above the info strip
     carousel,
     carouselSeparator, // below the info strip
     whatsNew,
     previewTitle,
     screenshots,
     deviceRow,
-    deviceSeparator,   // above the description
+    deviceSeparator, // above the description
     description,
     developerRow,
     ratings,

@@ -25,11 +25,11 @@ kit::View WhatsNewSection::view(const PageScope &s) const
                     12),
     };
     if (version.releaseNotes)
-        items.push_back(s.inMargins(ClampedText{*version.releaseNotes, 3, strings.text(QStringLiteral("Mehr"), QStringLiteral("more")),
-                                                s.pointSize(IOSTextStyle::subheadline),
-                                                WidgetStyle::sane(width - 2 * s.margin)}
-                                        .view()
-                                        .tag(QStringLiteral("whatsNew.notes")),
-                                    8));
+        items.push_back(
+            s.inMargins(ClampedText{*version.releaseNotes, 3, strings.text(QStringLiteral("Mehr"), QStringLiteral("more")),
+                                    s.pointSize(IOSTextStyle::subheadline), WidgetStyle::sane(width - 2 * s.margin)}
+                            .view()
+                            .tag(QStringLiteral("whatsNew.notes")),
+                        8));
     return kit::vstack(kit::HAlign::Leading, 0, std::move(items));
 }

@@ -9,8 +9,7 @@ namespace kit {
 enum class HAlign { Leading, Center, Trailing };
 enum class VAlign { Top, Center, Bottom, FirstTextBaseline, LastTextBaseline };
 
-struct Alignment
-{
+struct Alignment {
     HAlign horizontal = HAlign::Center;
     VAlign vertical = VAlign::Center;
 
@@ -26,18 +25,27 @@ struct Alignment
 };
 
 // Fraction of the free space that goes before the child (0, 0.5, 1).
-inline double fraction(HAlign a) { return a == HAlign::Leading ? 0.0 : a == HAlign::Center ? 0.5 : 1.0; }
+inline double fraction(HAlign a)
+{
+    return a == HAlign::Leading ? 0.0 : a == HAlign::Center ? 0.5 : 1.0;
+}
 inline double fraction(VAlign a)
 {
     return a == VAlign::Top ? 0.0 : a == VAlign::Center ? 0.5 : 1.0;
 }
 
 // Edge sets for padding.
-enum Edge : unsigned { Top = 1, Leading = 2, Bottom = 4, Trailing = 8, Horizontal = Leading | Trailing,
-                       Vertical = Top | Bottom, All = 15 };
+enum Edge : unsigned {
+    Top = 1,
+    Leading = 2,
+    Bottom = 4,
+    Trailing = 8,
+    Horizontal = Leading | Trailing,
+    Vertical = Top | Bottom,
+    All = 15
+};
 
-struct Insets
-{
+struct Insets {
     double top = 0, leading = 0, bottom = 0, trailing = 0;
     static Insets all(double v) { return {v, v, v, v}; }
     static Insets edges(unsigned edges, double v)

@@ -34,9 +34,12 @@ double curveValue(Curve curve, double t)
     if (t == 0 || t == 1)
         return t;
     switch (curve) {
-    case Curve::Linear: return t;
-    case Curve::EaseOut: return bezier(0, 0, 0.58, 1, t);
-    case Curve::EaseInOut: return bezier(0.42, 0, 0.58, 1, t);
+    case Curve::Linear:
+        return t;
+    case Curve::EaseOut:
+        return bezier(0, 0, 0.58, 1, t);
+    case Curve::EaseInOut:
+        return bezier(0.42, 0, 0.58, 1, t);
     }
     return t;
 }
@@ -49,10 +52,14 @@ thread_local const Animation *transaction = nullptr;
 QPointF awayShift(const Node &node, const QRectF &frame)
 {
     switch (node.transition.edge) {
-    case Edge::Top: return QPointF(0, -frame.bottom());
-    case Edge::Leading: return QPointF(-frame.right(), 0);
-    case Edge::Trailing: return QPointF(frame.width(), 0);
-    default: return QPointF(0, frame.height());
+    case Edge::Top:
+        return QPointF(0, -frame.bottom());
+    case Edge::Leading:
+        return QPointF(-frame.right(), 0);
+    case Edge::Trailing:
+        return QPointF(frame.width(), 0);
+    default:
+        return QPointF(0, frame.height());
     }
 }
 
@@ -87,9 +94,12 @@ AnimatedPlacement AnimationFrame::placementOf(const Node &node, const QRectF &fi
     if (it != m_before.frames.constEnd())
         return {(it->topLeft() - finalFrame.topLeft()) * (1 - p), 1};
     switch (node.transition.kind) {
-    case Transition::Kind::None: return {inherited, 1};
-    case Transition::Kind::Opacity: return {inherited, p};
-    case Transition::Kind::Move: return {awayShift(node, finalFrame) * (1 - p), node.transition.fades ? p : 1};
+    case Transition::Kind::None:
+        return {inherited, 1};
+    case Transition::Kind::Opacity:
+        return {inherited, p};
+    case Transition::Kind::Move:
+        return {awayShift(node, finalFrame) * (1 - p), node.transition.fades ? p : 1};
     }
     return {inherited, 1};
 }
@@ -100,9 +110,12 @@ AnimatedPlacement AnimationFrame::exitPlacementOf(const Node &node, const QRectF
     if (p >= 1)
         return {QPointF(), 0};
     switch (node.transition.kind) {
-    case Transition::Kind::None: return {};
-    case Transition::Kind::Opacity: return {QPointF(), 1 - p};
-    case Transition::Kind::Move: return {awayShift(node, frame) * p, node.transition.fades ? 1 - p : 1};
+    case Transition::Kind::None:
+        return {};
+    case Transition::Kind::Opacity:
+        return {QPointF(), 1 - p};
+    case Transition::Kind::Move:
+        return {awayShift(node, frame) * p, node.transition.fades ? 1 - p : 1};
     }
     return {};
 }

@@ -12,15 +12,13 @@
 namespace kit {
 
 // Time source in seconds; tests inject a manual one.
-class Clock
-{
+class Clock {
 public:
     virtual ~Clock() = default;
     virtual double now() const = 0;
 };
 
-class SystemClock : public Clock
-{
+class SystemClock : public Clock {
 public:
     SystemClock() { m_timer.start(); }
     double now() const override { return double(m_timer.nsecsElapsed()) / 1e9; }
@@ -29,8 +27,7 @@ private:
     QElapsedTimer m_timer;
 };
 
-class ManualClock : public Clock
-{
+class ManualClock : public Clock {
 public:
     double now() const override { return m_time; }
     void advance(double seconds) { m_time += seconds; }
@@ -42,8 +39,7 @@ private:
 
 enum class Curve { Linear, EaseOut, EaseInOut };
 
-struct Animation
-{
+struct Animation {
     Curve curve = Curve::EaseInOut;
     double duration = 0.35;
     static Animation easeOut(double seconds) { return {Curve::EaseOut, seconds}; }
@@ -62,23 +58,20 @@ void withAnimation(Animation animation, const std::function<void()> &change);
 // The transaction's animation while `withAnimation` runs, else null.
 const Animation *currentAnimation();
 
-struct AnimatedPlacement
-{
-    QPointF shift;     // to add to the final frame's position
+struct AnimatedPlacement {
+    QPointF shift; // to add to the final frame's position
     double opacity = 1;
 };
 
 // What an animation starts from: the frames and opacities shown before the change.
-struct AnimationSnapshot
-{
+struct AnimationSnapshot {
     QHash<quint64, QRectF> frames;
     QHash<quint64, double> opacities;
 };
 
 // A subtree that left the tree and leaves by its transition. `anchor` is the
 // nearest ancestor still present: the subtree is painted after it.
-struct Departure
-{
+struct Departure {
     quint64 anchor = 0;
     Placed placed;
 };
@@ -86,8 +79,7 @@ struct Departure
 // One running animation: frames before the change, interpolated towards the
 // frames after it. Nodes without a frame before enter by their transition,
 // departed ones leave by theirs.
-class AnimationFrame
-{
+class AnimationFrame {
 public:
     AnimationFrame(AnimationSnapshot before, Animation animation, double start)
         : m_before(std::move(before)), m_animation(animation), m_start(start)

@@ -13,8 +13,7 @@ class View;
 // Content built lazily with the environment and state of its place: the
 // build phase runs its builder while resolving the tree, and lays out what
 // the builder returned as its one item.
-class ComponentNode : public GroupNode
-{
+class ComponentNode : public GroupNode {
 public:
     ComponentNode(QString name, std::function<View(Context &)> build);
     QString kindName() const override { return m_name; }

@@ -14,10 +14,11 @@ QString number(double v)
 void dumpInto(const Placed &p, int depth, QString &out)
 {
     out += QString(depth * 2, QLatin1Char(' ')) + p.node->kindName() + QStringLiteral(" at (") + number(p.frame.x())
-        + QLatin1Char(',') + number(p.frame.y()) + QStringLiteral(") size ") + number(p.frame.width()) + QChar(0x00D7)
-        + number(p.frame.height());
+           + QLatin1Char(',') + number(p.frame.y()) + QStringLiteral(") size ") + number(p.frame.width()) + QChar(0x00D7)
+           + number(p.frame.height());
     if (!p.node->tag.isEmpty())
-        out += QStringLiteral(" [") + (QStringList{p.node->tag} + p.node->outerTags).join(QStringLiteral(", ")) + QLatin1Char(']');
+        out +=
+            QStringLiteral(" [") + (QStringList{p.node->tag} + p.node->outerTags).join(QStringLiteral(", ")) + QLatin1Char(']');
     out += QLatin1Char('\n');
     for (const Placed &child : p.children)
         dumpInto(child, depth + 1, out);

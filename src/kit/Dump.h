@@ -18,9 +18,8 @@ QList<QRectF> framesTagged(const Placed &root, const QString &tag);
 class AnimationFrame;
 
 // A tagged node as the painting shows it at one moment of an animation.
-struct ShownFrame
-{
-    QRectF frame;      // moved by the animation
+struct ShownFrame {
+    QRectF frame;       // moved by the animation
     double opacity = 1; // its own fade and opacity times its ancestors'
 };
 // Every tag as painted with `animation` (null: the final layout), subtrees

@@ -19,8 +19,7 @@ enum class ColorScheme { Light, Dark };
 
 // Values handed down the tree; an environment modifier overrides them for its
 // subtree. Plain data: copied when a subtree changes one of them.
-struct Environment
-{
+struct Environment {
     ColorScheme colorScheme = ColorScheme::Light;
     // In-device text size; the page layer gives the steps their meaning.
     TextSize textSize;

@@ -2,16 +2,15 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QPair>
 #include <QPointF>
 #include <QRectF>
 #include <QVector>
-#include <QPair>
 
 namespace kit {
 
 // Where a gradient runs, in unit coordinates of the filled rectangle.
-struct UnitPoint
-{
+struct UnitPoint {
     double x = 0, y = 0;
     static constexpr UnitPoint leading() { return {0, 0.5}; }
     static constexpr UnitPoint trailing() { return {1, 0.5}; }
@@ -20,8 +19,7 @@ struct UnitPoint
 };
 
 // A colour or a linear gradient; resolved into a brush for a concrete rectangle.
-class Fill
-{
+class Fill {
 public:
     Fill() : m_color(Qt::transparent) {}
     Fill(QColor color) : m_color(color) {}
@@ -34,7 +32,7 @@ public:
     friend bool operator==(const Fill &a, const Fill &b)
     {
         return a.m_color == b.m_color && a.m_stops == b.m_stops && a.m_start.x == b.m_start.x && a.m_start.y == b.m_start.y
-            && a.m_end.x == b.m_end.x && a.m_end.y == b.m_end.y;
+               && a.m_end.x == b.m_end.x && a.m_end.y == b.m_end.y;
     }
 
 private:

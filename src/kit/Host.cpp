@@ -1,13 +1,13 @@
 #include "kit/Host.h"
 
 #include "kit/Dump.h"
+#include "kit/Resolver.h"
 #include "kit/input/HitTest.h"
 #include "kit/input/InputNodes.h"
 #include "kit/input/Scrolling.h"
 #include "kit/paint/EffectNodes.h"
 #include "kit/paint/LivePictureNode.h"
 #include "kit/paint/Painting.h"
-#include "kit/Resolver.h"
 #include "kit/text/GlyphBlit.h"
 
 #include <QPainter>
@@ -28,8 +28,7 @@ void cancelTasks(std::any &value)
 // Calls `found` with every live picture node of a placed tree and the area
 // it shows in root coordinates: its frame through the transforms above it,
 // cut by the clips above it.
-template <class Found>
-void forEachLive(const Placed &p, QTransform toRoot, QRectF bound, const Found &found)
+template <class Found> void forEachLive(const Placed &p, QTransform toRoot, QRectF bound, const Found &found)
 {
     if (const std::optional<QTransform> own = p.node->transform(p))
         toRoot = *own * toRoot;
@@ -250,7 +249,7 @@ const Placed &Host::layout(const Proposal &proposal)
         m_dirty = false;
     const QSizeF size = m_root->measure(proposal);
     m_canvas = QSizeF(proposal.width.isDefinite() ? proposal.width.valueOr(0) : size.width(),
-                     proposal.height.isDefinite() ? proposal.height.valueOr(0) : size.height());
+                      proposal.height.isDefinite() ? proposal.height.valueOr(0) : size.height());
     const QPointF origin((m_canvas.width() - size.width()) / 2, (m_canvas.height() - size.height()) / 2);
     m_placed = placeNode(*m_root, QRectF(origin, size), proposal);
     m_laidOutFor = proposal;

@@ -4,10 +4,10 @@
 #include "kit/Dump.h"
 #include "kit/Environment.h"
 #include "kit/LivePicture.h"
-#include "kit/input/TextSelector.h"
 #include "kit/Node.h"
 #include "kit/StateStore.h"
 #include "kit/View.h"
+#include "kit/input/TextSelector.h"
 
 #include <QMap>
 #include <functional>
@@ -20,8 +20,7 @@ namespace kit {
 // Runs one page: evaluates the root builder with the environment and state,
 // lays it out, paints it and routes input. The widget and the image renderer
 // are thin shells around it. Coordinates are the root's points.
-class Host
-{
+class Host {
 public:
     explicit Host(std::function<View()> build);
     // Cancels every running task: work that finishes after its page is gone
@@ -116,8 +115,7 @@ private:
     AnimationSnapshot m_before;
     // What the running animation was made from: a scroll during it moves
     // what it started from and makes it anew (see scrolled).
-    struct Started
-    {
+    struct Started {
         AnimationSnapshot before;
         Animation animation;
         double start = 0;
@@ -128,8 +126,7 @@ private:
     void startAnimation(Started started);
 
     std::optional<QPointF> m_pointer;
-    struct Hovered
-    {
+    struct Hovered {
         quint64 identity;
         std::function<void(bool)> handler;
     };

@@ -12,8 +12,7 @@ enum class ContentMode { Fit, Fill };
 // hears which ones the page asked for. An image not (yet) available is a null
 // QImage and the node shows its placeholder colour. Handed down through the
 // environment, so each render (or tile) has its own.
-class ImageProvider
-{
+class ImageProvider {
 public:
     virtual ~ImageProvider() = default;
     // `pointSize` is the size the image is drawn at; `scale` the device pixels per point.

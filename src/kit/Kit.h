@@ -7,7 +7,7 @@
 // (kitwidgets/KitWidget.h), so still renders need no Qt Widgets.
 #include "kit/Dump.h"
 #include "kit/Host.h"
-#include "kit/input/Accessibility.h"
 #include "kit/Render.h"
-#include "kit/text/SymbolTable.h"
 #include "kit/View.h"
+#include "kit/input/Accessibility.h"
+#include "kit/text/SymbolTable.h"

@@ -17,8 +17,7 @@ namespace kit {
 // (`kit::livePicture`) reads the newest frame when it paints, and every host
 // that placed such a node hears of a new frame and repaints the node's area
 // alone. Frames are set on the main thread; painters on any thread read them.
-class LivePicture
-{
+class LivePicture {
 public:
     QImage frame() const;
     // Stores the frame and tells the watching hosts.

@@ -1,7 +1,7 @@
 #include "kit/Node.h"
 
-#include "kit/paint/Painting.h"
 #include "kit/Resolver.h"
+#include "kit/paint/Painting.h"
 
 #include <QPainterPath>
 #include <algorithm>

@@ -24,8 +24,7 @@ using NodePtr = std::shared_ptr<Node>;
 // The layout result: a node's frame in root coordinates, the proposal its
 // parent sized it with, and its placed children. Painting and hit testing
 // read only this tree.
-struct Placed
-{
+struct Placed {
     const Node *node = nullptr;
     QRectF frame;
     // Children are placed with the sizes they gave for this proposal, so
@@ -40,8 +39,7 @@ struct Placed
 // one input may stand in several places and in several hosts at once. An
 // evaluation works on copies (`clone`), which carry the per-evaluation data
 // (identity, environment, items, measurements) and own the copies below them.
-class Node
-{
+class Node {
 public:
     virtual ~Node() = default;
     virtual QString kindName() const = 0;
@@ -111,8 +109,7 @@ private:
     // Small cache: a stack asks each child for its minimum, maximum and offer,
     // on up to two cross proposals (measuring and placing); 8 entries hold them.
     static constexpr int kCacheSize = 8;
-    struct CacheEntry
-    {
+    struct CacheEntry {
         Proposal proposal;
         QSizeF size;
     };
@@ -122,8 +119,7 @@ private:
 };
 
 // A copy of a node of type T, for clone().
-template <class T>
-NodePtr copyNode(const T &node)
+template <class T> NodePtr copyNode(const T &node)
 {
     return std::make_shared<T>(node);
 }
@@ -132,7 +128,10 @@ NodePtr copyNode(const T &node)
 // answer to it is the frame's size), and returns the placed subtree.
 Placed placeNode(const Node &node, const QRectF &frame, const Proposal &proposal);
 // Places a node whose proposal was its frame's size.
-inline Placed placeNode(const Node &node, const QRectF &frame) { return placeNode(node, frame, Proposal::of(frame.size())); }
+inline Placed placeNode(const Node &node, const QRectF &frame)
+{
+    return placeNode(node, frame, Proposal::of(frame.size()));
+}
 // Moves a placed subtree by `shift`, every frame below it with it.
 void translatePlaced(Placed &placed, QPointF shift);
 // Children of a placed node in drawing order (z-index, then position).

@@ -13,8 +13,7 @@ enum class Axis { Horizontal, Vertical };
 // One axis of a size proposal. The cases are named so no sentinel number can
 // leak into arithmetic: unspecified asks for the ideal size, zero for the
 // minimum, infinite for the maximum, definite for a fitting size.
-class ProposedLength
-{
+class ProposedLength {
 public:
     static ProposedLength unspecified() { return ProposedLength(Kind::Unspecified, 0); }
     static ProposedLength zero() { return ProposedLength(Kind::Definite, 0); }
@@ -41,8 +40,7 @@ private:
     double m_value;
 };
 
-struct Proposal
-{
+struct Proposal {
     ProposedLength width = ProposedLength::unspecified();
     ProposedLength height = ProposedLength::unspecified();
 
@@ -59,8 +57,14 @@ struct Proposal
     friend bool operator==(const Proposal &a, const Proposal &b) { return a.width == b.width && a.height == b.height; }
 };
 
-inline double along(QSizeF s, Axis axis) { return axis == Axis::Horizontal ? s.width() : s.height(); }
-inline double across(QSizeF s, Axis axis) { return axis == Axis::Horizontal ? s.height() : s.width(); }
+inline double along(QSizeF s, Axis axis)
+{
+    return axis == Axis::Horizontal ? s.width() : s.height();
+}
+inline double across(QSizeF s, Axis axis)
+{
+    return axis == Axis::Horizontal ? s.height() : s.width();
+}
 inline QSizeF makeSize(Axis axis, double main, double cross)
 {
     return axis == Axis::Horizontal ? QSizeF(main, cross) : QSizeF(cross, main);

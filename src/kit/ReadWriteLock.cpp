@@ -11,11 +11,26 @@ ReadWriteLock::ReadWriteLock()
     pthread_rwlockattr_destroy(&attributes);
 }
 
-ReadWriteLock::~ReadWriteLock() { pthread_rwlock_destroy(&m_lock); }
+ReadWriteLock::~ReadWriteLock()
+{
+    pthread_rwlock_destroy(&m_lock);
+}
 
-void ReadWriteLock::lock() { pthread_rwlock_wrlock(&m_lock); }
-void ReadWriteLock::unlock() { pthread_rwlock_unlock(&m_lock); }
-void ReadWriteLock::lock_shared() { pthread_rwlock_rdlock(&m_lock); }
-void ReadWriteLock::unlock_shared() { pthread_rwlock_unlock(&m_lock); }
+void ReadWriteLock::lock()
+{
+    pthread_rwlock_wrlock(&m_lock);
+}
+void ReadWriteLock::unlock()
+{
+    pthread_rwlock_unlock(&m_lock);
+}
+void ReadWriteLock::lock_shared()
+{
+    pthread_rwlock_rdlock(&m_lock);
+}
+void ReadWriteLock::unlock_shared()
+{
+    pthread_rwlock_unlock(&m_lock);
+}
 
 } // namespace kit

@@ -13,8 +13,7 @@ namespace kit {
 // Made on the POSIX lock itself (not Qt's), so thread checkers that watch the
 // POSIX calls see what it orders. Named like std::shared_mutex so
 // std::shared_lock and std::unique_lock hold it.
-class ReadWriteLock
-{
+class ReadWriteLock {
 public:
     ReadWriteLock();
     ~ReadWriteLock();

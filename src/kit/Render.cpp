@@ -10,8 +10,7 @@ namespace kit {
 QSize pictureSize(const Host &host, double scale)
 {
     const QSizeF size = host.rootSize();
-    return {std::max(1, int(std::ceil(size.width() * scale - 1e-6))),
-            std::max(1, int(std::ceil(size.height() * scale - 1e-6)))};
+    return {std::max(1, int(std::ceil(size.width() * scale - 1e-6))), std::max(1, int(std::ceil(size.height() * scale - 1e-6)))};
 }
 
 void paintBand(Host &host, QImage &band, int top, double scale, QColor background)

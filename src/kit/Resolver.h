@@ -14,8 +14,7 @@ class Node;
 // One evaluation's build pass: copies the input nodes into the evaluated
 // tree, hands identity and environment down it, expands lazy content, keeps
 // state alive and collects tasks to start. Input nodes are never written.
-class Resolver
-{
+class Resolver {
 public:
     explicit Resolver(StateStore &store) : m_store(store) {}
 

@@ -8,8 +8,7 @@ namespace kit {
 enum class CornerStyle { Circular, Continuous };
 
 // Shape outlines for fills, strokes, clips and content shapes.
-struct Shape
-{
+struct Shape {
     enum class Kind { Rectangle, RoundedRectangle, Capsule, Circle, Ellipse };
     Kind kind = Kind::Rectangle;
     double radius = 0;

@@ -16,11 +16,9 @@ namespace kit {
 // Per-node state keyed by identity (position in the tree, list identifiers,
 // branch of a condition). Entries survive rebuilds while their node is present
 // in an evaluation; entries of nodes that left the tree are dropped.
-class StateStore
-{
+class StateStore {
 public:
-    template <class T>
-    T &slot(quint64 identity, const QString &key, const T &initial)
+    template <class T> T &slot(quint64 identity, const QString &key, const T &initial)
     {
         Entry &entry = m_entries[identity];
         entry.generation = m_generation;
@@ -65,8 +63,7 @@ public:
     }
 
 private:
-    struct Entry
-    {
+    struct Entry {
         QHash<QString, std::any> values;
         quint64 generation = 0;
     };
@@ -76,15 +73,11 @@ private:
 
 // Values compared by what they hold. A pointer's target may have changed
 // behind it: setting the same pointer again is how a model says so.
-template <class T>
-inline constexpr bool comparedByValue = std::equality_comparable<T> && !std::is_pointer_v<T>;
-template <class U>
-inline constexpr bool comparedByValue<std::shared_ptr<U>> = false;
+template <class T> inline constexpr bool comparedByValue = std::equality_comparable<T> && !std::is_pointer_v<T>;
+template <class U> inline constexpr bool comparedByValue<std::shared_ptr<U>> = false;
 
 // A handle on one state value of a node.
-template <class T>
-class State
-{
+template <class T> class State {
 public:
     State(StateStore *store, quint64 identity, QString key, const T &initial)
         : m_store(store), m_identity(identity), m_key(std::move(key))

@@ -7,8 +7,7 @@ namespace kit {
 // environment starts with. The kit only hands it down the tree; the page
 // layer names the steps and clamps them to the sizes it knows. A type of its
 // own, so that no other number is stored or read as a text size.
-class TextSize
-{
+class TextSize {
 public:
     constexpr TextSize() = default;
     constexpr explicit TextSize(int stepsFromDefault) : m_steps(stepsFromDefault) {}

@@ -6,8 +6,7 @@ namespace kit {
 
 // How a node enters while an animation runs: fading in, or moving in from an
 // edge, or both at once (and leaves the same way).
-struct Transition
-{
+struct Transition {
     enum class Kind { None, Opacity, Move };
     Kind kind = Kind::None;
     Edge edge = Edge::Bottom;

@@ -14,8 +14,7 @@
 namespace kit {
 namespace {
 
-template <class N, class... Args>
-View wrap(const View &content, Args &&...args)
+template <class N, class... Args> View wrap(const View &content, Args &&...args)
 {
     auto node = std::make_shared<N>(std::forward<Args>(args)...);
     node->children.push_back(content.node());
@@ -53,8 +52,7 @@ std::shared_ptr<InteractionNode> interaction(const View &view, View &result)
 }
 
 // A copy of the view's node with one input changed; the receiver keeps its own.
-template <class Change>
-View withCopy(const View &view, Change change)
+template <class Change> View withCopy(const View &view, Change change)
 {
     NodePtr copy = view.node()->clone();
     change(*copy);
@@ -65,12 +63,15 @@ View withCopy(const View &view, Change change)
 
 View::View() : m_node(std::make_shared<EmptyNode>()) {}
 
-View View::padding(Insets insets) const { return wrap<PaddingNode>(*this, insets); }
+View View::padding(Insets insets) const
+{
+    return wrap<PaddingNode>(*this, insets);
+}
 
 View View::frame(std::optional<double> width, std::optional<double> height, Alignment alignment) const
 {
-    return wrap<FrameNode>(*this, FlexLimits{std::nullopt, width, std::nullopt},
-                           FlexLimits{std::nullopt, height, std::nullopt}, alignment, true);
+    return wrap<FrameNode>(*this, FlexLimits{std::nullopt, width, std::nullopt}, FlexLimits{std::nullopt, height, std::nullopt},
+                           alignment, true);
 }
 
 View View::frame(const FlexFrame &f) const
@@ -79,7 +80,10 @@ View View::frame(const FlexFrame &f) const
                            FlexLimits{f.minHeight, f.idealHeight, f.maxHeight}, f.alignment, false);
 }
 
-View View::fixedSize(Axis axis) const { return wrap<FixedSizeNode>(*this, axis); }
+View View::fixedSize(Axis axis) const
+{
+    return wrap<FixedSizeNode>(*this, axis);
+}
 
 View View::layoutPriority(double priority) const
 {
@@ -89,8 +93,14 @@ View View::layoutPriority(double priority) const
     });
 }
 
-View View::offset(double x, double y) const { return wrap<OffsetNode>(*this, QPointF(x, y)); }
-View View::rotation(double degrees) const { return wrap<RotationNode>(*this, degrees); }
+View View::offset(double x, double y) const
+{
+    return wrap<OffsetNode>(*this, QPointF(x, y));
+}
+View View::rotation(double degrees) const
+{
+    return wrap<RotationNode>(*this, degrees);
+}
 
 View View::overlay(View content, Alignment alignment) const
 {
@@ -106,7 +116,10 @@ View View::background(View content, Alignment alignment) const
     return View(node);
 }
 
-View View::background(Fill fill) const { return background(color(std::move(fill))); }
+View View::background(Fill fill) const
+{
+    return background(color(std::move(fill)));
+}
 
 View View::zIndex(double z) const
 {
@@ -116,7 +129,10 @@ View View::zIndex(double z) const
     });
 }
 
-View View::clipShape(Shape shape) const { return wrap<ClipNode>(*this, shape); }
+View View::clipShape(Shape shape) const
+{
+    return wrap<ClipNode>(*this, shape);
+}
 
 View View::mask(View content, Alignment alignment) const
 {
@@ -130,7 +146,10 @@ View View::shadow(QColor color, double radius, double x, double y) const
     return wrap<ShadowNode>(*this, color, radius, QPointF(x, y));
 }
 
-View View::opacity(double value) const { return wrap<OpacityNode>(*this, value); }
+View View::opacity(double value) const
+{
+    return wrap<OpacityNode>(*this, value);
+}
 
 View View::transition(Transition t) const
 {
@@ -145,19 +164,46 @@ View View::environment(std::function<void(Environment &)> change) const
     return wrap<EnvironmentNode>(*this, std::move(change));
 }
 
-View View::font(Font f) const { return environment([f](Environment &e) { e.font = f; }); }
-View View::foreground(Fill fill) const { return environment([fill](Environment &e) { e.foreground = fill; }); }
-View View::lineLimit(std::optional<int> lines) const { return environment([lines](Environment &e) { e.lineLimit = lines; }); }
-View View::multilineTextAlignment(HAlign a) const { return environment([a](Environment &e) { e.textAlignment = a; }); }
-View View::minimumScaleFactor(double f) const { return environment([f](Environment &e) { e.minimumScaleFactor = f; }); }
-View View::lineSpacing(double s) const { return environment([s](Environment &e) { e.lineSpacing = s; }); }
-View View::kerning(double k) const { return environment([k](Environment &e) { e.kerning = k; }); }
-View View::uppercased() const { return environment([](Environment &e) { e.uppercase = true; }); }
+View View::font(Font f) const
+{
+    return environment([f](Environment &e) { e.font = f; });
+}
+View View::foreground(Fill fill) const
+{
+    return environment([fill](Environment &e) { e.foreground = fill; });
+}
+View View::lineLimit(std::optional<int> lines) const
+{
+    return environment([lines](Environment &e) { e.lineLimit = lines; });
+}
+View View::multilineTextAlignment(HAlign a) const
+{
+    return environment([a](Environment &e) { e.textAlignment = a; });
+}
+View View::minimumScaleFactor(double f) const
+{
+    return environment([f](Environment &e) { e.minimumScaleFactor = f; });
+}
+View View::lineSpacing(double s) const
+{
+    return environment([s](Environment &e) { e.lineSpacing = s; });
+}
+View View::kerning(double k) const
+{
+    return environment([k](Environment &e) { e.kerning = k; });
+}
+View View::uppercased() const
+{
+    return environment([](Environment &e) { e.uppercase = true; });
+}
 View View::textSelection(bool enabled) const
 {
     return environment([enabled](Environment &e) { e.textSelection = enabled; });
 }
-View View::colorScheme(ColorScheme s) const { return environment([s](Environment &e) { e.colorScheme = s; }); }
+View View::colorScheme(ColorScheme s) const
+{
+    return environment([s](Environment &e) { e.colorScheme = s; });
+}
 
 View View::tag(const QString &name) const
 {
@@ -170,7 +216,10 @@ View View::id(const QString &identifier) const
     return withCopy(*this, [&identifier](Node &n) { n.explicitId = identifier; });
 }
 
-View View::accessibilityElement(const QString &label) const { return wrap<AccessibilityNode>(*this, label); }
+View View::accessibilityElement(const QString &label) const
+{
+    return wrap<AccessibilityNode>(*this, label);
+}
 
 View View::onTap(std::function<void()> action) const
 {
@@ -238,38 +287,72 @@ View View::task(const QVariant &key, std::function<void(CancelToken)> work) cons
     return wrap<TaskNode>(*this, key, std::move(work));
 }
 
-View empty() { return View(); }
+View empty()
+{
+    return View();
+}
 
-View vstack(std::vector<View> items) { return vstack(HAlign::Center, std::nullopt, std::move(items)); }
-View vstack(double spacing, std::vector<View> items) { return vstack(HAlign::Center, spacing, std::move(items)); }
+View vstack(std::vector<View> items)
+{
+    return vstack(HAlign::Center, std::nullopt, std::move(items));
+}
+View vstack(double spacing, std::vector<View> items)
+{
+    return vstack(HAlign::Center, spacing, std::move(items));
+}
 View vstack(HAlign alignment, std::optional<double> spacing, std::vector<View> items)
 {
     return withChildren(std::make_shared<StackNode>(Axis::Vertical, spacing.value_or(kDefaultSpacing), alignment, VAlign::Center),
                         std::move(items));
 }
 
-View hstack(std::vector<View> items) { return hstack(VAlign::Center, std::nullopt, std::move(items)); }
-View hstack(double spacing, std::vector<View> items) { return hstack(VAlign::Center, spacing, std::move(items)); }
+View hstack(std::vector<View> items)
+{
+    return hstack(VAlign::Center, std::nullopt, std::move(items));
+}
+View hstack(double spacing, std::vector<View> items)
+{
+    return hstack(VAlign::Center, spacing, std::move(items));
+}
 View hstack(VAlign alignment, std::optional<double> spacing, std::vector<View> items)
 {
-    return withChildren(std::make_shared<StackNode>(Axis::Horizontal, spacing.value_or(kDefaultSpacing), HAlign::Center, alignment),
-                        std::move(items));
+    return withChildren(
+        std::make_shared<StackNode>(Axis::Horizontal, spacing.value_or(kDefaultSpacing), HAlign::Center, alignment),
+        std::move(items));
 }
 
-View zstack(std::vector<View> items) { return zstack(Alignment::center(), std::move(items)); }
+View zstack(std::vector<View> items)
+{
+    return zstack(Alignment::center(), std::move(items));
+}
 View zstack(Alignment alignment, std::vector<View> items)
 {
     return withChildren(std::make_shared<ZStackNode>(alignment), std::move(items));
 }
 
-View group(std::vector<View> items) { return withChildren(std::make_shared<GroupNode>(), std::move(items)); }
+View group(std::vector<View> items)
+{
+    return withChildren(std::make_shared<GroupNode>(), std::move(items));
+}
 
-View spacer(std::optional<double> minLength) { return View(std::make_shared<SpacerNode>(minLength.value_or(kDefaultSpacing))); }
+View spacer(std::optional<double> minLength)
+{
+    return View(std::make_shared<SpacerNode>(minLength.value_or(kDefaultSpacing)));
+}
 
-View text(const QString &content) { return text(std::vector<TextRun>{TextRun{content, std::nullopt, std::nullopt}}); }
-View text(std::vector<TextRun> runs) { return View(std::make_shared<TextNode>(std::move(runs))); }
+View text(const QString &content)
+{
+    return text(std::vector<TextRun>{TextRun{content, std::nullopt, std::nullopt}});
+}
+View text(std::vector<TextRun> runs)
+{
+    return View(std::make_shared<TextNode>(std::move(runs)));
+}
 
-View symbol(const QString &name) { return View(std::make_shared<SymbolNode>(name)); }
+View symbol(const QString &name)
+{
+    return View(std::make_shared<SymbolNode>(name));
+}
 
 View image(const QString &source, ContentMode mode, QColor placeholder)
 {
@@ -281,11 +364,23 @@ View image(const QImage &picture, ContentMode mode)
     return View(std::make_shared<ImageNode>(QString(), picture, mode, QColor(Qt::transparent)));
 }
 
-View color(Fill f) { return View(std::make_shared<ShapeNode>(Shape::rectangle(), std::move(f), std::nullopt)); }
-View fill(Shape shape, Fill f) { return View(std::make_shared<ShapeNode>(shape, std::move(f), std::nullopt)); }
-View stroke(Shape shape, Fill f, double lineWidth) { return View(std::make_shared<ShapeNode>(shape, std::move(f), lineWidth)); }
+View color(Fill f)
+{
+    return View(std::make_shared<ShapeNode>(Shape::rectangle(), std::move(f), std::nullopt));
+}
+View fill(Shape shape, Fill f)
+{
+    return View(std::make_shared<ShapeNode>(shape, std::move(f), std::nullopt));
+}
+View stroke(Shape shape, Fill f, double lineWidth)
+{
+    return View(std::make_shared<ShapeNode>(shape, std::move(f), lineWidth));
+}
 
-View when(bool condition, View content) { return ifElse(condition, std::move(content), View()); }
+View when(bool condition, View content)
+{
+    return ifElse(condition, std::move(content), View());
+}
 
 View ifElse(bool condition, View then, View otherwise)
 {
@@ -303,8 +398,8 @@ View scrollView(Axis axis, View content, ScrollOptions options)
 {
     // The margin is part of the content, so it scrolls away with it.
     const View padded = options.contentMargin > 0
-        ? content.padding(axis == Axis::Horizontal ? Edge::Horizontal : Edge::Vertical, options.contentMargin)
-        : content;
+                            ? content.padding(axis == Axis::Horizontal ? Edge::Horizontal : Edge::Vertical, options.contentMargin)
+                            : content;
     return wrap<ScrollNode>(padded, axis, std::move(options));
 }
 

@@ -7,13 +7,13 @@
 #include "kit/Fill.h"
 #include "kit/Font.h"
 #include "kit/ImageProvider.h"
+#include "kit/Node.h"
+#include "kit/Shape.h"
+#include "kit/StateStore.h"
 #include "kit/input/CancelToken.h"
 #include "kit/input/DragPhase.h"
 #include "kit/input/ScrollOptions.h"
 #include "kit/layout/FlexFrame.h"
-#include "kit/Node.h"
-#include "kit/Shape.h"
-#include "kit/StateStore.h"
 #include "kit/text/TextLayout.h"
 
 #include <QVariant>
@@ -27,10 +27,9 @@ namespace kit {
 // A value describing a subtree; cheap to copy (shares its node, which never
 // changes once built). Every modifier returns a new view and leaves this one
 // as it was, so one view may stand in several places and hosts at once.
-class View
-{
+class View {
 public:
-    View();                     // the empty view: no size, no spacing in stacks
+    View(); // the empty view: no size, no spacing in stacks
     explicit View(NodePtr node) : m_node(std::move(node)) {}
     const NodePtr &node() const { return m_node; }
 
@@ -126,8 +125,7 @@ View component(const QString &name, std::function<View(Context &)> build);
 View scrollView(Axis axis, View content, ScrollOptions options = {});
 
 // A list whose items keep their identity (and state) by identifier.
-template <class Container, class IdFn, class BuildFn>
-View forEach(const Container &items, IdFn idOf, BuildFn build)
+template <class Container, class IdFn, class BuildFn> View forEach(const Container &items, IdFn idOf, BuildFn build)
 {
     std::vector<View> views;
     views.reserve(size_t(items.size()));

@@ -107,8 +107,7 @@ QAccessibleInterface *KitWidgetAccessible::element(const std::vector<int> &path)
     return iface;
 }
 
-KitElementAccessible::KitElementAccessible(KitWidget *widget, std::vector<int> path)
-    : m_widget(widget), m_path(std::move(path))
+KitElementAccessible::KitElementAccessible(KitWidget *widget, std::vector<int> path) : m_widget(widget), m_path(std::move(path))
 {
 }
 

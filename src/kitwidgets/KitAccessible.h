@@ -13,8 +13,7 @@ class KitWidget;
 // What assistive tools see of a kit widget: the widget, whose children are
 // the page's accessibility elements (see accessibilityTree). The page draws
 // everything itself, so without this the widget would be one blank box.
-class KitWidgetAccessible : public QAccessibleWidget
-{
+class KitWidgetAccessible : public QAccessibleWidget {
 public:
     explicit KitWidgetAccessible(KitWidget *widget);
     ~KitWidgetAccessible() override;
@@ -36,8 +35,7 @@ private:
 // One element of the page. It holds its path rather than the element itself:
 // the page lays out anew at every change, and the element found at the path
 // then is the one that is shown.
-class KitElementAccessible : public QAccessibleInterface
-{
+class KitElementAccessible : public QAccessibleInterface {
 public:
     KitElementAccessible(KitWidget *widget, std::vector<int> path);
     const std::vector<int> &path() const { return m_path; }

@@ -11,8 +11,7 @@ namespace kit {
 // Shows a host's page in a widget at a zoom factor (points to logical pixels);
 // the device pixel ratio is Qt's. Routes mouse, wheel and keys to the host and
 // repaints while an animation runs.
-class KitWidget : public QWidget
-{
+class KitWidget : public QWidget {
     Q_OBJECT
 public:
     explicit KitWidget(std::function<View()> build, QWidget *parent = nullptr);
@@ -44,8 +43,8 @@ private:
 
     Host m_host;
     double m_zoom = 1;
-    QTimer m_frameTimer;   // animation frames
-    QTimer m_settleTimer;  // paged scrollers snap once the wheel rests
+    QTimer m_frameTimer;  // animation frames
+    QTimer m_settleTimer; // paged scrollers snap once the wheel rests
     std::optional<QPointF> m_pressedAt;
     bool m_dragging = false;
     std::optional<std::vector<AccessibleElement>> m_accessible;

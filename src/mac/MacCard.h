@@ -14,7 +14,10 @@ constexpr double sideInset = 22;
 constexpr double verticalInset = 18;
 constexpr double radius = 12;
 // Width of a card's clamped text.
-inline double textWidth(double width) { return width - 2 * sideInset; }
+inline double textWidth(double width)
+{
+    return width - 2 * sideInset;
+}
 
 kit::View framed(kit::View content, double width, const MacPalette &palette);
 

@@ -16,10 +16,11 @@ kit::View MacDescriptionSection::view(const MacScope &s) const
     const double textWidth = WidgetStyle::sane(s.pageWidth() - 300);
     std::vector<kit::View> items;
     if (const std::optional<QString> text = s.data.description())
-        items.push_back(ClampedText{*text, 3, s.data.strings().text(QStringLiteral("Mehr"), QStringLiteral("more")), 13, textWidth}
-                            .view()
-                            .frame(textWidth, std::nullopt, kit::Alignment::leading())
-                            .tag(QStringLiteral("mac.description.text")));
+        items.push_back(
+            ClampedText{*text, 3, s.data.strings().text(QStringLiteral("Mehr"), QStringLiteral("more")), 13, textWidth}
+                .view()
+                .frame(textWidth, std::nullopt, kit::Alignment::leading())
+                .tag(QStringLiteral("mac.description.text")));
     // The gap of 40 is the spacer's least length, so text, gap and side
     // column fill the content width exactly.
     items.push_back(kit::spacer(descriptionGap));

@@ -18,14 +18,15 @@ kit::View MacEditorialCard::view() const
         const auto laurel = [](const QString &symbol) {
             return kit::symbol(symbol).font(kit::Font::system(34)).tag(QStringLiteral("mac.editorial.laurel"));
         };
-        const kit::View badge =
-            kit::hstack(kit::VAlign::Center, 6,
-                        {laurel(QStringLiteral("laurel.leading")),
-                         kit::text(self.title).font(kit::Font::system(19, kit::Weight::Semibold)).tag(QStringLiteral("mac.editorial.title")),
-                         laurel(QStringLiteral("laurel.trailing"))})
-                .foreground(p.secondary())
-                .frame(kit::FlexFrame{.maxWidth = kit::infinity})
-                .tag(QStringLiteral("mac.editorial.badge"));
+        const kit::View badge = kit::hstack(kit::VAlign::Center, 6,
+                                            {laurel(QStringLiteral("laurel.leading")),
+                                             kit::text(self.title)
+                                                 .font(kit::Font::system(19, kit::Weight::Semibold))
+                                                 .tag(QStringLiteral("mac.editorial.title")),
+                                             laurel(QStringLiteral("laurel.trailing"))})
+                                    .foreground(p.secondary())
+                                    .frame(kit::FlexFrame{.maxWidth = kit::infinity})
+                                    .tag(QStringLiteral("mac.editorial.badge"));
         const kit::View note =
             ClampedText{MacEditorialCard::note(self.text), 6, self.strings.text(QStringLiteral("Mehr"), QStringLiteral("more")),
                         13, MacCard::textWidth(self.width)}

@@ -91,25 +91,25 @@ kit::View MacGallery::view() const
                    .tag(QStringLiteral("mac.gallery.box"))
                    .id(QString::number(i));
 
-        const kit::View arrows =
-            kit::hstack(kit::VAlign::Center, std::nullopt,
-                        {arrow(QStringLiteral("chevron.left"), p, [step] { step(-1); })
-                             .opacity(i > 0 ? 1 : 0)
-                             .tag(QStringLiteral("mac.gallery.previous")),
-                         kit::spacer(),
-                         arrow(QStringLiteral("chevron.right"), p, [step] { step(+1); })
-                             .opacity(i < count - 1 ? 1 : 0)
-                             .tag(QStringLiteral("mac.gallery.next"))})
-                .padding(kit::Edge::Horizontal, 20);
-        const kit::View closeButton =
-            kit::vstack(kit::HAlign::Center, std::nullopt,
-                        {kit::hstack(kit::VAlign::Center, std::nullopt,
-                                     {kit::spacer(), arrow(QStringLiteral("xmark"), p, [close] {
-                                                         if (close)
-                                                             close();
-                                                     }).tag(QStringLiteral("mac.gallery.close"))}),
-                         kit::spacer()})
-                .padding(14);
+        const kit::View arrows = kit::hstack(kit::VAlign::Center, std::nullopt,
+                                             {arrow(QStringLiteral("chevron.left"), p, [step] { step(-1); })
+                                                  .opacity(i > 0 ? 1 : 0)
+                                                  .tag(QStringLiteral("mac.gallery.previous")),
+                                              kit::spacer(),
+                                              arrow(QStringLiteral("chevron.right"), p, [step] { step(+1); })
+                                                  .opacity(i < count - 1 ? 1 : 0)
+                                                  .tag(QStringLiteral("mac.gallery.next"))})
+                                     .padding(kit::Edge::Horizontal, 20);
+        const kit::View closeButton = kit::vstack(kit::HAlign::Center, std::nullopt,
+                                                  {kit::hstack(kit::VAlign::Center, std::nullopt,
+                                                               {kit::spacer(), arrow(QStringLiteral("xmark"), p,
+                                                                                     [close] {
+                                                                                         if (close)
+                                                                                             close();
+                                                                                     })
+                                                                                   .tag(QStringLiteral("mac.gallery.close"))}),
+                                                   kit::spacer()})
+                                          .padding(14);
         QColor background = p.background();
         background.setAlphaF(0.97f);
         return kit::zstack(kit::Alignment::center(), {kit::color(background), item, arrows, closeButton})
@@ -119,9 +119,14 @@ kit::View MacGallery::view() const
                     if (close)
                         close();
                     return true;
-                case Qt::Key_Left: step(-1); return true;
-                case Qt::Key_Right: step(+1); return true;
-                default: return false;
+                case Qt::Key_Left:
+                    step(-1);
+                    return true;
+                case Qt::Key_Right:
+                    step(+1);
+                    return true;
+                default:
+                    return false;
                 }
             })
             .frame(area.width(), area.height())

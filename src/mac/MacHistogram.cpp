@@ -38,11 +38,10 @@ kit::View MacHistogram::view() const
                 stars.push_back(kit::symbol(QStringLiteral("star.fill")));
             const double part = share(values, i);
             // The bar takes the rest of the row; its fill is the row's share of it.
-            const kit::View bar = kit::zstack(kit::Alignment::leading(),
-                                              {kit::fill(capsule, p.separator()),
-                                               kit::fill(capsule, p.secondary())
-                                                   .frame(barWidth * part, std::nullopt)
-                                                   .tag(QStringLiteral("mac.histogram.fill"))});
+            const kit::View bar = kit::zstack(
+                kit::Alignment::leading(), {kit::fill(capsule, p.separator()), kit::fill(capsule, p.secondary())
+                                                                                   .frame(barWidth * part, std::nullopt)
+                                                                                   .tag(QStringLiteral("mac.histogram.fill"))});
             rows.push_back(kit::hstack(kit::VAlign::Center, gap,
                                        {kit::hstack(kit::VAlign::Center, 1, std::move(stars))
                                             .font(kit::Font::system(7))

@@ -46,7 +46,9 @@ QList<MacInfoRow::InfoCell> MacInfoRow::infoCells(const PageData &data)
             out.append({CellKind::chart, QStringLiteral("CHART"), QString::number(*entry->position),
                         entry->genreName.value_or(QString())});
     }
-    out.append({CellKind::developer, s.text(QStringLiteral("ENTWICKLUNGSTEAM"), QStringLiteral("DEVELOPER")), {},
+    out.append({CellKind::developer,
+                s.text(QStringLiteral("ENTWICKLUNGSTEAM"), QStringLiteral("DEVELOPER")),
+                {},
                 a.artistName.value_or(QString())});
     if (const QStringList languages = data.languages(); !languages.isEmpty())
         out.append({CellKind::language, s.text(QStringLiteral("SPRACHE"), QStringLiteral("LANGUAGE")),
@@ -85,8 +87,9 @@ kit::View MacInfoRow::infoCell(const MacScope &s, const InfoCell &cell)
                              laurel(QStringLiteral("laurel.trailing"))});
         break;
     case CellKind::chart:
-        value = kit::hstack(kit::VAlign::FirstTextBaseline, 2,
-                            {kit::text(QStringLiteral("#")).font(kit::Font::system(15, kit::Weight::Bold)), kit::text(cell.value)});
+        value =
+            kit::hstack(kit::VAlign::FirstTextBaseline, 2,
+                        {kit::text(QStringLiteral("#")).font(kit::Font::system(15, kit::Weight::Bold)), kit::text(cell.value)});
         break;
     case CellKind::developer:
         value = kit::symbol(QStringLiteral("person.crop.square")).font(kit::Font::system(22));
@@ -97,7 +100,9 @@ kit::View MacInfoRow::infoCell(const MacScope &s, const InfoCell &cell)
         bottom = Stars{rating && rating->value ? *rating->value : 0, 10, s.p.secondary()}.view();
         break;
     }
-    default: value = kit::text(cell.value); break;
+    default:
+        value = kit::text(cell.value);
+        break;
     }
     const QString tag = QStringLiteral("mac.infoCell.") + QString::number(int(cell.kind));
     return kit::vstack(kit::HAlign::Center, 4,

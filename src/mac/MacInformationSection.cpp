@@ -58,12 +58,15 @@ kit::View MacInformationSection::view(const MacScope &s) const
     };
     if (const std::optional<QUrl> policy = InformationRows::privacyPolicyAddress(s.data)) {
         parts.push_back(s.separator().frame(half, std::nullopt).padding(kit::Edge::Top, 30));
-        const kit::View label = kit::hstack(kit::VAlign::Center, 10,
-                                            {kit::symbol(QStringLiteral("hand.raised.fill")),
-                                             kit::text(s.text(QStringLiteral("Datenschutzrichtlinien"), QStringLiteral("Privacy Policy")))})
-                                    .font(kit::Font::system(13))
-                                    .foreground(s.p.tint());
-        parts.push_back(MacScope::openingLink(label, s.openUrl, *policy).tag(QStringLiteral("mac.information.policy")).padding(kit::Edge::Top, 12));
+        const kit::View label =
+            kit::hstack(kit::VAlign::Center, 10,
+                        {kit::symbol(QStringLiteral("hand.raised.fill")),
+                         kit::text(s.text(QStringLiteral("Datenschutzrichtlinien"), QStringLiteral("Privacy Policy")))})
+                .font(kit::Font::system(13))
+                .foreground(s.p.tint());
+        parts.push_back(MacScope::openingLink(label, s.openUrl, *policy)
+                            .tag(QStringLiteral("mac.information.policy"))
+                            .padding(kit::Edge::Top, 12));
     }
     return kit::vstack(kit::HAlign::Leading, 0, std::move(parts));
 }

@@ -31,20 +31,34 @@ using CardsSlot = std::shared_ptr<MacReviewCards>;
 QString tagOf(Item item)
 {
     switch (item) {
-    case Item::header: return QStringLiteral("mac.header");
-    case Item::separator: return QStringLiteral("mac.headerSeparator");
-    case Item::infoRow: return QStringLiteral("mac.infoRow");
-    case Item::screenshots: return QStringLiteral("mac.screenshots");
-    case Item::deviceRow: return QStringLiteral("mac.deviceRow");
-    case Item::description: return QStringLiteral("mac.description");
-    case Item::ratings: return QStringLiteral("mac.ratings");
-    case Item::whatsNew: return QStringLiteral("mac.whatsNew");
-    case Item::privacy: return QStringLiteral("mac.privacy");
-    case Item::accessibility: return QStringLiteral("mac.accessibility");
-    case Item::information: return QStringLiteral("mac.information");
-    case Item::supports: return QStringLiteral("mac.supports");
-    case Item::moreBy: return QStringLiteral("mac.moreBy");
-    case Item::closingSpace: return QStringLiteral("mac.closingSpace");
+    case Item::header:
+        return QStringLiteral("mac.header");
+    case Item::separator:
+        return QStringLiteral("mac.headerSeparator");
+    case Item::infoRow:
+        return QStringLiteral("mac.infoRow");
+    case Item::screenshots:
+        return QStringLiteral("mac.screenshots");
+    case Item::deviceRow:
+        return QStringLiteral("mac.deviceRow");
+    case Item::description:
+        return QStringLiteral("mac.description");
+    case Item::ratings:
+        return QStringLiteral("mac.ratings");
+    case Item::whatsNew:
+        return QStringLiteral("mac.whatsNew");
+    case Item::privacy:
+        return QStringLiteral("mac.privacy");
+    case Item::accessibility:
+        return QStringLiteral("mac.accessibility");
+    case Item::information:
+        return QStringLiteral("mac.information");
+    case Item::supports:
+        return QStringLiteral("mac.supports");
+    case Item::moreBy:
+        return QStringLiteral("mac.moreBy");
+    case Item::closingSpace:
+        return QStringLiteral("mac.closingSpace");
     }
     return {};
 }
@@ -52,20 +66,34 @@ QString tagOf(Item item)
 kit::View itemView(const MacScope &s, Item which)
 {
     switch (which) {
-    case Item::header: return MacHeaderSection{}.view(s);
-    case Item::separator: return s.separator();
-    case Item::infoRow: return MacInfoRow{}.view(s);
-    case Item::screenshots: return MacScreenshotStrip{}.view(s);
-    case Item::deviceRow: return MacDeviceRow{}.view(s);
-    case Item::description: return MacDescriptionSection{}.view(s);
-    case Item::ratings: return MacRatingsSection{}.view(s);
-    case Item::whatsNew: return MacWhatsNewSection{}.view(s);
-    case Item::privacy: return MacPrivacySection{}.view(s);
-    case Item::accessibility: return MacAccessibilitySection{}.view(s);
-    case Item::information: return MacInformationSection{}.view(s);
-    case Item::supports: return MacFamilySharingSection{}.view(s);
-    case Item::moreBy: return MacMoreBySection{}.view(s);
-    case Item::closingSpace: return kit::color(kit::Fill()).frame(std::nullopt, closingSpace);
+    case Item::header:
+        return MacHeaderSection{}.view(s);
+    case Item::separator:
+        return s.separator();
+    case Item::infoRow:
+        return MacInfoRow{}.view(s);
+    case Item::screenshots:
+        return MacScreenshotStrip{}.view(s);
+    case Item::deviceRow:
+        return MacDeviceRow{}.view(s);
+    case Item::description:
+        return MacDescriptionSection{}.view(s);
+    case Item::ratings:
+        return MacRatingsSection{}.view(s);
+    case Item::whatsNew:
+        return MacWhatsNewSection{}.view(s);
+    case Item::privacy:
+        return MacPrivacySection{}.view(s);
+    case Item::accessibility:
+        return MacAccessibilitySection{}.view(s);
+    case Item::information:
+        return MacInformationSection{}.view(s);
+    case Item::supports:
+        return MacFamilySharingSection{}.view(s);
+    case Item::moreBy:
+        return MacMoreBySection{}.view(s);
+    case Item::closingSpace:
+        return kit::color(kit::Fill()).frame(std::nullopt, closingSpace);
     }
     return kit::empty();
 }
@@ -91,7 +119,7 @@ QCoro::Task<> loadReviews(MacReviewCards::Key key, kit::CancelToken token, std::
 
 QList<Item> MacPageContent::items(const PageData &data)
 {
-    QList<Item> out{Item::header,   Item::separator,   Item::infoRow, Item::screenshots,
+    QList<Item> out{Item::header,    Item::separator,   Item::infoRow, Item::screenshots,
                     Item::deviceRow, Item::description, Item::ratings};
     if (const PlatformAttributes *platform = data.platform();
         platform && platform->versionHistory && !platform->versionHistory->isEmpty())
@@ -108,12 +136,18 @@ QList<Item> MacPageContent::items(const PageData &data)
 double MacPageContent::topPadding(Item item)
 {
     switch (item) {
-    case Item::separator: return 16;
-    case Item::infoRow: return 14;
-    case Item::screenshots: return 48;
-    case Item::deviceRow: return 26;
-    case Item::description: return 44;
-    default: return 0; // the sections bring their own space in their header
+    case Item::separator:
+        return 16;
+    case Item::infoRow:
+        return 14;
+    case Item::screenshots:
+        return 48;
+    case Item::deviceRow:
+        return 26;
+    case Item::description:
+        return 44;
+    default:
+        return 0; // the sections bring their own space in their header
     }
 }
 
@@ -139,17 +173,18 @@ kit::View MacPageContent::body() const
             .spaceAbove = topPadding,
             .tagOf = tagOf,
             .build = [&s](Item which) { return itemView(s, which); },
-            .around = [still, wanted, key, weak, cards](Item which, kit::View entry) {
-                if (which != Item::ratings)
-                    return entry;
-                // Still renders show no review cards and ask for none.
-                return entry.task(QVariant(key.text()), [still, wanted, key, weak, cards](kit::CancelToken token) {
-                    const CardsSlot slot = weak.lock();
-                    if (still || !slot || !slot->begin(key) || !wanted)
-                        return;
-                    loadReviews(key, token, weak, cards);
-                });
-            },
+            .around =
+                [still, wanted, key, weak, cards](Item which, kit::View entry) {
+                    if (which != Item::ratings)
+                        return entry;
+                    // Still renders show no review cards and ask for none.
+                    return entry.task(QVariant(key.text()), [still, wanted, key, weak, cards](kit::CancelToken token) {
+                        const CardsSlot slot = weak.lock();
+                        if (still || !slot || !slot->begin(key) || !wanted)
+                            return;
+                        loadReviews(key, token, weak, cards);
+                    });
+                },
         };
         std::vector<kit::View> children = column.entries();
         const QColor background = s.p.background();

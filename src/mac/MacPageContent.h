@@ -26,8 +26,20 @@ struct MacPageContent {
 
     // The items of the column, top to bottom.
     enum class Item {
-        header, separator, infoRow, screenshots, deviceRow, description, ratings,
-        whatsNew, privacy, accessibility, information, supports, moreBy, closingSpace,
+        header,
+        separator,
+        infoRow,
+        screenshots,
+        deviceRow,
+        description,
+        ratings,
+        whatsNew,
+        privacy,
+        accessibility,
+        information,
+        supports,
+        moreBy,
+        closingSpace,
     };
     static QList<Item> items(const PageData &data);
     static double topPadding(Item item);

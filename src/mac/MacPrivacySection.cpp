@@ -18,11 +18,15 @@ kit::View privacyCard(const MacPalette &p, const PrivacyInfo::PrivacyType &type,
     for (const PrivacyInfo::Category &category : type.dataCategories.value_or(QList<PrivacyInfo::Category>{}))
         flow.items.append({PageSymbols::categorySymbol(category.identifier), category.dataCategory.value_or(QString())});
     std::vector<kit::View> parts{
-        kit::symbol(PageSymbols::privacySymbol(type.identifier)).font(kit::Font::system(30)).foreground(p.tint()).frame(std::nullopt, 38),
+        kit::symbol(PageSymbols::privacySymbol(type.identifier))
+            .font(kit::Font::system(30))
+            .foreground(p.tint())
+            .frame(std::nullopt, 38),
         kit::text(type.privacyType.value_or(QString())).font(kit::Font::system(15, kit::Weight::Bold)).foreground(p.text()),
     };
     if (type.description)
-        parts.push_back(kit::text(*type.description).font(kit::Font::system(13)).foreground(p.secondary()).fixedSize(kit::Axis::Vertical));
+        parts.push_back(
+            kit::text(*type.description).font(kit::Font::system(13)).foreground(p.secondary()).fixedSize(kit::Axis::Vertical));
     parts.push_back(flow.view().padding(kit::Edge::Top, 12));
     return kit::vstack(kit::HAlign::Center, 6, std::move(parts))
         .multilineTextAlignment(kit::HAlign::Center)
@@ -44,18 +48,20 @@ kit::View MacPrivacySection::view(const MacScope &s) const
     const double half = MacMeasures::halfWidth(s.pageWidth());
     const QColor note = s.p.noteText();
     kit::View intro =
-        kit::text({kit::TextRun{s.text(QStringLiteral("Das Entwicklungsteam, "), QStringLiteral("The developer, ")), std::nullopt, note},
-                   kit::TextRun{s.data.seller(), kit::Font::system(13, kit::Weight::Bold), note},
-                   kit::TextRun{s.text(QStringLiteral(", hat darauf hingewiesen, dass die Datenschutzrichtlinien der App den unten "
-                                                    "stehenden Umgang mit Daten einschließen können. Weitere Informationen findest "
-                                                    "du in den "),
-                                     QStringLiteral(", indicated that the app’s privacy practices may include handling of data as "
-                                                    "described below. For more information, see the ")),
-                                std::nullopt, note},
-                   kit::TextRun{s.text(QStringLiteral("Datenschutzrichtlinien des Entwicklungsteams"),
-                                     QStringLiteral("developer’s privacy policy")),
-                                std::nullopt, s.p.tint()},
-                   kit::TextRun{QCoreApplication::translate("MacPageContent", "."), std::nullopt, note}})
+        kit::text(
+            {kit::TextRun{s.text(QStringLiteral("Das Entwicklungsteam, "), QStringLiteral("The developer, ")), std::nullopt,
+                          note},
+             kit::TextRun{s.data.seller(), kit::Font::system(13, kit::Weight::Bold), note},
+             kit::TextRun{s.text(QStringLiteral(", hat darauf hingewiesen, dass die Datenschutzrichtlinien der App den unten "
+                                                "stehenden Umgang mit Daten einschließen können. Weitere Informationen findest "
+                                                "du in den "),
+                                 QStringLiteral(", indicated that the app’s privacy practices may include handling of data as "
+                                                "described below. For more information, see the ")),
+                          std::nullopt, note},
+             kit::TextRun{s.text(QStringLiteral("Datenschutzrichtlinien des Entwicklungsteams"),
+                                 QStringLiteral("developer’s privacy policy")),
+                          std::nullopt, s.p.tint()},
+             kit::TextRun{QCoreApplication::translate("MacPageContent", "."), std::nullopt, note}})
             .font(kit::Font::system(13))
             .fixedSize(kit::Axis::Vertical);
     if (const std::optional<QUrl> policy = InformationRows::privacyPolicyAddress(s.data)) {
@@ -69,13 +75,12 @@ kit::View MacPrivacySection::view(const MacScope &s) const
     std::vector<kit::View> cards;
     for (qsizetype i = 0; i < types.size(); ++i)
         cards.push_back(privacyCard(s.p, types[i], half).id(QString::number(i)));
-    return kit::vstack(
-        kit::HAlign::Leading, 0,
-        {s.title(s.text(QStringLiteral("App-Datenschutz"), QStringLiteral("App Privacy")),
-                 s.text(QStringLiteral("Details ansehen"), QStringLiteral("See Details")), Subpage::privacy),
-         intro.tag(QStringLiteral("mac.privacy.intro")).padding(kit::Edge::Top, 12),
-         MacScope::grid(std::move(cards), half, 20).padding(kit::Edge::Top, 22),
-         s.learnMore(PrivacySection::footnote(s.data.strings()))
-             .tag(QStringLiteral("mac.privacy.note"))
-             .padding(kit::Edge::Top, 22)});
+    return kit::vstack(kit::HAlign::Leading, 0,
+                       {s.title(s.text(QStringLiteral("App-Datenschutz"), QStringLiteral("App Privacy")),
+                                s.text(QStringLiteral("Details ansehen"), QStringLiteral("See Details")), Subpage::privacy),
+                        intro.tag(QStringLiteral("mac.privacy.intro")).padding(kit::Edge::Top, 12),
+                        MacScope::grid(std::move(cards), half, 20).padding(kit::Edge::Top, 22),
+                        s.learnMore(PrivacySection::footnote(s.data.strings()))
+                            .tag(QStringLiteral("mac.privacy.note"))
+                            .padding(kit::Edge::Top, 22)});
 }

@@ -18,10 +18,10 @@ kit::View MacRatingsSection::view(const MacScope &s) const
     const qint64 count = rating ? rating->ratingCount.value_or(0) : 0;
     const double half = MacMeasures::halfWidth(s.pageWidth());
 
-    std::vector<kit::View> rows{s.title(s.text(QStringLiteral("Bewertungen & Rezensionen"), QStringLiteral("Ratings & Reviews")),
-                                        count >= 1 ? std::optional<QString>(s.text(QStringLiteral("Alle anzeigen"), QStringLiteral("See All")))
-                                                   : std::nullopt,
-                                        Subpage::reviews)};
+    std::vector<kit::View> rows{s.title(
+        s.text(QStringLiteral("Bewertungen & Rezensionen"), QStringLiteral("Ratings & Reviews")),
+        count >= 1 ? std::optional<QString>(s.text(QStringLiteral("Alle anzeigen"), QStringLiteral("See All"))) : std::nullopt,
+        Subpage::reviews)};
     if (rating && rating->value && count >= 1) {
         std::vector<kit::View> summary{
             kit::hstack(kit::VAlign::FirstTextBaseline, 8,
@@ -49,8 +49,8 @@ kit::View MacRatingsSection::view(const MacScope &s) const
     const PlatformAttributes *platform = s.data.platform();
     if (platform && platform->editorialNotes && platform->editorialNotes->standard && platform->editorialBadgeInfo
         && platform->editorialBadgeInfo->nameForDisplay)
-        cards.push_back(MacEditorialCard{*platform->editorialBadgeInfo->nameForDisplay, *platform->editorialNotes->standard,
-                                         half, s.data.strings()}
+        cards.push_back(MacEditorialCard{*platform->editorialBadgeInfo->nameForDisplay, *platform->editorialNotes->standard, half,
+                                         s.data.strings()}
                             .view()
                             .id(QStringLiteral("editorial")));
     for (const Review &review : s.reviews)

@@ -31,16 +31,17 @@ kit::View MacReviewCard::view() const
             kit::spacer(8),
         };
         if (const std::optional<QDateTime> when = date(self.review))
-            titleRow.push_back(kit::text(self.strings.relative(*when)).font(regular).foreground(p.secondary()).tag(
-                QStringLiteral("mac.review.date")));
+            titleRow.push_back(kit::text(self.strings.relative(*when))
+                                   .font(regular)
+                                   .foreground(p.secondary())
+                                   .tag(QStringLiteral("mac.review.date")));
         const kit::View ratingRow = kit::hstack(
             kit::VAlign::FirstTextBaseline, std::nullopt,
             {Stars{double(a.rating.value_or(0)), 13, kit::rgb(255, p.dark() ? 159 : 149, p.dark() ? 10 : 0)}.view(),
-             kit::spacer(8),
-             kit::text(a.userName.value_or(QString())).font(regular).foreground(p.secondary()).lineLimit(1)});
+             kit::spacer(8), kit::text(a.userName.value_or(QString())).font(regular).foreground(p.secondary()).lineLimit(1)});
         const kit::View body =
-            ClampedText{a.review.value_or(QString()), 6, self.strings.text(QStringLiteral("Mehr"), QStringLiteral("more")),
-                        13, MacCard::textWidth(self.width)}
+            ClampedText{a.review.value_or(QString()), 6, self.strings.text(QStringLiteral("Mehr"), QStringLiteral("more")), 13,
+                        MacCard::textWidth(self.width)}
                 .view()
                 .padding(kit::Edge::Top, 12)
                 .tag(QStringLiteral("mac.review.text"));

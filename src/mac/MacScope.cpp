@@ -6,8 +6,10 @@
 kit::View MacScope::title(const QString &title, const std::optional<QString> &link, std::optional<Subpage> opens) const
 {
     std::vector<kit::View> row{
-        kit::text(title).font(kit::Font::system(22, kit::Weight::Semibold)).foreground(p.text()).tag(
-            QStringLiteral("mac.section.title")),
+        kit::text(title)
+            .font(kit::Font::system(22, kit::Weight::Semibold))
+            .foreground(p.text())
+            .tag(QStringLiteral("mac.section.title")),
         kit::spacer(),
     };
     if (link) {

@@ -25,8 +25,7 @@
 // The two page actions are absent in still renders: then the tiles and
 // links that would call them are drawn but inert.
 struct MacScope : SectionScope {
-    MacScope(PageData data, PageMetrics metrics, std::function<void(int)> openGallery,
-             std::function<void(Subpage)> openSubpage)
+    MacScope(PageData data, PageMetrics metrics, std::function<void(int)> openGallery, std::function<void(Subpage)> openSubpage)
         : data(std::move(data)), metrics(std::move(metrics)), openGallery(std::move(openGallery)),
           openSubpage(std::move(openSubpage))
     {

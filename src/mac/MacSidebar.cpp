@@ -60,17 +60,23 @@ kit::View sectionRow(const MacPalette &p, int index, const QString &label, const
 QStringList MacSidebar::labels(const StoreStrings &strings)
 {
     if (strings.german())
-        return {QStringLiteral("Entdecken"), QStringLiteral("Arcade"), QStringLiteral("Erstellen"), QStringLiteral("Arbeiten"),
-                QStringLiteral("Spielen"), QStringLiteral("Entwickeln"), QStringLiteral("Kategorien"), QStringLiteral("Updates")};
-    return {QStringLiteral("Discover"), QStringLiteral("Arcade"), QStringLiteral("Create"), QStringLiteral("Work"),
-            QStringLiteral("Play"), QStringLiteral("Develop"), QStringLiteral("Categories"), QStringLiteral("Updates")};
+        return {QStringLiteral("Entdecken"),  QStringLiteral("Arcade"),  QStringLiteral("Erstellen"),
+                QStringLiteral("Arbeiten"),   QStringLiteral("Spielen"), QStringLiteral("Entwickeln"),
+                QStringLiteral("Kategorien"), QStringLiteral("Updates")};
+    return {QStringLiteral("Discover"), QStringLiteral("Arcade"),  QStringLiteral("Create"),     QStringLiteral("Work"),
+            QStringLiteral("Play"),     QStringLiteral("Develop"), QStringLiteral("Categories"), QStringLiteral("Updates")};
 }
 
 QStringList MacSidebar::symbols()
 {
-    return {QStringLiteral("star"),           QStringLiteral("arcade.stick"),   QStringLiteral("paintbrush.pointed"),
-            QStringLiteral("paperplane"),     QStringLiteral("gamecontroller"), QStringLiteral("hammer"),
-            QStringLiteral("square.grid.2x2"), QStringLiteral("square.and.arrow.down")};
+    return {QStringLiteral("star"),
+            QStringLiteral("arcade.stick"),
+            QStringLiteral("paintbrush.pointed"),
+            QStringLiteral("paperplane"),
+            QStringLiteral("gamecontroller"),
+            QStringLiteral("hammer"),
+            QStringLiteral("square.grid.2x2"),
+            QStringLiteral("square.and.arrow.down")};
 }
 
 kit::View MacSidebar::view() const
@@ -84,11 +90,12 @@ kit::View MacSidebar::view() const
         for (int i = 0; i < names.size(); ++i)
             rows.push_back(sectionRow(p, i, names[i], icons.value(i), i == icons.size() - 1));
         const kit::View account =
-            kit::hstack(kit::VAlign::Center, 10,
-                        {kit::symbol(QStringLiteral("person.crop.circle.fill")).font(kit::Font::system(32)).foreground(p.secondary()),
-                         kit::text(QStringLiteral("Apple Account"))
-                             .font(kit::Font::system(13, kit::Weight::Semibold))
-                             .foreground(p.text())})
+            kit::hstack(
+                kit::VAlign::Center, 10,
+                {kit::symbol(QStringLiteral("person.crop.circle.fill")).font(kit::Font::system(32)).foreground(p.secondary()),
+                 kit::text(QStringLiteral("Apple Account"))
+                     .font(kit::Font::system(13, kit::Weight::Semibold))
+                     .foreground(p.text())})
                 .padding(kit::Edge::Leading, 18)
                 .frame(std::nullopt, accountHeight)
                 .tag(QStringLiteral("mac.sidebar.account"));

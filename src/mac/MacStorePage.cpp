@@ -52,10 +52,8 @@ kit::View MacStorePage::stillPage() const
         const PageData d = self.data();
         const PageMetrics m = self.metrics();
         const QColor background = MacPalette::of(ctx.env()).background();
-        const kit::View content = MacPageContent{d, m, {}, {}}
-                                      .body()
-                                      .padding(kit::Edge::Top, contentTop)
-                                      .background(kit::color(background));
+        const kit::View content =
+            MacPageContent{d, m, {}, {}}.body().padding(kit::Edge::Top, contentTop).background(kit::color(background));
         // The sidebar lies over the room left for it, so it is offered the
         // content's whole height and its colour runs down to the end.
         const kit::View page = content.padding(kit::Edge::Leading, sidebarWidth)
@@ -85,7 +83,9 @@ kit::View MacStorePage::window() const
         const auto openGallery = [gallery](int index) mutable {
             gallery.set(index, kit::Animation::easeOut(openGallerySeconds));
         };
-        const auto closeGallery = [gallery]() mutable { gallery.set(std::nullopt, kit::Animation::easeOut(closeGallerySeconds)); };
+        const auto closeGallery = [gallery]() mutable {
+            gallery.set(std::nullopt, kit::Animation::easeOut(closeGallerySeconds));
+        };
         const auto openSubpage = [subpage](Subpage page) mutable {
             subpage.set(page, kit::Animation::easeOut(openSubpageSeconds));
         };
@@ -100,17 +100,18 @@ kit::View MacStorePage::window() const
 
         std::vector<kit::View> layers;
         layers.push_back(kit::color(p.background()));
-        layers.push_back(kit::scrollView(kit::Axis::Vertical,
-                                         MacPageContent{d, m, openGallery, openSubpage}.body().padding(kit::Edge::Top, contentTop),
-                                         options)
-                             .tag(QStringLiteral("mac.scroll")));
+        layers.push_back(
+            kit::scrollView(kit::Axis::Vertical,
+                            MacPageContent{d, m, openGallery, openSubpage}.body().padding(kit::Edge::Top, contentTop), options)
+                .tag(QStringLiteral("mac.scroll")));
         if (const std::optional<Subpage> page = subpage.get())
             // The shell gets the whole page area; the sidebar stays beside it.
-            layers.push_back(PageEnvironment::withIOSTextSize(SubpageView{*page, d, m, back}.view(), IOSTextSize(IOSTextSize::small))
-                                 .frame(area.width(), area.height(), kit::Alignment::topLeading())
-                                 .transition(kit::Transition::move(kit::Edge::Trailing))
-                                 .zIndex(5)
-                                 .tag(QStringLiteral("mac.subpage")));
+            layers.push_back(
+                PageEnvironment::withIOSTextSize(SubpageView{*page, d, m, back}.view(), IOSTextSize(IOSTextSize::small))
+                    .frame(area.width(), area.height(), kit::Alignment::topLeading())
+                    .transition(kit::Transition::move(kit::Edge::Trailing))
+                    .zIndex(5)
+                    .tag(QStringLiteral("mac.subpage")));
         else
             layers.push_back(MacTopBar{d, compact.get()}.view().tag(QStringLiteral("mac.topBar")));
         // Without media there is nothing to show: the gallery counts as closed.

@@ -41,8 +41,8 @@ kit::View MacTopBar::view() const
                                     .transition(fade)
                                     .tag(QStringLiteral("mac.topBar.price"));
         const kit::View row = kit::hstack(kit::VAlign::Center, 8,
-                                          {circle(QStringLiteral("chevron.left"), p), kit::spacer(), kit::when(self.compact, price),
-                                           circle(QStringLiteral("square.and.arrow.up"), p)})
+                                          {circle(QStringLiteral("chevron.left"), p), kit::spacer(),
+                                           kit::when(self.compact, price), circle(QStringLiteral("square.and.arrow.up"), p)})
                                   .padding(kit::Edge::Horizontal, 9);
         return kit::zstack(kit::Alignment::center(), {kit::when(self.compact, fill), kit::when(self.compact, title), row})
             .frame(std::nullopt, height)

@@ -12,13 +12,12 @@ QString AccessibilitySection::notice(const StoreStrings &strings)
 
 kit::View AccessibilitySection::view(const PageScope &s) const
 {
-    const kit::View notice =
-        s.noteWithLink(AccessibilitySection::notice(strings),
-                       strings.text(QStringLiteral("Weitere Infos"), QStringLiteral("Learn More")))
-            .tag(QStringLiteral("accessibility.notice"));
-    return kit::vstack(kit::HAlign::Leading, 0,
-                       {SectionTitle{strings.text(QStringLiteral("Bedienungshilfen"), QStringLiteral("Accessibility"))}
-                            .view(s)
-                            .tag(QStringLiteral("accessibility.title")),
-                        s.inMargins(notice, 10)});
+    const kit::View notice = s.noteWithLink(AccessibilitySection::notice(strings),
+                                            strings.text(QStringLiteral("Weitere Infos"), QStringLiteral("Learn More")))
+                                 .tag(QStringLiteral("accessibility.notice"));
+    return kit::vstack(
+        kit::HAlign::Leading, 0,
+        {SectionTitle{strings.text(QStringLiteral("Bedienungshilfen"), QStringLiteral("Accessibility"))}.view(s).tag(
+             QStringLiteral("accessibility.title")),
+         s.inMargins(notice, 10)});
 }

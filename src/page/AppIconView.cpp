@@ -9,7 +9,8 @@ kit::View AppIconView::view() const
     const double edge = WidgetStyle::sane(size);
     return kit::component(QStringLiteral("AppIconView"), [art, edge](kit::Context &context) {
         const kit::Shape shape = kit::Shape::roundedRectangle(cornerRadius(edge), kit::CornerStyle::Continuous);
-        return RemoteImage(art, edge, kit::ContentMode::Fill, QStringLiteral("jpg")).view()
+        return RemoteImage(art, edge, kit::ContentMode::Fill, QStringLiteral("jpg"))
+            .view()
             .frame(edge, edge)
             .clipShape(shape)
             .overlay(kit::stroke(shape, WidgetStyle::palette(context.env()).separator, 0.5));

@@ -14,7 +14,13 @@ struct Unit {
 
 // Index 0 is the byte itself; its name depends on language and count.
 constexpr std::array<Unit, 7> units{{
-    {"", 0}, {"KB", 0}, {"MB", 1}, {"GB", 2}, {"TB", 2}, {"PB", 2}, {"EB", 2},
+    {"", 0},
+    {"KB", 0},
+    {"MB", 1},
+    {"GB", 2},
+    {"TB", 2},
+    {"PB", 2},
+    {"EB", 2},
 }};
 
 QString byteWord(qint64 count, ByteCountLanguage language)
@@ -28,9 +34,8 @@ QString byteWord(qint64 count, ByteCountLanguage language)
 
 QString formatByteCount(qint64 bytes, ByteCountLanguage language)
 {
-    const QLocale locale = language == ByteCountLanguage::german
-        ? QLocale(QLocale::German, QLocale::Germany)
-        : QLocale(QLocale::English, QLocale::UnitedStates);
+    const QLocale locale = language == ByteCountLanguage::german ? QLocale(QLocale::German, QLocale::Germany)
+                                                                 : QLocale(QLocale::English, QLocale::UnitedStates);
     if (bytes > -1000 && bytes < 1000)
         return locale.toString(bytes) + QLatin1Char(' ') + byteWord(bytes, language);
 

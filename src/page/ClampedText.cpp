@@ -32,8 +32,7 @@ QColor tintOf(const kit::Environment &env)
 QString ClampedText::collapsed(const QString &text)
 {
     // A line feed, any white space (line feeds too), a line feed: one line feed.
-    static const QRegularExpression blankLines(QStringLiteral("\n\\s*\n"),
-                                               QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression blankLines(QStringLiteral("\n\\s*\n"), QRegularExpression::UseUnicodePropertiesOption);
     QString result = text;
     result.replace(blankLines, QStringLiteral("\n"));
     return result;
@@ -103,11 +102,10 @@ kit::View ClampedText::view() const
         auto unfold = [expanded]() mutable { expanded.set(true, kit::Animation::easeInOut(0.2)); };
         // The fade spans one line, the label's own height.
         const double fadeHeight = env.engine().metrics(font).height();
-        const kit::View fade =
-            kit::color(kit::Fill::linear({{0.0, clear}, {1.0, background}}, kit::UnitPoint::leading(),
-                                         kit::UnitPoint::trailing()))
-                .frame(fadeWidth, fadeHeight)
-                .tag(QStringLiteral("clamped.fade"));
+        const kit::View fade = kit::color(kit::Fill::linear({{0.0, clear}, {1.0, background}}, kit::UnitPoint::leading(),
+                                                            kit::UnitPoint::trailing()))
+                                   .frame(fadeWidth, fadeHeight)
+                                   .tag(QStringLiteral("clamped.fade"));
         const kit::View label = kit::text(self.more)
                                     .font(font)
                                     .foreground(tintOf(env))
@@ -119,8 +117,7 @@ kit::View ClampedText::view() const
         // line ends: a full line's end, ellipsis included, lies under the
         // label; a line that ends a paragraph keeps its own ellipsis in
         // sight, and the fade then lies over empty space.
-        return body
-            .overlay(kit::hstack(kit::VAlign::Center, 0, {fade, label}).fixedSize(), kit::Alignment::bottomTrailing())
+        return body.overlay(kit::hstack(kit::VAlign::Center, 0, {fade, label}).fixedSize(), kit::Alignment::bottomTrailing())
             .contentShape(kit::Shape::rectangle())
             .onTap(unfold)
             .pointingHand(true);

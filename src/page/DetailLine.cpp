@@ -27,8 +27,7 @@ size_t hashOptional(const std::optional<QString> &text, size_t seed)
 
 bool DetailLine::operator==(const DetailLine &other) const
 {
-    return sameText(title, other.title) && canonical(text) == canonical(other.text)
-        && sameText(trailing, other.trailing);
+    return sameText(title, other.title) && canonical(text) == canonical(other.text) && sameText(trailing, other.trailing);
 }
 
 size_t qHash(const DetailLine &line, size_t seed)

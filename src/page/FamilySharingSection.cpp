@@ -14,19 +14,18 @@ kit::View FamilySharingSection::symbol(const kit::Font &font, kit::ColorScheme s
 QString FamilySharingSection::notice(const StoreStrings &strings, bool hasInAppPurchases)
 {
     return hasInAppPurchases
-        ? strings.text(QStringLiteral("Einige In-App-Käufe und Abonnements können möglicherweise mit deiner Familie "
-                                      "geteilt werden, wenn die Familienfreigabe aktiviert ist."),
-                       QStringLiteral("Some in-app purchases and subscriptions may be shareable with your family when "
-                                      "Family Sharing is enabled."))
-        : strings.text(QStringLiteral("Ist die Familienfreigabe aktiviert, können bis zu sechs Familienmitglieder diese "
-                                      "App verwenden."),
-                       QStringLiteral("Up to six family members can use this app with Family Sharing enabled."));
+               ? strings.text(QStringLiteral("Einige In-App-Käufe und Abonnements können möglicherweise mit deiner Familie "
+                                             "geteilt werden, wenn die Familienfreigabe aktiviert ist."),
+                              QStringLiteral("Some in-app purchases and subscriptions may be shareable with your family when "
+                                             "Family Sharing is enabled."))
+               : strings.text(QStringLiteral("Ist die Familienfreigabe aktiviert, können bis zu sechs Familienmitglieder diese "
+                                             "App verwenden."),
+                              QStringLiteral("Up to six family members can use this app with Family Sharing enabled."));
 }
 
 kit::View FamilySharingSection::view(const PageScope &s) const
 {
-    const kit::ColorScheme scheme =
-        s.colors.primaryText == QColor(Qt::white) ? kit::ColorScheme::Dark : kit::ColorScheme::Light;
+    const kit::ColorScheme scheme = s.colors.primaryText == QColor(Qt::white) ? kit::ColorScheme::Dark : kit::ColorScheme::Light;
     const kit::View body =
         kit::hstack(kit::VAlign::Top, 14,
                     {symbol(kit::Font::system(s.pointSize(IOSTextStyle::largeTitle) / 34 * 26), scheme)
@@ -41,8 +40,7 @@ kit::View FamilySharingSection::view(const PageScope &s) const
                                       .fixedSize(kit::Axis::Vertical)
                                       .tag(QStringLiteral("familySharing.notice"))})});
     return kit::vstack(kit::HAlign::Leading, 0,
-                       {SectionTitle{strings.text(QStringLiteral("Unterstützt"), QStringLiteral("Supports"))}
-                            .view(s)
-                            .tag(QStringLiteral("familySharing.title")),
+                       {SectionTitle{strings.text(QStringLiteral("Unterstützt"), QStringLiteral("Supports"))}.view(s).tag(
+                            QStringLiteral("familySharing.title")),
                         s.inMargins(body, 13)});
 }

@@ -1,9 +1,9 @@
 #include "page/GalleryVideo.h"
 
-#include "page/StripVideo.h"
 #include "page/PageEnvironment.h"
-#include "page/VideoPlayback.h"
 #include "page/RemoteImage.h"
+#include "page/StripVideo.h"
+#include "page/VideoPlayback.h"
 #include "page/WidgetStyle.h"
 
 #include "kit/LivePicture.h"
@@ -48,21 +48,20 @@ bool GalleryVideo::controlShown(bool playing, bool hovered)
 kit::View GalleryVideo::control(bool playing, std::function<void()> toggle)
 {
     const kit::Shape circle = kit::Shape::circle();
-    const kit::View button =
-        kit::symbol(controlSymbol(playing))
-            .font(kit::Font::system(controlSymbolSize, kit::Weight::Semibold))
-            .foreground(Qt::white)
-            .tag(playing ? QStringLiteral("gallery.video.pause") : QStringLiteral("gallery.video.play"))
-            .frame(controlSize, controlSize)
-            .background(kit::fill(circle, controlFill()))
-            .overlay(kit::stroke(circle, controlRing(), 0.5))
-            .contentShape(circle)
-            .onTap([toggle] {
-                if (toggle)
-                    toggle();
-            })
-            .pointingHand(true)
-            .tag(QStringLiteral("gallery.video.control"));
+    const kit::View button = kit::symbol(controlSymbol(playing))
+                                 .font(kit::Font::system(controlSymbolSize, kit::Weight::Semibold))
+                                 .foreground(Qt::white)
+                                 .tag(playing ? QStringLiteral("gallery.video.pause") : QStringLiteral("gallery.video.play"))
+                                 .frame(controlSize, controlSize)
+                                 .background(kit::fill(circle, controlFill()))
+                                 .overlay(kit::stroke(circle, controlRing(), 0.5))
+                                 .contentShape(circle)
+                                 .onTap([toggle] {
+                                     if (toggle)
+                                         toggle();
+                                 })
+                                 .pointingHand(true)
+                                 .tag(QStringLiteral("gallery.video.control"));
     return button.padding(kit::Edge::Bottom, controlBottomInset)
         .frame(kit::FlexFrame{.maxWidth = kit::infinity, .maxHeight = kit::infinity, .alignment = kit::Alignment::bottom()});
 }
@@ -118,10 +117,10 @@ kit::View GalleryVideo::view() const
         };
         const bool playing = held->playback->isPlaying();
         const kit::View picture = held->playback->frame().isNull()
-            ? poster
-            : kit::zstack({poster, kit::livePicture(held->playback->picture(), kit::ContentMode::Fill)
-                                       .tag(QStringLiteral("gallery.video.frame"))})
-                  .clipped();
+                                      ? poster
+                                      : kit::zstack({poster, kit::livePicture(held->playback->picture(), kit::ContentMode::Fill)
+                                                                 .tag(QStringLiteral("gallery.video.frame"))})
+                                            .clipped();
         return kit::zstack({picture, kit::when(controlShown(playing, hovered.get()), control(playing, toggle))})
             .contentShape(kit::Shape::rectangle())
             .onHover([hovered](bool inside) mutable { hovered.set(inside); });

@@ -16,13 +16,12 @@ kit::View HeroSection::view(const PageScope &s) const
     };
     if (subtitle)
         texts.push_back(kit::text(*subtitle)
-                             .font(s.font(IOSTextStyle::subheadline))
-                             .foreground(s.colors.secondaryText)
-                             .lineLimit(2)
-                             .minimumScaleFactor(textMinimumScale)
-                             .tag(QStringLiteral("heroSubtitle")));
-    const kit::View button = buyCapsule(buttonTitle, s.font(IOSTextStyle::subheadline, kit::Weight::Semibold),
-                                        s.colors.linkBlue);
+                            .font(s.font(IOSTextStyle::subheadline))
+                            .foreground(s.colors.secondaryText)
+                            .lineLimit(2)
+                            .minimumScaleFactor(textMinimumScale)
+                            .tag(QStringLiteral("heroSubtitle")));
+    const kit::View button = buyCapsule(buttonTitle, s.font(IOSTextStyle::subheadline, kit::Weight::Semibold), s.colors.linkBlue);
     // The button ends level with the icon while name, subtitle and button
     // fit beside it, however little room that leaves above the button;
     // taller texts take it below them, the gap kept, to the column's foot.
@@ -51,8 +50,8 @@ kit::View HeroSection::buyCapsule(const QString &title, const kit::Font &font, c
         .background(kit::fill(kit::Shape::capsule(kit::CornerStyle::Continuous), fill));
 }
 
-kit::View HeroSection::columnWithButton(const kit::View &texts, double gap, const kit::View &button,
-                                        const QString &buttonTag, double minHeight)
+kit::View HeroSection::columnWithButton(const kit::View &texts, double gap, const kit::View &button, const QString &buttonTag,
+                                        double minHeight)
 {
     // The texts take the lines they need whatever height the column is
     // offered; the column is minHeight high or, with large text, as high as

@@ -29,8 +29,8 @@ struct HeroSection {
     // `texts` above `button` (tagged `buttonTag`), the column at least
     // `minHeight` high (higher when the texts need it) with the button at
     // its foot.
-    static kit::View columnWithButton(const kit::View &texts, double gap, const kit::View &button,
-                                      const QString &buttonTag, double minHeight);
+    static kit::View columnWithButton(const kit::View &texts, double gap, const kit::View &button, const QString &buttonTag,
+                                      double minHeight);
 
     // The buy button keeps at least this size however short its caption.
     static constexpr double buyMinWidth = 74;

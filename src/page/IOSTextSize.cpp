@@ -10,12 +10,9 @@ constexpr const char *rawValues[] = {"xSmall", "small", "medium", "large", "xLar
 // The device's point sizes of the seven standard content sizes (rows) for
 // the eleven text styles (columns, in IOSTextStyle order).
 constexpr double pointSizes[7][11] = {
-    {31, 25, 19, 17, 14, 14, 13, 12, 12, 11, 11},
-    {32, 26, 20, 18, 15, 15, 14, 13, 12, 11, 11},
-    {33, 27, 21, 19, 16, 16, 15, 14, 12, 11, 11},
-    {34, 28, 22, 20, 17, 17, 16, 15, 13, 12, 11},
-    {36, 30, 24, 22, 19, 19, 18, 17, 15, 14, 13},
-    {38, 32, 26, 24, 21, 21, 20, 19, 17, 16, 15},
+    {31, 25, 19, 17, 14, 14, 13, 12, 12, 11, 11}, {32, 26, 20, 18, 15, 15, 14, 13, 12, 11, 11},
+    {33, 27, 21, 19, 16, 16, 15, 14, 12, 11, 11}, {34, 28, 22, 20, 17, 17, 16, 15, 13, 12, 11},
+    {36, 30, 24, 22, 19, 19, 18, 17, 15, 14, 13}, {38, 32, 26, 24, 21, 21, 20, 19, 17, 16, 15},
     {40, 34, 28, 26, 23, 23, 22, 21, 19, 18, 17},
 };
 
@@ -44,13 +41,20 @@ QString IOSTextSize::rawValue() const
 QString IOSTextSize::title() const
 {
     switch (m_case) {
-    case xSmall: return QStringLiteral("XS");
-    case small: return QStringLiteral("S");
-    case medium: return QStringLiteral("M");
-    case large: return QCoreApplication::translate("IOSTextSize", "L (Standard)");
-    case xLarge: return QStringLiteral("XL");
-    case xxLarge: return QStringLiteral("XXL");
-    case xxxLarge: return QStringLiteral("XXXL");
+    case xSmall:
+        return QStringLiteral("XS");
+    case small:
+        return QStringLiteral("S");
+    case medium:
+        return QStringLiteral("M");
+    case large:
+        return QCoreApplication::translate("IOSTextSize", "L (Standard)");
+    case xLarge:
+        return QStringLiteral("XL");
+    case xxLarge:
+        return QStringLiteral("XXL");
+    case xxxLarge:
+        return QStringLiteral("XXXL");
     }
     return QString();
 }

@@ -9,7 +9,17 @@
 
 // The eleven in-device text styles that index the point-size table.
 enum class IOSTextStyle {
-    largeTitle, title, title2, title3, headline, body, callout, subheadline, footnote, caption, caption2,
+    largeTitle,
+    title,
+    title2,
+    title3,
+    headline,
+    body,
+    callout,
+    subheadline,
+    footnote,
+    caption,
+    caption2,
 };
 
 // The in-device text size (the simulated device's content size setting).

@@ -92,8 +92,7 @@ void release(void *info)
 
 qsizetype blockBytes(qsizetype pixelBytes, qsizetype pageBytes)
 {
-    if (pixelBytes < hugePageBytes || pageBytes <= 0
-        || pixelBytes > std::numeric_limits<qsizetype>::max() - hugePageBytes * 2)
+    if (pixelBytes < hugePageBytes || pageBytes <= 0 || pixelBytes > std::numeric_limits<qsizetype>::max() - hugePageBytes * 2)
         return 0;
     return (pixelBytes + pageBytes - 1) / pageBytes * pageBytes;
 }

@@ -9,18 +9,18 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroNetworkReply>
 #include <QFuture>
 #include <QImageReader>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QScopeGuard>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QPromise>
+#include <QScopeGuard>
 #include <QThread>
 #include <QThreadPool>
-#include <QCoro/QCoroFuture>
-#include <QCoro/QCoroNetworkReply>
 
 #include <algorithm>
 #include <memory>
@@ -102,7 +102,6 @@ std::optional<QImage> ImageCache::image(const QUrl &address, int reduction) cons
     return std::nullopt;
 }
 
-
 qsizetype ImageCache::byteBound() const
 {
     QMutexLocker locker(&m_storeLock);
@@ -147,16 +146,14 @@ QImage ImageCache::decode(const QByteArray &bytes, int reduction)
         // Eight bytes a pixel, the widest format a reader gives.
         const double limitBytes = double(QImageReader::allocationLimit()) * 1024 * 1024;
         const double pixelBytes = double(size.width()) * size.height() * 8;
-        if (pixels > QImage::Format_Invalid && pixels < QImage::NImageFormats
-            && (limitBytes == 0 || pixelBytes < limitBytes))
+        if (pixels > QImage::Format_Invalid && pixels < QImage::NImageFormats && (limitBytes == 0 || pixelBytes < limitBytes))
             image = ImageBuffers::allocate(size, QImage::Format(pixels));
     }
     if (!reader.read(&image))
         return QImage();
     // Drawn many times, converted once: the painter would otherwise convert a
     // JPEG's RGB888 pixels at every paint of every tile.
-    if (!image.isNull() && image.format() != QImage::Format_RGB32
-        && image.format() != QImage::Format_ARGB32_Premultiplied)
+    if (!image.isNull() && image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32_Premultiplied)
         image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     return image;
 }

@@ -16,7 +16,6 @@ class QNetworkReply;
 #include <memory>
 #include <optional>
 
-
 // The one in-memory store of downloaded page images, shared by every image
 // view.
 //

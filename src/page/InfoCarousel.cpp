@@ -1,11 +1,11 @@
 #include "page/InfoCarousel.h"
 
-#include "page/Stars.h"
-#include "page/RemoteImage.h"
+#include "kit/text/SymbolTable.h"
 #include "page/HorizontalStrip.h"
 #include "page/PageEnvironment.h"
+#include "page/RemoteImage.h"
+#include "page/Stars.h"
 #include "page/WidgetStyle.h"
-#include "kit/text/SymbolTable.h"
 
 #include <unicode/uloc.h>
 
@@ -153,8 +153,11 @@ kit::View InfoCarousel::view() const
             case CellKind::category:
                 value = page.genreIcon() ? genreIconSize : symbolWidth(QStringLiteral("square.grid.2x2"), valueFont.size);
                 break;
-            case CellKind::developer: value = symbolWidth(QStringLiteral("person.crop.square"), valueFont.size * 1.1); break;
-            default: value = engine.advance(cell.value, valueFont, 0);
+            case CellKind::developer:
+                value = symbolWidth(QStringLiteral("person.crop.square"), valueFont.size * 1.1);
+                break;
+            default:
+                value = engine.advance(cell.value, valueFont, 0);
             }
             if (cell.kind == CellKind::ratings) {
                 bottom = 4 * Stars::spacing(starSize);
@@ -167,8 +170,8 @@ kit::View InfoCarousel::view() const
         };
         // Above the default size the bottom lines grow and widen their
         // cells; the separators then reach over every line of the cells.
-        const double cellHeight = engine.metrics(captionFont).height() + 2 * cellSpacing + valueHeight
-                                  + engine.metrics(bottomFont).height();
+        const double cellHeight =
+            engine.metrics(captionFont).height() + 2 * cellSpacing + valueHeight + engine.metrics(bottomFont).height();
         const double separatorHeight = t.value() > IOSTextSize::large ? std::max(dividerHeight, cellHeight) : dividerHeight;
 
         std::vector<kit::View> row;
@@ -193,8 +196,7 @@ kit::View InfoCarousel::view() const
                               .padding(kit::Edge::Horizontal, cellPadding)
                               .tag(QStringLiteral("carousel.cell")));
         }
-        return horizontalStrip(
-                   kit::hstack(kit::VAlign::Center, 0, std::move(row)).padding(kit::Edge::Horizontal, inset))
+        return horizontalStrip(kit::hstack(kit::VAlign::Center, 0, std::move(row)).padding(kit::Edge::Horizontal, inset))
             .foreground(palette.secondaryText)
             .frame(std::nullopt, height);
     });

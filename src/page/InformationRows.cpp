@@ -20,12 +20,10 @@ QList<InformationRows::InfoRow> InformationRows::infoRows() const
     if (const std::optional<QString> size = data.sizeText())
         rows.append({text(QStringLiteral("Größe"), QStringLiteral("Size")), *size, std::nullopt});
     if (attributes.genreDisplayName)
-        rows.append({text(QStringLiteral("Kategorie"), QStringLiteral("Category")), *attributes.genreDisplayName,
-                     std::nullopt});
+        rows.append({text(QStringLiteral("Kategorie"), QStringLiteral("Category")), *attributes.genreDisplayName, std::nullopt});
     // Both families of this page are phones as far as the store is concerned.
     rows.append({text(QStringLiteral("Kompatibilität"), QStringLiteral("Compatibility")),
-                 text(QStringLiteral("Mit "), QStringLiteral("Works on ")) + QStringLiteral("iPhone"),
-                 compatibilityDetail()});
+                 text(QStringLiteral("Mit "), QStringLiteral("Works on ")) + QStringLiteral("iPhone"), compatibilityDetail()});
     const QStringList languages = data.languages();
     if (!languages.isEmpty())
         rows.append({text(QStringLiteral("Sprachen"), QStringLiteral("Languages")), strings.languagesSummary(languages),
@@ -72,8 +70,8 @@ std::optional<QUrl> InformationRows::problemReportAddress()
 
 int InformationRows::compatibilityPosition(const QString &familyKey)
 {
-    static const QStringList order{QStringLiteral("iphone"), QStringLiteral("ipad"), QStringLiteral("mac"),
-                                   QStringLiteral("ipod"), QStringLiteral("realityDevice"), QStringLiteral("watch"),
+    static const QStringList order{QStringLiteral("iphone"), QStringLiteral("ipad"),          QStringLiteral("mac"),
+                                   QStringLiteral("ipod"),   QStringLiteral("realityDevice"), QStringLiteral("watch"),
                                    QStringLiteral("tvos")};
     const qsizetype index = order.indexOf(familyKey);
     return index < 0 ? unknownFamilyPosition : int(index);
@@ -85,8 +83,7 @@ QList<DetailLine> InformationRows::compatibilityDetail() const
     using Entry = std::pair<QString, DeviceRequirement>;
     QList<Entry> entries;
     if (attributes.requirementsByDeviceFamily) {
-        for (auto it = attributes.requirementsByDeviceFamily->cbegin(); it != attributes.requirementsByDeviceFamily->cend();
-             ++it)
+        for (auto it = attributes.requirementsByDeviceFamily->cbegin(); it != attributes.requirementsByDeviceFamily->cend(); ++it)
             entries.append({it.key(), it.value()});
     }
     // Stable: keys outside the fixed list keep the map's (ascending) order.
@@ -101,8 +98,8 @@ QList<DetailLine> InformationRows::compatibilityDetail() const
         return lines;
 
     const PlatformAttributes *platform = data.platform();
-    const QString minimum = platform && platform->minimumOSVersion ? QStringLiteral("iOS ") + *platform->minimumOSVersion
-                                                                    : QStringLiteral("\u2013");
+    const QString minimum =
+        platform && platform->minimumOSVersion ? QStringLiteral("iOS ") + *platform->minimumOSVersion : QStringLiteral("\u2013");
     return {{std::nullopt, minimum, std::nullopt}};
 }
 

@@ -74,8 +74,8 @@ kit::View OtherAppRow::view() const
         // The capsule shrinks its label down to half size before it is cut.
         const double capsuleHalf =
             std::max(capsuleMinWidth, engine.advance(price, priceFont, 0) * capsuleMinimumScale + 2 * buttonPadding + 1);
-        const double nameLeast =
-            nameLeastWidth(name, [&engine, nameFont](QStringView text) { return engine.advance(text, nameFont, 0); }, oneLine);
+        const double nameLeast = nameLeastWidth(
+            name, [&engine, nameFont](QStringView text) { return engine.advance(text, nameFont, 0); }, oneLine);
         const Share fit = self.width ? share(*self.width - iconSize - 3 * partSpacing - spacerMinWidth, nameLeast, capsuleHalf)
                                      : Share{1, capsuleHalf};
 
@@ -92,16 +92,15 @@ kit::View OtherAppRow::view() const
                                 .lineLimit(1)
                                 .tag(QStringLiteral("otherapp.subtitle")));
 
-        const kit::View button =
-            kit::text(price)
-                .font(priceFont)
-                .foreground(palette.linkBlue)
-                .lineLimit(1)
-                .minimumScaleFactor(capsuleMinimumScale)
-                .padding(kit::Edge::Horizontal, buttonPadding)
-                .frame(kit::FlexFrame{.minWidth = fit.capsuleWidth, .minHeight = buttonMinHeight})
-                .background(kit::fill(kit::Shape::capsule(kit::CornerStyle::Continuous), palette.buttonFill))
-                .tag(QStringLiteral("otherapp.button"));
+        const kit::View button = kit::text(price)
+                                     .font(priceFont)
+                                     .foreground(palette.linkBlue)
+                                     .lineLimit(1)
+                                     .minimumScaleFactor(capsuleMinimumScale)
+                                     .padding(kit::Edge::Horizontal, buttonPadding)
+                                     .frame(kit::FlexFrame{.minWidth = fit.capsuleWidth, .minHeight = buttonMinHeight})
+                                     .background(kit::fill(kit::Shape::capsule(kit::CornerStyle::Continuous), palette.buttonFill))
+                                     .tag(QStringLiteral("otherapp.button"));
 
         const kit::View row =
             kit::hstack(kit::VAlign::Center, partSpacing,

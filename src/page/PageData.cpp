@@ -98,8 +98,8 @@ std::optional<QString> PageData::sizeText(AppleDeviceLibrary &library) const
     const PlatformAttributes *attributes = platform();
     if (!attributes || !attributes->installSizeByDeviceInBytes)
         return std::nullopt;
-    const std::optional<qint64> bytes = installBytes(*attributes->installSizeByDeviceInBytes,
-                                                     library.device(m_choice.config.model).modelIdentifier);
+    const std::optional<qint64> bytes =
+        installBytes(*attributes->installSizeByDeviceInBytes, library.device(m_choice.config.model).modelIdentifier);
     if (!bytes)
         return std::nullopt;
     // The byte count follows the program's own language (the stand-in for
@@ -107,8 +107,7 @@ std::optional<QString> PageData::sizeText(AppleDeviceLibrary &library) const
     return formatByteCount(*bytes, AppLanguage::isGerman() ? ByteCountLanguage::german : ByteCountLanguage::english);
 }
 
-std::optional<qint64> PageData::installBytes(const QMap<QString, qint64> &sizes,
-                                             const std::optional<QString> &modelIdentifier)
+std::optional<qint64> PageData::installBytes(const QMap<QString, qint64> &sizes, const std::optional<QString> &modelIdentifier)
 {
     if (sizes.isEmpty())
         return std::nullopt;
@@ -128,12 +127,9 @@ QList<PageData::Family> PageData::families() const
         const char *symbol;
     };
     static constexpr Entry table[] = {
-        {"iphone", "iPhone", "iphone"},
-        {"ipad", "iPad", "ipad"},
-        {"mac", "Mac", "macbook"},
-        {"watch", "Apple Watch", "applewatch"},
-        {"tvos", "Apple TV", "appletv"},
-        {"realityDevice", "Apple Vision Pro", "visionpro"},
+        {"iphone", "iPhone", "iphone"},  {"ipad", "iPad", "ipad"},
+        {"mac", "Mac", "macbook"},       {"watch", "Apple Watch", "applewatch"},
+        {"tvos", "Apple TV", "appletv"}, {"realityDevice", "Apple Vision Pro", "visionpro"},
     };
     QList<Family> result;
     if (!m_product.attributes.deviceFamilies)
@@ -173,8 +169,8 @@ QString PageData::seller() const
 
 bool PageData::hasInAppPurchases() const
 {
-    if (const PlatformAttributes *attributes = platform(); attributes && attributes->hasInAppPurchases
-        && *attributes->hasInAppPurchases)
+    if (const PlatformAttributes *attributes = platform();
+        attributes && attributes->hasInAppPurchases && *attributes->hasInAppPurchases)
         return true;
     return !m_product.inAppPurchases.isEmpty();
 }

@@ -56,8 +56,7 @@ public:
 
     // The byte count for a device: its own identifier's entry, else the
     // largest listed; nothing for an empty map.
-    static std::optional<qint64> installBytes(const QMap<QString, qint64> &sizes,
-                                              const std::optional<QString> &modelIdentifier);
+    static std::optional<qint64> installBytes(const QMap<QString, qint64> &sizes, const std::optional<QString> &modelIdentifier);
 
 private:
     Product m_product;

@@ -54,10 +54,14 @@ double PageMetrics::width() const
 double PageMetrics::margin() const
 {
     switch (m_geometry.family) {
-    case DeviceFamily::iPhone: return 20;
-    case DeviceFamily::duo: return m_geometry.duoOpen ? 32 : 20;
-    case DeviceFamily::iPad: return m_geometry.screen.width() >= 1000 ? 45 : 32;
-    case DeviceFamily::mac: return 40;
+    case DeviceFamily::iPhone:
+        return 20;
+    case DeviceFamily::duo:
+        return m_geometry.duoOpen ? 32 : 20;
+    case DeviceFamily::iPad:
+        return m_geometry.screen.width() >= 1000 ? 45 : 32;
+    case DeviceFamily::mac:
+        return 40;
     }
     return 20;
 }
@@ -66,11 +70,15 @@ double PageMetrics::bannerImageHeight() const
 {
     const double w = width();
     switch (m_geometry.family) {
-    case DeviceFamily::iPhone: return w / 2.2;
-    case DeviceFamily::duo: return m_geometry.duoOpen ? w / 2.333 : w / 2.2;
+    case DeviceFamily::iPhone:
+        return w / 2.2;
+    case DeviceFamily::duo:
+        return m_geometry.duoOpen ? w / 2.333 : w / 2.2;
     // On a narrow iPad the formula would go negative: no height instead.
-    case DeviceFamily::iPad: return std::max(0.0, w * 0.258 - m_geometry.topInset - 1);
-    case DeviceFamily::mac: return w / 2.333;
+    case DeviceFamily::iPad:
+        return std::max(0.0, w * 0.258 - m_geometry.topInset - 1);
+    case DeviceFamily::mac:
+        return w / 2.333;
     }
     return w / 2.2;
 }

@@ -10,8 +10,7 @@ kit::View PageScope::inMargins(const kit::View &view, double spaceAbove) const
 
 kit::View PageScope::noteWithLink(const QString &note, const QString &link) const
 {
-    return kit::text({kit::TextRun{note, std::nullopt, colors.secondaryText},
-                      kit::TextRun{link, std::nullopt, colors.linkBlue}})
+    return kit::text({kit::TextRun{note, std::nullopt, colors.secondaryText}, kit::TextRun{link, std::nullopt, colors.linkBlue}})
         .font(font(IOSTextStyle::subheadline))
         .fixedSize(kit::Axis::Vertical);
 }

@@ -21,10 +21,7 @@ struct PageScope : SectionScope {
     // The table point size of a text style at the page's text size.
     double pointSize(IOSTextStyle style) const { return textSize.pointSize(style); }
     // The system font of a text style at the page's text size.
-    kit::Font font(IOSTextStyle style, kit::Weight weight = kit::Weight::Regular) const
-    {
-        return textSize.font(style, weight);
-    }
+    kit::Font font(IOSTextStyle style, kit::Weight weight = kit::Weight::Regular) const { return textSize.font(style, weight); }
 
     // The view inset by the side margin on both sides and, when
     // `spaceAbove` is positive, that far below whatever comes before it.

@@ -20,13 +20,20 @@ QString privacySymbol(const std::optional<QString> &identifier)
 QString categorySymbol(const std::optional<QString> &identifier)
 {
     static const std::pair<const char *, const char *> table[] = {
-        {"HEALTH_AND_FITNESS", "heart"},       {"FINANCIAL_INFO", "creditcard"},
-        {"LOCATION", "location"},              {"CONTACT_INFO", "info.circle"},
-        {"CONTACTS", "person.crop.circle"},    {"USER_CONTENT", "photo.on.rectangle"},
-        {"BROWSING_HISTORY", "clock"},         {"SEARCH_HISTORY", "magnifyingglass"},
-        {"IDENTIFIERS", "person.text.rectangle"}, {"PURCHASES", "bag"},
-        {"USAGE_DATA", "chart.bar"},           {"DIAGNOSTICS", "gearshape"},
-        {"SENSITIVE_INFO", "eye"},             {"OTHER", "ellipsis.circle"},
+        {"HEALTH_AND_FITNESS", "heart"},
+        {"FINANCIAL_INFO", "creditcard"},
+        {"LOCATION", "location"},
+        {"CONTACT_INFO", "info.circle"},
+        {"CONTACTS", "person.crop.circle"},
+        {"USER_CONTENT", "photo.on.rectangle"},
+        {"BROWSING_HISTORY", "clock"},
+        {"SEARCH_HISTORY", "magnifyingglass"},
+        {"IDENTIFIERS", "person.text.rectangle"},
+        {"PURCHASES", "bag"},
+        {"USAGE_DATA", "chart.bar"},
+        {"DIAGNOSTICS", "gearshape"},
+        {"SENSITIVE_INFO", "eye"},
+        {"OTHER", "ellipsis.circle"},
     };
     if (identifier) {
         for (const auto &[id, symbol] : table)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/text/TextEngine.h"
 #include "kit/View.h"
+#include "kit/text/TextEngine.h"
 #include "page/PageScope.h"
 
 #include <QString>

@@ -16,9 +16,8 @@ kit::View PrivacySection::view(const PageScope &s) const
     const kit::Font subheadline = s.font(IOSTextStyle::subheadline);
 
     std::vector<kit::View> rows{
-        SectionTitle{strings.text(QStringLiteral("App-Datenschutz"), QStringLiteral("App Privacy")), true, open}
-            .view(s)
-            .tag(QStringLiteral("privacy.title")),
+        SectionTitle{strings.text(QStringLiteral("App-Datenschutz"), QStringLiteral("App Privacy")), true, open}.view(s).tag(
+            QStringLiteral("privacy.title")),
         s.inMargins(s.noteWithLink(intro, strings.text(QStringLiteral("Weitere Informationen findest du in den "
                                                                       "Datenschutzrichtlinien des Entwicklers."),
                                                        QStringLiteral("For more information, see the developer\u2019s "
@@ -52,22 +51,22 @@ kit::View PrivacySection::view(const PageScope &s) const
                                 .foreground(s.colors.primaryText)
                                 .fixedSize(kit::Axis::Vertical)
                                 .tag(QStringLiteral("privacy.category")));
-        rows.push_back(s.inMargins(kit::vstack(kit::HAlign::Center, 4, std::move(lines))
-                                       .multilineTextAlignment(kit::HAlign::Center)
-                                       .frame(kit::FlexFrame{.maxWidth = kit::infinity})
-                                       .padding(kit::Insets{cardVerticalPadding, cardHorizontalPadding,
-                                                            cardVerticalPadding, cardHorizontalPadding})
-                                       .background(kit::fill(
-                                           kit::Shape::roundedRectangle(cardRadius, kit::CornerStyle::Continuous),
-                                           s.colors.cardFill))
-                                       .tag(QStringLiteral("privacy.card")),
-                                   cardSpacing)
-                           .id(QStringLiteral("card:") + QString::number(i)));
+        rows.push_back(
+            s.inMargins(
+                 kit::vstack(kit::HAlign::Center, 4, std::move(lines))
+                     .multilineTextAlignment(kit::HAlign::Center)
+                     .frame(kit::FlexFrame{.maxWidth = kit::infinity})
+                     .padding(kit::Insets{cardVerticalPadding, cardHorizontalPadding, cardVerticalPadding, cardHorizontalPadding})
+                     .background(
+                         kit::fill(kit::Shape::roundedRectangle(cardRadius, kit::CornerStyle::Continuous), s.colors.cardFill))
+                     .tag(QStringLiteral("privacy.card")),
+                 cardSpacing)
+                .id(QStringLiteral("card:") + QString::number(i)));
     }
 
-    rows.push_back(s.inMargins(
-        s.noteWithLink(footnote(strings), strings.text(QStringLiteral("Weitere Infos"), QStringLiteral("Learn More")))
-            .tag(QStringLiteral("privacy.footnote")),
-        16));
+    rows.push_back(
+        s.inMargins(s.noteWithLink(footnote(strings), strings.text(QStringLiteral("Weitere Infos"), QStringLiteral("Learn More")))
+                        .tag(QStringLiteral("privacy.footnote")),
+                    16));
     return kit::vstack(kit::HAlign::Leading, 0, std::move(rows));
 }

@@ -59,10 +59,14 @@ QString fixedDate(bool german)
 kit::Animation animation(Action action)
 {
     switch (action) {
-    case Action::openGallery: return kit::Animation::easeOut(0.25);
-    case Action::closeGallery: return kit::Animation::easeOut(0.2);
-    case Action::openSubpage: return kit::Animation::easeOut(0.3);
-    case Action::closeSubpage: break;
+    case Action::openGallery:
+        return kit::Animation::easeOut(0.25);
+    case Action::closeGallery:
+        return kit::Animation::easeOut(0.2);
+    case Action::openSubpage:
+        return kit::Animation::easeOut(0.3);
+    case Action::closeSubpage:
+        break;
     }
     return kit::Animation::easeOut(0.25);
 }

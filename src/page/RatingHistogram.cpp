@@ -40,13 +40,11 @@ kit::View RatingHistogram::view() const
                                         .font(kit::Font::system(labelStarSize))
                                         .foreground(palette.secondaryText)
                                         .frame(labelWidth, std::nullopt, kit::Alignment::trailing());
-            const kit::View bar =
-                kit::zstack(kit::Alignment::leading(),
-                            {kit::fill(capsule, palette.buttonFill),
-                             kit::fill(capsule, palette.secondaryText)
-                                 .frame(lengths[size_t(row)], barHeight)
-                                 .tag(QStringLiteral("histogram.fill"))})
-                    .frame(barLength, barHeight);
+            const kit::View bar = kit::zstack(kit::Alignment::leading(), {kit::fill(capsule, palette.buttonFill),
+                                                                          kit::fill(capsule, palette.secondaryText)
+                                                                              .frame(lengths[size_t(row)], barHeight)
+                                                                              .tag(QStringLiteral("histogram.fill"))})
+                                      .frame(barLength, barHeight);
             rows.push_back(kit::hstack(kit::VAlign::Center, 6, {label, bar}).tag(QStringLiteral("histogram.row")));
         }
         return kit::vstack(kit::HAlign::Trailing, rowSpacing, std::move(rows));

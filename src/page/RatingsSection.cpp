@@ -14,8 +14,8 @@ kit::View RatingsSection::view(const PageScope &s) const
     const double scale = s.pointSize(IOSTextStyle::largeTitle) / 34;
 
     std::vector<kit::View> rows{
-        SectionTitle{strings.text(QStringLiteral("Bewertungen & Rezensionen"), QStringLiteral("Ratings & Reviews")),
-                     hasCount, hasCount ? openReviews : std::function<void()>()}
+        SectionTitle{strings.text(QStringLiteral("Bewertungen & Rezensionen"), QStringLiteral("Ratings & Reviews")), hasCount,
+                     hasCount ? openReviews : std::function<void()>()}
             .view(s)
             .tag(QStringLiteral("ratings.title")),
     };
@@ -35,23 +35,24 @@ kit::View RatingsSection::view(const PageScope &s) const
                                .tag(QStringLiteral("ratings.outOf")));
 
         const std::optional<QList<qint64>> &list = rating->ratingCountList;
-        const kit::View chart = c >= histogramMinimumCount && list && list->size() == 5
-            ? RatingHistogram{*list}.view().tag(QStringLiteral("ratings.histogram"))
-            : Stars{*rating->value, s.pointSize(IOSTextStyle::headline) * 1.05, s.colors.primaryText}.view().tag(
-                QStringLiteral("ratings.stars"));
-        const kit::View right =
-            kit::vstack(kit::HAlign::Trailing, 8,
-                        {chart, kit::text(strings.ratings(c))
-                                    .font(s.font(IOSTextStyle::headline))
-                                    .foreground(s.colors.secondaryText)
-                                    .lineLimit(1)
-                                    .minimumScaleFactor(numberMinimumScale)
-                                    .tag(QStringLiteral("ratings.count"))})
-                .offset(0, scale * 13);
-        rows.push_back(s.inMargins(kit::hstack(kit::VAlign::Center, std::nullopt,
-                                               {kit::vstack(kit::HAlign::Leading, 0, std::move(left)).layoutPriority(1), kit::spacer(), right})
-                                       .tag(QStringLiteral("ratings.summary")),
-                                   6));
+        const kit::View chart =
+            c >= histogramMinimumCount && list && list->size() == 5
+                ? RatingHistogram{*list}.view().tag(QStringLiteral("ratings.histogram"))
+                : Stars{*rating->value, s.pointSize(IOSTextStyle::headline) * 1.05, s.colors.primaryText}.view().tag(
+                    QStringLiteral("ratings.stars"));
+        const kit::View right = kit::vstack(kit::HAlign::Trailing, 8,
+                                            {chart, kit::text(strings.ratings(c))
+                                                        .font(s.font(IOSTextStyle::headline))
+                                                        .foreground(s.colors.secondaryText)
+                                                        .lineLimit(1)
+                                                        .minimumScaleFactor(numberMinimumScale)
+                                                        .tag(QStringLiteral("ratings.count"))})
+                                    .offset(0, scale * 13);
+        rows.push_back(s.inMargins(
+            kit::hstack(kit::VAlign::Center, std::nullopt,
+                        {kit::vstack(kit::HAlign::Leading, 0, std::move(left)).layoutPriority(1), kit::spacer(), right})
+                .tag(QStringLiteral("ratings.summary")),
+            6));
     }
 
     rows.push_back(s.inMargins(
@@ -81,10 +82,10 @@ kit::View RatingsSection::view(const PageScope &s) const
 
     rows.push_back(s.inMargins(
         pillRowOrStack({PillButton{strings.text(QStringLiteral("Rezension schreiben"), QStringLiteral("Write a Review")),
-                            QStringLiteral("square.and.pencil")},
-                 PillButton{strings.text(QStringLiteral("App-Support"), QStringLiteral("App Support")),
-                            QStringLiteral("questionmark.circle")}},
-                width, 12, s)
+                                   QStringLiteral("square.and.pencil")},
+                        PillButton{strings.text(QStringLiteral("App-Support"), QStringLiteral("App Support")),
+                                   QStringLiteral("questionmark.circle")}},
+                       width, 12, s)
             .tag(QStringLiteral("ratings.buttons")),
         18));
     return kit::vstack(kit::HAlign::Leading, 0, std::move(rows));

@@ -91,8 +91,7 @@ kit::View RemoteImage::view() const
         }
 
         // The initial slot is kept only the first time this tile is evaluated.
-        kit::State<LoadedSlot> state =
-            context.state<LoadedSlot>(QStringLiteral("loaded"), std::make_shared<LoadedImage>());
+        kit::State<LoadedSlot> state = context.state<LoadedSlot>(QStringLiteral("loaded"), std::make_shared<LoadedImage>());
         const std::weak_ptr<LoadedImage> slot = state.get();
         const LoadedImage &loaded = *state.get();
         const bool ownImage = address && loaded.address == text && !loaded.image.isNull();
@@ -111,8 +110,8 @@ kit::View RemoteImage::view() const
         // evicted must load it again rather than keep its placeholder (unless
         // it holds the image its own task delivered).
         const bool needsLoad = address && !cached && !ownSharpEnough;
-        const QString key = text + QLatin1Char('/') + QString::number(reduction)
-                            + (cached ? QStringLiteral(" cached") : QString());
+        const QString key =
+            text + QLatin1Char('/') + QString::number(reduction) + (cached ? QStringLiteral(" cached") : QString());
         const QUrl target = address.value_or(QUrl());
         return body.task(QVariant(key), [needsLoad, target, reduction, slot, state](kit::CancelToken token) {
             if (needsLoad)

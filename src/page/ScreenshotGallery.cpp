@@ -3,9 +3,9 @@
 #include "page/ArtworkAspect.h"
 #include "page/GalleryVideo.h"
 #include "page/PageMetrics.h"
+#include "page/RemoteImage.h"
 #include "page/ScreenshotStrip.h"
 #include "page/StatusBar.h"
-#include "page/RemoteImage.h"
 #include "page/WidgetStyle.h"
 
 #include <QCoreApplication>
@@ -88,9 +88,10 @@ kit::View ScreenshotGallery::view() const
         for (int i = 0; i < count; ++i) {
             const QSizeF size = pageSize(items[i].width, items[i].height, m);
             kit::View content = i < self.choice.videos.size()
-                ? GalleryVideo{self.choice.videos[i], size.width(), i == current}.view()
-                : RemoteImage(items[i], size.width(), kit::ContentMode::Fill, QStringLiteral("jpg")).view();
-            pages.push_back(WidgetStyle::mediaTile(content, size, factor).id(QString::number(i)).tag(QStringLiteral("gallery.page")));
+                                    ? GalleryVideo{self.choice.videos[i], size.width(), i == current}.view()
+                                    : RemoteImage(items[i], size.width(), kit::ContentMode::Fill, QStringLiteral("jpg")).view();
+            pages.push_back(
+                WidgetStyle::mediaTile(content, size, factor).id(QString::number(i)).tag(QStringLiteral("gallery.page")));
         }
         const double pagerHeight = std::max(0.0, m.height - m.top);
         // The scroller shows `current` (moving there, animated when paging
@@ -118,21 +119,20 @@ kit::View ScreenshotGallery::view() const
 
         const auto close = self.onClose;
         const kit::Shape circle = kit::Shape::circle();
-        const kit::View closeButton =
-            kit::symbol(QStringLiteral("xmark"))
-                .font(kit::Font::system(closeSymbolSize, kit::Weight::Semibold))
-                .foreground(WidgetStyle::primary(scheme))
-                .frame(closeButtonSize, closeButtonSize)
-                .background(kit::fill(circle, palette.glassFill))
-                .overlay(kit::stroke(circle, palette.glassRing, 0.5))
-                .contentShape(circle)
-                .onTap([close] {
-                    if (close)
-                        close();
-                })
-                .pointingHand(true)
-                .help(QCoreApplication::translate("ScreenshotGallery", "Schließen"))
-                .tag(QStringLiteral("gallery.close"));
+        const kit::View closeButton = kit::symbol(QStringLiteral("xmark"))
+                                          .font(kit::Font::system(closeSymbolSize, kit::Weight::Semibold))
+                                          .foreground(WidgetStyle::primary(scheme))
+                                          .frame(closeButtonSize, closeButtonSize)
+                                          .background(kit::fill(circle, palette.glassFill))
+                                          .overlay(kit::stroke(circle, palette.glassRing, 0.5))
+                                          .contentShape(circle)
+                                          .onTap([close] {
+                                              if (close)
+                                                  close();
+                                          })
+                                          .pointingHand(true)
+                                          .help(QCoreApplication::translate("ScreenshotGallery", "Schließen"))
+                                          .tag(QStringLiteral("gallery.close"));
         const kit::View closeRow = kit::hstack({kit::spacer(), closeButton})
                                        .padding(kit::Edge::Horizontal, self.geometry.margin)
                                        .padding(kit::Edge::Top, self.geometry.isMac() ? 3 : self.geometry.topInset + 3);

@@ -22,20 +22,18 @@ struct ScreenshotGallery {
     QString date;
     std::function<void()> onClose;
 
-    ScreenshotGallery(MediaChoice choice, int start, const PageMetrics &metrics, QString date,
-                      std::function<void()> onClose);
-    ScreenshotGallery(MediaChoice choice, int start, ChromeGeometry geometry, QString date,
-                      std::function<void()> onClose);
+    ScreenshotGallery(MediaChoice choice, int start, const PageMetrics &metrics, QString date, std::function<void()> onClose);
+    ScreenshotGallery(MediaChoice choice, int start, ChromeGeometry geometry, QString date, std::function<void()> onClose);
 
     kit::View view() const;
 
     // The measures of one drawing (see the member comments).
     struct Measures {
-        double width = 0;       // W: the screen, less the Mac sidebar
-        double height = 0;      // H
-        double top = 0;         // T: status area and close button above the pages
+        double width = 0;         // W: the screen, less the Mac sidebar
+        double height = 0;        // H
+        double top = 0;           // T: status area and close button above the pages
         double bottomReserve = 0; // B
-        double sideInset = 0;   // S: content margin before the first and after the last page
+        double sideInset = 0;     // S: content margin before the first and after the last page
         bool narrow = true;
     };
     static Measures measures(const ChromeGeometry &geometry);

@@ -3,9 +3,9 @@
 #include "devices/MediaKeys.h"
 #include "page/ArtworkAspect.h"
 #include "page/ChromeGeometry.h"
-#include "page/StripVideo.h"
-#include "page/RemoteImage.h"
 #include "page/HorizontalStrip.h"
+#include "page/RemoteImage.h"
+#include "page/StripVideo.h"
 #include "page/WidgetStyle.h"
 
 #include <cmath>
@@ -64,12 +64,12 @@ kit::View ScreenshotStrip::view() const
     for (qsizetype j = 0; j < choice.screenshots.size(); ++j) {
         const Artwork &shot = choice.screenshots[j];
         const QSizeF size = tileSize(shot.width, shot.height, contentWidth, spacing, wide);
-        const kit::View content =
-            RemoteImage(shot, size.width(), kit::ContentMode::Fill, QStringLiteral("jpg")).view();
+        const kit::View content = RemoteImage(shot, size.width(), kit::ContentMode::Fill, QStringLiteral("jpg")).view();
         const kit::View tile = WidgetStyle::mediaTile(content, size, factor);
-        tiles.push_back(
-            selectable(tile, screenshotIndex(choice, int(j))).id(QStringLiteral("shot-%1").arg(j)).tag(QStringLiteral("strip.tile")));
+        tiles.push_back(selectable(tile, screenshotIndex(choice, int(j)))
+                            .id(QStringLiteral("shot-%1").arg(j))
+                            .tag(QStringLiteral("strip.tile")));
     }
-    return horizontalStrip(
-        kit::hstack(kit::VAlign::Top, WidgetStyle::sane(spacing), std::move(tiles)).padding(kit::Edge::Horizontal, WidgetStyle::sane(margin)));
+    return horizontalStrip(kit::hstack(kit::VAlign::Top, WidgetStyle::sane(spacing), std::move(tiles))
+                               .padding(kit::Edge::Horizontal, WidgetStyle::sane(margin)));
 }

@@ -12,8 +12,7 @@
 // tests, and given the space above it as its own top padding, so an absent
 // section leaves no gap and the spaces simply add up. The family brings its
 // section list, its spacing rule, its tags and its section views.
-template <typename Section>
-struct SectionColumn {
+template <typename Section> struct SectionColumn {
     QList<Section> sections;
     // Space above a section in points; 0 or less adds none.
     std::function<double(Section)> spaceAbove;

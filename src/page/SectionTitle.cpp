@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <limits>
 
-std::optional<qsizetype> SectionTitle::balancedBreak(const QString &title,
-                                                     const std::function<double(QStringView)> &width, double room,
-                                                     double trailing)
+std::optional<qsizetype> SectionTitle::balancedBreak(const QString &title, const std::function<double(QStringView)> &width,
+                                                     double room, double trailing)
 {
     const QStringView whole(title);
     if (width(whole.trimmed()) + trailing <= room)
@@ -35,17 +34,17 @@ std::optional<qsizetype> SectionTitle::balancedBreak(const QString &title,
     return best ? best : firstLineFits ? firstLineFits : any;
 }
 
-kit::View SectionTitle::lines(kit::Context &context, const QString &title, const IOSTextSize &size,
-                              const IOSPalette &colors, const std::optional<QString> &chevronTag, double room)
+kit::View SectionTitle::lines(kit::Context &context, const QString &title, const IOSTextSize &size, const IOSPalette &colors,
+                              const std::optional<QString> &chevronTag, double room)
 {
     const kit::Font font = size.font(IOSTextStyle::title2, kit::Weight::Bold);
-    const kit::Font chevronFont = kit::Font::system(size.pointSize(IOSTextStyle::title2) * chevronRelativeSize, kit::Weight::Semibold);
+    const kit::Font chevronFont =
+        kit::Font::system(size.pointSize(IOSTextStyle::title2) * chevronRelativeSize, kit::Weight::Semibold);
     const auto words = [font](const QString &line) { return kit::text(line).font(font).lineLimit(1); };
-    const kit::View chevron = chevronTag ? kit::symbol(QStringLiteral("chevron.right"))
-                                               .font(chevronFont)
-                                               .foreground(colors.secondaryText)
-                                               .tag(*chevronTag)
-                                         : kit::empty();
+    const kit::View chevron =
+        chevronTag
+            ? kit::symbol(QStringLiteral("chevron.right")).font(chevronFont).foreground(colors.secondaryText).tag(*chevronTag)
+            : kit::empty();
 
     std::optional<qsizetype> split;
     if (room > 0) {
@@ -55,12 +54,11 @@ kit::View SectionTitle::lines(kit::Context &context, const QString &title, const
         split = balancedBreak(
             title, [&engine, font](QStringView text) { return engine.advance(text, font, 0); }, room, trailing);
     }
-    return split
-        ? kit::vstack(kit::HAlign::Leading, 0,
-                      {words(title.left(*split).trimmed()),
-                       kit::hstack(kit::VAlign::Center, chevronGap, {words(title.mid(*split + 1).trimmed()), chevron})})
-        // One line, or a single word too long for one: it wraps and is cut after a second line.
-        : kit::hstack(kit::VAlign::Center, chevronGap, {kit::text(title).font(font).lineLimit(2), chevron});
+    return split ? kit::vstack(kit::HAlign::Leading, 0,
+                               {words(title.left(*split).trimmed()),
+                                kit::hstack(kit::VAlign::Center, chevronGap, {words(title.mid(*split + 1).trimmed()), chevron})})
+                 // One line, or a single word too long for one: it wraps and is cut after a second line.
+                 : kit::hstack(kit::VAlign::Center, chevronGap, {kit::text(title).font(font).lineLimit(2), chevron});
 }
 
 kit::View SectionTitle::view(const PageScope &s) const

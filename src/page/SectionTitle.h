@@ -24,8 +24,8 @@ struct SectionTitle {
     // title bold in the title style and, when `chevronTag` is given, a
     // chevron so tagged right after its last word; a title too long for
     // `room` (0: not known, it wraps as it will) breaks to balance two lines.
-    static kit::View lines(kit::Context &context, const QString &title, const IOSTextSize &size,
-                           const IOSPalette &colors, const std::optional<QString> &chevronTag, double room);
+    static kit::View lines(kit::Context &context, const QString &title, const IOSTextSize &size, const IOSPalette &colors,
+                           const std::optional<QString> &chevronTag, double room);
 
     static constexpr double chevronGap = 6;
     static constexpr double chevronRelativeSize = 0.82;

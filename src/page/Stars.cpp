@@ -22,7 +22,5 @@ kit::View Stars::view() const
     // A size that is not a usable number draws nothing rather than
     // handing NaN to the layout.
     const double edge = WidgetStyle::sane(size);
-    return kit::hstack(kit::VAlign::Center, spacing(edge), std::move(stars))
-        .font(kit::Font::system(edge))
-        .foreground(color);
+    return kit::hstack(kit::VAlign::Center, spacing(edge), std::move(stars)).font(kit::Font::system(edge)).foreground(color);
 }

@@ -38,15 +38,16 @@ kit::View StatusBar::view() const
     const double w = geometry.width();
     kit::View bar;
     if (geometry.isPad()) {
-        bar = kit::hstack(kit::VAlign::Center, 6,
-                          {kit::text(time).font(kit::Font::system(14, kit::Weight::Semibold)).tag(QStringLiteral("statusbar.time")),
-                           kit::text(date).font(kit::Font::system(14, kit::Weight::Semibold)).tag(QStringLiteral("statusbar.date")),
-                           kit::spacer(), kit::symbol(QStringLiteral("cellularbars")), kit::symbol(QStringLiteral("wifi")),
-                           kit::symbol(QStringLiteral("battery.100")).font(kit::Font::system(17))})
-                  .font(kit::Font::system(13, kit::Weight::Semibold))
-                  .padding(kit::Edge::Horizontal, 14)
-                  .frame(w, padHeight)
-                  .tag(QStringLiteral("statusbar.row"));
+        bar =
+            kit::hstack(kit::VAlign::Center, 6,
+                        {kit::text(time).font(kit::Font::system(14, kit::Weight::Semibold)).tag(QStringLiteral("statusbar.time")),
+                         kit::text(date).font(kit::Font::system(14, kit::Weight::Semibold)).tag(QStringLiteral("statusbar.date")),
+                         kit::spacer(), kit::symbol(QStringLiteral("cellularbars")), kit::symbol(QStringLiteral("wifi")),
+                         kit::symbol(QStringLiteral("battery.100")).font(kit::Font::system(17))})
+                .font(kit::Font::system(13, kit::Weight::Semibold))
+                .padding(kit::Edge::Horizontal, 14)
+                .frame(w, padHeight)
+                .tag(QStringLiteral("statusbar.row"));
     } else {
         const PhoneLayout l = phoneLayout(geometry);
         const kit::View clock = kit::text(time)
@@ -54,13 +55,12 @@ kit::View StatusBar::view() const
                                     .frame(l.timeWidth, std::nullopt)
                                     .tag(QStringLiteral("statusbar.time"))
                                     .padding(kit::Edge::Leading, -l.timeShift);
-        const kit::View symbols =
-            kit::hstack(kit::VAlign::Center, 6,
-                        {kit::symbol(QStringLiteral("cellularbars")), kit::symbol(QStringLiteral("wifi")),
-                         kit::symbol(QStringLiteral("battery.100")).font(kit::Font::system(19))})
-                .font(kit::Font::system(15, kit::Weight::Semibold))
-                .frame(l.symbolsWidth, std::nullopt)
-                .tag(QStringLiteral("statusbar.symbols"));
+        const kit::View symbols = kit::hstack(kit::VAlign::Center, 6,
+                                              {kit::symbol(QStringLiteral("cellularbars")), kit::symbol(QStringLiteral("wifi")),
+                                               kit::symbol(QStringLiteral("battery.100")).font(kit::Font::system(19))})
+                                      .font(kit::Font::system(15, kit::Weight::Semibold))
+                                      .frame(l.symbolsWidth, std::nullopt)
+                                      .tag(QStringLiteral("statusbar.symbols"));
         bar = kit::hstack({clock, kit::spacer(), symbols})
                   .padding(kit::Edge::Leading, l.leadingPadding)
                   .padding(kit::Edge::Trailing, l.trailingPadding)

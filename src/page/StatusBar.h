@@ -24,13 +24,13 @@ struct StatusBar {
 
     // The phone form's measures for a screen (or Mac page) width W.
     struct PhoneLayout {
-        double timeWidth = 0;     // frame of "9:41", 0.2 W
-        double timeShift = 0;     // moved towards the leading edge, 0.021 W
-        double leadingPadding = 0; // 0.06 W
+        double timeWidth = 0;       // frame of "9:41", 0.2 W
+        double timeShift = 0;       // moved towards the leading edge, 0.021 W
+        double leadingPadding = 0;  // 0.06 W
         double trailingPadding = 0; // 0.032 W
-        double symbolsWidth = 0;  // frame of the symbol group, 0.24 W
-        double topPadding = 0;    // pushes the row down under a tall top inset
-        double height = 44;       // the row's height
+        double symbolsWidth = 0;    // frame of the symbol group, 0.24 W
+        double topPadding = 0;      // pushes the row down under a tall top inset
+        double height = 44;         // the row's height
     };
     static PhoneLayout phoneLayout(const ChromeGeometry &geometry);
 

@@ -48,9 +48,8 @@ RelativeAmount relativeAmount(const QDateTime &date, const QDateTime &now)
         URelativeDateTimeUnit unit;
     };
     static constexpr Step steps[] = {
-        {UCAL_YEAR, UDAT_REL_UNIT_YEAR},        {UCAL_MONTH, UDAT_REL_UNIT_MONTH},
-        {UCAL_WEEK_OF_MONTH, UDAT_REL_UNIT_WEEK}, {UCAL_DATE, UDAT_REL_UNIT_DAY},
-        {UCAL_HOUR_OF_DAY, UDAT_REL_UNIT_HOUR}, {UCAL_MINUTE, UDAT_REL_UNIT_MINUTE},
+        {UCAL_YEAR, UDAT_REL_UNIT_YEAR},     {UCAL_MONTH, UDAT_REL_UNIT_MONTH},      {UCAL_WEEK_OF_MONTH, UDAT_REL_UNIT_WEEK},
+        {UCAL_DATE, UDAT_REL_UNIT_DAY},      {UCAL_HOUR_OF_DAY, UDAT_REL_UNIT_HOUR}, {UCAL_MINUTE, UDAT_REL_UNIT_MINUTE},
         {UCAL_SECOND, UDAT_REL_UNIT_SECOND},
     };
     for (const Step &step : steps) {
@@ -87,8 +86,7 @@ QString StoreStrings::localeName() const
 
 QLocale StoreStrings::locale() const
 {
-    return m_german ? QLocale(QLocale::German, QLocale::Germany)
-                    : QLocale(QLocale::English, QLocale::UnitedStates);
+    return m_german ? QLocale(QLocale::German, QLocale::Germany) : QLocale(QLocale::English, QLocale::UnitedStates);
 }
 
 QString StoreStrings::ratings(qint64 count) const
@@ -106,8 +104,7 @@ QString StoreStrings::decimal(double value) const
 
 QString StoreStrings::moreLanguages(qint64 count) const
 {
-    return QStringLiteral("+ ") + QString::number(count)
-        + (m_german ? QStringLiteral(" weitere") : QStringLiteral(" More"));
+    return QStringLiteral("+ ") + QString::number(count) + (m_german ? QStringLiteral(" weitere") : QStringLiteral(" More"));
 }
 
 QString StoreStrings::relative(const QDateTime &date) const
@@ -126,8 +123,7 @@ QString StoreStrings::relative(const QDateTime &date, const QDateTime &now) cons
     const RelativeAmount amount = relativeAmount(date, now);
     UErrorCode status = U_ZERO_ERROR;
     const icu::Locale icuLocale(m_german ? "de_DE" : "en_US");
-    icu::RelativeDateTimeFormatter formatter(icuLocale, nullptr, UDAT_STYLE_SHORT,
-                                             UDISPCTX_CAPITALIZATION_NONE, status);
+    icu::RelativeDateTimeFormatter formatter(icuLocale, nullptr, UDAT_STYLE_SHORT, UDISPCTX_CAPITALIZATION_NONE, status);
     icu::UnicodeString text;
     if (U_SUCCESS(status))
         formatter.formatNumeric(double(amount.value), amount.unit, text, status);
@@ -166,11 +162,11 @@ QString StoreStrings::privacyIntro(const QString &developerName) const
 {
     if (m_german)
         return QStringLiteral("Der Entwickler, ") + developerName
-            + QStringLiteral(", hat angegeben, dass die Datenschutzpraktiken der App den unten "
-                             "stehenden Umgang mit Daten einschließen können. ");
+               + QStringLiteral(", hat angegeben, dass die Datenschutzpraktiken der App den unten "
+                                "stehenden Umgang mit Daten einschließen können. ");
     return QStringLiteral("The developer, ") + developerName
-        + QStringLiteral(", indicated that the app\u2019s privacy practices may include handling "
-                         "of data as described below. ");
+           + QStringLiteral(", indicated that the app\u2019s privacy practices may include handling "
+                            "of data as described below. ");
 }
 
 void StoreStrings::setClockForTesting(std::function<QDateTime()> clock)

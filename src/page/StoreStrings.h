@@ -32,10 +32,7 @@ public:
     QLocale locale() const;
 
     // The German or the English literal, as the store language says.
-    QString text(const QString &germanText, const QString &englishText) const
-    {
-        return m_german ? germanText : englishText;
-    }
+    QString text(const QString &germanText, const QString &englishText) const { return m_german ? germanText : englishText; }
 
     // "12.345 Bewertungen" / "12,345 Ratings"; exactly 1 takes the singular.
     QString ratings(qint64 count) const;

@@ -3,8 +3,8 @@
 #include "catalog/WebAddress.h"
 #include "page/ImageCache.h"
 #include "page/PageEnvironment.h"
-#include "page/VideoPlayback.h"
 #include "page/RemoteImage.h"
+#include "page/VideoPlayback.h"
 #include "page/WidgetStyle.h"
 
 #include "kit/LivePicture.h"
@@ -117,8 +117,7 @@ kit::View StripVideo::view() const
     const VideoPreview preview = video;
     const double width = pointWidth;
     return kit::component(QStringLiteral("StripVideo"), [preview, width](kit::Context &context) {
-        const kit::View poster =
-            RemoteImage(preview.previewFrame, width, kit::ContentMode::Fill, QStringLiteral("jpg")).view();
+        const kit::View poster = RemoteImage(preview.previewFrame, width, kit::ContentMode::Fill, QStringLiteral("jpg")).view();
         const auto address = playableAddress(preview);
         if (PageEnvironment::staticRendering(context.env()) || !address)
             return poster;
@@ -146,8 +145,8 @@ kit::View StripVideo::view() const
             return poster;
         }
         return kit::zstack({poster, kit::livePicture(playback.picture(), kit::ContentMode::Fill)
-                                       .allowsHitTesting(false)
-                                       .tag(QStringLiteral("strip.video.frame"))})
+                                        .allowsHitTesting(false)
+                                        .tag(QStringLiteral("strip.video.frame"))})
             .clipped();
     });
 }

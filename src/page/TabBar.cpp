@@ -49,7 +49,8 @@ kit::View TabBar::view() const
         const QStringList names = titles(self.strings.german());
         const QColor itemColour = WidgetStyle::primary(scheme);
         auto glass = [&](kit::View content) {
-            return content.background(kit::fill(capsule, palette.glassFill).shadow(palette.barShadow, barShadowRadius, 0, barShadowOffsetY))
+            return content
+                .background(kit::fill(capsule, palette.glassFill).shadow(palette.barShadow, barShadowRadius, 0, barShadowOffsetY))
                 .overlay(kit::stroke(capsule, palette.glassRing, 0.5));
         };
 
@@ -82,7 +83,8 @@ kit::View TabBar::view() const
         std::vector<kit::View> items;
         for (int i = 0; i < 5; ++i) {
             const bool selected = i == selectedIndex;
-            std::vector<kit::View> parts{kit::symbol(self.symbols.value(i)).font(kit::Font::system(wide ? 15 : 22, kit::Weight::Medium))};
+            std::vector<kit::View> parts{
+                kit::symbol(self.symbols.value(i)).font(kit::Font::system(wide ? 15 : 22, kit::Weight::Medium))};
             if (!wide)
                 parts.push_back(kit::text(names.value(i)).font(kit::Font::system(10, kit::Weight::Semibold)).lineLimit(1));
             kit::View item = kit::vstack(kit::HAlign::Center, 3, std::move(parts))

@@ -4,10 +4,7 @@
 #include "page/PageMetrics.h"
 #include "page/WidgetStyle.h"
 
-TopButtons::TopButtons(const PageMetrics &metrics, bool lightContent)
-    : TopButtons(ChromeGeometry::of(metrics), lightContent)
-{
-}
+TopButtons::TopButtons(const PageMetrics &metrics, bool lightContent) : TopButtons(ChromeGeometry::of(metrics), lightContent) {}
 
 TopButtons::TopButtons(ChromeGeometry geometry, bool lightContent) : geometry(geometry), lightContent(lightContent) {}
 

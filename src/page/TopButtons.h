@@ -18,10 +18,10 @@ struct TopButtons {
     kit::View view() const;
 
     struct Layout {
-        double circle = 44;      // edge of a circle's square frame
+        double circle = 44; // edge of a circle's square frame
         double symbolSize = 20;
-        double sidePadding = 0;  // from the screen edges
-        double topPadding = 0;   // from the top of the screen
+        double sidePadding = 0; // from the screen edges
+        double topPadding = 0;  // from the top of the screen
     };
     static Layout layout(const ChromeGeometry &geometry);
 };

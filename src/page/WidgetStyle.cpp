@@ -29,9 +29,7 @@ kit::View mediaTile(kit::View content, QSizeF size, double cornerFactor)
 {
     const double radius = sane(cornerFactor * size.width());
     const kit::Shape shape = kit::Shape::roundedRectangle(radius, kit::CornerStyle::Continuous);
-    return content.frame(size.width(), size.height())
-        .clipShape(shape)
-        .overlay(kit::stroke(shape, tileBorder(), 0.5));
+    return content.frame(size.width(), size.height()).clipShape(shape).overlay(kit::stroke(shape, tileBorder(), 0.5));
 }
 
 kit::Fill familySharingGradient(kit::ColorScheme scheme)

@@ -10,15 +10,15 @@
 namespace YuvImage {
 
 struct Planes {
-    QSize size;                // luma samples
+    QSize size; // luma samples
     const uchar *y = nullptr;
     int yStride = 0;
-    const uchar *u = nullptr;  // Cb
-    const uchar *v = nullptr;  // Cr
+    const uchar *u = nullptr; // Cb
+    const uchar *v = nullptr; // Cr
     int uvStride = 0;
-    int uvStep = 1;            // 2 where Cb and Cr interleave (NV12, NV21)
-    bool fullRange = false;    // 0..255 instead of the video range 16..235
-    bool bt709 = false;        // else BT.601
+    int uvStep = 1;         // 2 where Cb and Cr interleave (NV12, NV21)
+    bool fullRange = false; // 0..255 instead of the video range 16..235
+    bool bt709 = false;     // else BT.601
 };
 
 // An RGB32 image of `planes.size`; null for an empty size or missing planes.

@@ -30,8 +30,7 @@ constexpr int kBlankRunRows = 4;
 // instead of 128. On the demo pages that is a fifth less deflate time for
 // files 0.1-1.3 % larger than with the full search, still 0.5-5 % smaller
 // than Qt's writer makes them.
-struct Tune
-{
+struct Tune {
     int good, lazy, nice, chain;
 };
 constexpr Tune kDefaultTune{8, 16, 128, 32};
@@ -49,8 +48,7 @@ std::array<unsigned char, 2> zlibHeader(int level)
 // Bytes left as the allocator gives them: a page is only touched where it is
 // written, and every fresh page costs a fault on its first touch (most of a
 // group's output bound is never written).
-class Bytes
-{
+class Bytes {
 public:
     uchar *data() { return bytes.get(); }
     const uchar *data() const { return bytes.get(); }
@@ -73,8 +71,7 @@ private:
 };
 
 // Buffers of one group of rows, reused group after group.
-struct Slot
-{
+struct Slot {
     int group = -1; // -1: free
     int rows = 0;   // rows of the group
     // The row above, then the group's rows, each behind a byte for its filter
@@ -93,8 +90,7 @@ struct Slot
 };
 
 // A worker's own compressor and scratch rows.
-struct Worker
-{
+struct Worker {
     z_stream zs{};
     bool ready = false;
     std::vector<uchar> scratch;
@@ -103,8 +99,7 @@ struct Worker
 
 } // namespace
 
-struct ParallelPngEncoder::Private
-{
+struct ParallelPngEncoder::Private {
     int width = 0;
     int height = 0;
     PngRows::Channels channels = PngRows::Channels::rgb;
@@ -241,8 +236,8 @@ bool ParallelPngEncoder::addRows(const QImage &band)
     // Translucent premultiplied pixels are straightened the way Qt does it
     // (its rounding differs from qUnpremultiply's); opaque ones need nothing.
     const QImage rows = d->channels == PngRows::Channels::rgba && band.format() == QImage::Format_ARGB32_Premultiplied
-        ? band.convertToFormat(QImage::Format_ARGB32)
-        : band;
+                            ? band.convertToFormat(QImage::Format_ARGB32)
+                            : band;
     for (int y = 0; y < rows.height(); ++y) {
         const int group = d->rowsIn / d->groupRows;
         if (!d->filling) {
@@ -333,8 +328,8 @@ bool ParallelPngEncoder::Private::deflateGroup(Worker &w, Slot &slot, const Slot
     } else if (deflateReset(&w.zs) != Z_OK || deflateParams(&w.zs, level, Z_DEFAULT_STRATEGY) != Z_OK) {
         return false;
     }
-    if (level == Z_DEFAULT_COMPRESSION && deflateTune(&w.zs, kDefaultTune.good, kDefaultTune.lazy, kDefaultTune.nice,
-                                                      kDefaultTune.chain) != Z_OK)
+    if (level == Z_DEFAULT_COMPRESSION
+        && deflateTune(&w.zs, kDefaultTune.good, kDefaultTune.lazy, kDefaultTune.nice, kDefaultTune.chain) != Z_OK)
         return false;
     if (above) {
         const size_t size = std::min(kWindow, filteredSize(*above));
@@ -392,8 +387,7 @@ bool ParallelPngEncoder::Private::deflateGroup(Worker &w, Slot &slot, const Slot
             strategy = wanted;
         }
         const bool end = row + rows == slot.rows;
-        if (!run(filtered(slot) + size_t(row) * filteredRow, size_t(rows) * filteredRow,
-                 end ? endFlush : Z_NO_FLUSH))
+        if (!run(filtered(slot) + size_t(row) * filteredRow, size_t(rows) * filteredRow, end ? endFlush : Z_NO_FLUSH))
             return false;
         row += rows;
     }

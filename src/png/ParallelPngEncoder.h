@@ -23,11 +23,9 @@
 //   the groups' sums.
 //
 // One caller thread at a time.
-class ParallelPngEncoder
-{
+class ParallelPngEncoder {
 public:
-    struct Options
-    {
+    struct Options {
         PngRows::Channels channels = PngRows::Channels::rgb;
         int threads = 0;   // <= 0: the shared pool (WorkerPool::shared())
         int groupRows = 0; // <= 0: about kGroupBytes of samples per group

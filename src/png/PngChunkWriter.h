@@ -9,14 +9,12 @@
 // Writes the framing of a PNG file to a byte sink: the signature and chunks
 // (length, type, data, CRC). A chunk's data may come in pieces, so a block
 // of compressed rows needs no copy to gain its zlib header or trailer.
-class PngChunkWriter
-{
+class PngChunkWriter {
 public:
     // Takes bytes in file order; false when they could not be kept.
     using Sink = std::function<bool(const unsigned char *data, size_t size)>;
 
-    struct Piece
-    {
+    struct Piece {
         const unsigned char *data;
         size_t size;
     };

@@ -30,7 +30,8 @@ inline uint8_t paethPredictor(int16_t a, int16_t b, int16_t c)
 // Filters one row and sums it in the same pass (one read of the row instead
 // of two). `lead` bytes have no pixel to their left.
 template <Filter F>
-[[gnu::always_inline]] inline uint64_t filterAndSum(const uchar *prior, const uchar *row, size_t bytes, size_t lead, int bpp, uchar *out)
+[[gnu::always_inline]] inline uint64_t filterAndSum(const uchar *prior, const uchar *row, size_t bytes, size_t lead, int bpp,
+                                                    uchar *out)
 {
     uint64_t sum = 0;
     for (size_t i = 0; i < lead; ++i) {
@@ -70,8 +71,7 @@ template <Filter F>
 
 bool acceptsFormat(QImage::Format format)
 {
-    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32
-        || format == QImage::Format_ARGB32_Premultiplied;
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 || format == QImage::Format_ARGB32_Premultiplied;
 }
 
 namespace {
@@ -189,8 +189,7 @@ const bool hasWideLanes = __builtin_cpu_supports("avx2");
 
 FilteredRow filterAdaptive(const uchar *prior, const uchar *row, size_t bytes, int bpp, uchar *scratch, uchar *out)
 {
-    return hasWideLanes ? filterWide(prior, row, bytes, bpp, scratch, out)
-                        : filterBaseline(prior, row, bytes, bpp, scratch, out);
+    return hasWideLanes ? filterWide(prior, row, bytes, bpp, scratch, out) : filterBaseline(prior, row, bytes, bpp, scratch, out);
 }
 
 } // namespace PngRows

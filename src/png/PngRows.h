@@ -12,7 +12,10 @@ namespace PngRows {
 
 enum class Channels { rgb = 3, rgba = 4 };
 
-inline constexpr int bytesPerPixel(Channels c) { return int(c); }
+inline constexpr int bytesPerPixel(Channels c)
+{
+    return int(c);
+}
 
 // Whether `format` can be fed to `convert` (32-bit pixels as QImage keeps
 // them: B, G, R, A bytes in memory on the little-endian machines we build for).
@@ -28,8 +31,7 @@ void convert(const uchar *pixels, QImage::Format format, int width, Channels cha
 enum class Filter : uint8_t { none = 0, sub = 1, up = 2, average = 3, paeth = 4 };
 
 // How a row was filtered.
-struct FilteredRow
-{
+struct FilteredRow {
     Filter filter = Filter::none;
     bool blank = false; // every filtered byte (after the filter byte) is zero
 };

@@ -11,8 +11,7 @@
 // (first posted, first started). Each job learns the index of the thread it
 // runs on, so callers can keep per-thread state (a compressor, scratch rows)
 // and reuse it job after job. The destructor runs what is queued, then joins.
-class WorkerPool
-{
+class WorkerPool {
 public:
     using Job = std::function<void(int worker)>;
 

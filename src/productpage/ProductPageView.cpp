@@ -23,8 +23,7 @@ namespace {
 using namespace ProductPageChrome;
 
 // What the page's chrome shows for a scroll offset.
-struct ChromePhase
-{
+struct ChromePhase {
     bool fades = false;
     bool scrolled = false;
     bool operator==(const ChromePhase &) const = default;
@@ -95,10 +94,11 @@ kit::View ProductPageView::chrome(bool scrolled) const
                                          .frame(kit::FlexFrame{.maxHeight = kit::infinity, .alignment = kit::Alignment::bottom()})
                                          .transition(kit::Transition::moveAndFade(kit::Edge::Bottom))
                                          .tag(QStringLiteral("page.buyBar"));
-            return kit::zstack(kit::Alignment::top(),
-                               {topButtons,
-                                StatusBar(m, barColor, fixedDate(d.strings().german())).view().tag(QStringLiteral("page.statusBar")),
-                                kit::when(scrolled, buyBar)})
+            return kit::zstack(
+                       kit::Alignment::top(),
+                       {topButtons,
+                        StatusBar(m, barColor, fixedDate(d.strings().german())).view().tag(QStringLiteral("page.statusBar")),
+                        kit::when(scrolled, buyBar)})
                 .frame(screen.width(), screen.height(), kit::Alignment::top())
                 .tag(QStringLiteral("page.chrome"));
         }
@@ -141,9 +141,7 @@ kit::View ProductPageView::scrollingPage() const
         const QSizeF screen = m.screen();
         const QColor base = baseColor(ctx.env().colorScheme);
         const auto openGallery = [gallery](int index) mutable { gallery.set(index, animation(Action::openGallery)); };
-        const auto closeGallery = [gallery]() mutable {
-            gallery.set(std::nullopt, animation(Action::closeGallery));
-        };
+        const auto closeGallery = [gallery]() mutable { gallery.set(std::nullopt, animation(Action::closeGallery)); };
         const auto openSubpage = [subpage](Subpage page) mutable { subpage.set(page, animation(Action::openSubpage)); };
         const auto back = [subpage]() mutable { subpage.set(std::nullopt, animation(Action::closeSubpage)); };
 
@@ -181,8 +179,7 @@ kit::View ProductPageView::scrollingPage() const
         TabBar tabBar(d.strings(), m);
         tabBar.symbols = tabSymbols();
         layers.push_back(tabBar.view()
-                             .frame(kit::FlexFrame{.maxHeight = kit::infinity,
-                                                   .alignment = {kit::HAlign::Center, tabAlignment}})
+                             .frame(kit::FlexFrame{.maxHeight = kit::infinity, .alignment = {kit::HAlign::Center, tabAlignment}})
                              .zIndex(6)
                              .tag(QStringLiteral("page.tabBar")));
         if (const std::optional<int> index = gallery.get())

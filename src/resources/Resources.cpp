@@ -16,10 +16,10 @@ bool registerFonts()
         return ok;
     done = true;
     const QStringList files = {
-        QStringLiteral(":/fonts/Inter-Light.otf"),    QStringLiteral(":/fonts/Inter-Regular.otf"),
-        QStringLiteral(":/fonts/Inter-Medium.otf"),   QStringLiteral(":/fonts/Inter-SemiBold.otf"),
-        QStringLiteral(":/fonts/Inter-Bold.otf"),     QStringLiteral(":/fonts/Inter-ExtraBold.otf"),
-        QStringLiteral(":/fonts/Inter-Black.otf"),    QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"),
+        QStringLiteral(":/fonts/Inter-Light.otf"),  QStringLiteral(":/fonts/Inter-Regular.otf"),
+        QStringLiteral(":/fonts/Inter-Medium.otf"), QStringLiteral(":/fonts/Inter-SemiBold.otf"),
+        QStringLiteral(":/fonts/Inter-Bold.otf"),   QStringLiteral(":/fonts/Inter-ExtraBold.otf"),
+        QStringLiteral(":/fonts/Inter-Black.otf"),  QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"),
     };
     for (const QString &file : files) {
         if (QFontDatabase::addApplicationFont(file) < 0)
@@ -28,8 +28,14 @@ bool registerFonts()
     return ok;
 }
 
-QString textFamily() { return QStringLiteral("Inter"); }
-QString symbolFamily() { return QStringLiteral("Material Icons"); }
+QString textFamily()
+{
+    return QStringLiteral("Inter");
+}
+QString symbolFamily()
+{
+    return QStringLiteral("Material Icons");
+}
 
 QString translationPath(const QString &language)
 {

@@ -31,8 +31,7 @@ DeveloperApp DeveloperApp::from(const CatalogResponse::Item &item)
     return app;
 }
 
-QList<DeveloperSection> developerSections(const QList<DeveloperApp> &apps, DeviceFamily family,
-                                          const StoreStrings &strings)
+QList<DeveloperSection> developerSections(const QList<DeveloperApp> &apps, DeviceFamily family, const StoreStrings &strings)
 {
     const auto heading = [&](const QString &word) -> QString {
         return word + strings.text(QStringLiteral("-Apps"), QStringLiteral(" Apps"));
@@ -47,9 +46,13 @@ QList<DeveloperSection> developerSections(const QList<DeveloperApp> &apps, Devic
     case DeviceFamily::mac:
         sections = {{heading(QStringLiteral("Mac")), mac}, {heading(QStringLiteral("iPhone")), ios}};
         break;
-    case DeviceFamily::iPad: sections = {{heading(QStringLiteral("iPad")), ios}}; break;
+    case DeviceFamily::iPad:
+        sections = {{heading(QStringLiteral("iPad")), ios}};
+        break;
     case DeviceFamily::iPhone:
-    case DeviceFamily::duo: sections = {{heading(QStringLiteral("iPhone")), ios}}; break;
+    case DeviceFamily::duo:
+        sections = {{heading(QStringLiteral("iPhone")), ios}};
+        break;
     }
     sections.removeIf([](const DeveloperSection &section) { return section.apps.isEmpty(); });
     return sections;

@@ -39,5 +39,4 @@ struct DeveloperSection {
 // The sections a page of `family` shows, non-empty ones only: phones and the
 // iPad list the iOS apps under their own name (never a Mac-only app); the
 // Mac lists its Mac apps first, then the iOS apps under "iPhone".
-QList<DeveloperSection> developerSections(const QList<DeveloperApp> &apps, DeviceFamily family,
-                                          const StoreStrings &strings);
+QList<DeveloperSection> developerSections(const QList<DeveloperApp> &apps, DeviceFamily family, const StoreStrings &strings);

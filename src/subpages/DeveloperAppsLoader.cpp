@@ -48,8 +48,8 @@ void DeveloperAppsLoader::load()
     run(weak_from_this(), ++m_ticket, m_key, m_developer, m_fallback, m_abort);
 }
 
-std::shared_ptr<DeveloperAppsLoader> DeveloperAppsLoader::live(const std::weak_ptr<DeveloperAppsLoader> &loader,
-                                                               quint64 ticket, const RequestAbort &abort)
+std::shared_ptr<DeveloperAppsLoader> DeveloperAppsLoader::live(const std::weak_ptr<DeveloperAppsLoader> &loader, quint64 ticket,
+                                                               const RequestAbort &abort)
 {
     std::shared_ptr<DeveloperAppsLoader> self = loader.lock();
     if (!self || abort.isAborted() || !self->m_running || self->m_ticket != ticket)

@@ -5,9 +5,9 @@
 #include "subpages/DeveloperApp.h"
 #include "subpages/LoadKey.h"
 
+#include <QCoro/QCoroTask>
 #include <QList>
 #include <QStringList>
-#include <QCoro/QCoroTask>
 #include <functional>
 #include <memory>
 #include <optional>

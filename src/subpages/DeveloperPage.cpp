@@ -15,8 +15,7 @@ kit::View DeveloperPage::view() const
         const IOSTextSize t = PageEnvironment::iosTextSize(context.env());
         const StoreStrings &strings = self.data.strings();
 
-        kit::State<LoaderPtr> state =
-            context.state<LoaderPtr>(QStringLiteral("loader"), std::make_shared<DeveloperAppsLoader>());
+        kit::State<LoaderPtr> state = context.state<LoaderPtr>(QStringLiteral("loader"), std::make_shared<DeveloperAppsLoader>());
         const LoaderPtr loader = state.get();
         loader->onChange = [state]() mutable { state.set(state.get()); };
         loader->setData(self.data);
@@ -24,8 +23,7 @@ kit::View DeveloperPage::view() const
 
         std::vector<kit::View> column;
         if (const auto &apps = loader->apps()) {
-            const QList<DeveloperSection> sections =
-                developerSections(*apps, self.metrics.family(), strings);
+            const QList<DeveloperSection> sections = developerSections(*apps, self.metrics.family(), strings);
             for (const DeveloperSection &section : sections) {
                 column.push_back(kit::text(section.heading)
                                      .font(t.font(IOSTextStyle::title2, kit::Weight::Bold))

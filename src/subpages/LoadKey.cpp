@@ -2,8 +2,7 @@
 
 LoadKey LoadKey::of(const Product &product)
 {
-    return {product.id, product.storefront,
-            product.requestedLanguage ? product.requestedLanguage : product.storefrontLanguage};
+    return {product.id, product.storefront, product.requestedLanguage ? product.requestedLanguage : product.storefrontLanguage};
 }
 
 QString LoadKey::text() const

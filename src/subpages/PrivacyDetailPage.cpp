@@ -8,8 +8,7 @@
 
 namespace {
 
-template <typename T>
-QList<T> orEmpty(const std::optional<QList<T>> &list)
+template <typename T> QList<T> orEmpty(const std::optional<QList<T>> &list)
 {
     return list.value_or(QList<T>{});
 }

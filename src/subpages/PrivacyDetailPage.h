@@ -37,8 +37,7 @@ struct PrivacyDetailPage {
     static double symbolSize(IOSTextSize size, double n);
 
     // One row per category: its symbol, name and data types.
-    static kit::View categories(const QList<PrivacyInfo::Category> &categories, const IOSPalette &palette,
-                                IOSTextSize size);
+    static kit::View categories(const QList<PrivacyInfo::Category> &categories, const IOSPalette &palette, IOSTextSize size);
 
     static constexpr double cardPadding = 18;
     static constexpr double cardRadius = 22;

@@ -73,21 +73,20 @@ kit::View ReviewCard::view() const
                              .lineLimit(2)
                              .tag(QStringLiteral("review.title")),
                          kit::spacer(8), dateLabel(a.date, QStringLiteral("review.date"))}),
-            kit::hstack(kit::VAlign::FirstTextBaseline, std::nullopt,
-                        {Stars{double(a.rating.value_or(0)), t.pointSize(IOSTextStyle::footnote), starColour()}
-                             .view()
-                             .fixedSize()
-                             .tag(QStringLiteral("review.stars")),
-                         kit::spacer(8),
-                         kit::text(a.userName.value_or(QString()))
-                             .font(t.font(IOSTextStyle::subheadline))
-                             .foreground(palette.secondaryText)
-                             .lineLimit(1)
-                             .tag(QStringLiteral("review.user"))}),
+            kit::hstack(
+                kit::VAlign::FirstTextBaseline, std::nullopt,
+                {Stars{double(a.rating.value_or(0)), t.pointSize(IOSTextStyle::footnote), starColour()}.view().fixedSize().tag(
+                     QStringLiteral("review.stars")),
+                 kit::spacer(8),
+                 kit::text(a.userName.value_or(QString()))
+                     .font(t.font(IOSTextStyle::subheadline))
+                     .foreground(palette.secondaryText)
+                     .lineLimit(1)
+                     .tag(QStringLiteral("review.user"))}),
         };
         if (a.review)
-            parts.push_back(ClampedText{*a.review, reviewLines, more, bodySize, self.textWidth}.view().tag(
-                QStringLiteral("review.text")));
+            parts.push_back(
+                ClampedText{*a.review, reviewLines, more, bodySize, self.textWidth}.view().tag(QStringLiteral("review.text")));
         if (a.developerResponse && a.developerResponse->body) {
             const Review::Response &response = *a.developerResponse;
             const kit::View header =
@@ -96,12 +95,12 @@ kit::View ReviewCard::view() const
                                  .font(t.font(IOSTextStyle::subheadline, kit::Weight::Semibold))
                                  .tag(QStringLiteral("review.responseTitle")),
                              kit::spacer(), dateLabel(response.modified, QStringLiteral("review.responseDate"))});
-            parts.push_back(kit::vstack(kit::HAlign::Leading, 4,
-                                        {header, ClampedText{*response.body, responseLines, more, bodySize, self.textWidth}
-                                                     .view()
-                                                     .tag(QStringLiteral("review.responseText"))})
-                                .padding(kit::Edge::Top, 4)
-                                .tag(QStringLiteral("review.response")));
+            parts.push_back(
+                kit::vstack(kit::HAlign::Leading, 4,
+                            {header, ClampedText{*response.body, responseLines, more, bodySize, self.textWidth}.view().tag(
+                                         QStringLiteral("review.responseText"))})
+                    .padding(kit::Edge::Top, 4)
+                    .tag(QStringLiteral("review.response")));
         }
         const QColor fill = palette.cardFill;
         // Every part takes its ideal height, as in any column that scrolls;

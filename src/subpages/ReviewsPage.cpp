@@ -59,16 +59,15 @@ kit::View ReviewsPage::view() const
         std::vector<kit::View> items;
         if (showsHeader(attributes)) {
             const UserRating &rating = *attributes.userRating;
-            const kit::View average =
-                kit::vstack(kit::HAlign::Leading, 0,
-                            {kit::text(strings.decimal(*rating.value))
-                                 .font(kit::Font::system(averageSize * s, kit::Weight::Heavy))
-                                 .kerning(-2)
-                                 .tag(QStringLiteral("reviews.average")),
-                             kit::text(strings.text(QStringLiteral("von 5"), QStringLiteral("out of 5")))
-                                 .font(t.font(IOSTextStyle::subheadline, kit::Weight::Semibold))
-                                 .foreground(palette.secondaryText)
-                                 .tag(QStringLiteral("reviews.outOf"))});
+            const kit::View average = kit::vstack(kit::HAlign::Leading, 0,
+                                                  {kit::text(strings.decimal(*rating.value))
+                                                       .font(kit::Font::system(averageSize * s, kit::Weight::Heavy))
+                                                       .kerning(-2)
+                                                       .tag(QStringLiteral("reviews.average")),
+                                                   kit::text(strings.text(QStringLiteral("von 5"), QStringLiteral("out of 5")))
+                                                       .font(t.font(IOSTextStyle::subheadline, kit::Weight::Semibold))
+                                                       .foreground(palette.secondaryText)
+                                                       .tag(QStringLiteral("reviews.outOf"))});
             std::vector<kit::View> counts;
             if (showsHistogram(attributes))
                 counts.push_back(RatingHistogram{*rating.ratingCountList}.view().tag(QStringLiteral("reviews.histogram")));
@@ -129,19 +128,21 @@ kit::View ReviewsPage::view() const
                                 .frame(kit::FlexFrame{.maxWidth = kit::infinity})
                                 .padding(kit::Edge::Vertical, spinnerPadding));
             break;
-        case ReviewPaging::Footer::failed: items.push_back(line(SubpageStyle::loadFailed(strings))); break;
+        case ReviewPaging::Footer::failed:
+            items.push_back(line(SubpageStyle::loadFailed(strings)));
+            break;
         case ReviewPaging::Footer::noReviews:
             items.push_back(line(strings.text(QStringLiteral("Noch keine Rezensionen in diesem Land."),
                                               QStringLiteral("No reviews in this country yet."))));
             break;
-        case ReviewPaging::Footer::nothing: break;
+        case ReviewPaging::Footer::nothing:
+            break;
         }
 
         // Shown for a key for the first time: an empty page asks for its first reviews.
         return kit::vstack(kit::HAlign::Leading, 0, std::move(items))
             .padding(kit::Edge::Horizontal, self.metrics.margin())
-            .task(QVariant(key.text()), [weak](kit::CancelToken) {
-                loadIf(weak, [](const ReviewPaging &p) { return p.wantsLoadOnAppear(); });
-            });
+            .task(QVariant(key.text()),
+                  [weak](kit::CancelToken) { loadIf(weak, [](const ReviewPaging &p) { return p.wantsLoadOnAppear(); }); });
     });
 }

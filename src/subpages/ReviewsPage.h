@@ -1,9 +1,9 @@
 #pragma once
 
+#include "catalog/AppAttributes.h"
 #include "kit/View.h"
 #include "page/PageData.h"
 #include "page/PageMetrics.h"
-#include "catalog/AppAttributes.h"
 
 // The sub-page "Bewertungen & Rezensionen" / "Ratings & Reviews": the rating
 // summary (average, "out of 5", histogram, number of ratings), a fixed sort
@@ -27,8 +27,8 @@ struct ReviewsPage {
     // The width the cards' folded texts wrap in.
     static double cardTextWidth(const PageMetrics &metrics);
 
-    static constexpr double averageSize = 70;   // × the text scale
-    static constexpr double countDrop = 13;     // × the text scale
+    static constexpr double averageSize = 70; // × the text scale
+    static constexpr double countDrop = 13;   // × the text scale
     static constexpr double headerGap = 18;
     static constexpr double sortGap = 12;
     static constexpr double cardGap = 12;

@@ -31,10 +31,10 @@ kit::View SubpageBar::view() const
     if (g.macBar)
         return macBar(g).tag(QStringLiteral("subpage.bar"));
     const QColor ink = WidgetStyle::primary(scheme);
-    return kit::zstack(kit::Alignment::top(),
-                       {navBar(g), StatusBar(device, ink, ProductPageChrome::fixedDate(german))
-                                       .view()
-                                       .tag(QStringLiteral("subpage.statusBar"))})
+    return kit::zstack(
+               kit::Alignment::top(),
+               {navBar(g),
+                StatusBar(device, ink, ProductPageChrome::fixedDate(german)).view().tag(QStringLiteral("subpage.statusBar"))})
         .tag(QStringLiteral("subpage.bar"));
 }
 
@@ -70,8 +70,8 @@ kit::View SubpageBar::backButton(const SubpageGeometry &g) const
 kit::View SubpageBar::navBar(const SubpageGeometry &g) const
 {
     const kit::FlexFrame fill{.maxHeight = kit::infinity, .alignment = kit::Alignment::top()};
-    const kit::View band = kit::color(bandColor(scheme)).frame(std::nullopt, g.barHeight).frame(fill).tag(
-        QStringLiteral("subpage.band"));
+    const kit::View band =
+        kit::color(bandColor(scheme)).frame(std::nullopt, g.barHeight).frame(fill).tag(QStringLiteral("subpage.band"));
     const kit::View row = kit::hstack(kit::VAlign::Center, std::nullopt, {backButton(g), kit::spacer()})
                               .padding(kit::Edge::Horizontal, g.buttonInset)
                               .padding(kit::Edge::Top, g.buttonTop)

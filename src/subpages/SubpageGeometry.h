@@ -16,7 +16,7 @@
 struct SubpageGeometry {
     bool wide = false;
     bool macBar = false;
-    double contentWidth = 0;  // the column the pages lay out in
+    double contentWidth = 0; // the column the pages lay out in
     double screenHeight = 0;
     double contentTop = 0;    // scroll content starts below the bar
     double bottomPadding = 0; // room after the content

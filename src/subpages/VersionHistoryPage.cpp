@@ -44,9 +44,8 @@ kit::View VersionHistoryPage::view() const
         std::vector<kit::View> items;
         for (qsizetype i = 0; i < rows.size(); ++i) {
             const Row &row = rows[i];
-            std::vector<kit::View> header{kit::text(row.version).font(t.font(IOSTextStyle::headline)).tag(
-                                              QStringLiteral("version.number")),
-                                          kit::spacer()};
+            std::vector<kit::View> header{
+                kit::text(row.version).font(t.font(IOSTextStyle::headline)).tag(QStringLiteral("version.number")), kit::spacer()};
             if (row.date)
                 header.push_back(kit::text(*row.date)
                                      .font(t.font(IOSTextStyle::subheadline))
@@ -58,8 +57,8 @@ kit::View VersionHistoryPage::view() const
                                             notesWidth(self.metrics)}
                                     .view()
                                     .tag(QStringLiteral("version.notes")));
-            kit::View item = kit::vstack(kit::HAlign::Leading, rowSpacing, std::move(lines))
-                                 .padding(kit::Edge::Vertical, rowPadding);
+            kit::View item =
+                kit::vstack(kit::HAlign::Leading, rowSpacing, std::move(lines)).padding(kit::Edge::Vertical, rowPadding);
             if (row.separator) {
                 // Centred on the row's bottom edge.
                 const kit::View line = kit::color(palette.separator)

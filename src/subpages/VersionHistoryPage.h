@@ -18,10 +18,10 @@ struct VersionHistoryPage {
 
     // One row as drawn; rows are identified by their position.
     struct Row {
-        QString version;             // empty when the entry has none
-        std::optional<QString> date; // only for an entry whose date parses
+        QString version;              // empty when the entry has none
+        std::optional<QString> date;  // only for an entry whose date parses
         std::optional<QString> notes; // only for non-empty notes
-        bool separator = false;      // every row but the last
+        bool separator = false;       // every row but the last
         bool operator==(const Row &) const = default;
     };
     static QList<Row> rows(const PageData &data);

@@ -9,8 +9,8 @@ AppIconStore::AppIconStore(QObject *parent) : QObject(parent), m_network(new QNe
 bool AppIconStore::fetchable(const QString &address)
 {
     const QUrl url(address, QUrl::StrictMode);
-    return url.isValid() && !url.host().isEmpty() &&
-           (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+    return url.isValid() && !url.host().isEmpty()
+           && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
 
 QPixmap AppIconStore::icon(const QString &address)

@@ -97,8 +97,7 @@ void drawApp(QPainter *p, const QStyleOptionViewItem &option, const SidebarRow &
                     captionMetrics.elidedText(*row.app.developer, Qt::ElideRight, width));
     }
     if (row.app.isMac) {
-        const QPixmap badge = SymbolIcon::pixmap(QStringLiteral("macbook"), secondary(option.palette),
-                                                 AppRowLayout::badgeSize);
+        const QPixmap badge = SymbolIcon::pixmap(QStringLiteral("macbook"), secondary(option.palette), AppRowLayout::badgeSize);
         p->drawPixmap(AppRowLayout::badgeRect(r).toRect(), badge);
     }
 }
@@ -113,8 +112,7 @@ void drawSpinner(QPainter *p, const QRectF &rect, int phase, const QPalette &pal
         color.setAlphaF(0.15 + 0.1 * ((i + phase) % 8));
         const double angle = i * M_PI / 4;
         p->setPen(QPen(color, 2, Qt::SolidLine, Qt::RoundCap));
-        p->drawLine(c + QPointF(std::cos(angle) * 4, std::sin(angle) * 4),
-                    c + QPointF(std::cos(angle) * 7, std::sin(angle) * 7));
+        p->drawLine(c + QPointF(std::cos(angle) * 4, std::sin(angle) * 4), c + QPointF(std::cos(angle) * 7, std::sin(angle) * 7));
     }
     p->restore();
 }
@@ -198,8 +196,8 @@ bool AppRowDelegate::helpEvent(QHelpEvent *event, QAbstractItemView *view, const
                                const QModelIndex &index)
 {
     const SidebarRow *row = rowAt(index);
-    if (row && row->kind == SidebarRow::Kind::app && row->app.isMac &&
-        AppRowLayout::badgeRect(option.rect).contains(event->pos())) {
+    if (row && row->kind == SidebarRow::Kind::app && row->app.isMac
+        && AppRowLayout::badgeRect(option.rect).contains(event->pos())) {
         QToolTip::showText(event->globalPos(), wtr("Mac-App"), view);
         return true;
     }

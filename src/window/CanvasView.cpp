@@ -8,6 +8,7 @@
 #include "window/WindowColors.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,7 +17,6 @@
 #include <QStackedLayout>
 #include <QTimer>
 #include <QToolButton>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -110,7 +110,7 @@ CanvasView::CanvasView(AppModel &model, QWidget *parent) : QWidget(parent), m_mo
 QWidget *CanvasView::makeWelcome()
 {
     auto *description = new QLabel(wtr("Suche links im App Store, oder hinterlege deine Entwickler-ID – dann stehen "
-                                      "deine Apps direkt in der Seitenleiste."));
+                                       "deine Apps direkt in der Seitenleiste."));
     QWidget *page = unavailable(QStringLiteral("app.badge.checkmark"), wtr("Wähle eine App"), description, this);
     page->setObjectName(QStringLiteral("canvas.welcome"));
     // The settings link and the tip note come with the settings window.
@@ -190,11 +190,21 @@ void CanvasView::follow()
 {
     m_state = CanvasStates::of(m_model);
     switch (m_state) {
-    case CanvasState::welcome: m_pages->setCurrentWidget(m_welcome); break;
-    case CanvasState::stage: m_pages->setCurrentWidget(m_stagePage); break;
-    case CanvasState::loading: m_pages->setCurrentWidget(m_loading); break;
-    case CanvasState::error: m_pages->setCurrentWidget(m_error); break;
-    case CanvasState::waiting: m_pages->setCurrentWidget(m_waiting); break;
+    case CanvasState::welcome:
+        m_pages->setCurrentWidget(m_welcome);
+        break;
+    case CanvasState::stage:
+        m_pages->setCurrentWidget(m_stagePage);
+        break;
+    case CanvasState::loading:
+        m_pages->setCurrentWidget(m_loading);
+        break;
+    case CanvasState::error:
+        m_pages->setCurrentWidget(m_error);
+        break;
+    case CanvasState::waiting:
+        m_pages->setCurrentWidget(m_waiting);
+        break;
     }
     m_errorText->setText(m_model.loaded().error().value_or(QString()));
 

@@ -32,8 +32,7 @@ void DeliveryBadge::setChoice(const std::optional<MediaChoice> &choice, bool com
 
 QColor DeliveryBadge::tint() const
 {
-    return DeliveryBadgeText::tint(DeliveryBadgeText::state(m_choice),
-                                   WindowColors::muted(this));
+    return DeliveryBadgeText::tint(DeliveryBadgeText::state(m_choice), WindowColors::muted(this));
 }
 
 QSize DeliveryBadge::sizeHint() const
@@ -71,6 +70,5 @@ void DeliveryBadge::paintEvent(QPaintEvent *)
     p.drawPixmap(QRect(kPadX, iconTop, kIcon, kIcon), SymbolIcon::pixmap(symbol, t, kIcon));
     p.setPen(palette().color(QPalette::WindowText));
     const QRect textRect(kPadX + kIcon + kIconGap, 0, width() - 2 * kPadX - kIcon - kIconGap, height());
-    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
-               fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
+    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft, fontMetrics().elidedText(text(), Qt::ElideRight, textRect.width()));
 }

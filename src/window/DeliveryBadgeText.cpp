@@ -1,6 +1,6 @@
 #include "window/DeliveryBadgeText.h"
-#include "window/WindowText.h"
 #include "window/WindowColors.h"
+#include "window/WindowText.h"
 
 #include "devices/MediaKeys.h"
 
@@ -12,9 +12,12 @@ State state(const std::optional<MediaChoice> &choice)
     if (!choice)
         return State::loading;
     switch (choice->status()) {
-    case MediaChoice::Status::missing: return State::missing;
-    case MediaChoice::Status::native: return State::native;
-    case MediaChoice::Status::fallback: break;
+    case MediaChoice::Status::missing:
+        return State::missing;
+    case MediaChoice::Status::native:
+        return State::native;
+    case MediaChoice::Status::fallback:
+        break;
     }
     return State::fallback;
 }
@@ -46,10 +49,14 @@ QString text(const std::optional<MediaChoice> &choice, bool compact)
 QString symbol(State state)
 {
     switch (state) {
-    case State::loading: return QStringLiteral("hourglass");
-    case State::missing: return QStringLiteral("xmark.circle.fill");
-    case State::native: return QStringLiteral("checkmark.circle.fill");
-    case State::fallback: break;
+    case State::loading:
+        return QStringLiteral("hourglass");
+    case State::missing:
+        return QStringLiteral("xmark.circle.fill");
+    case State::native:
+        return QStringLiteral("checkmark.circle.fill");
+    case State::fallback:
+        break;
     }
     return QStringLiteral("arrow.uturn.down.circle.fill");
 }
@@ -58,10 +65,14 @@ QColor tint(State state, QColor secondary)
 {
     // The platform's system red, green and orange.
     switch (state) {
-    case State::loading: return secondary;
-    case State::missing: return WindowColors::red;
-    case State::native: return WindowColors::green;
-    case State::fallback: break;
+    case State::loading:
+        return secondary;
+    case State::missing:
+        return WindowColors::red;
+    case State::native:
+        return WindowColors::green;
+    case State::fallback:
+        break;
     }
     return WindowColors::orange;
 }

@@ -59,8 +59,7 @@ DevicePicker::DevicePicker(AppModel &model, QWidget *parent) : QWidget(parent), 
         m_families->addButton(button, int(family));
         segmentRow->addWidget(button);
     }
-    connect(m_families, &QButtonGroup::idClicked, this,
-            [this](int id) { m_model.device().setFamily(DeviceFamily(id)); });
+    connect(m_families, &QButtonGroup::idClicked, this, [this](int id) { m_model.device().setFamily(DeviceFamily(id)); });
     row->addWidget(segments);
 
     m_duoState = menuButton(QStringLiteral("duoState"), this);
@@ -88,8 +87,8 @@ DevicePicker::DevicePicker(AppModel &model, QWidget *parent) : QWidget(parent), 
     m_rotate->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_rotate->setIcon(SymbolIcon::icon(QStringLiteral("rotate.left"), ink));
     m_rotate->setText(wtr("Drehen"));
-    m_rotate->setToolTip(wtr("Nach links drehen (%1)")
-                             .arg(QKeySequence(Qt::CTRL | Qt::Key_Left).toString(QKeySequence::NativeText)));
+    m_rotate->setToolTip(
+        wtr("Nach links drehen (%1)").arg(QKeySequence(Qt::CTRL | Qt::Key_Left).toString(QKeySequence::NativeText)));
     connect(m_rotate, &QToolButton::clicked, this, [this] { m_model.device().rotateLeft(); });
     row->addWidget(m_rotate);
     row->addStretch(1);

@@ -2,9 +2,9 @@
 
 #include "app/AppModel.h"
 #include "app/FieldWatch.h"
-#include "window/TileSurface.h"
 #include "window/DeliveryBadge.h"
 #include "window/DeviceTile.h"
+#include "window/TileSurface.h"
 
 #include <QNativeGestureEvent>
 #include <QScrollBar>
@@ -30,10 +30,9 @@ DeviceStage::DeviceStage(AppModel &model, QWidget *parent) : QScrollArea(parent)
     using View = ViewOptions::Field;
     connect(&m_model.device(), &DeviceChoice::changed, this, refreshNow);
     watchFields(m_model.view(),
-                {View::compare, View::variantID, View::showBezel, View::deviceAppearance, View::textSize, View::zoom},
-                this, refreshNow);
-    watchFields(m_model.loaded(), {ProductLoad::Field::product, ProductLoad::Field::languageProducts}, this,
+                {View::compare, View::variantID, View::showBezel, View::deviceAppearance, View::textSize, View::zoom}, this,
                 refreshNow);
+    watchFields(m_model.loaded(), {ProductLoad::Field::product, ProductLoad::Field::languageProducts}, this, refreshNow);
     watchFields(m_model.store(), {StoreChoice::Field::storefronts, StoreChoice::Field::storefront}, this, refreshNow);
 }
 

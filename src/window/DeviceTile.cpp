@@ -125,8 +125,8 @@ void DeviceTile::place()
 
     double y = m_geometry.rowHeight + StageLayout::deviceGap;
     if (m_caption->isVisible()) {
-        const int width = int(std::ceil(std::max(m_geometry.measured.width() * m_geometry.scale,
-                                                 StageLayout::reserve(true).minimumColumn)));
+        const int width =
+            int(std::ceil(std::max(m_geometry.measured.width() * m_geometry.scale, StageLayout::reserve(true).minimumColumn)));
         // At most three lines.
         const int lines = std::min(m_caption->heightForWidth(width), int(std::ceil(captionLinesHeight(font()))));
         m_caption->setGeometry((this->width() - width) / 2, int(y), width, std::max(lines, 0));

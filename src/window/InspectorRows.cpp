@@ -60,8 +60,7 @@ StatusLook statusLook(MediaChoice::Status status)
     case MediaChoice::Status::native:
         return {QStringLiteral("checkmark.circle.fill"), Tone::green, wtr("Eigener Satz"), wtr("eigener Satz")};
     case MediaChoice::Status::fallback:
-        return {QStringLiteral("arrow.uturn.down.circle.fill"), Tone::orange, wtr("Rückfall"),
-                wtr("Rückfall, skaliert")};
+        return {QStringLiteral("arrow.uturn.down.circle.fill"), Tone::orange, wtr("Rückfall"), wtr("Rückfall, skaliert")};
     case MediaChoice::Status::missing:
         break;
     }
@@ -97,8 +96,8 @@ QString displayText(const DeviceConfiguration &config, const AppleDevice &device
         return wtr("Fenster %1×%2 pt").arg(integer(device.pixels.width() / scale), integer(device.pixels.height() / scale));
     const bool unfolded = config.model.family == DeviceFamily::duo && config.duoOpen;
     const QSizeF points = unfolded ? QSizeF(669, 951) : device.pixels / scale;
-    QString text = QStringLiteral("%1×%2 px @%3x")
-                       .arg(integer(points.width() * scale), integer(points.height() * scale), integer(scale));
+    QString text =
+        QStringLiteral("%1×%2 px @%3x").arg(integer(points.width() * scale), integer(points.height() * scale), integer(scale));
     if (device.ppi)
         text += QStringLiteral(" · %1 ppi").arg(*device.ppi);
     if (!unfolded)
@@ -135,11 +134,10 @@ Section language(const Product &product, const QList<Storefront> &storefronts, c
         }
     }
     section.rows.append(value(wtr("Land"), Flags::emoji(product.storefront) + QLatin1Char(' ') + country));
-    section.rows.append(value(wtr("Angefragt"), product.requestedLanguage ? languageName(*product.requestedLanguage)
-                                                                          : wtr("Standard des Landes")));
-    section.rows.append(value(wtr("Ausgeliefert"), product.storefrontLanguage
-                                                       ? languageName(*product.storefrontLanguage)
-                                                       : wtr("unbekannt")));
+    section.rows.append(value(wtr("Angefragt"),
+                              product.requestedLanguage ? languageName(*product.requestedLanguage) : wtr("Standard des Landes")));
+    section.rows.append(
+        value(wtr("Ausgeliefert"), product.storefrontLanguage ? languageName(*product.storefrontLanguage) : wtr("unbekannt")));
     if (product.storefrontLanguage) {
         const bool localized = product.hasLocalization(*product.storefrontLanguage);
         Row row = value(wtr("Lokalisiert"), localized ? wtr("ja") : wtr("nein"));
@@ -149,11 +147,9 @@ Section language(const Product &product, const QList<Storefront> &storefronts, c
     } else {
         section.rows.append(value(wtr("Lokalisiert"), wtr("unbekannt")));
     }
-    if (product.requestedLanguage && product.storefrontLanguage &&
-        *product.requestedLanguage != *product.storefrontLanguage)
+    if (product.requestedLanguage && product.storefrontLanguage && *product.requestedLanguage != *product.storefrontLanguage)
         section.rows.append(note(wtr("Das Land bietet %1 nicht an und liefert %2.")
-                                     .arg(languageName(*product.requestedLanguage),
-                                          languageName(*product.storefrontLanguage))));
+                                     .arg(languageName(*product.requestedLanguage), languageName(*product.storefrontLanguage))));
     if (product.storefrontLanguage && !product.hasLocalization(*product.storefrontLanguage))
         section.rows.append(note(wtr("Texte und Bilder kommen in der Standardsprache der App.")));
     return section;
@@ -257,8 +253,8 @@ std::optional<Section> variants(const Product &product, const QString &variantID
     return Section{QStringLiteral("variants"), wtr("Produktseite"), {picker}};
 }
 
-Section details(const Product &product, const DeviceConfiguration &config, const AppleDevice &device,
-                const QStringList &notes, const std::optional<QString> &shownKey)
+Section details(const Product &product, const DeviceConfiguration &config, const AppleDevice &device, const QStringList &notes,
+                const std::optional<QString> &shownKey)
 {
     Section section{QStringLiteral("details"), QString(), {}};
     Row id = value(wtr("App-ID"), product.id);

@@ -39,10 +39,10 @@ struct Row {
     QString symbol;
     Tone tone = Tone::primary;
     QString tooltip;
-    bool pending = false;   // compare: the item's product has not arrived
-    bool active = false;    // set: shown on the canvas now
-    bool monospace = false; // selectable: the set key
-    QString detail;         // set: count, sizes, videos
+    bool pending = false;             // compare: the item's product has not arrived
+    bool active = false;              // set: shown on the canvas now
+    bool monospace = false;           // selectable: the set key
+    QString detail;                   // set: count, sizes, videos
     std::optional<Artwork> thumbnail; // set: its first artwork
     double thumbnailWidth = 32;
     QStringList options;      // picker: labels in order
@@ -80,8 +80,8 @@ Section chain(const MediaChoice &choice);
 Section compare(const QList<CanvasItem> &items);
 Section allSets(const Product &product, const QString &variantID, const QList<MediaChoice> &active);
 std::optional<Section> variants(const Product &product, const QString &variantID);
-Section details(const Product &product, const DeviceConfiguration &config, const AppleDevice &device,
-                const QStringList &notes, const std::optional<QString> &shownKey);
+Section details(const Product &product, const DeviceConfiguration &config, const AppleDevice &device, const QStringList &notes,
+                const std::optional<QString> &shownKey);
 
 // What the inspector reads of the model, so the rows can be built without one.
 struct Input {

@@ -12,7 +12,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontDatabase>
-#include <QScrollBar>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +19,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -36,16 +36,21 @@ constexpr double kThumbnailPoints = 40;
 QColor toneColor(Tone tone, const QPalette &palette)
 {
     switch (tone) {
-    case Tone::green: return WindowColors::green;
-    case Tone::orange: return WindowColors::orange;
-    case Tone::red: return WindowColors::red;
-    case Tone::accent: return palette.color(QPalette::Highlight);
+    case Tone::green:
+        return WindowColors::green;
+    case Tone::orange:
+        return WindowColors::orange;
+    case Tone::red:
+        return WindowColors::red;
+    case Tone::accent:
+        return palette.color(QPalette::Highlight);
     case Tone::secondary: {
         QColor c = palette.color(QPalette::WindowText);
         c.setAlphaF(0.55);
         return c;
     }
-    case Tone::primary: break;
+    case Tone::primary:
+        break;
     }
     return palette.color(QPalette::WindowText);
 }
@@ -88,8 +93,7 @@ InspectorView::InspectorView(AppModel &model, QWidget *parent) : QScrollArea(par
     // Every field of the device; of the others what the rows are made from.
     const auto scheduleNow = [this] { schedule(); };
     connect(&m_model.device(), &DeviceChoice::changed, this, scheduleNow);
-    watchFields(m_model.loaded(), {ProductLoad::Field::product, ProductLoad::Field::languageProducts}, this,
-                scheduleNow);
+    watchFields(m_model.loaded(), {ProductLoad::Field::product, ProductLoad::Field::languageProducts}, this, scheduleNow);
     watchFields(m_model.store(), {StoreChoice::Field::storefronts, StoreChoice::Field::storefront}, this, scheduleNow);
     watchFields(m_model.view(), {ViewOptions::Field::variantID, ViewOptions::Field::compare}, this, scheduleNow);
     connect(&ImageCache::shared(), &ImageCache::imageArrived, this, [this](const QUrl &address) {
@@ -130,8 +134,8 @@ void InspectorView::rebuild(bool force)
         title->setFont(bold);
         title->setAlignment(Qt::AlignCenter);
         layout->addWidget(title);
-        auto *description = text(wtr("Hier steht, welche Daten der App Store für das Gerät ausliefert und warum."),
-                                  content, toneColor(Tone::secondary, palette()));
+        auto *description = text(wtr("Hier steht, welche Daten der App Store für das Gerät ausliefert und warum."), content,
+                                 toneColor(Tone::secondary, palette()));
         description->setAlignment(Qt::AlignCenter);
         layout->addWidget(description);
         layout->addStretch();
@@ -215,8 +219,8 @@ QWidget *InspectorView::sectionWidget(const Section &section)
     for (const Row &row : section.rows) {
         QWidget *field = rowWidget(row);
         field->setParent(gridHolder);
-        const bool titled = row.kind == Row::Kind::value || row.kind == Row::Kind::selectable ||
-                            row.kind == Row::Kind::compare || row.kind == Row::Kind::picker;
+        const bool titled = row.kind == Row::Kind::value || row.kind == Row::Kind::selectable || row.kind == Row::Kind::compare
+                            || row.kind == Row::Kind::picker;
         if (titled) {
             QLabel *title = text(row.title, gridHolder);
             title->setObjectName(QStringLiteral("inspector.title"));
@@ -245,8 +249,7 @@ QWidget *InspectorView::rowWidget(const Row &row)
         break;
     case Row::Kind::chainEntry:
         line->addWidget(symbolLabel(row.symbol, toneColor(row.tone, p), holder));
-        line->addWidget(text(row.title, holder, row.tone == Tone::secondary ? toneColor(Tone::secondary, p) : QColor()),
-                        1);
+        line->addWidget(text(row.title, holder, row.tone == Tone::secondary ? toneColor(Tone::secondary, p) : QColor()), 1);
         break;
     case Row::Kind::compare:
         if (row.pending) {

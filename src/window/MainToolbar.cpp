@@ -54,15 +54,15 @@ MainToolbar::MainToolbar(AppModel &model, QWidget *parent) : QToolBar(parent), m
     addWidget(new StorefrontButton(model, this));
 
     m_appearance = item<MenuButton>(QStringLiteral("toolbar.appearance"), wtr("Erscheinungsbild"),
-                        wtr("Hell oder dunkel im Gerät (die App folgt dem System)"), this);
+                                    wtr("Hell oder dunkel im Gerät (die App folgt dem System)"), this);
     auto *appearanceMenu = new QMenu(m_appearance);
     WindowMenus::addAppearanceSection(appearanceMenu, model, true);
     WindowMenus::addTextSizeMenu(appearanceMenu, model);
     m_appearance->setMenu(appearanceMenu);
     addWidget(m_appearance);
 
-    m_compare = item<MenuButton>(QStringLiteral("toolbar.compare"), wtr("Vergleichen"), wtr("Modelle oder Sprachen nebeneinander zeigen"),
-                     this);
+    m_compare = item<MenuButton>(QStringLiteral("toolbar.compare"), wtr("Vergleichen"),
+                                 wtr("Modelle oder Sprachen nebeneinander zeigen"), this);
     auto *compareMenu = new QMenu(m_compare);
     WindowMenus::addCompareSection(compareMenu, model, true);
     m_compare->setMenu(compareMenu);
@@ -92,8 +92,7 @@ MainToolbar::MainToolbar(AppModel &model, QWidget *parent) : QToolBar(parent), m
                                       .arg(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I).toString(QKeySequence::NativeText)),
                                   this);
     inspector->setIcon(SymbolIcon::icon(QStringLiteral("sidebar.trailing"), palette().color(QPalette::ButtonText), 18));
-    connect(inspector, &QToolButton::clicked, this,
-            [this] { m_model.view().setShowInspector(!m_model.view().showInspector()); });
+    connect(inspector, &QToolButton::clicked, this, [this] { m_model.view().setShowInspector(!m_model.view().showInspector()); });
     addWidget(inspector);
 
     const auto followNow = [this] { follow(); };

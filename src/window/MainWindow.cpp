@@ -7,8 +7,8 @@
 #include "window/InspectorView.h"
 #include "window/MainToolbar.h"
 #include "window/SettingsWindow.h"
-#include "window/SupportDialogs.h"
 #include "window/SidebarView.h"
+#include "window/SupportDialogs.h"
 #include "window/SupportState.h"
 #include "window/WindowAppearance.h"
 #include "window/WindowMenus.h"
@@ -116,9 +116,9 @@ void MainWindow::openColumn(QWidget *column, int ideal)
 void MainWindow::setWindowScheme(kit::ColorScheme scheme)
 {
     QPalette behind = m_canvas->palette();
-    behind.setColor(QPalette::Window, WindowAppearance::underPage(scheme == kit::ColorScheme::Dark
-                                                                      ? WindowAppearance::Look::dark
-                                                                      : WindowAppearance::Look::light));
+    behind.setColor(QPalette::Window,
+                    WindowAppearance::underPage(scheme == kit::ColorScheme::Dark ? WindowAppearance::Look::dark
+                                                                                 : WindowAppearance::Look::light));
     m_canvas->setPalette(behind);
     m_canvas->stage()->setWindowScheme(scheme);
 }

@@ -7,7 +7,6 @@
 #include "window/Flags.h"
 #include "window/WindowText.h"
 
-
 namespace SettingsRows {
 
 QString developerToStore(const QString &typed)
@@ -49,8 +48,8 @@ QList<Option> languageOptions(const QList<Storefront> &storefronts, const QStrin
 SourceLine deviceSource(bool profilesFolderExists, int xcodeModels, int simulatorModels)
 {
     if (profilesFolderExists)
-        return {QStringLiteral("checkmark.circle.fill"),
-                wtr("Xcode · %1 von %2 Geräten").arg(xcodeModels).arg(simulatorModels), true};
+        return {QStringLiteral("checkmark.circle.fill"), wtr("Xcode · %1 von %2 Geräten").arg(xcodeModels).arg(simulatorModels),
+                true};
     return {QStringLiteral("exclamationmark.triangle.fill"), wtr("Eingebaute Maße"), false};
 }
 

@@ -116,11 +116,11 @@ SettingsWindow::SettingsWindow(AppModel &model, SupportState &support, QWidget *
     for (const DeviceModel &m : DeviceCatalog::models())
         simulatorModels += m.simulatorName.has_value();
     const bool folder = QDir(library.profilesURL()).exists() && !library.profilesURL().isEmpty();
-    const SettingsRows::SourceLine source = SettingsRows::deviceSource(
-        folder, folder ? library.xcodeModelCount(DeviceCatalog::models()) : 0, simulatorModels);
-    devicesForm->addRow(wtr("Quelle"), symbolLine(source.symbol, source.text,
-                                                  source.xcode ? WindowColors::green : WindowColors::orange, devices,
-                                                  QStringLiteral("settings.source")));
+    const SettingsRows::SourceLine source =
+        SettingsRows::deviceSource(folder, folder ? library.xcodeModelCount(DeviceCatalog::models()) : 0, simulatorModels);
+    devicesForm->addRow(wtr("Quelle"),
+                        symbolLine(source.symbol, source.text, source.xcode ? WindowColors::green : WindowColors::orange, devices,
+                                   QStringLiteral("settings.source")));
     devicesColumn->addLayout(devicesForm);
     devicesColumn->addWidget(footer(wtr("Displaygrößen, Displaymasken und Gerätehüllen liest Vitrolan aus den "
                                         "Simulatorprofilen des installierten Xcode. Ohne Xcode zeichnet es die Geräte "
@@ -132,8 +132,8 @@ SettingsWindow::SettingsWindow(AppModel &model, SupportState &support, QWidget *
     m_supportBox = new QGroupBox(wtr("Unterstützen"), this);
     m_supportBox->setObjectName(QStringLiteral("settings.support"));
     auto *supportColumn = new QVBoxLayout(m_supportBox);
-    m_thanks = symbolLine(QStringLiteral("heart.fill"), wtr("Danke – du unterstützt Vitrolan."), WindowColors::pink,
-                          m_supportBox, QStringLiteral("settings.thanks"));
+    m_thanks = symbolLine(QStringLiteral("heart.fill"), wtr("Danke – du unterstützt Vitrolan."), WindowColors::pink, m_supportBox,
+                          QStringLiteral("settings.thanks"));
     supportColumn->addWidget(m_thanks);
     m_supportButton = new QPushButton(m_supportBox);
     m_supportButton->setObjectName(QStringLiteral("settings.supportButton"));
@@ -157,11 +157,9 @@ SettingsWindow::SettingsWindow(AppModel &model, SupportState &support, QWidget *
     const auto followDeveloperNow = [this] { followDeveloper(); };
     const auto followStorefrontsNow = [this] { followStorefronts(); };
     watchFields(m_model.settings(), {Settings::developerID}, this, followDeveloperNow);
-    watchFields(m_model.lists(), {SidebarLists::Field::developerName, SidebarLists::Field::ownApps}, this,
-                followDeveloperNow);
+    watchFields(m_model.lists(), {SidebarLists::Field::developerName, SidebarLists::Field::ownApps}, this, followDeveloperNow);
     watchFields(m_model.store(), {StoreChoice::Field::storefronts}, this, followStorefrontsNow);
-    watchFields(m_model.settings(), {Settings::defaultStorefront, Settings::defaultLanguage}, this,
-                followStorefrontsNow);
+    watchFields(m_model.settings(), {Settings::defaultStorefront, Settings::defaultLanguage}, this, followStorefrontsNow);
     connect(&m_support, &SupportState::isSupporterChanged, this, &SettingsWindow::followSupport);
     followDeveloper();
     followStorefronts();
@@ -186,8 +184,7 @@ void SettingsWindow::applyDeveloper()
 
 void SettingsWindow::followDeveloper()
 {
-    m_developerName->setText(
-        SettingsRows::developerLine(m_model.settings().developerID(), m_model.lists().developerName()));
+    m_developerName->setText(SettingsRows::developerLine(m_model.settings().developerID(), m_model.lists().developerName()));
     m_appCount->setText(QString::number(m_model.lists().ownApps().size()));
 }
 
@@ -205,11 +202,9 @@ void SettingsWindow::followStorefronts()
         // A stored value that is not offered shows as no selection.
         box->setCurrentIndex(selected);
     };
-    fill(m_storefront, SettingsRows::storefrontOptions(m_model.store().storefronts()),
-         m_model.settings().defaultStorefront());
+    fill(m_storefront, SettingsRows::storefrontOptions(m_model.store().storefronts()), m_model.settings().defaultStorefront());
     const std::optional<QString> &language = m_model.settings().defaultLanguage();
-    fill(m_language,
-         SettingsRows::languageOptions(m_model.store().storefronts(), m_model.settings().defaultStorefront()),
+    fill(m_language, SettingsRows::languageOptions(m_model.store().storefronts(), m_model.settings().defaultStorefront()),
          language ? QVariant(*language) : QVariant());
 }
 

@@ -21,8 +21,7 @@ bool isDigits(const QString &text)
 std::optional<QUrl> productPage(const QString &appID, const QUrl &catalogBase)
 {
     const QString scheme = catalogBase.scheme();
-    if (!isDigits(appID) || catalogBase.host().isEmpty()
-        || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+    if (!isDigits(appID) || catalogBase.host().isEmpty() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
         return std::nullopt;
     QUrl url;
     url.setScheme(scheme);

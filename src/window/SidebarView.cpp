@@ -57,8 +57,7 @@ SidebarView::SidebarView(AppModel &model, QWidget *parent) : QWidget(parent), m_
         m_list->viewport()->update();
     });
 
-    connect(m_search, &QLineEdit::textEdited, this,
-            [this](const QString &text) { m_model.lists().setSearchText(text); });
+    connect(m_search, &QLineEdit::textEdited, this, [this](const QString &text) { m_model.lists().setSearchText(text); });
     // The clear button does not count as an edit.
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &text) {
         if (text.isEmpty())
@@ -70,8 +69,7 @@ SidebarView::SidebarView(AppModel &model, QWidget *parent) : QWidget(parent), m_
 
     using Lists = SidebarLists::Field;
     const auto rebuildNow = [this] { rebuild(); };
-    watchFields(m_model.lists(),
-                {Lists::searchResults, Lists::searching, Lists::ownApps, Lists::watched, Lists::recents}, this,
+    watchFields(m_model.lists(), {Lists::searchResults, Lists::searching, Lists::ownApps, Lists::watched, Lists::recents}, this,
                 rebuildNow);
     watchFields(m_model.settings(), {SavedSettings::Field::developerID}, this, rebuildNow);
     watchFields(m_model.store(), {StoreChoice::Field::storefront}, this, rebuildNow);
@@ -134,8 +132,8 @@ QMenu *SidebarView::menuFor(int index)
     const std::optional<QUrl> page = ShareAddress::productPage(row.app.id);
     auto *menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("sidebarRowMenu"));
-    const QList<RowMenu::Entry> entries = RowMenu::entries(row.app, row.recent, m_model.lists().isWatched(row.app.id),
-                                                           m_model.settings().developerID(), page);
+    const QList<RowMenu::Entry> entries =
+        RowMenu::entries(row.app, row.recent, m_model.lists().isWatched(row.app.id), m_model.settings().developerID(), page);
     for (const RowMenu::Entry &entry : entries) {
         if (entry.dividerBefore)
             menu->addSeparator();

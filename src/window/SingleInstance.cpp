@@ -78,11 +78,8 @@ std::optional<QByteArray> SingleInstance::takeLine(const QByteArray &buffer, boo
 }
 
 SingleInstance::SingleInstance(QString path, QObject *parent)
-    : QObject(parent)
-    , m_path(std::move(path))
-    , m_server(new QLocalServer(this))
-    , m_watch(new QTimer(this))
-    , m_retryMs(kFirstRetryMs)
+    : QObject(parent), m_path(std::move(path)), m_server(new QLocalServer(this)), m_watch(new QTimer(this)),
+      m_retryMs(kFirstRetryMs)
 {
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);

@@ -70,8 +70,8 @@ Fit fit(int count, QSizeF tile, QSizeF canvas, const Reserve &r)
         const int columns = n == 0 ? 0 : (n + rows - 1) / rows;
         if (r.minimumColumn * columns + std::max(columns - 1, 0) * spacing > availableWidth)
             continue;
-        const double widthScale = columns == 0 ? std::numeric_limits<double>::infinity()
-                                               : (availableWidth - (columns - 1) * spacing) / (columns * w);
+        const double widthScale =
+            columns == 0 ? std::numeric_limits<double>::infinity() : (availableWidth - (columns - 1) * spacing) / (columns * w);
         const double heightScale = (availableHeight - (rows - 1) * spacing - rows * r.captionHeight) / (rows * h);
         const double candidate = std::min(widthScale, heightScale);
         if (std::isfinite(candidate) && candidate > best) {
@@ -97,8 +97,8 @@ Grid grid(int count, int columns, QSizeF tile, double scale, const Reserve &r)
     for (int i = 0; i < n; ++i) {
         const int row = i / k;
         const int column = i % k;
-        g.tiles << QRectF(padding + column * (g.columnWidth + spacing), padding + row * (boxHeight + spacing),
-                          g.columnWidth, boxHeight);
+        g.tiles << QRectF(padding + column * (g.columnWidth + spacing), padding + row * (boxHeight + spacing), g.columnWidth,
+                          boxHeight);
     }
     const double width = usedColumns * g.columnWidth + std::max(usedColumns - 1, 0) * spacing;
     const double height = rows * boxHeight + std::max(rows - 1, 0) * spacing;
@@ -109,14 +109,14 @@ Grid grid(int count, int columns, QSizeF tile, double scale, const Reserve &r)
 QRectF deviceFrame(const QRectF &tileBox, QSizeF measured, double rowHeight, double scale)
 {
     const QSizeF scaled = measured * scale;
-    return QRectF(tileBox.left() + (tileBox.width() - scaled.width()) / 2,
-                  tileBox.top() + rowHeight - scaled.height(), scaled.width(), scaled.height());
+    return QRectF(tileBox.left() + (tileBox.width() - scaled.width()) / 2, tileBox.top() + rowHeight - scaled.height(),
+                  scaled.width(), scaled.height());
 }
 
 bool scrolls(double shownScale, double fitScale, QSizeF gridSize, QSizeF canvas)
 {
     return shownScale > fitScale + scrollMargin || gridSize.width() > canvas.width() + 0.5
-        || gridSize.height() > canvas.height() + 0.5;
+           || gridSize.height() > canvas.height() + 0.5;
 }
 
 Placement place(QSizeF gridSize, QSizeF canvas, bool scrolling)

@@ -11,8 +11,8 @@
 #include "window/WindowColors.h"
 
 #include <QButtonGroup>
-#include <QFontDatabase>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +45,7 @@ QString StorefrontButton::label(const AppModel &model)
     const std::optional<QString> language = model.effectiveLanguage();
     const QString name = language ? LanguageCaption::forTag(*language) : wtr("Standard");
     return Flags::emoji(model.store().storefront()) + QStringLiteral("  ")
-        + wtr("%1 · %2").arg(model.store().storefront().toUpper(), name);
+           + wtr("%1 · %2").arg(model.store().storefront().toUpper(), name);
 }
 
 void StorefrontButton::follow()
@@ -72,8 +72,7 @@ void StorefrontButton::openPicker()
     m_picker->search()->setFocus();
 }
 
-StorefrontPicker::StorefrontPicker(AppModel &model, QWidget *parent)
-    : QFrame(parent, Qt::Popup), m_model(model)
+StorefrontPicker::StorefrontPicker(AppModel &model, QWidget *parent) : QFrame(parent, Qt::Popup), m_model(model)
 {
     setObjectName(QStringLiteral("storefrontPicker"));
     setFrameShape(QFrame::StyledPanel);
@@ -200,7 +199,6 @@ void StorefrontPicker::fillLanguages()
     addOption(std::nullopt, wtr("Standard des Landes"), false);
     const std::optional<Product> &product = m_model.loaded().product();
     for (const QString &tag : m_model.store().languageOptions()) {
-        addOption(tag, wtr("%1 (%2)").arg(LanguageCaption::forTag(tag), tag),
-                  product && product->hasLocalization(tag));
+        addOption(tag, wtr("%1 (%2)").arg(LanguageCaption::forTag(tag), tag), product && product->hasLocalization(tag));
     }
 }

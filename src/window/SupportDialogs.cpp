@@ -54,8 +54,7 @@ SupportPromptDialog::SupportPromptDialog(SupportState &support, QWidget *parent)
                                     this));
     auto *buttons = new QVBoxLayout;
     buttons->setSpacing(8);
-    auto *supportButton = new QPushButton(SymbolIcon::icon(QStringLiteral("heart.fill"), Qt::white),
-                                          wtr("Unterstützen"), this);
+    auto *supportButton = new QPushButton(SymbolIcon::icon(QStringLiteral("heart.fill"), Qt::white), wtr("Unterstützen"), this);
     supportButton->setObjectName(QStringLiteral("supportPrompt.support"));
     supportButton->setDefault(true);
     supportButton->setAutoDefault(true);

@@ -59,8 +59,7 @@ void SupportState::openSupportPage()
         m_services.open(*link);
 }
 
-bool SupportState::isDue(bool available, bool supporter, int launchCount, const QVariant &lastPrompt,
-                         const QDateTime &now)
+bool SupportState::isDue(bool available, bool supporter, int launchCount, const QVariant &lastPrompt, const QDateTime &now)
 {
     if (!available || supporter || launchCount < launchesBeforePrompt)
         return false;

@@ -61,8 +61,7 @@ public:
 
     // The due rule: a link, no supporter, at least five launches, and no
     // prompt (or none that is a date) in the last fourteen days.
-    static bool isDue(bool available, bool supporter, int launchCount, const QVariant &lastPrompt,
-                      const QDateTime &now);
+    static bool isDue(bool available, bool supporter, int launchCount, const QVariant &lastPrompt, const QDateTime &now);
 
 Q_SIGNALS:
     void showPromptChanged();

@@ -43,8 +43,7 @@ int run(int argc, char **argv)
         if (SingleInstance::forward(socket, address))
             return 0;
         const QByteArray message =
-            QCoreApplication::translate("Window", "Vitrolan läuft schon mit diesen Einstellungen, antwortet aber nicht.")
-                .toUtf8()
+            QCoreApplication::translate("Window", "Vitrolan läuft schon mit diesen Einstellungen, antwortet aber nicht.").toUtf8()
             + '\n';
         std::fwrite(message.constData(), 1, size_t(message.size()), stderr);
         return 1;

@@ -10,8 +10,8 @@
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,8 +30,8 @@ QAction *action(QMenu *menu, const QString &objectName, const QString &title, co
 // A group of checkable entries bound to one model value: checked from the
 // model, written back through `choose`.
 template <typename Value, typename Values, typename Title, typename Read, typename Choose>
-void addPicker(QMenu *menu, AppModel &model, const QString &prefix, const Values &values, Title title, Read read,
-               Choose choose, ViewOptions::Field changed, std::function<QString(Value)> symbol = {})
+void addPicker(QMenu *menu, AppModel &model, const QString &prefix, const Values &values, Title title, Read read, Choose choose,
+               ViewOptions::Field changed, std::function<QString(Value)> symbol = {})
 {
     auto *group = new QActionGroup(menu);
     group->setExclusive(true);
@@ -76,8 +76,8 @@ void WindowMenus::addTextSizeMenu(QMenu *menu, AppModel &model)
     QMenu *sizes = menu->addMenu(wtr("Textgröße im Gerät"));
     addPicker<IOSTextSize>(
         sizes, model, QStringLiteral("textSize."), IOSTextSize::allCases(), [](IOSTextSize s) { return s.title(); },
-        [](const AppModel &m) { return m.view().textSize(); },
-        [](AppModel &m, IOSTextSize s) { m.view().setTextSize(s); }, ViewOptions::Field::textSize);
+        [](const AppModel &m) { return m.view().textSize(); }, [](AppModel &m, IOSTextSize s) { m.view().setTextSize(s); },
+        ViewOptions::Field::textSize);
 }
 
 void WindowMenus::addCompareSection(QMenu *menu, AppModel &model, bool inlineStyle)
@@ -89,18 +89,19 @@ void WindowMenus::addCompareSection(QMenu *menu, AppModel &model, bool inlineSty
         target = menu->addMenu(wtr("Vergleich"));
     const auto title = [](CompareMode mode) {
         switch (mode) {
-        case CompareMode::off: return wtr("Kein Vergleich");
-        case CompareMode::models: return wtr("Alle Modelle");
-        case CompareMode::languages: break;
+        case CompareMode::off:
+            return wtr("Kein Vergleich");
+        case CompareMode::models:
+            return wtr("Alle Modelle");
+        case CompareMode::languages:
+            break;
         }
         return wtr("Alle Sprachen des Landes");
     };
     addPicker<CompareMode>(
-        target, model, QStringLiteral("compare."), CompareModes::all, title,
-        [](const AppModel &m) { return m.view().compare(); }, [](AppModel &m, CompareMode c) { m.setCompare(c); },
-        ViewOptions::Field::compare,
-        inlineStyle ? std::function<QString(CompareMode)>(ToolbarSymbols::compareOption)
-                    : std::function<QString(CompareMode)>());
+        target, model, QStringLiteral("compare."), CompareModes::all, title, [](const AppModel &m) { return m.view().compare(); },
+        [](AppModel &m, CompareMode c) { m.setCompare(c); }, ViewOptions::Field::compare,
+        inlineStyle ? std::function<QString(CompareMode)>(ToolbarSymbols::compareOption) : std::function<QString(CompareMode)>());
 }
 
 WindowMenus::WindowMenus(QMainWindow &window, AppModel &model, SupportState &support)
@@ -127,18 +128,16 @@ WindowMenus::WindowMenus(QMainWindow &window, AppModel &model, SupportState &sup
             m_sidebarColumn->setHidden(!m_sidebarColumn->isHidden());
     });
     m_inspector = action(view, QStringLiteral("action.inspector"), QString(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I));
-    connect(m_inspector, &QAction::triggered, this,
-            [this] { m_model.view().setShowInspector(!m_model.view().showInspector()); });
+    connect(m_inspector, &QAction::triggered, this, [this] { m_model.view().setShowInspector(!m_model.view().showInspector()); });
     view->addSeparator();
-    m_bezel = action(view, QStringLiteral("action.bezel"), wtr("Gerätehülle anzeigen"),
-                     QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
+    m_bezel =
+        action(view, QStringLiteral("action.bezel"), wtr("Gerätehülle anzeigen"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
     m_bezel->setCheckable(true);
     connect(m_bezel, &QAction::toggled, this, [this](bool on) { m_model.view().setShowBezel(on); });
     addAppearanceSection(view, model, false);
     addTextSizeMenu(view, model);
     view->addSeparator();
-    connect(action(view, QStringLiteral("action.actualSize"), wtr("Tatsächliche Größe"),
-                   QKeySequence(Qt::CTRL | Qt::Key_0)),
+    connect(action(view, QStringLiteral("action.actualSize"), wtr("Tatsächliche Größe"), QKeySequence(Qt::CTRL | Qt::Key_0)),
             &QAction::triggered, this, [this] { m_model.view().setZoom(ZoomMode::scale(1)); });
     connect(action(view, QStringLiteral("action.fit"), wtr("In Fenster einpassen"), QKeySequence(Qt::CTRL | Qt::Key_9)),
             &QAction::triggered, this, [this] { m_model.view().setZoom(ZoomMode::fit()); });
@@ -160,9 +159,11 @@ WindowMenus::WindowMenus(QMainWindow &window, AppModel &model, SupportState &sup
         connect(a, &QAction::triggered, this, [this, family] { m_model.device().setFamily(family); });
     }
     device->addSeparator();
-    m_rotateLeft = action(device, QStringLiteral("action.rotateLeft"), wtr("Nach links drehen"), QKeySequence(Qt::CTRL | Qt::Key_Left));
+    m_rotateLeft =
+        action(device, QStringLiteral("action.rotateLeft"), wtr("Nach links drehen"), QKeySequence(Qt::CTRL | Qt::Key_Left));
     connect(m_rotateLeft, &QAction::triggered, this, [this] { m_model.device().rotateLeft(); });
-    m_rotateRight = action(device, QStringLiteral("action.rotateRight"), wtr("Nach rechts drehen"), QKeySequence(Qt::CTRL | Qt::Key_Right));
+    m_rotateRight =
+        action(device, QStringLiteral("action.rotateRight"), wtr("Nach rechts drehen"), QKeySequence(Qt::CTRL | Qt::Key_Right));
     connect(m_rotateRight, &QAction::triggered, this, [this] { m_model.device().rotateRight(); });
     m_duo = action(device, QStringLiteral("action.duo"), QString(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U));
     connect(m_duo, &QAction::triggered, this, [this] { m_model.device().setDuoOpen(!m_model.device().duoOpen()); });

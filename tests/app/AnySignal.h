@@ -23,8 +23,5 @@ public:
     QStringList names;
 
 public Q_SLOTS:
-    void hit()
-    {
-        names.append(QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name()));
-    }
+    void hit() { names.append(QString::fromLatin1(sender()->metaObject()->method(senderSignalIndex()).name())); }
 };

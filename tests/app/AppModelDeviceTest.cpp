@@ -1,5 +1,5 @@
-#include "ModelFixture.h"
 #include "CaseName.h"
+#include "ModelFixture.h"
 
 #include "app/LanguageCaption.h"
 #include "devices/DeviceCatalog.h"
@@ -44,37 +44,36 @@ TEST_P(DeviceTransitionTest, Transitions)
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, DeviceTransitionTest,
-    ::testing::Values(
-        DeviceCase{"FoldedDuoUnfolds", F::duo, O::portrait, false,
-                   [](AppModel &m) { m.device().setDuoOpen(true); }, F::duo, O::landscapeLeft, true, 1},
-        DeviceCase{"UnfoldedDuoFolds", F::duo, O::landscapeLeft, true,
-                   [](AppModel &m) { m.device().setDuoOpen(false); }, F::duo, O::portrait, false, 1},
-        DeviceCase{"FoldStateOutsideTheDuoStillTurns", F::iPad, O::portrait, false,
-                   [](AppModel &m) { m.device().setDuoOpen(true); }, F::iPad, O::landscapeLeft, true, 1},
-        DeviceCase{"LandscapeIPhoneToIPad", F::iPhone, O::landscapeRight, false,
-                   [](AppModel &m) { m.device().setFamily(F::iPad); }, F::iPad, O::portrait, false, 1},
-        DeviceCase{"ToAnUnfoldedDuo", F::iPhone, O::portrait, true,
-                   [](AppModel &m) { m.device().setFamily(F::duo); }, F::duo, O::landscapeLeft, true, 1},
-        DeviceCase{"SameFamilyStandsUp", F::iPhone, O::landscapeLeft, false,
-                   [](AppModel &m) { m.device().setFamily(F::iPhone); }, F::iPhone, O::portrait, false, 1},
-        DeviceCase{"RotateLeftFromPortrait", F::iPhone, O::portrait, false,
-                   [](AppModel &m) { m.device().rotateLeft(); }, F::iPhone, O::landscapeLeft, false, 1},
-        DeviceCase{"RotateLeftTwice", F::iPhone, O::portrait, false,
-                   [](AppModel &m) {
-                       m.device().rotateLeft();
-                       m.device().rotateLeft();
-                   },
-                   F::iPhone, O::portrait, false, 2},
-        DeviceCase{"RotateLeftFromTheOtherSide", F::iPad, O::landscapeRight, false,
-                   [](AppModel &m) { m.device().rotateLeft(); }, F::iPad, O::portrait, false, 1},
-        DeviceCase{"RotateRightFromPortrait", F::duo, O::portrait, false,
-                   [](AppModel &m) { m.device().rotateRight(); }, F::duo, O::landscapeRight, false, 1},
-        DeviceCase{"RotateRightFromTheOtherSide", F::iPhone, O::landscapeLeft, false,
-                   [](AppModel &m) { m.device().rotateRight(); }, F::iPhone, O::portrait, false, 1},
-        DeviceCase{"MacRotateLeft", F::mac, O::landscapeLeft, false,
-                   [](AppModel &m) { m.device().rotateLeft(); }, F::mac, O::landscapeLeft, false, 0},
-        DeviceCase{"MacRotateRight", F::mac, O::portrait, false,
-                   [](AppModel &m) { m.device().rotateRight(); }, F::mac, O::portrait, false, 0}),
+    ::testing::Values(DeviceCase{"FoldedDuoUnfolds", F::duo, O::portrait, false, [](AppModel &m) { m.device().setDuoOpen(true); },
+                                 F::duo, O::landscapeLeft, true, 1},
+                      DeviceCase{"UnfoldedDuoFolds", F::duo, O::landscapeLeft, true,
+                                 [](AppModel &m) { m.device().setDuoOpen(false); }, F::duo, O::portrait, false, 1},
+                      DeviceCase{"FoldStateOutsideTheDuoStillTurns", F::iPad, O::portrait, false,
+                                 [](AppModel &m) { m.device().setDuoOpen(true); }, F::iPad, O::landscapeLeft, true, 1},
+                      DeviceCase{"LandscapeIPhoneToIPad", F::iPhone, O::landscapeRight, false,
+                                 [](AppModel &m) { m.device().setFamily(F::iPad); }, F::iPad, O::portrait, false, 1},
+                      DeviceCase{"ToAnUnfoldedDuo", F::iPhone, O::portrait, true,
+                                 [](AppModel &m) { m.device().setFamily(F::duo); }, F::duo, O::landscapeLeft, true, 1},
+                      DeviceCase{"SameFamilyStandsUp", F::iPhone, O::landscapeLeft, false,
+                                 [](AppModel &m) { m.device().setFamily(F::iPhone); }, F::iPhone, O::portrait, false, 1},
+                      DeviceCase{"RotateLeftFromPortrait", F::iPhone, O::portrait, false,
+                                 [](AppModel &m) { m.device().rotateLeft(); }, F::iPhone, O::landscapeLeft, false, 1},
+                      DeviceCase{"RotateLeftTwice", F::iPhone, O::portrait, false,
+                                 [](AppModel &m) {
+                                     m.device().rotateLeft();
+                                     m.device().rotateLeft();
+                                 },
+                                 F::iPhone, O::portrait, false, 2},
+                      DeviceCase{"RotateLeftFromTheOtherSide", F::iPad, O::landscapeRight, false,
+                                 [](AppModel &m) { m.device().rotateLeft(); }, F::iPad, O::portrait, false, 1},
+                      DeviceCase{"RotateRightFromPortrait", F::duo, O::portrait, false,
+                                 [](AppModel &m) { m.device().rotateRight(); }, F::duo, O::landscapeRight, false, 1},
+                      DeviceCase{"RotateRightFromTheOtherSide", F::iPhone, O::landscapeLeft, false,
+                                 [](AppModel &m) { m.device().rotateRight(); }, F::iPhone, O::portrait, false, 1},
+                      DeviceCase{"MacRotateLeft", F::mac, O::landscapeLeft, false, [](AppModel &m) { m.device().rotateLeft(); },
+                                 F::mac, O::landscapeLeft, false, 0},
+                      DeviceCase{"MacRotateRight", F::mac, O::portrait, false, [](AppModel &m) { m.device().rotateRight(); },
+                                 F::mac, O::portrait, false, 0}),
     CaseName());
 
 TEST_F(ModelTest, EachFamilyStartsOnItsFirstModelAndRemembersTheChosenOne)
@@ -149,21 +148,20 @@ TEST_P(ZoomTest, StepsByAQuarterWithinBounds)
     EXPECT_EQ(zoomSignals.count(), c.notifies ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, ZoomTest,
-    ::testing::Values(ZoomCase{"InFromFit", ZoomMode::fit(), 0.42, true, 0.525, true},
-                      ZoomCase{"InFromAFactor", ZoomMode::scale(0.525), 1.0, true, 0.65625, true},
-                      ZoomCase{"InCappedAtThree", ZoomMode::fit(), 2.8, true, 3.0, true},
-                      ZoomCase{"InAtThreeStays", ZoomMode::scale(3.0), 1.0, true, 3.0, false},
-                      ZoomCase{"OutFromFit", ZoomMode::fit(), 1.0, false, 0.8, true},
-                      ZoomCase{"OutFloorAtATenth", ZoomMode::scale(0.11), 1.0, false, 0.1, true},
-                      ZoomCase{"OutAtATenthStays", ZoomMode::scale(0.1), 1.0, false, 0.1, false},
-                      // A fit scale that is no positive number would carry NaN
-                      // or zero into the layout: zooming starts from 1.
-                      ZoomCase{"InFromAnUnusableFit", ZoomMode::fit(), std::numeric_limits<double>::quiet_NaN(), true,
-                               1.25, true},
-                      ZoomCase{"OutFromAZeroFit", ZoomMode::fit(), 0.0, false, 0.8, true}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Steps, ZoomTest,
+                         ::testing::Values(ZoomCase{"InFromFit", ZoomMode::fit(), 0.42, true, 0.525, true},
+                                           ZoomCase{"InFromAFactor", ZoomMode::scale(0.525), 1.0, true, 0.65625, true},
+                                           ZoomCase{"InCappedAtThree", ZoomMode::fit(), 2.8, true, 3.0, true},
+                                           ZoomCase{"InAtThreeStays", ZoomMode::scale(3.0), 1.0, true, 3.0, false},
+                                           ZoomCase{"OutFromFit", ZoomMode::fit(), 1.0, false, 0.8, true},
+                                           ZoomCase{"OutFloorAtATenth", ZoomMode::scale(0.11), 1.0, false, 0.1, true},
+                                           ZoomCase{"OutAtATenthStays", ZoomMode::scale(0.1), 1.0, false, 0.1, false},
+                                           // A fit scale that is no positive number would carry NaN
+                                           // or zero into the layout: zooming starts from 1.
+                                           ZoomCase{"InFromAnUnusableFit", ZoomMode::fit(),
+                                                    std::numeric_limits<double>::quiet_NaN(), true, 1.25, true},
+                                           ZoomCase{"OutFromAZeroFit", ZoomMode::fit(), 0.0, false, 0.8, true}),
+                         CaseName());
 
 TEST(ZoomModeTest, Equality)
 {
@@ -299,7 +297,8 @@ TEST(LanguageCaptionTest, NamesTheLanguageInTheInterfaceLanguage)
         {"!!", "en_US", "!!"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(LanguageCaption::forTag(QString::fromLatin1(c.tag), QString::fromLatin1(c.locale)), QString::fromUtf8(c.caption))
+        EXPECT_EQ(LanguageCaption::forTag(QString::fromLatin1(c.tag), QString::fromLatin1(c.locale)),
+                  QString::fromUtf8(c.caption))
             << c.tag << " in " << c.locale;
 }
 

@@ -1,5 +1,5 @@
-#include "ModelFixture.h"
 #include "CaseName.h"
+#include "ModelFixture.h"
 #include "app/FieldWatch.h"
 
 namespace {

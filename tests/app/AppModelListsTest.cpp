@@ -1,5 +1,5 @@
-#include "ModelFixture.h"
 #include "CaseName.h"
+#include "ModelFixture.h"
 
 #include "app/AppLists.h"
 
@@ -72,22 +72,22 @@ TEST_P(SearchTest, AnAnswerCountsOnlyForTheQuestionStillAsked)
 
 INSTANTIATE_TEST_SUITE_P(
     Staleness, SearchTest,
-    ::testing::Values(
-        SearchCase{"Current", false, [](AppModel &, kit::CancelToken &) {}, true},
-        SearchCase{"TextExtended", false,
-                   [](AppModel &m, kit::CancelToken &) { m.lists().setSearchText(QStringLiteral("abc")); }, false},
-        SearchCase{"TextExtendedAndDeletedAgain", false,
-                   [](AppModel &m, kit::CancelToken &) {
-                       m.lists().setSearchText(QStringLiteral("abc"));
-                       m.lists().setSearchText(QStringLiteral("ab "));
-                   },
-                   true},
-        SearchCase{"TaskCancelled", false, [](AppModel &, kit::CancelToken &cancel) { cancel.cancel(); }, false},
-        SearchCase{"StorefrontChanged", false,
-                   [](AppModel &m, kit::CancelToken &) { m.store().assignStorefront(QStringLiteral("fr")); }, false},
-        SearchCase{"FailureWhileCurrent", true, [](AppModel &, kit::CancelToken &) {}, true},
-        SearchCase{"FailureAfterTheTextChanged", true,
-                   [](AppModel &m, kit::CancelToken &) { m.lists().setSearchText(QStringLiteral("abc")); }, false}),
+    ::testing::Values(SearchCase{"Current", false, [](AppModel &, kit::CancelToken &) {}, true},
+                      SearchCase{"TextExtended", false,
+                                 [](AppModel &m, kit::CancelToken &) { m.lists().setSearchText(QStringLiteral("abc")); }, false},
+                      SearchCase{"TextExtendedAndDeletedAgain", false,
+                                 [](AppModel &m, kit::CancelToken &) {
+                                     m.lists().setSearchText(QStringLiteral("abc"));
+                                     m.lists().setSearchText(QStringLiteral("ab "));
+                                 },
+                                 true},
+                      SearchCase{"TaskCancelled", false, [](AppModel &, kit::CancelToken &cancel) { cancel.cancel(); }, false},
+                      SearchCase{"StorefrontChanged", false,
+                                 [](AppModel &m, kit::CancelToken &) { m.store().assignStorefront(QStringLiteral("fr")); },
+                                 false},
+                      SearchCase{"FailureWhileCurrent", true, [](AppModel &, kit::CancelToken &) {}, true},
+                      SearchCase{"FailureAfterTheTextChanged", true,
+                                 [](AppModel &m, kit::CancelToken &) { m.lists().setSearchText(QStringLiteral("abc")); }, false}),
     CaseName());
 
 TEST_F(ModelTest, ABlankSearchClearsTheResultsWithoutARequest)
@@ -156,7 +156,8 @@ TEST_F(ModelTest, ReferencesAreLookedUpOwnWatchedRecentSearchInThisOrder)
         EXPECT_EQ(model->lists().ref(QString::fromLatin1(c.id)).name, QString::fromUtf8(c.name)) << c.id;
 
     const AppRef placeholder = model->lists().ref(QStringLiteral("5"));
-    EXPECT_EQ(placeholder, (AppRef{QStringLiteral("5"), QStringLiteral("App 5"), std::nullopt, std::nullopt, std::nullopt, false}));
+    EXPECT_EQ(placeholder,
+              (AppRef{QStringLiteral("5"), QStringLiteral("App 5"), std::nullopt, std::nullopt, std::nullopt, false}));
 }
 
 TEST_F(ModelTest, ToggleWatchAddsInFrontRemovesEveryCopyAndSavesEachTime)
@@ -226,11 +227,10 @@ TEST_P(RememberTest, ALoadedSearchHitKeepsWhatTheSearchKnew)
     EXPECT_FALSE(settings->contains(QStringLiteral("watched"))) << "an unwatched app leaves the watched list alone";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Icons, RememberTest,
-    ::testing::Values(RememberCase{"IconFromTheSearch", false, "https://img.example/501.png"},
-                      RememberCase{"IconFromTheProduct", true, "https://img.example/501/128x128bb.png"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Icons, RememberTest,
+                         ::testing::Values(RememberCase{"IconFromTheSearch", false, "https://img.example/501.png"},
+                                           RememberCase{"IconFromTheProduct", true, "https://img.example/501/128x128bb.png"}),
+                         CaseName());
 
 TEST_F(ModelTest, ALoadedWatchedAppIsRefreshedInPlace)
 {
@@ -269,16 +269,15 @@ TEST_P(RecentsTest, ALoadedAppMovesToTheFrontOfAtMostFifteen)
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, RecentsTest,
-    ::testing::Values(
-        RecentsCase{"SixteenthDropsTheOldest",
-                    {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"},
-                    "16",
-                    {"16", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"}},
-        RecentsCase{"KnownMovesWithoutDuplicate",
-                    {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"},
-                    "5",
-                    {"5", "1", "2", "3", "4", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}},
-        RecentsCase{"FirstEntry", {}, "3", {"3"}}),
+    ::testing::Values(RecentsCase{"SixteenthDropsTheOldest",
+                                  {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"},
+                                  "16",
+                                  {"16", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14"}},
+                      RecentsCase{"KnownMovesWithoutDuplicate",
+                                  {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"},
+                                  "5",
+                                  {"5", "1", "2", "3", "4", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15"}},
+                      RecentsCase{"FirstEntry", {}, "3", {"3"}}),
     CaseName());
 
 // A stored list longer than the limit (written by hand, or by anything else)
@@ -316,8 +315,12 @@ TEST(AppListsTest, PushedFront)
 TEST(AppListsTest, MergedTakesOnlyWhatTheFreshReferenceLacks)
 {
     AppRef fresh{QStringLiteral("1"), QStringLiteral("Neu"), QStringLiteral("Neu GmbH"), std::nullopt, std::nullopt, true};
-    AppRef known{QStringLiteral("1"), QStringLiteral("Alt"), QStringLiteral("Alt AG"), QStringLiteral("900"),
-                 QStringLiteral("https://img.example/alt.png"), false};
+    AppRef known{QStringLiteral("1"),
+                 QStringLiteral("Alt"),
+                 QStringLiteral("Alt AG"),
+                 QStringLiteral("900"),
+                 QStringLiteral("https://img.example/alt.png"),
+                 false};
     EXPECT_EQ(AppLists::merged(fresh, known),
               (AppRef{QStringLiteral("1"), QStringLiteral("Neu"), QStringLiteral("Neu GmbH"), QStringLiteral("900"),
                       QStringLiteral("https://img.example/alt.png"), true}));

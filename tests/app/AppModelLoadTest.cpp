@@ -1,5 +1,5 @@
-#include "ModelFixture.h"
 #include "CaseName.h"
+#include "ModelFixture.h"
 
 #include <QSettings>
 
@@ -53,8 +53,7 @@ TEST_F(ModelTest, SelectionGoesPendingThenLoadingThenLoaded)
     // Recorded: the selection now carries the store's name.
     EXPECT_EQ(model->store().selectedApp()->name, QStringLiteral("App 11 [-] de"));
     EXPECT_EQ(ids(model->lists().recents()), QStringList{"11"});
-    EXPECT_EQ(AppRef::decodeStoredList(settings->value(QStringLiteral("recents")).toByteArray()),
-              model->lists().recents());
+    EXPECT_EQ(AppRef::decodeStoredList(settings->value(QStringLiteral("recents")).toByteArray()), model->lists().recents());
 
     // Selecting the same app again (even with a newer icon) does nothing.
     AppRef again = app(QStringLiteral("11"));
@@ -206,12 +205,11 @@ TEST_P(LanguageKeepTest, AStorefrontSwitchKeepsOnlyALanguageItOffers)
     EXPECT_EQ(server.requests().last().queryValue(QStringLiteral("l")), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Storefronts, LanguageKeepTest,
-    ::testing::Values(LanguageKeepCase{"OfferedLanguageStays", "en-GB", "fr", QStringLiteral("en-GB")},
-                      LanguageKeepCase{"UnofferedLanguageFallsBack", "de-DE", "fr", std::nullopt},
-                      LanguageKeepCase{"UnknownStorefrontKeepsIt", "de-DE", "xx", QStringLiteral("de-DE")}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Storefronts, LanguageKeepTest,
+                         ::testing::Values(LanguageKeepCase{"OfferedLanguageStays", "en-GB", "fr", QStringLiteral("en-GB")},
+                                           LanguageKeepCase{"UnofferedLanguageFallsBack", "de-DE", "fr", std::nullopt},
+                                           LanguageKeepCase{"UnknownStorefrontKeepsIt", "de-DE", "xx", QStringLiteral("de-DE")}),
+                         CaseName());
 
 TEST_F(ModelTest, ALanguageChangeReloadsAndKeepsTheComparisonProducts)
 {
@@ -254,12 +252,11 @@ TEST_P(VariantTest, KeepsTheVariantOnlyWhenTheProductHasIt)
     EXPECT_EQ(model->view().variantID(), c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Variants, VariantTest,
-    ::testing::Values(VariantCase{"Offered", {"abc/def"}, "abc/def", "abc/def"},
-                      VariantCase{"NotOffered", {"abc/def"}, "abc/xyz", "default/default"},
-                      VariantCase{"NoVariants", {}, "abc/def", "default/default"}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Variants, VariantTest,
+                         ::testing::Values(VariantCase{"Offered", {"abc/def"}, "abc/def", "abc/def"},
+                                           VariantCase{"NotOffered", {"abc/def"}, "abc/xyz", "default/default"},
+                                           VariantCase{"NoVariants", {}, "abc/def", "default/default"}),
+                         CaseName());
 
 struct StartCase {
     const char *name;
@@ -312,15 +309,15 @@ TEST_P(StartTest, LoadsListsThenReopensTheLastApp)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Launches, StartTest,
-    ::testing::Values(StartCase{"ReopensAPlaceholder", QStringLiteral("77"), std::nullopt, "", QStringLiteral("App 77"), 0},
-                      StartCase{"ReopensAKnownOwnApp", QStringLiteral("701"), std::nullopt, "123456",
-                                QStringLiteral("Beta of 123456"), 1},
-                      StartCase{"KeepsAnEarlierSelection", QStringLiteral("77"), QStringLiteral("5"), "",
-                                QStringLiteral("Vorher"), 0},
-                      StartCase{"WithoutLastApp", std::nullopt, std::nullopt, "123456", std::nullopt, 1}),
-    CaseName());
+INSTANTIATE_TEST_SUITE_P(Launches, StartTest,
+                         ::testing::Values(StartCase{"ReopensAPlaceholder", QStringLiteral("77"), std::nullopt, "",
+                                                     QStringLiteral("App 77"), 0},
+                                           StartCase{"ReopensAKnownOwnApp", QStringLiteral("701"), std::nullopt, "123456",
+                                                     QStringLiteral("Beta of 123456"), 1},
+                                           StartCase{"KeepsAnEarlierSelection", QStringLiteral("77"), QStringLiteral("5"), "",
+                                                     QStringLiteral("Vorher"), 0},
+                                           StartCase{"WithoutLastApp", std::nullopt, std::nullopt, "123456", std::nullopt, 1}),
+                         CaseName());
 
 TEST_F(ModelTest, AStorefrontListFailureIsSilentAndTheNextLoadTriesAgain)
 {
@@ -418,13 +415,23 @@ TEST_P(LanguageOptionsTest, OptionsAndEffectiveLanguage)
 INSTANTIATE_TEST_SUITE_P(
     Cases, LanguageOptionsTest,
     ::testing::Values(
-        LanguageOptionsCase{"UnofferedChoiceComesLast", true, "us", QStringLiteral("de-DE"), std::nullopt,
-                            {"en-US", "es-MX", "fr-FR", "ko-KR", "zh-Hans-CN", "de-DE"}, QStringLiteral("de-DE")},
-        LanguageOptionsCase{"NoChoiceMeansTheDefault", true, "de", std::nullopt, std::nullopt, {"de-DE", "en-GB"},
+        LanguageOptionsCase{"UnofferedChoiceComesLast",
+                            true,
+                            "us",
+                            QStringLiteral("de-DE"),
+                            std::nullopt,
+                            {"en-US", "es-MX", "fr-FR", "ko-KR", "zh-Hans-CN", "de-DE"},
                             QStringLiteral("de-DE")},
+        LanguageOptionsCase{
+            "NoChoiceMeansTheDefault", true, "de", std::nullopt, std::nullopt, {"de-DE", "en-GB"}, QStringLiteral("de-DE")},
         LanguageOptionsCase{"NoListNoChoice", false, "de", std::nullopt, std::nullopt, {}, std::nullopt},
-        LanguageOptionsCase{"NoListWithChoice", false, "de", QStringLiteral("fr-FR"), std::nullopt, {"fr-FR"},
-                            QStringLiteral("fr-FR")},
-        LanguageOptionsCase{"AnsweredLanguageWins", true, "de", QStringLiteral("en-GB"), QStringLiteral("en-US"),
-                            {"de-DE", "en-GB"}, QStringLiteral("en-US")}),
+        LanguageOptionsCase{
+            "NoListWithChoice", false, "de", QStringLiteral("fr-FR"), std::nullopt, {"fr-FR"}, QStringLiteral("fr-FR")},
+        LanguageOptionsCase{"AnsweredLanguageWins",
+                            true,
+                            "de",
+                            QStringLiteral("en-GB"),
+                            QStringLiteral("en-US"),
+                            {"de-DE", "en-GB"},
+                            QStringLiteral("en-US")}),
     CaseName());

@@ -16,18 +16,23 @@ namespace {
 // Text, antialiased shapes and a shadow that cross band borders at odd rows.
 View samplePage()
 {
-    return vstack(HAlign::Leading, 10, {
-        text(QStringLiteral("Bänder ohne Nähte: Text, Formen und Schatten über den Grenzen")).font(Font::system(15)),
-        fill(Shape::roundedRectangle(12, CornerStyle::Continuous), QColor(0, 122, 255))
-            .frame(150, 37.3)
-            .shadow(QColor(0, 0, 0, 90), 6, 0, 3),
-        fill(Shape::circle(), QColor(255, 149, 0)).frame(41.7, 41.7),
-        text(QStringLiteral("Zweite Zeile, grau")).font(Font::system(13)).foreground(QColor(60, 60, 67, 153)),
-    })
+    return vstack(
+               HAlign::Leading, 10,
+               {
+                   text(QStringLiteral("Bänder ohne Nähte: Text, Formen und Schatten über den Grenzen")).font(Font::system(15)),
+                   fill(Shape::roundedRectangle(12, CornerStyle::Continuous), QColor(0, 122, 255))
+                       .frame(150, 37.3)
+                       .shadow(QColor(0, 0, 0, 90), 6, 0, 3),
+                   fill(Shape::circle(), QColor(255, 149, 0)).frame(41.7, 41.7),
+                   text(QStringLiteral("Zweite Zeile, grau")).font(Font::system(13)).foreground(QColor(60, 60, 67, 153)),
+               })
         .padding(9.5);
 }
 
-QImage opaque(const QImage &image) { return image.convertToFormat(QImage::Format_RGB32); }
+QImage opaque(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_RGB32);
+}
 
 } // namespace
 
@@ -96,8 +101,7 @@ TEST(PngStream, RefusesWhatDoesNotFitThePicture)
 {
     QImage band(4, 2, QImage::Format_RGB32);
     band.fill(QColor(10, 20, 30));
-    struct Case
-    {
+    struct Case {
         const char *name;
         QSize picture;
         std::vector<QImage> bands;

@@ -21,21 +21,18 @@ namespace {
 // reference the banded, parallel-encoded file must decode to.
 QImage oneImageRender(const QString &appID, const DeviceModel &model, kit::ColorScheme scheme)
 {
-    const auto product = awaitTask(StoreAPI::fetchProduct(appID, QStringLiteral("de"), std::nullopt, std::nullopt),
-                                   std::chrono::seconds(60));
+    const auto product =
+        awaitTask(StoreAPI::fetchProduct(appID, QStringLiteral("de"), std::nullopt, std::nullopt), std::chrono::seconds(60));
     if (!product || !product->ok())
         return {};
     const DeviceConfiguration config{model, DeviceOrientation::portrait, false};
-    const ProductPageView page(product->value(), MediaResolver::resolve(product->value(), config,
-                                                                        QStringLiteral("default/default")),
-                               true);
+    const ProductPageView page(product->value(),
+                               MediaResolver::resolve(product->value(), config, QStringLiteral("default/default")), true);
     kit::Environment env;
     env.colorScheme = scheme;
     PageEnvironment::setIOSTextSize(env, IOSTextSize());
-    const kit::Proposal fullLength{kit::ProposedLength::definite(config.screen().width()),
-                                   kit::ProposedLength::unspecified()};
-    return kit::renderView(page.body(), fullLength, RenderTool::outputScale, env,
-                           ProductPageChrome::baseColor(scheme));
+    const kit::Proposal fullLength{kit::ProposedLength::definite(config.screen().width()), kit::ProposedLength::unspecified()};
+    return kit::renderView(page.body(), fullLength, RenderTool::outputScale, env, ProductPageChrome::baseColor(scheme));
 }
 
 } // namespace
@@ -53,8 +50,7 @@ TEST(RenderTool, DemoPagesDecodeToTheirOneImageRender)
 
     const DeviceModel phone = DeviceCatalog::models(DeviceFamily::iPhone).first();
     const DeviceModel pad = DeviceCatalog::models(DeviceFamily::iPad).first();
-    struct Case
-    {
+    struct Case {
         const char *app;
         const DeviceModel &model;
         kit::ColorScheme scheme;
@@ -69,8 +65,8 @@ TEST(RenderTool, DemoPagesDecodeToTheirOneImageRender)
         const bool dark = c.scheme == kit::ColorScheme::Dark;
         SCOPED_TRACE(QString(app + QLatin1Char(' ') + c.model.id + (dark ? QStringLiteral(" dark") : QString())).toStdString());
         const QString out = dir.filePath(app + QStringLiteral(".png"));
-        const auto result = awaitTask(RenderTool::render({app, out, QStringLiteral("de"), QStringLiteral("-"),
-                                                          c.model.id, dark ? QStringLiteral("dunkel") : QStringLiteral("hell")},
+        const auto result = awaitTask(RenderTool::render({app, out, QStringLiteral("de"), QStringLiteral("-"), c.model.id,
+                                                          dark ? QStringLiteral("dunkel") : QStringLiteral("hell")},
                                                          [](const QString &) {}),
                                       std::chrono::seconds(120));
         ASSERT_TRUE(result && result->ok());

@@ -176,9 +176,9 @@ protected:
         const QString storefront = parts.value(5);
         const QString id = parts.value(7);
         const auto language = request.queryValue(QStringLiteral("l"));
-        const QString answered = language.value_or(storefront == QLatin1String("us") ? QStringLiteral("en-US")
+        const QString answered = language.value_or(storefront == QLatin1String("us")   ? QStringLiteral("en-US")
                                                    : storefront == QLatin1String("fr") ? QStringLiteral("fr-FR")
-                                                                                        : QStringLiteral("de-DE"));
+                                                                                       : QStringLiteral("de-DE"));
         QStringList outer;
         QHash<QString, QStringList> byOuter;
         for (const QString &variant : variants.value(id)) {
@@ -196,9 +196,11 @@ protected:
         if (withIcon.contains(id)) {
             if (!ios.isEmpty())
                 ios += QLatin1Char(',');
-            ios += QStringLiteral("\"artwork\":{\"url\":\"https://img.example/%1/{w}x{h}bb.{f}\",\"width\":1024,\"height\":1024}").arg(id);
+            ios += QStringLiteral("\"artwork\":{\"url\":\"https://img.example/%1/{w}x{h}bb.{f}\",\"width\":1024,\"height\":1024}")
+                       .arg(id);
         }
-        return QStringLiteral(R"({"data":[{"id":"%1","href":"/v1/catalog/%2/apps/%1?l=%3","attributes":{"name":"%4","artistName":"Studio %1","platformAttributes":{"ios":{%5}}}}]})")
+        return QStringLiteral(
+                   R"({"data":[{"id":"%1","href":"/v1/catalog/%2/apps/%1?l=%3","attributes":{"name":"%4","artistName":"Studio %1","platformAttributes":{"ios":{%5}}}}]})")
             .arg(id, storefront, answered, productName(id, language, storefront), ios)
             .toUtf8();
     }
@@ -279,9 +281,7 @@ protected:
 // count.
 class SignalCount {
 public:
-    template <typename Part>
-    SignalCount(Part *part, typename Part::Field field)
-        : m_count(std::make_shared<int>(0))
+    template <typename Part> SignalCount(Part *part, typename Part::Field field) : m_count(std::make_shared<int>(0))
     {
         QObject::connect(part, &Part::changed, part, [count = m_count, field](typename Part::Field changed) {
             if (changed == field)

@@ -1,6 +1,6 @@
-#include "app/OutputFile.h"
 #include "app/RenderTool.h"
 #include "DemoStoreProcess.h"
+#include "app/OutputFile.h"
 #include "devices/DeviceCatalog.h"
 #include "devices/DeviceConfiguration.h"
 
@@ -10,17 +10,17 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <atomic>
 #include <chrono>
-#include <limits>
-#include <thread>
-#include <utility>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <limits>
 #include <poll.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -128,8 +128,7 @@ bool isKind(const QString &path, mode_t kind)
 // Reads a FIFO on a thread of its own until told to stop. It holds a
 // writing end too (O_RDWR), so it never sees an end of file and opening
 // never waits; a render that writes into the FIFO finds a reader at once.
-class FifoReader
-{
+class FifoReader {
 public:
     explicit FifoReader(const QString &path)
         : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC)), m_thread([this] { run(); })
@@ -190,13 +189,48 @@ TEST(RenderTool, ArgumentsFollowTheTable)
         kit::ColorScheme scheme;
         IOSTextSize::Case size;
     } cases[] = {
-        {"dash is no language, model still read", {"us", "-", "duo"}, std::nullopt, "duo", kit::ColorScheme::Dark, IOSTextSize::large},
-        {"language kept as typed", {"us", "en-GB", "mac", "hell"}, QString("en-GB"), "mac", kit::ColorScheme::Light, IOSTextSize::large},
-        {"Hell with a capital is dark", {"de", "-", "duo", "Hell"}, std::nullopt, "duo", kit::ColorScheme::Dark, IOSTextSize::large},
-        {"unknown model: the first", {"de", "-", "nokia"}, std::nullopt, DeviceCatalog::models().first().id, kit::ColorScheme::Dark, IOSTextSize::large},
-        {"case name of a text size", {"de", "-", "duo", "hell", "xxxLarge"}, std::nullopt, "duo", kit::ColorScheme::Light, IOSTextSize::xxxLarge},
-        {"a label is no case name", {"de", "-", "duo", "hell", "XXXL"}, std::nullopt, "duo", kit::ColorScheme::Light, IOSTextSize::large},
-        {"past the seventh ignored", {"de", "-", "duo", "hell", "small", "extra"}, std::nullopt, "duo", kit::ColorScheme::Light, IOSTextSize::small},
+        {"dash is no language, model still read",
+         {"us", "-", "duo"},
+         std::nullopt,
+         "duo",
+         kit::ColorScheme::Dark,
+         IOSTextSize::large},
+        {"language kept as typed",
+         {"us", "en-GB", "mac", "hell"},
+         QString("en-GB"),
+         "mac",
+         kit::ColorScheme::Light,
+         IOSTextSize::large},
+        {"Hell with a capital is dark",
+         {"de", "-", "duo", "Hell"},
+         std::nullopt,
+         "duo",
+         kit::ColorScheme::Dark,
+         IOSTextSize::large},
+        {"unknown model: the first",
+         {"de", "-", "nokia"},
+         std::nullopt,
+         DeviceCatalog::models().first().id,
+         kit::ColorScheme::Dark,
+         IOSTextSize::large},
+        {"case name of a text size",
+         {"de", "-", "duo", "hell", "xxxLarge"},
+         std::nullopt,
+         "duo",
+         kit::ColorScheme::Light,
+         IOSTextSize::xxxLarge},
+        {"a label is no case name",
+         {"de", "-", "duo", "hell", "XXXL"},
+         std::nullopt,
+         "duo",
+         kit::ColorScheme::Light,
+         IOSTextSize::large},
+        {"past the seventh ignored",
+         {"de", "-", "duo", "hell", "small", "extra"},
+         std::nullopt,
+         "duo",
+         kit::ColorScheme::Light,
+         IOSTextSize::small},
     };
     for (const auto &c : cases) {
         const std::optional<Options> o = Options::fromArguments(QStringList{kDemoApp, QStringLiteral("a.png")} + c.rest);
@@ -217,9 +251,10 @@ TEST(RenderTool, WritesThePageAtThreeTimesItsPointSize)
     QTemporaryDir dir;
 
     // A relative path is resolved in the working directory and printed as typed.
-    const RenderRun run = runRender(store.base(), {kDemoApp, QStringLiteral("seite.png"), QStringLiteral("de"),
-                                                   QStringLiteral("-"), model, QStringLiteral("hell")},
-                                    dir.path());
+    const RenderRun run = runRender(
+        store.base(),
+        {kDemoApp, QStringLiteral("seite.png"), QStringLiteral("de"), QStringLiteral("-"), model, QStringLiteral("hell")},
+        dir.path());
     EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     const QImage image(dir.filePath(QStringLiteral("seite.png")));
@@ -266,8 +301,8 @@ TEST(RenderTool, OnlyPagesUpToAHundredThousandPointsBecomeAPicture)
         QSizeF points;
         bool fits;
     } cases[] = {
-        {{393, 5000}, true}, {{393, 100'000}, true}, {{393, 100'000.5}, false},
-        {{393, 1e12}, false}, {{393, inf}, false},     {{393, nan}, false}, {{nan, 5000}, false},
+        {{393, 5000}, true}, {{393, 100'000}, true}, {{393, 100'000.5}, false}, {{393, 1e12}, false},
+        {{393, inf}, false}, {{393, nan}, false},    {{nan, 5000}, false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(RenderTool::fitsOnePicture(c.points), c.fits) << c.points.width() << " x " << c.points.height();
@@ -303,8 +338,8 @@ TEST(RenderTool, DrawsTheIPadPageAtThreeTimesTheModelsPoints)
     ASSERT_EQ(points.width(), 744);
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("ipad.png"));
-    const RenderRun run = runRender(store.base(), {kDemoApp, out, QStringLiteral("de"), QStringLiteral("de-DE"),
-                                                   model.id, QStringLiteral("dunkel")});
+    const RenderRun run = runRender(
+        store.base(), {kDemoApp, out, QStringLiteral("de"), QStringLiteral("de-DE"), model.id, QStringLiteral("dunkel")});
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     const QImage image(out);
     ASSERT_FALSE(image.isNull()) << run.output.toStdString();
@@ -338,8 +373,8 @@ TEST(RenderTool, FailuresEndWithTheirStatusAndWriteNothing)
     EXPECT_EQ(unavailable.output, QStringLiteral("Fehler: Die App ist im Land „jp“ nicht erhältlich.\n"));
     EXPECT_FALSE(QFile::exists(out));
 
-    const RenderRun noFolder = runRender(store.base(), {kDemoApp, missingFolder, QStringLiteral("de"),
-                                                        QStringLiteral("-"), QStringLiteral("duo")});
+    const RenderRun noFolder =
+        runRender(store.base(), {kDemoApp, missingFolder, QStringLiteral("de"), QStringLiteral("-"), QStringLiteral("duo")});
     EXPECT_EQ(noFolder.exitCode, 1);
     EXPECT_TRUE(noFolder.output.startsWith(QStringLiteral("Fehler: "))) << noFolder.output.toStdString();
     EXPECT_TRUE(noFolder.output.contains(missingFolder)) << noFolder.output.toStdString();
@@ -361,8 +396,8 @@ TEST(RenderTool, FailedWriteLeavesTheExistingFileUntouched)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("the old picture");
     }
-    const RenderRun run = runRender(store.base(), {kDemoApp, existing, QStringLiteral("de"), QStringLiteral("-"),
-                                                   QStringLiteral("duo")});
+    const RenderRun run =
+        runRender(store.base(), {kDemoApp, existing, QStringLiteral("de"), QStringLiteral("-"), QStringLiteral("duo")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.output.startsWith(QStringLiteral("Fehler: "))) << run.output.toStdString();
     EXPECT_EQ(contentsOf(existing), QByteArray("the old picture"));
@@ -408,8 +443,8 @@ TEST(RenderTool, AFolderAsOutputIsRefusedBeforeAnythingIsFetched)
     QTemporaryDir dir;
     const RenderRun run = runRender(QStringLiteral("http://127.0.0.1:1"), {kDemoApp, dir.path()});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.output, QStringLiteral("Fehler: Die Datei „%1“ konnte nicht geschrieben werden: Dort steht ein Ordner.\n")
-                              .arg(dir.path()));
+    EXPECT_EQ(run.output,
+              QStringLiteral("Fehler: Die Datei „%1“ konnte nicht geschrieben werden: Dort steht ein Ordner.\n").arg(dir.path()));
 }
 
 // A FIFO nobody reads fails with a message once the deadline has passed,

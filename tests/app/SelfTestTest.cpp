@@ -4,13 +4,13 @@
 #include "devices/DeviceCatalog.h"
 #include "devices/MediaResolver.h"
 
+#include <QCoro/QCoroTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
-#include <QCoro/QCoroTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -122,11 +122,7 @@ TEST(SelfTest, ArgumentsChooseAppCountryAndLanguage)
     const QList<Case> cases{
         // "-" is sent as a tag; the store does not list it and answers in
         // the storefront's default language.
-        {{"1663500001", "de", "-"},
-         "Lumenote (1663500001) · Land de · Sprache de-DE, lokalisiert: ja",
-         "&l=-",
-         golden.last(),
-         0},
+        {{"1663500001", "de", "-"}, "Lumenote (1663500001) · Land de · Sprache de-DE, lokalisiert: ja", "&l=-", golden.last(), 0},
         // "en" is answered in the storefront's English, en-GB.
         {{"1663500001", "de", "en", "ignored"},
          "Lumenote (1663500001) · Land de · Sprache en-GB, lokalisiert: ja",
@@ -149,8 +145,8 @@ TEST(SelfTest, ArgumentsChooseAppCountryAndLanguage)
         EXPECT_EQ(run.lines.mid(0, kDevicePartLines), golden.mid(0, kDevicePartLines));
         EXPECT_EQ(run.lines[kDevicePartLines], c.productLine);
         EXPECT_EQ(run.lines.last(), c.macLine);
-        const auto without = std::count_if(run.lines.begin(), run.lines.end(),
-                                           [&](const QString &line) { return line.endsWith(noImages); });
+        const auto without =
+            std::count_if(run.lines.begin(), run.lines.end(), [&](const QString &line) { return line.endsWith(noImages); });
         EXPECT_EQ(without, c.linesWithoutImages);
         EXPECT_TRUE(store.requestLog().contains(c.requestPart));
     }
@@ -247,8 +243,8 @@ TEST(SelfTest, LinesPadButNeverCut)
     Product bare;
     bare.id = QStringLiteral("7");
     bare.attributes.name = QStringLiteral("Bare");
-    const MediaChoice none = MediaResolver::resolve(bare, DeviceConfiguration{DeviceCatalog::macModel()},
-                                                    QStringLiteral("default/default"));
+    const MediaChoice none =
+        MediaResolver::resolve(bare, DeviceConfiguration{DeviceCatalog::macModel()}, QStringLiteral("default/default"));
     EXPECT_EQ(SelfTestReport::mediaLine(none),
               "  Mac App Store                        –                          keine Bilder  0 Bilder");
     // No answered language: "?" and not localized.
@@ -274,7 +270,11 @@ TEST(SelfTest, FailingWorkEndsWithAnErrorLine)
              co_return;
          },
          {}},
-        {"throws before its first wait", []() -> QCoro::Task<> { throw std::runtime_error("kaputt"); co_return; },
+        {"throws before its first wait",
+         []() -> QCoro::Task<> {
+             throw std::runtime_error("kaputt");
+             co_return;
+         },
          {"Fehler: kaputt"}},
         {"throws after waiting on the worker's loop",
          []() -> QCoro::Task<> {
@@ -284,10 +284,15 @@ TEST(SelfTest, FailingWorkEndsWithAnErrorLine)
              throw std::runtime_error("später kaputt");
          },
          {"Fehler: später kaputt"}},
-        {"throws something that is no exception", []() -> QCoro::Task<> { throw 42; co_return; },
+        {"throws something that is no exception",
+         []() -> QCoro::Task<> {
+             throw 42;
+             co_return;
+         },
          {"Fehler: Der Selbsttest wurde unerwartet abgebrochen."}},
         {"throws instead of making its coroutine",
-         []() -> QCoro::Task<> { throw std::logic_error("keine Aufgabe"); }, {"Fehler: keine Aufgabe"}},
+         []() -> QCoro::Task<> { throw std::logic_error("keine Aufgabe"); },
+         {"Fehler: keine Aufgabe"}},
     };
     QThread *const mainThread = QThread::currentThread();
     for (const Case &c : cases) {

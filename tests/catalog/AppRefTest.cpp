@@ -8,8 +8,12 @@ namespace {
 
 AppRef fullRef()
 {
-    return AppRef{QStringLiteral("42"), QStringLiteral("Notizen"), QStringLiteral("Dev"), QStringLiteral("7"),
-                  QStringLiteral("https://img.example/128x128bb.png"), true};
+    return AppRef{QStringLiteral("42"),
+                  QStringLiteral("Notizen"),
+                  QStringLiteral("Dev"),
+                  QStringLiteral("7"),
+                  QStringLiteral("https://img.example/128x128bb.png"),
+                  true};
 }
 
 TEST(AppRefStoredForm, AbsentOptionalsAreLeftOut)
@@ -26,9 +30,9 @@ TEST(AppRefStoredForm, AbsentOptionalsAreLeftOut)
 
 TEST(AppRefStoredForm, ListRoundTrip)
 {
-    const QList<AppRef> refs{fullRef(),
-                             AppRef{QStringLiteral("1"), QStringLiteral("A"), std::nullopt, std::nullopt, std::nullopt, false},
-                             AppRef{QStringLiteral("2"), QStringLiteral(""), QStringLiteral(""), std::nullopt, std::nullopt, false}};
+    const QList<AppRef> refs{
+        fullRef(), AppRef{QStringLiteral("1"), QStringLiteral("A"), std::nullopt, std::nullopt, std::nullopt, false},
+        AppRef{QStringLiteral("2"), QStringLiteral(""), QStringLiteral(""), std::nullopt, std::nullopt, false}};
     const QByteArray stored = AppRef::encodeList(refs);
     EXPECT_TRUE(QJsonDocument::fromJson(stored).isArray());
     EXPECT_EQ(AppRef::decodeStoredList(stored), refs);
@@ -52,7 +56,8 @@ TEST(AppRefStoredForm, StrictSingleDecode)
         const auto ref = AppRef::fromJson(QJsonDocument::fromJson(c.json).object());
         EXPECT_EQ(ref.ok(), c.ok) << c.json;
     }
-    const auto nulled = AppRef::fromJson(QJsonDocument::fromJson(R"({"id":"1","name":"A","isMac":false,"developer":null})").object());
+    const auto nulled =
+        AppRef::fromJson(QJsonDocument::fromJson(R"({"id":"1","name":"A","isMac":false,"developer":null})").object());
     ASSERT_TRUE(nulled.ok());
     EXPECT_FALSE(nulled->developer);
 }

@@ -1,7 +1,7 @@
 #include "catalog/Artwork.h"
+#include "CaseName.h"
 #include "catalog/VersionInfo.h"
 #include "catalog/WebAddress.h"
-#include "CaseName.h"
 
 #include <QTimeZone>
 #include <cmath>

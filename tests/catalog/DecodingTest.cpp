@@ -1,9 +1,9 @@
+#include "CaseName.h"
 #include "catalog/AppLanguage.h"
 #include "catalog/CatalogResponse.h"
 #include "catalog/ReviewFeed.h"
 #include "catalog/SearchResponse.h"
 #include "catalog/Storefront.h"
-#include "CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -57,8 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Keys are read in table order: "id" fails before "attributes".
         FailureCase{"FirstFailureInTableOrder", R"({"data":[{"id":7}]})", "data[0].id", "Text erwartet"},
         FailureCase{"AttributesMissing", R"({"data":[{"id":"1"}]})", "data[0].attributes", "Schlüssel fehlt"},
-        FailureCase{"PlatformAttributesMissing", itemWithAttributes(R"({"name":"A"})"),
-                    "data[0].attributes.platformAttributes", "Schlüssel fehlt"},
+        FailureCase{"PlatformAttributesMissing", itemWithAttributes(R"({"name":"A"})"), "data[0].attributes.platformAttributes",
+                    "Schlüssel fehlt"},
         FailureCase{"NameWrongType", itemWithAttributes(R"({"name":5,"platformAttributes":{}})"), "data[0].attributes.name",
                     "Text erwartet"},
         // Wrong types fail also for optional keys.
@@ -66,14 +66,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "data[0].attributes.platformAttributes.ios.subtitle", "Text erwartet"},
         FailureCase{"OptionalRecordAsList", itemWithAttributes(R"({"name":"A","platformAttributes":{},"userRating":[]})"),
                     "data[0].attributes.userRating", "Objekt erwartet"},
-        FailureCase{"OptionalListAsText",
-                    itemWithAttributes(R"({"name":"A","platformAttributes":{},"deviceFamilies":"iphone"})"),
+        FailureCase{"OptionalListAsText", itemWithAttributes(R"({"name":"A","platformAttributes":{},"deviceFamilies":"iphone"})"),
                     "data[0].attributes.deviceFamilies", "Liste erwartet"},
         FailureCase{"FractionalRatingCount",
                     itemWithAttributes(R"({"name":"A","platformAttributes":{},"userRating":{"ratingCount":12.5}})"),
                     "data[0].attributes.userRating.ratingCount", "ganze Zahl erwartet"},
-        FailureCase{"FlagAsNumber",
-                    itemWithAttributes(R"({"name":"A","platformAttributes":{},"sellerInfo":{"isTrader":1}})"),
+        FailureCase{"FlagAsNumber", itemWithAttributes(R"({"name":"A","platformAttributes":{},"sellerInfo":{"isTrader":1}})"),
                     "data[0].attributes.sellerInfo.isTrader", "true oder false erwartet"},
         FailureCase{"HasInAppPurchasesAsNumber", itemWithIOS(R"({"hasInAppPurchases":0})"),
                     "data[0].attributes.platformAttributes.ios.hasInAppPurchases", "true oder false erwartet"},
@@ -81,22 +79,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "data[0].attributes.platformAttributes.ios.offers[0].price", "Zahl erwartet"},
         FailureCase{"ArtworkWithoutWidth", itemWithIOS(R"({"artwork":{"url":"https://x/y","height":10}})"),
                     "data[0].attributes.platformAttributes.ios.artwork.width", "Schlüssel fehlt"},
-        FailureCase{"ScreenshotWithoutWidth",
-                    itemWithIOS(R"({"customAttributes":{"default":{"default":{"customScreenshotsByType":{"iphone_d74":[{"url":"https://x/y","height":10}]}}}}})"),
-                    "data[0].attributes.platformAttributes.ios.customAttributes.default.default.customScreenshotsByType."
-                    "iphone_d74[0].width",
-                    "Schlüssel fehlt"},
-        FailureCase{"PreviewWithoutFrame",
-                    itemWithIOS(R"({"customAttributes":{"default":{"default":{"customVideoPreviewsByType":{"ipad_11":[{"video":"https://x/v.m3u8"}]}}}}})"),
-                    "data[0].attributes.platformAttributes.ios.customAttributes.default.default.customVideoPreviewsByType."
-                    "ipad_11[0].previewFrame",
-                    "Schlüssel fehlt"},
+        FailureCase{
+            "ScreenshotWithoutWidth",
+            itemWithIOS(
+                R"({"customAttributes":{"default":{"default":{"customScreenshotsByType":{"iphone_d74":[{"url":"https://x/y","height":10}]}}}}})"),
+            "data[0].attributes.platformAttributes.ios.customAttributes.default.default.customScreenshotsByType."
+            "iphone_d74[0].width",
+            "Schlüssel fehlt"},
+        FailureCase{
+            "PreviewWithoutFrame",
+            itemWithIOS(
+                R"({"customAttributes":{"default":{"default":{"customVideoPreviewsByType":{"ipad_11":[{"video":"https://x/v.m3u8"}]}}}}})"),
+            "data[0].attributes.platformAttributes.ios.customAttributes.default.default.customVideoPreviewsByType."
+            "ipad_11[0].previewFrame",
+            "Schlüssel fehlt"},
         FailureCase{"LocaleWithoutTag",
                     itemWithIOS(R"({"supportedLocales":[{"name":"English","tag":"en-US"},{"name":"Deutsch"}]})"),
                     "data[0].attributes.platformAttributes.ios.supportedLocales[1].tag", "Schlüssel fehlt"},
         FailureCase{"InstallSizeWithFraction", itemWithIOS(R"({"installSizeByDeviceInBytes":{"iPhone15,2":1.5}})"),
-                    "data[0].attributes.platformAttributes.ios.installSizeByDeviceInBytes.iPhone15,2",
-                    "ganze Zahl erwartet"},
+                    "data[0].attributes.platformAttributes.ios.installSizeByDeviceInBytes.iPhone15,2", "ganze Zahl erwartet"},
         // Integral, but beyond the 64-bit range.
         FailureCase{"WholeNumberOutOfRange", itemWithIOS(R"({"installSizeByDeviceInBytes":{"a":1e19}})"),
                     "data[0].attributes.platformAttributes.ios.installSizeByDeviceInBytes.a", "ganze Zahl erwartet"},
@@ -104,15 +105,21 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"data":[{"id":"1","attributes":{"name":"A","platformAttributes":{}}},)"
                     R"({"id":"2","attributes":{"platformAttributes":{}}}]})",
                     "data[1].attributes.name", "Schlüssel fehlt"},
-        FailureCase{"RelatedAppWithoutId",
-                    itemWithAttributes(R"({"name":"A","platformAttributes":{}},"relationships":{"developer-other-apps":{"data":[{"type":"apps"}]}})"),
-                    "data[0].relationships.developer-other-apps.data[0].id", "Schlüssel fehlt"},
-        FailureCase{"PurchaseFlagAsNumber",
-                    itemWithAttributes(R"({"name":"A","platformAttributes":{}},"views":{"top-in-app-purchasables":{"data":[{"id":"9","attributes":{"isSubscription":1}}]}})"),
-                    "data[0].views.top-in-app-purchasables.data[0].attributes.isSubscription", "true oder false erwartet"},
-        FailureCase{"PrivacyCategoryTypesAsText",
-                    itemWithAttributes(R"({"name":"A","platformAttributes":{},"privacy":{"privacyTypes":[{"purposes":[{"dataCategories":[{"dataTypes":"Name"}]}]}]}})"),
-                    "data[0].attributes.privacy.privacyTypes[0].purposes[0].dataCategories[0].dataTypes", "Liste erwartet"},
+        FailureCase{
+            "RelatedAppWithoutId",
+            itemWithAttributes(
+                R"({"name":"A","platformAttributes":{}},"relationships":{"developer-other-apps":{"data":[{"type":"apps"}]}})"),
+            "data[0].relationships.developer-other-apps.data[0].id", "Schlüssel fehlt"},
+        FailureCase{
+            "PurchaseFlagAsNumber",
+            itemWithAttributes(
+                R"({"name":"A","platformAttributes":{}},"views":{"top-in-app-purchasables":{"data":[{"id":"9","attributes":{"isSubscription":1}}]}})"),
+            "data[0].views.top-in-app-purchasables.data[0].attributes.isSubscription", "true oder false erwartet"},
+        FailureCase{
+            "PrivacyCategoryTypesAsText",
+            itemWithAttributes(
+                R"({"name":"A","platformAttributes":{},"privacy":{"privacyTypes":[{"purposes":[{"dataCategories":[{"dataTypes":"Name"}]}]}]}})"),
+            "data[0].attributes.privacy.privacyTypes[0].purposes[0].dataCategories[0].dataTypes", "Liste erwartet"},
         FailureCase{"TopLevelArray", "[]", "", "Objekt erwartet"}),
     CaseName());
 
@@ -190,8 +197,8 @@ TEST(Decoding, MinimalItemLeavesEveryOptionalEmpty)
     const AppAttributes &a = item.attributes;
     EXPECT_EQ(a.name, QStringLiteral("A"));
     EXPECT_TRUE(a.platformAttributes.isEmpty());
-    EXPECT_FALSE(a.artistName || a.deviceFamilies || a.genreDisplayName || a.url || a.userRating || a.ageRating
-                 || a.privacy || a.privacyDetails || a.chartPositions || a.familyShareEnabledDate || a.sellerInfo
+    EXPECT_FALSE(a.artistName || a.deviceFamilies || a.genreDisplayName || a.url || a.userRating || a.ageRating || a.privacy
+                 || a.privacyDetails || a.chartPositions || a.familyShareEnabledDate || a.sellerInfo
                  || a.requirementsByDeviceFamily);
 }
 
@@ -246,11 +253,14 @@ TEST(Decoding, UnknownKeysAreIgnoredAtEveryLevel)
 
 TEST(Decoding, FullItemReadsNestedRecords)
 {
-    const auto result = CatalogResponse::decode(QByteArray(R"({"data":[{"id":"42","href":"/v1/catalog/de/apps/42?l=en-GB",)")
+    const auto result = CatalogResponse::decode(
+        QByteArray(R"({"data":[{"id":"42","href":"/v1/catalog/de/apps/42?l=en-GB",)")
         + R"("attributes":{"name":"App","artistName":"Dev","deviceFamilies":["iphone","ipad"],)"
           R"("privacy":{"privacyTypes":[{"identifier":"DATA_LINKED_TO_YOU","dataCategories":[{"identifier":"LOCATION","dataTypes":["Precise"]}]}]},)"
           R"("chartPositions":{"appStore":{"position":3,"genreName":"Tools"}},)"
-          R"("platformAttributes":{"ios":{"artwork":)" + artwork + R"(,"offers":[{"type":"buy","price":0,"priceFormatted":"Free"}],)"
+          R"("platformAttributes":{"ios":{"artwork":)"
+        + artwork
+        + R"(,"offers":[{"type":"buy","price":0,"priceFormatted":"Free"}],)"
           R"("customAttributes":{"default":{"default":{}}},"versionHistory":[{"versionDisplay":"2.0"}],)"
           R"("description":{"standard":"Text"},)"
           R"("supportedLocales":[{"name":"English","tag":"en-US"}]}}},)"
@@ -276,8 +286,10 @@ TEST(Decoding, VideoWithoutAddressKeepsPoster)
     const auto result = CatalogResponse::decode(itemWithIOS(
         R"({"customAttributes":{"default":{"default":{"customVideoPreviewsByType":{"iphone_d74":[{"previewFrame":{"url":"https://x/{w}","width":10,"height":20}}]}}}}})"));
     ASSERT_TRUE(result.ok()) << result.error().description().toStdString();
-    const auto previews = *(*result->data[0].attributes.platformAttributes[QStringLiteral("ios")].customAttributes)
-                                [QStringLiteral("default")][QStringLiteral("default")].customVideoPreviewsByType;
+    const auto previews =
+        *(*result->data[0].attributes.platformAttributes[QStringLiteral("ios")].customAttributes)[QStringLiteral("default")]
+                                                                                                 [QStringLiteral("default")]
+                                                                                                     .customVideoPreviewsByType;
     const VideoPreview preview = previews[QStringLiteral("iphone_d74")].first();
     EXPECT_FALSE(preview.video);
     EXPECT_EQ(preview.previewFrame.height, 20);
@@ -301,8 +313,10 @@ TEST(Decoding, StorefrontList)
         QByteArray json;
         QString path;
     } failures[] = {
-        {R"({"data":[{"id":"de","attributes":{"name":"D","supportedLanguageTags":[]}}]})", "data[0].attributes.defaultLanguageTag"},
-        {R"({"data":[{"id":"de","attributes":{"name":"D","defaultLanguageTag":"de-DE"}}]})", "data[0].attributes.supportedLanguageTags"},
+        {R"({"data":[{"id":"de","attributes":{"name":"D","supportedLanguageTags":[]}}]})",
+         "data[0].attributes.defaultLanguageTag"},
+        {R"({"data":[{"id":"de","attributes":{"name":"D","defaultLanguageTag":"de-DE"}}]})",
+         "data[0].attributes.supportedLanguageTags"},
         {R"({"data":[{"attributes":{"name":"D","defaultLanguageTag":"de","supportedLanguageTags":[]}}]})", "data[0].id"},
         {R"({})", "data"},
     };
@@ -367,8 +381,8 @@ TEST(Decoding, SearchResponse)
 // written with one is not the platform "ios".
 TEST(CatalogDecoding, LeadingByteOrderMarkCharacterStaysInTextsAndKeys)
 {
-    const auto decoded = CatalogResponse::decode(
-        R"({"data":[{"id":"1","attributes":{"name":"\uFEFFx","platformAttributes":{"\uFEFFios":{}}}}]})");
+    const auto decoded =
+        CatalogResponse::decode(R"({"data":[{"id":"1","attributes":{"name":"\uFEFFx","platformAttributes":{"\uFEFFios":{}}}}]})");
     ASSERT_TRUE(decoded.ok()) << decoded.error().description().toStdString();
     const AppAttributes &attributes = decoded->data.first().attributes;
     EXPECT_EQ(attributes.name, QString(QChar(0xFEFF)) + "x");

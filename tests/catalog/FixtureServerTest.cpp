@@ -1,5 +1,5 @@
-#include "AwaitTask.h"
 #include "FixtureServer.h"
+#include "AwaitTask.h"
 #include "catalog/StoreConfig.h"
 #include "catalog/StoreRequest.h"
 

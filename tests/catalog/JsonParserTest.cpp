@@ -1,6 +1,6 @@
 #include "catalog/JsonParser.h"
-#include "catalog/JsonReader.h"
 #include "CaseName.h"
+#include "catalog/JsonReader.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -91,49 +91,32 @@ INSTANTIATE_TEST_SUITE_P(
         StrictnessCase{"LoneLowSurrogate", R"(["\udc00"])", false, false},
         StrictnessCase{"HighSurrogateThenLetter", R"(["\ud83d\u0041"])", false, false},
         StrictnessCase{"SurrogatesReversed", R"(["\ude00\ud83d"])", false, false},
-        StrictnessCase{"UnknownEscape", R"(["\x"])", false, false},
-        StrictnessCase{"ShortUnicodeEscape", R"(["\u12"])", false},
-        StrictnessCase{"RawTab", "[\"a\tb\"]", false, false},
-        StrictnessCase{"RawControl", "[\"a\x01b\"]", false, false},
-        StrictnessCase{"RawDeleteIsText", "[\"a\x7f\"]", true},
-        StrictnessCase{"Unterminated", R"(["abc)", false},
+        StrictnessCase{"UnknownEscape", R"(["\x"])", false, false}, StrictnessCase{"ShortUnicodeEscape", R"(["\u12"])", false},
+        StrictnessCase{"RawTab", "[\"a\tb\"]", false, false}, StrictnessCase{"RawControl", "[\"a\x01b\"]", false, false},
+        StrictnessCase{"RawDeleteIsText", "[\"a\x7f\"]", true}, StrictnessCase{"Unterminated", R"(["abc)", false},
         // UTF-8.
         StrictnessCase{"TwoAndFourByteUtf8", "[\"\xC3\xA9\xF0\x9F\x98\x80\"]", true},
-        StrictnessCase{"TruncatedUtf8", "[\"\xC3\"]", false},
-        StrictnessCase{"OverlongUtf8", "[\"\xC0\xAF\"]", false},
+        StrictnessCase{"TruncatedUtf8", "[\"\xC3\"]", false}, StrictnessCase{"OverlongUtf8", "[\"\xC0\xAF\"]", false},
         StrictnessCase{"EncodedSurrogate", "[\"\xED\xA0\x80\"]", false},
         StrictnessCase{"AboveUnicode", "[\"\xF4\x90\x80\x80\"]", false},
         // Numbers.
         StrictnessCase{"NumberForms", "[0,-0,12,-3.25,1E+2,2.5e-3,-0.0,1e308]", true},
-        StrictnessCase{"Overflow", "[1e400]", false},
-        StrictnessCase{"NegativeOverflow", "[-1e400]", false},
-        StrictnessCase{"Underflow", "[1e-400]", false},
-        StrictnessCase{"LeadingZero", "[01]", false},
-        StrictnessCase{"BareDecimalPoint", "[1.]", false, false},
-        StrictnessCase{"NoIntegerPart", "[.5]", false, false},
-        StrictnessCase{"PlusSign", "[+1]", false},
-        StrictnessCase{"EmptyExponent", "[1e]", false},
-        StrictnessCase{"MinusAlone", "[-]", false},
-        StrictnessCase{"NaN", "[NaN]", false},
+        StrictnessCase{"Overflow", "[1e400]", false}, StrictnessCase{"NegativeOverflow", "[-1e400]", false},
+        StrictnessCase{"Underflow", "[1e-400]", false}, StrictnessCase{"LeadingZero", "[01]", false},
+        StrictnessCase{"BareDecimalPoint", "[1.]", false, false}, StrictnessCase{"NoIntegerPart", "[.5]", false, false},
+        StrictnessCase{"PlusSign", "[+1]", false}, StrictnessCase{"EmptyExponent", "[1e]", false},
+        StrictnessCase{"MinusAlone", "[-]", false}, StrictnessCase{"NaN", "[NaN]", false},
         StrictnessCase{"Infinity", "[-Infinity]", false},
         // Structure.
-        StrictnessCase{"TrailingCommaInArray", "[1,]", false},
-        StrictnessCase{"TrailingCommaInObject", R"({"a":1,})", false},
-        StrictnessCase{"MissingColon", R"({"a" 1})", false},
-        StrictnessCase{"MissingComma", "[true false]", false},
-        StrictnessCase{"NumberKey", "{1:2}", false},
-        StrictnessCase{"SingleQuotes", "{'a':1}", false},
-        StrictnessCase{"LineComment", "// c\n{}", false},
-        StrictnessCase{"BlockComment", "/* c */{}", false},
-        StrictnessCase{"CutLiteral", "[tru]", false},
-        StrictnessCase{"Unclosed", R"({"a":[1)", false},
-        StrictnessCase{"Empty", "", false},
-        StrictnessCase{"OnlySpace", " \n", false},
+        StrictnessCase{"TrailingCommaInArray", "[1,]", false}, StrictnessCase{"TrailingCommaInObject", R"({"a":1,})", false},
+        StrictnessCase{"MissingColon", R"({"a" 1})", false}, StrictnessCase{"MissingComma", "[true false]", false},
+        StrictnessCase{"NumberKey", "{1:2}", false}, StrictnessCase{"SingleQuotes", "{'a':1}", false},
+        StrictnessCase{"LineComment", "// c\n{}", false}, StrictnessCase{"BlockComment", "/* c */{}", false},
+        StrictnessCase{"CutLiteral", "[tru]", false}, StrictnessCase{"Unclosed", R"({"a":[1)", false},
+        StrictnessCase{"Empty", "", false}, StrictnessCase{"OnlySpace", " \n", false},
         StrictnessCase{"SpaceAround", " \t\r\n{ \"a\" : [ 1 , {} ] }\n ", true},
-        StrictnessCase{"ByteOrderMark", "\xEF\xBB\xBF{}", true},
-        StrictnessCase{"TrailingGarbage", "{} x", false},
-        StrictnessCase{"TrailingNul", QByteArray("{}\0", 3), false},
-        StrictnessCase{"SecondValue", "{}{}", false},
+        StrictnessCase{"ByteOrderMark", "\xEF\xBB\xBF{}", true}, StrictnessCase{"TrailingGarbage", "{} x", false},
+        StrictnessCase{"TrailingNul", QByteArray("{}\0", 3), false}, StrictnessCase{"SecondValue", "{}{}", false},
         StrictnessCase{"NestedAtLimit", nested(JsonDocument::kMaxDepth), true},
         // Qt allows 1024 levels.
         StrictnessCase{"NestedBeyondLimit", nested(JsonDocument::kMaxDepth + 1), false, false}),
@@ -213,12 +196,10 @@ TEST(JsonParser, LeadingByteOrderMarkCharacterIsKept)
     for (const auto &c : cases) {
         const auto doc = JsonDocument::parse(c.json);
         ASSERT_TRUE(doc.ok()) << c.json.constData();
-        EXPECT_EQ(doc->root().children().current().find(QLatin1StringView("name")).toString(), c.name)
-            << c.json.constData();
+        EXPECT_EQ(doc->root().children().current().find(QLatin1StringView("name")).toString(), c.name) << c.json.constData();
     }
     const QByteArray escaped = R"([{"name":"\uFEFFx"}])";
-    EXPECT_EQ(QJsonDocument::fromJson(escaped).array().at(0).toObject().value(QLatin1StringView("name")).toString(),
-              bom + "x");
+    EXPECT_EQ(QJsonDocument::fromJson(escaped).array().at(0).toObject().value(QLatin1StringView("name")).toString(), bom + "x");
 }
 
 TEST(JsonParser, DuplicateKeysTakeTheLastOccurrence)

@@ -1,5 +1,5 @@
-#include "catalog/AppLanguage.h"
 #include "catalog/Product.h"
+#include "catalog/AppLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -68,8 +68,8 @@ TEST(ProductVariants, StandardFirstThenByIdentifier)
 TEST(ProductMedia, SplitsIdentifierAndLooksUp)
 {
     Product product;
-    product.attributes.platformAttributes[QStringLiteral("ios")] = platformWith(
-        {QStringLiteral("default/default"), QStringLiteral("a/b/c"), QStringLiteral("a/b"), QStringLiteral("a//b")});
+    product.attributes.platformAttributes[QStringLiteral("ios")] =
+        platformWith({QStringLiteral("default/default"), QStringLiteral("a/b/c"), QStringLiteral("a/b"), QStringLiteral("a//b")});
 
     const struct {
         QString variantID;
@@ -156,10 +156,10 @@ TEST(ProductLocales, UnionAndLanguageTest)
     Product product;
     EXPECT_FALSE(product.hasLocalization(QStringLiteral("de")));
 
-    product.attributes.platformAttributes[QStringLiteral("osx")].supportedLocales =
-        QList<LocaleInfo>{{QStringLiteral("German (Mac)"), QStringLiteral("de-DE")}, {QStringLiteral("French"), QStringLiteral("fr-FR")}};
-    product.attributes.platformAttributes[QStringLiteral("ios")].supportedLocales =
-        QList<LocaleInfo>{{QStringLiteral("English"), QStringLiteral("en-US")}, {QStringLiteral("German"), QStringLiteral("de-DE")}};
+    product.attributes.platformAttributes[QStringLiteral("osx")].supportedLocales = QList<LocaleInfo>{
+        {QStringLiteral("German (Mac)"), QStringLiteral("de-DE")}, {QStringLiteral("French"), QStringLiteral("fr-FR")}};
+    product.attributes.platformAttributes[QStringLiteral("ios")].supportedLocales = QList<LocaleInfo>{
+        {QStringLiteral("English"), QStringLiteral("en-US")}, {QStringLiteral("German"), QStringLiteral("de-DE")}};
     const QList<LocaleInfo> locales = product.supportedLocales();
     EXPECT_EQ(locales, (QList<LocaleInfo>{{QStringLiteral("English"), QStringLiteral("en-US")},
                                           {QStringLiteral("German"), QStringLiteral("de-DE")},
@@ -169,12 +169,10 @@ TEST(ProductLocales, UnionAndLanguageTest)
         QString tag;
         bool localized;
     } cases[] = {
-        {QStringLiteral("de"), true},    // language part of de-DE
-        {QStringLiteral("de-AT"), true}, // same language part
-        {QStringLiteral("de-DE"), true},
-        {QStringLiteral("DE"), false},   // case counts
-        {QStringLiteral("it"), false},
-        {QStringLiteral("-fr-"), true},  // empty pieces dropped
+        {QStringLiteral("de"), true},                                    // language part of de-DE
+        {QStringLiteral("de-AT"), true},                                 // same language part
+        {QStringLiteral("de-DE"), true}, {QStringLiteral("DE"), false},  // case counts
+        {QStringLiteral("it"), false},   {QStringLiteral("-fr-"), true}, // empty pieces dropped
         {QStringLiteral(""), false},
     };
     for (const auto &c : cases)

@@ -22,9 +22,9 @@ TEST_F(StorefrontListTest, SortsByRegionNameInTheInterfaceLanguage)
 {
     // "yy" and "xx" are codes the locale cannot name: their store names count,
     // equal up to case, so they keep the service's order.
-    const QByteArray body = "{\"data\":[" + storefront("us", "United States") + ',' + storefront("yy", "Eldorado") + ',' +
-                            storefront("de", "Germany") + ',' + storefront("fr", "France") + ',' +
-                            storefront("xx", "eldorado") + ',' + storefront("at", "Austria") + "]}";
+    const QByteArray body = "{\"data\":[" + storefront("us", "United States") + ',' + storefront("yy", "Eldorado") + ','
+                            + storefront("de", "Germany") + ',' + storefront("fr", "France") + ',' + storefront("xx", "eldorado")
+                            + ',' + storefront("at", "Austria") + "]}";
     server.setRoute(QStringLiteral("/api/apps/v1/storefronts"), Reply::json(body));
     struct Case {
         bool german;
@@ -67,8 +67,8 @@ TEST_F(StorefrontListTest, ComparesDigitRunsByValueAndAnswersFailures)
 
     // One storefront without its default language fails the whole list.
     server.setRoute(QStringLiteral("/api/apps/v1/storefronts"),
-                    Reply::json("{\"data\":[" + storefront("de", "Germany") +
-                                ",{\"id\":\"us\",\"attributes\":{\"name\":\"US\",\"supportedLanguageTags\":[]}}]}"));
+                    Reply::json("{\"data\":[" + storefront("de", "Germany")
+                                + ",{\"id\":\"us\",\"attributes\":{\"name\":\"US\",\"supportedLanguageTags\":[]}}]}"));
     list = awaitTask(StoreAPI::fetchStorefronts());
     ASSERT_TRUE(list && !list->ok());
     const auto *decode = std::get_if<DecodeError>(&list->error().error);
@@ -81,8 +81,9 @@ TEST_F(StorefrontListTest, WorksFromAWorkerThreadWithItsOwnLoop)
     server.setRoute(QStringLiteral("/api/apps/v1/storefronts"),
                     Reply::json("{\"data\":[" + storefront("us", "United States") + ',' + storefront("de", "Germany") + "]}"));
     std::optional<StoreResult<QList<Storefront>>> result;
-    QThread *worker = QThread::create([&] { result = awaitTask(StoreAPI::fetchStorefronts()).value_or(
-                                                 StoreError(TransportError{-1, "unfinished"})); });
+    QThread *worker = QThread::create([&] {
+        result = awaitTask(StoreAPI::fetchStorefronts()).value_or(StoreError(TransportError{-1, "unfinished"}));
+    });
     worker->start();
     // The fixture answers from this thread's loop while the worker waits.
     while (!worker->wait(QDeadlineTimer(10)))
@@ -134,12 +135,17 @@ TEST_F(SearchTest, DeveloperAppsGiveTheFirstArtistNameAndAppsByName)
              {"wrapperType":"software","trackId":1,"trackName":"Alpha","kind":"mac-software"},
              {"wrapperType":"software","trackId":2,"trackName":"beta"},
              {"wrapperType":"artist","artistName":"Later"}])",
-         QStringLiteral("Dev Inc"), {"1", "2", "3"}},
-        {"no artist entry", R"([{"wrapperType":"software","trackId":2,"trackName":"App 10"},
+         QStringLiteral("Dev Inc"),
+         {"1", "2", "3"}},
+        {"no artist entry",
+         R"([{"wrapperType":"software","trackId":2,"trackName":"App 10"},
                                 {"wrapperType":"software","trackId":1,"trackName":"app 9"}])",
-         std::nullopt, {"1", "2"}},
+         std::nullopt,
+         {"1", "2"}},
         {"artist without a name",
-         R"([{"wrapperType":"artist"},{"wrapperType":"artist","artistName":"Later"}])", std::nullopt, {}},
+         R"([{"wrapperType":"artist"},{"wrapperType":"artist","artistName":"Later"}])",
+         std::nullopt,
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -284,7 +290,10 @@ TEST_F(StoreAPITest, RefusesIdentifiersThatWouldChangeTheAddressAndSendsNothing)
         {"product storefront", [&](const QString &v) { return failure(awaitTask(StoreAPI::fetchProduct("1", v, {}, {}))); }},
         {"reviews id", [&](const QString &v) { return failure(awaitTask(StoreAPI::reviews(v, "de", {}, 0))); }},
         {"reviews storefront", [&](const QString &v) { return failure(awaitTask(StoreAPI::reviews("1", v, {}, 0))); }},
-        {"batch id", [&](const QString &v) { return failure(awaitTask(StoreAPI::fetchApps({"1", v}, "de", {}))); }},
+        {"batch id",
+         [&](const QString &v) {
+             return failure(awaitTask(StoreAPI::fetchApps({"1", v}, "de", {})));
+         }},
         {"batch storefront", [&](const QString &v) { return failure(awaitTask(StoreAPI::fetchApps({"1"}, v, {}))); }},
         {"developer id", [&](const QString &v) { return failure(awaitTask(StoreAPI::developerApps(v, "de"))); }},
         {"search storefront", [&](const QString &v) { return failure(awaitTask(StoreAPI::search("x", v))); }},

@@ -18,9 +18,9 @@ const QByteArray extendText =
 
 QByteArray productQuery(const QByteArray &platform)
 {
-    return "platform=" + platform + "&additionalPlatforms=ipad,mac,watch,appletv,realityDevice&extend=" + extendText +
-           "&views=top-in-app-purchasables&include=developer-other-apps,genres"
-           "&sparseLimit%5Bapps:developer-other-apps%5D=20";
+    return "platform=" + platform + "&additionalPlatforms=ipad,mac,watch,appletv,realityDevice&extend=" + extendText
+           + "&views=top-in-app-purchasables&include=developer-other-apps,genres"
+             "&sparseLimit%5Bapps:developer-other-apps%5D=20";
 }
 
 class ProductRequestTest : public StoreAPITest {
@@ -85,15 +85,14 @@ TEST_F(ProductRequestTest, AsksAgainForTheMacOnlyWhenTheAnswerIsMacOnly)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.platforms.join(',').toStdString());
         server.clearRequests();
-        const QString first = QString::fromUtf8(item("123456789", "First", c.platforms,
-                                                     "\"href\":\"/v1/catalog/de/apps/123456789?l=de-DE\""));
+        const QString first =
+            QString::fromUtf8(item("123456789", "First", c.platforms, "\"href\":\"/v1/catalog/de/apps/123456789?l=de-DE\""));
         // The second answer differs in everything the product takes from it,
         // and is Mac-only again: no third request follows.
-        const QString second = QString::fromUtf8(item(
-            "987654321", "Second", {"osx"},
-            "\"href\":\"/v1/catalog/de/apps/987654321?l=fr-FR\","
-            "\"relationships\":{\"genres\":{\"data\":[{\"id\":\"6002\"}]}},"
-            "\"views\":{\"top-in-app-purchasables\":{\"data\":[{\"id\":\"iap1\"}]}}"));
+        const QString second = QString::fromUtf8(item("987654321", "Second", {"osx"},
+                                                      "\"href\":\"/v1/catalog/de/apps/987654321?l=fr-FR\","
+                                                      "\"relationships\":{\"genres\":{\"data\":[{\"id\":\"6002\"}]}},"
+                                                      "\"views\":{\"top-in-app-purchasables\":{\"data\":[{\"id\":\"iap1\"}]}}"));
         server.setHandler([&](const FixtureServer::Request &request) -> std::optional<Reply> {
             const bool mac = request.queryValue("platform") == QStringLiteral("mac");
             return Reply::json(envelope({(mac ? second : first).toUtf8()}));
@@ -158,7 +157,8 @@ TEST_F(ProductRequestTest, TakesTheAnsweredLanguageFromTheItemAddress)
         std::optional<QString> expected;
     };
     const Case cases[] = {
-        {"/v1/catalog/de/apps/1?platform=iphone&l=en-GB", QStringLiteral("fr-FR"), QStringLiteral("de-DE"), QStringLiteral("en-GB")},
+        {"/v1/catalog/de/apps/1?platform=iphone&l=en-GB", QStringLiteral("fr-FR"), QStringLiteral("de-DE"),
+         QStringLiteral("en-GB")},
         {"https://host.example/v1/catalog/de/apps/1?l=es-MX&l=pt-BR", std::nullopt, std::nullopt, QStringLiteral("es-MX")},
         {"/v1/catalog/de/apps/1?platform=iphone", std::nullopt, QStringLiteral("de-DE"), QStringLiteral("de-DE")},
         {"/v1/catalog/de/apps/1?l", std::nullopt, QStringLiteral("de-DE"), QStringLiteral("de-DE")},
@@ -195,8 +195,11 @@ TEST_F(ProductRequestTest, MapsStatusesAndPassesFailuresOn)
         {"503 with a valid body", 503, envelope({item("1", "App", {"ios"})}), StoreAPI::APIError::http(503),
          "Der App Store hat mit HTTP 503 geantwortet."},
         {"empty data", 200, "{\"data\":[]}", StoreAPI::APIError::empty(), "Der App Store hat keine Daten geliefert."},
-        {"missing name", 200, "{\"data\":[{\"id\":\"1\",\"attributes\":{\"platformAttributes\":{}}}]}",
-         DecodeError{"data[0].attributes.name", {}}, {}},
+        {"missing name",
+         200,
+         "{\"data\":[{\"id\":\"1\",\"attributes\":{\"platformAttributes\":{}}}]}",
+         DecodeError{"data[0].attributes.name", {}},
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -304,7 +307,8 @@ TEST_F(ProductRequestTest, BuildsTheProductFromTheFirstItem)
         {"relationships and purchases",
          "\"relationships\":{\"genres\":{\"data\":[{\"id\":\"6014\"}]}},"
          "\"views\":{\"top-in-app-purchasables\":{\"data\":[{\"id\":\"p1\"},{\"id\":\"p2\"}]}}",
-         true, {"p1", "p2"}},
+         true,
+         {"p1", "p2"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

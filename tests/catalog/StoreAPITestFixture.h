@@ -30,8 +30,7 @@ protected:
     }
 
     // A catalog item with the given platform keys (each with empty attributes).
-    static QByteArray item(const QString &id, const QString &name, const QStringList &platforms,
-                           const QString &extra = {})
+    static QByteArray item(const QString &id, const QString &name, const QStringList &platforms, const QString &extra = {})
     {
         QStringList entries;
         for (const QString &platform : platforms)
@@ -41,10 +40,7 @@ protected:
             .toUtf8();
     }
 
-    static QByteArray envelope(const QList<QByteArray> &items)
-    {
-        return "{\"data\":[" + items.join(',') + "]}";
-    }
+    static QByteArray envelope(const QList<QByteArray> &items) { return "{\"data\":[" + items.join(',') + "]}"; }
 
     FixtureServer server;
 };

@@ -8,10 +8,10 @@
 #include <QFile>
 #include <cmath>
 #include <functional>
-#include <limits>
-#include <latch>
-#include <thread>
 #include <gtest/gtest.h>
+#include <latch>
+#include <limits>
+#include <thread>
 
 namespace {
 
@@ -134,8 +134,12 @@ void writeFullHull(const XcodeFixture &fixture, const QString &hull)
 TEST(AppleDeviceLibrary, PropertyListsInBothFormats)
 {
     XcodeFixture fixture;
-    const QVariantMap content{{"int", 5},     {"negative", negative(-3)}, {"real", 2.5},
-                              {"text", "x"},  {"flag", true},             {"list", QVariantList{1, negative(-1)}},
+    const QVariantMap content{{"int", 5},
+                              {"negative", negative(-3)},
+                              {"real", 2.5},
+                              {"text", "x"},
+                              {"flag", true},
+                              {"list", QVariantList{1, negative(-1)}},
                               {"dict", QVariantMap{{"inner", "y"}}}};
     for (Format format : {Format::xml, Format::binary}) {
         const QString path = fixture.root() + (format == Format::xml ? "/a.plist" : "/b.plist");
@@ -196,21 +200,17 @@ TEST(AppleDeviceLibrary, RequiredDataDecideBetweenXcodeAndFallback)
     const auto screen = [](QVariant w, QVariant h, QVariant s) { return capabilities(XcodeFixture::screen(w, h, s)); };
     const QList<Case> cases{
         {"complete XML", [](auto &f) { f.addDeviceType(kName, capabilities(), profile()); }, kName, true},
-        {"complete binary", [](auto &f) { f.addDeviceType(kName, capabilities(), profile(), Format::binary); },
-         kName, true},
-        {"numeric texts", [&](auto &f) { f.addDeviceType(kName, screen("1320", "2868", "3"), profile()); }, kName,
-         true},
-        {"no simulator name", [](auto &f) { f.addDeviceType(kName, capabilities(), profile()); }, std::nullopt,
-         false},
+        {"complete binary", [](auto &f) { f.addDeviceType(kName, capabilities(), profile(), Format::binary); }, kName, true},
+        {"numeric texts", [&](auto &f) { f.addDeviceType(kName, screen("1320", "2868", "3"), profile()); }, kName, true},
+        {"no simulator name", [](auto &f) { f.addDeviceType(kName, capabilities(), profile()); }, std::nullopt, false},
         {"no capabilities file", [](auto &f) { f.addDeviceType(kName, QVariant(), profile()); }, kName, false},
         {"no profile file", [](auto &f) { f.addDeviceType(kName, capabilities(), QVariant()); }, kName, false},
-        {"capabilities not a dictionary", [](auto &f) { f.addDeviceType(kName, QVariantList{QVariant(1)}, profile()); },
-         kName, false},
+        {"capabilities not a dictionary", [](auto &f) { f.addDeviceType(kName, QVariantList{QVariant(1)}, profile()); }, kName,
+         false},
         {"no capabilities key",
          [](auto &f) {
              f.addDeviceType(kName, QVariant(), profile());
-             XcodeFixture::writePlist(f.deviceTypeFolder(kName) + "/capabilities.plist", capabilities(),
-                                      Format::xml);
+             XcodeFixture::writePlist(f.deviceTypeFolder(kName) + "/capabilities.plist", capabilities(), Format::xml);
          },
          kName, false},
         {"broken capabilities",
@@ -219,11 +219,12 @@ TEST(AppleDeviceLibrary, RequiredDataDecideBetweenXcodeAndFallback)
              XcodeFixture::writeFile(f.deviceTypeFolder(kName) + "/capabilities.plist", "not a plist");
          },
          kName, false},
-        {"profile not a dictionary", [](auto &f) { f.addDeviceType(kName, capabilities(), QVariantList{}); }, kName,
-         false},
+        {"profile not a dictionary", [](auto &f) { f.addDeviceType(kName, capabilities(), QVariantList{}); }, kName, false},
         {"no screen dimensions",
-         [](auto &f) { f.addDeviceType(kName, QVariantMap{{"DeviceCornerRadius", 55.0}}, profile()); }, kName,
-         false},
+         [](auto &f) {
+             f.addDeviceType(kName, QVariantMap{{"DeviceCornerRadius", 55.0}}, profile());
+         },
+         kName, false},
         {"no height",
          [](auto &f) {
              QVariantMap dims = XcodeFixture::screen(1320, 2868, 3);
@@ -232,14 +233,10 @@ TEST(AppleDeviceLibrary, RequiredDataDecideBetweenXcodeAndFallback)
          },
          kName, false},
         {"scale 0", [&](auto &f) { f.addDeviceType(kName, screen(1320, 2868, 0), profile()); }, kName, false},
-        {"negative scale", [&](auto &f) { f.addDeviceType(kName, screen(1320, 2868, negative(-3)), profile()); },
-         kName, false},
-        {"negative real scale", [&](auto &f) { f.addDeviceType(kName, screen(1320, 2868, -3.0), profile()); },
-         kName, false},
-        {"infinite scale text", [&](auto &f) { f.addDeviceType(kName, screen(1320, 2868, "inf"), profile()); },
-         kName, false},
-        {"negative width", [&](auto &f) { f.addDeviceType(kName, screen(negative(-1320), 2868, 3), profile()); },
-         kName, false},
+        {"negative scale", [&](auto &f) { f.addDeviceType(kName, screen(1320, 2868, negative(-3)), profile()); }, kName, false},
+        {"negative real scale", [&](auto &f) { f.addDeviceType(kName, screen(1320, 2868, -3.0), profile()); }, kName, false},
+        {"infinite scale text", [&](auto &f) { f.addDeviceType(kName, screen(1320, 2868, "inf"), profile()); }, kName, false},
+        {"negative width", [&](auto &f) { f.addDeviceType(kName, screen(negative(-1320), 2868, 3), profile()); }, kName, false},
         {"zero height", [&](auto &f) { f.addDeviceType(kName, screen(1320, 0, 3), profile()); }, kName, false},
     };
     for (const Case &c : cases) {
@@ -322,8 +319,7 @@ TEST(AppleDeviceLibrary, NulInsideABinaryListTextIsDamageNotAnAbort)
         {"UTF-16 key", binaryPlist({oneEntryDictionary(1, 2), utf16(nulKey), ascii("x")}), std::nullopt},
         {"unreferenced string", binaryPlist({ascii("x"), ascii(QByteArray("\0", 1))}), std::nullopt},
         // The same lists without the NUL read normally.
-        {"clean UTF-16 key", binaryPlist({oneEntryDictionary(1, 2), utf16("a"), ascii("x")}),
-         QVariantMap{{"a", "x"}}},
+        {"clean UTF-16 key", binaryPlist({oneEntryDictionary(1, 2), utf16("a"), ascii("x")}), QVariantMap{{"a", "x"}}},
         {"clean string", binaryPlist({ascii("ab")}), QVariant("ab")},
         // A leading U+FEFF is a character of the text, not a byte-order mark.
         {"leading U+FEFF", binaryPlist({utf16(QString(QChar(0xFEFF)) + "a")}), QVariant(QString(QChar(0xFEFF)) + "a")},
@@ -361,7 +357,8 @@ TEST(AppleDeviceLibrary, OptionalFieldsAndMendedValues)
         {"missing", QVariant(), QVariant(), QVariant(), std::nullopt, 7, std::nullopt},
         {"zero", 0, 0.0, 12, std::nullopt, 7, std::nullopt},
         {"negative", negative(-460), negative(-5), "x", std::nullopt, 7, "x"},
-        {"not finite", std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), "x", std::nullopt, 7, "x"},
+        {"not finite", std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), "x", std::nullopt, 7,
+         "x"},
         {"below one pixel per inch", 0.5, "abc", "x", std::nullopt, 7, "x"},
     };
     for (const Case &c : cases) {
@@ -391,9 +388,9 @@ TEST(AppleDeviceLibrary, SensorFollowsTheProfileNotTheImage)
         SensorHousing expected;
     };
     const QList<Case> cases{
-        {true, QVariant(), SensorHousing::notch},         {true, true, SensorHousing::dynamicIsland},
-        {true, false, SensorHousing::notch},              {true, 1, SensorHousing::notch},
-        {false, true, SensorHousing::none},               {false, QVariant(), SensorHousing::none},
+        {true, QVariant(), SensorHousing::notch}, {true, true, SensorHousing::dynamicIsland},
+        {true, false, SensorHousing::notch},      {true, 1, SensorHousing::notch},
+        {false, true, SensorHousing::none},       {false, QVariant(), SensorHousing::none},
     };
     for (const Case &c : cases) {
         XcodeFixture fixture;
@@ -412,8 +409,7 @@ TEST(AppleDeviceLibrary, SensorFollowsTheProfileNotTheImage)
 TEST(AppleDeviceLibrary, MasksComeFromTheirPdfs)
 {
     XcodeFixture fixture;
-    fixture.addDeviceType(kName, capabilities(),
-                          profile({{"framebufferMask", "MASK-1"}, {"sensorBarImage", "sensor_bar_5"}}),
+    fixture.addDeviceType(kName, capabilities(), profile({{"framebufferMask", "MASK-1"}, {"sensorBarImage", "sensor_bar_5"}}),
                           Format::binary);
     const QString folder = fixture.deviceTypeFolder(kName);
     XcodeFixture::writePdf(folder + "/MASK-1.pdf", QSizeF(440, 956));
@@ -467,8 +463,7 @@ TEST(AppleDeviceLibrary, HullWithPiecesCompositeAndButtons)
     ASSERT_TRUE(chrome.composite.has_value());
     EXPECT_EQ(chrome.composite->size, QSizeF(476, 992));
     // The piece whose PDF is missing has no entry; the others are there.
-    EXPECT_EQ(chrome.pieces.keys(),
-              (QStringList{"bottom", "bottomLeft", "bottomRight", "right", "top", "topLeft", "topRight"}));
+    EXPECT_EQ(chrome.pieces.keys(), (QStringList{"bottom", "bottomLeft", "bottomRight", "right", "top", "topLeft", "topRight"}));
     EXPECT_FALSE(chrome.pieces.contains("left"));
 
     ASSERT_EQ(chrome.inputs.size(), 2);
@@ -504,16 +499,28 @@ TEST(AppleDeviceLibrary, TheTwoHullReadersDifferOnDefaults)
         {"no sizing", R"({"images": {}})", false, none, 0, eighteen, 70},
         {"images not an object", R"({"images": [], "paths": {}})", false, none, 0, eighteen, 70},
         {"no paths",
-         R"({"images": {"sizing": {"topHeight": 10, "leftWidth": 11, "bottomHeight": 12, "rightWidth": 13}}})", true,
-         {10, 11, 12, 13}, 0, {10, 11, 12, 13}, 70},
+         R"({"images": {"sizing": {"topHeight": 10, "leftWidth": 11, "bottomHeight": 12, "rightWidth": 13}}})",
+         true,
+         {10, 11, 12, 13},
+         0,
+         {10, 11, 12, 13},
+         70},
         {"no left width",
          R"({"images": {"sizing": {"topHeight": 10, "bottomHeight": 12, "rightWidth": 13}},
              "paths": {"simpleOutsideBorder": {"cornerRadiusX": 55.5}}})",
-         true, {10, 0, 12, 13}, 55.5, {10, 0, 12, 13}, 55.5},
+         true,
+         {10, 0, 12, 13},
+         55.5,
+         {10, 0, 12, 13},
+         55.5},
         {"numeric texts",
          R"({"images": {"sizing": {"topHeight": "10", "leftWidth": "11", "bottomHeight": "12", "rightWidth": "13"}},
              "paths": {"simpleOutsideBorder": {"cornerRadiusX": "40"}}})",
-         true, {10, 11, 12, 13}, 40, none, 70},
+         true,
+         {10, 11, 12, 13},
+         40,
+         none,
+         70},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -578,8 +585,7 @@ TEST(AppleDeviceLibrary, CachesKeepWhatWasReadButRetryFailedHulls)
 TEST(AppleDeviceLibrary, ThreadsAskingAtOnceShareOneRead)
 {
     XcodeFixture fixture;
-    fixture.addDeviceType(kName, capabilities(),
-                          profile({{"framebufferMask", "m"}, {"chromeIdentifier", "com.apple.hull"}}));
+    fixture.addDeviceType(kName, capabilities(), profile({{"framebufferMask", "m"}, {"chromeIdentifier", "com.apple.hull"}}));
     XcodeFixture::writePdf(fixture.deviceTypeFolder(kName) + "/m.pdf", QSizeF(440, 956));
     writeFullHull(fixture, "hull");
     AppleDeviceLibrary library(fixture.root());
@@ -624,8 +630,8 @@ TEST(AppleDeviceLibrary, SupportedSpecsListUsableDeviceTypes)
                          {"DeviceSupportsDynamicIsland", true}};
     fixture.addDeviceType("iPhone 16 Pro Max", fullCaps, full);
     writeFullHull(fixture, "promax");
-    fixture.addDeviceType("iPad Plain", QVariantMap{{"ScreenDimensionsCapability", XcodeFixture::screen(1640, 2360, 2)}},
-                          pad, Format::binary);
+    fixture.addDeviceType("iPad Plain", QVariantMap{{"ScreenDimensionsCapability", XcodeFixture::screen(1640, 2360, 2)}}, pad,
+                          Format::binary);
     fixture.addDeviceType("iPhone Duo", capabilities(XcodeFixture::screen(1398, 2034, 3)), phone);
     // Each of these is skipped.
     fixture.addDeviceType("iPhone Text", capabilities(XcodeFixture::screen("1320", "2868", "3")), phone);

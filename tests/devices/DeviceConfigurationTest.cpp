@@ -1,8 +1,8 @@
+#include "devices/DeviceConfiguration.h"
 #include "catalog/AppLanguage.h"
 #include "devices/AppleDeviceLibrary.h"
 #include "devices/BuiltInDevices.h"
 #include "devices/DeviceCatalog.h"
-#include "devices/DeviceConfiguration.h"
 #include "devices/DeviceGrouping.h"
 #include "devices/MediaChains.h"
 
@@ -44,7 +44,7 @@ TEST(DeviceConfiguration, ScreenSizesSwapInLandscape)
         {"duo", O::landscapeRight, false, {678, 466}},  {"duo", O::portrait, true, {669, 951}},
         {"duo", O::landscapeLeft, true, {951, 669}},    {"duo", O::landscapeRight, true, {951, 669}},
         {kSeId, O::portrait, false, {375, 667}},        {kIPadId, O::landscapeLeft, false, {1376, 1032}},
-        {"mac", O::portrait, false, {1280, 800}},       // the open flag means nothing outside the Duo
+        {"mac", O::portrait, false, {1280, 800}}, // the open flag means nothing outside the Duo
         {kMaxId, O::portrait, true, {440, 956}},
     };
     for (const Case &c : cases) {
@@ -64,12 +64,10 @@ TEST(DeviceConfiguration, TopInsetByFamilyOrientationAndSensor)
         double inset;
     };
     const QList<Case> cases{
-        {kIPadId, O::portrait, false, 24},       {kIPadId, O::landscapeLeft, false, 24},
-        {"mac", O::portrait, false, 0},          {"mac", O::landscapeRight, false, 0},
-        {kMaxId, O::landscapeLeft, false, 20},   {kMaxId, O::portrait, false, 59},
-        {kMiniId, O::portrait, false, 59},       {kSeId, O::portrait, false, 20},
-        {"duo", O::portrait, true, 32},          {"duo", O::landscapeLeft, true, 20},
-        {"duo", O::portrait, false, 59},
+        {kIPadId, O::portrait, false, 24},    {kIPadId, O::landscapeLeft, false, 24}, {"mac", O::portrait, false, 0},
+        {"mac", O::landscapeRight, false, 0}, {kMaxId, O::landscapeLeft, false, 20},  {kMaxId, O::portrait, false, 59},
+        {kMiniId, O::portrait, false, 59},    {kSeId, O::portrait, false, 20},        {"duo", O::portrait, true, 32},
+        {"duo", O::landscapeLeft, true, 20},  {"duo", O::portrait, false, 59},
     };
     for (const Case &c : cases) {
         const DeviceConfiguration config{catalog.model(c.model), c.orientation, c.open};
@@ -172,8 +170,8 @@ TEST(DeviceCatalog, FixedModelsLookUpAndComparisons)
     QStringList duoIds;
     for (const DeviceConfiguration &config : DeviceCatalog::comparisonConfigurations(DeviceFamily::duo))
         duoIds.append(config.id());
-    EXPECT_EQ(duoIds, (QStringList{"duo-portrait-false", "duo-landscapeRight-false", "duo-landscapeLeft-true",
-                                   "duo-portrait-true"}));
+    EXPECT_EQ(duoIds,
+              (QStringList{"duo-portrait-false", "duo-landscapeRight-false", "duo-landscapeLeft-true", "duo-portrait-true"}));
     const QList<DeviceConfiguration> macs = DeviceCatalog::comparisonConfigurations(DeviceFamily::mac);
     ASSERT_EQ(macs.size(), 1);
     EXPECT_EQ(macs.first().id(), "mac-portrait-false");
@@ -182,8 +180,7 @@ TEST(DeviceCatalog, FixedModelsLookUpAndComparisons)
 TEST(DeviceCatalog, BuiltInComparisonListsEveryModelOfTheFamilyInPortrait)
 {
     BuiltInCatalog catalog;
-    const QList<DeviceConfiguration> phones =
-        DeviceCatalog::comparisonConfigurationsIn(catalog.models, DeviceFamily::iPhone);
+    const QList<DeviceConfiguration> phones = DeviceCatalog::comparisonConfigurationsIn(catalog.models, DeviceFamily::iPhone);
     ASSERT_EQ(phones.size(), 15);
     EXPECT_EQ(phones.first().model.id, kMaxId);
     EXPECT_EQ(phones.last().model.id, kSeId);

@@ -8,14 +8,14 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <future>
-#include <thread>
 #include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace std::chrono_literals;
@@ -49,8 +49,7 @@ bool makeFifo(const QString &path)
 // then closes; it gives up when nobody opens the reading end. Counts what
 // the reader took. SIGPIPE is blocked on its thread, so a reader that goes
 // away ends the writing with EPIPE instead of the process.
-class FifoFeeder
-{
+class FifoFeeder {
 public:
     FifoFeeder(const QString &path, qint64 limit) : m_thread([this, path, limit] { feed(path, limit); }) {}
     ~FifoFeeder()

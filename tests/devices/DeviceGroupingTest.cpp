@@ -1,9 +1,9 @@
+#include "devices/DeviceGrouping.h"
 #include "LanguageGuard.h"
 #include "MediaKeysOf.h"
 #include "catalog/AppLanguage.h"
 #include "devices/BuiltInDevices.h"
 #include "devices/MediaChains.h"
-#include "devices/DeviceGrouping.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,8 @@ const QList<ExpectedModel> kBuiltInModels{
      "iPad Air 13″ (M2/M3/M4) · iPad Pro 12.9″ (4th/5th/6th gen.)", "12.9″", "iPad Air 13-inch (M4)"},
     {"pad-1668x2420@2-r300-n-DF237373", "iPad Pro 11″ (M4/M5)", "11,1″", "iPad Pro 11″ (M4/M5)", "11.1″",
      "iPad Pro 11-inch (M5) (16GB)"},
-    {"pad-1668x2388@2-r180-n-908A9FB5", "iPad Pro 11″ (2./3./4. Gen.)", "11″", "iPad Pro 11″ (2nd/3rd/4th gen.)",
-     "11″", "iPad Pro (11-inch) (4th generation) (16GB)"},
+    {"pad-1668x2388@2-r180-n-908A9FB5", "iPad Pro 11″ (2./3./4. Gen.)", "11″", "iPad Pro 11″ (2nd/3rd/4th gen.)", "11″",
+     "iPad Pro (11-inch) (4th generation) (16GB)"},
     {"pad-1640x2360@2-r180-n-1D05B7BF", "iPad Air 11″ (M2/M3/M4) · iPad Air (4./5. Gen.)", "10,9″",
      "iPad Air 11″ (M2/M3/M4) · iPad Air (4th/5th gen.)", "10.9″", "iPad Air 11-inch (M4)"},
     {"pad-1640x2360@2-r250-n-754CDA4B", "iPad (10. Gen./A16)", "10,9″", "iPad (10th gen./A16)", "10.9″", "iPad (A16)"},
@@ -38,17 +38,15 @@ const QList<ExpectedModel> kBuiltInModels{
      "iPhone 18 Pro Max"},
     {"phone-1290x2796@3-r550-i-35673A77", "iPhone 15/16 Plus · iPhone 14/15 Pro Max", "6,7″",
      "iPhone 15/16 Plus · iPhone 14/15 Pro Max", "6.7″", "iPhone 16 Plus"},
-    {"phone-1284x2778@3-r533-n-B1DBC15F", "iPhone 14 Plus · iPhone 13 Pro Max", "6,7″",
-     "iPhone 14 Plus · iPhone 13 Pro Max", "6.7″", "iPhone 14 Plus"},
-    {"phone-1284x2778@3-r530-n-FD5FF41B", "iPhone 12 Pro Max", "6,7″", "iPhone 12 Pro Max", "6.7″",
-     "iPhone 12 Pro Max"},
+    {"phone-1284x2778@3-r533-n-B1DBC15F", "iPhone 14 Plus · iPhone 13 Pro Max", "6,7″", "iPhone 14 Plus · iPhone 13 Pro Max",
+     "6.7″", "iPhone 14 Plus"},
+    {"phone-1284x2778@3-r530-n-FD5FF41B", "iPhone 12 Pro Max", "6,7″", "iPhone 12 Pro Max", "6.7″", "iPhone 12 Pro Max"},
     {"phone-1260x2736@3-r620-i-1506CF9E", "iPhone Air", "6,5″", "iPhone Air", "6.5″", "iPhone Air"},
-    {"phone-1242x2688@3-r390-n-92FAD0AB", "iPhone 11 Pro Max", "6,5″", "iPhone 11 Pro Max", "6.5″",
-     "iPhone 11 Pro Max"},
-    {"phone-1206x2622@3-r620-i-4E5532ED", "iPhone 16/17/18 Pro · iPhone 17", "6,3″", "iPhone 16/17/18 Pro · iPhone 17",
-     "6.3″", "iPhone 18 Pro"},
-    {"phone-1179x2556@3-r550-i-A6AC96E7", "iPhone 15/16 · iPhone 14/15 Pro", "6,1″", "iPhone 15/16 · iPhone 14/15 Pro",
-     "6.1″", "iPhone 16"},
+    {"phone-1242x2688@3-r390-n-92FAD0AB", "iPhone 11 Pro Max", "6,5″", "iPhone 11 Pro Max", "6.5″", "iPhone 11 Pro Max"},
+    {"phone-1206x2622@3-r620-i-4E5532ED", "iPhone 16/17/18 Pro · iPhone 17", "6,3″", "iPhone 16/17/18 Pro · iPhone 17", "6.3″",
+     "iPhone 18 Pro"},
+    {"phone-1179x2556@3-r550-i-A6AC96E7", "iPhone 15/16 · iPhone 14/15 Pro", "6,1″", "iPhone 15/16 · iPhone 14/15 Pro", "6.1″",
+     "iPhone 16"},
     {"phone-1170x2532@3-r473-n-9A0C207C", "iPhone 16e/17e · iPhone 13/14 · iPhone 13 Pro", "6,1″",
      "iPhone 16e/17e · iPhone 13/14 · iPhone 13 Pro", "6.1″", "iPhone 17e"},
     {"phone-1170x2532@3-r470-n-C97EA923", "iPhone 12 Pro · iPhone 12", "6,1″", "iPhone 12 Pro · iPhone 12", "6.1″",
@@ -95,8 +93,7 @@ TEST(DeviceGrouping, ModelsCarryTheNewestDevicesGeometryShortNameAndMembers)
     // Model 2: two merged names.
     EXPECT_EQ(models[1].shortName, "iPad Air 13″ (M2/M3/M4) …");
     // Model 16: equal runtimes put the larger name first.
-    EXPECT_EQ(models[15].members,
-              (QStringList{"iPhone 16", "iPhone 15 Pro", "iPhone 15", "iPhone 14 Pro"}));
+    EXPECT_EQ(models[15].members, (QStringList{"iPhone 16", "iPhone 15 Pro", "iPhone 15", "iPhone 14 Pro"}));
 
     // Model 9 (iPhone 18 Pro Max): geometry of the newest device.
     const DeviceModel::Fallback &max = models[8].fallback;
@@ -124,8 +121,7 @@ TEST(DeviceGrouping, ModelsCarryTheNewestDevicesGeometryShortNameAndMembers)
 TEST(DeviceGrouping, ChainsFollowFamilyAndPixelSize)
 {
     using namespace MediaChains;
-    const QList<MediaPick> pad1620 =
-        picks({"ipad_10_5", "ipad", "ipad_11", "ipadPro_2018", "ipadPro"}) + iPhoneLarge();
+    const QList<MediaPick> pad1620 = picks({"ipad_10_5", "ipad", "ipad_11", "ipadPro_2018", "ipadPro"}) + iPhoneLarge();
     const QList<MediaPick> phone58 =
         picks({"iphone_5_8", "iphone_d73", "iphone_6_5", "iphone_d74", "iphone6+", "iphone6", "iphone5", "iphone"});
     const QList<MediaPick> phone65 =
@@ -136,14 +132,22 @@ TEST(DeviceGrouping, ChainsFollowFamilyAndPixelSize)
         QList<MediaPick> chain;
     };
     const QList<Case> cases{
-        {true, 2048, 2732, iPadLarge() + iPhoneLarge()},  {true, 2064, 2752, iPadLarge() + iPhoneLarge()},
-        {true, 1620, 2160, pad1620},                      {true, 1668, 2420, iPadMedium() + iPhoneLarge()},
-        {true, 1488, 2266, iPadMedium() + iPhoneLarge()}, {false, 750, 1334, iPhoneSmall()},
-        {false, 1080, 2340, phone58},                     {false, 1125, 2436, phone58},
-        {false, 1242, 2688, phone65},                     {false, 1284, 2778, phone65},
-        {false, 1260, 2736, iPhoneLarge()},               {false, 1290, 2796, iPhoneLarge()},
-        {false, 1320, 2868, iPhoneLarge()},               {false, 1206, 2622, iPhoneMedium()},
-        {false, 1179, 2556, iPhoneMedium()},              {false, 2340, 1080, iPhoneMedium()},
+        {true, 2048, 2732, iPadLarge() + iPhoneLarge()},
+        {true, 2064, 2752, iPadLarge() + iPhoneLarge()},
+        {true, 1620, 2160, pad1620},
+        {true, 1668, 2420, iPadMedium() + iPhoneLarge()},
+        {true, 1488, 2266, iPadMedium() + iPhoneLarge()},
+        {false, 750, 1334, iPhoneSmall()},
+        {false, 1080, 2340, phone58},
+        {false, 1125, 2436, phone58},
+        {false, 1242, 2688, phone65},
+        {false, 1284, 2778, phone65},
+        {false, 1260, 2736, iPhoneLarge()},
+        {false, 1290, 2796, iPhoneLarge()},
+        {false, 1320, 2868, iPhoneLarge()},
+        {false, 1206, 2622, iPhoneMedium()},
+        {false, 1179, 2556, iPhoneMedium()},
+        {false, 2340, 1080, iPhoneMedium()},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(keysOf(DeviceGrouping::chain(c.pad, c.w, c.h)), keysOf(c.chain))
@@ -166,15 +170,17 @@ TEST(DeviceGrouping, NamesAndSizesInBothLanguages)
         {"iPad Pro (11-inch) (1st generation)", "iPad Pro 11″ (1. Gen.)", "iPad Pro 11″ (1st gen.)"},
         {"iPhone  X", "iPhone X", "iPhone X"},
     };
-    const QList<Case> sizes{{"6.8634", "6,9″", "6.9″"}, {"13.0303", "13″", "13″"}, {"11.0336", "11″", "11″"},
-                            {"10.2273", "10,2″", "10.2″"}, {"8.25", "8,3″", "8.3″"}};
+    const QList<Case> sizes{{"6.8634", "6,9″", "6.9″"},
+                            {"13.0303", "13″", "13″"},
+                            {"11.0336", "11″", "11″"},
+                            {"10.2273", "10,2″", "10.2″"},
+                            {"8.25", "8,3″", "8.3″"}};
     for (bool german : {true, false}) {
         LanguageGuard language(german);
         for (const Case &c : normalized)
             EXPECT_EQ(DeviceGrouping::normalize(c.input), german ? c.german : c.english) << c.input.toStdString();
         for (const Case &c : sizes)
-            EXPECT_EQ(DeviceGrouping::diagonalText(c.input.toDouble()), german ? c.german : c.english)
-                << c.input.toStdString();
+            EXPECT_EQ(DeviceGrouping::diagonalText(c.input.toDouble()), german ? c.german : c.english) << c.input.toStdString();
     }
 
     LanguageGuard language(true);
@@ -188,8 +194,7 @@ TEST(DeviceGrouping, NamesAndSizesInBothLanguages)
         {{"iPad Air (5th generation)", "iPad Air (4th generation)"}, {"iPad Air (4./5. Gen.)"}},
         {{"iPad mini (A17 Pro)", "iPad mini (6th generation)"}, {"iPad mini (6. Gen./A17 Pro)"}},
         // Parts sort by the value of their digit runs, and repeat only once.
-        {{"iPad (10th generation)", "iPad (9th generation)", "iPad (10th generation) (16GB)"},
-         {"iPad (9./10. Gen.)"}},
+        {{"iPad (10th generation)", "iPad (9th generation)", "iPad (10th generation) (16GB)"}, {"iPad (9./10. Gen.)"}},
         // Different kinds of names never merge.
         {{"iPad (A16)", "iPad", "iPad (A15)"}, {"iPad (A15/A16)", "iPad"}},
         {{"iPhone 11 Pro Max"}, {"iPhone 11 Pro Max"}},

@@ -17,9 +17,12 @@ TEST(DeviceRecords, FamilyAndOrientationReadOnlyTheirExactRawValues)
         QString text;
         std::optional<DeviceFamily> family;
     };
-    const QList<Case> cases{{"iPhone", DeviceFamily::iPhone}, {"duo", DeviceFamily::duo},
-                            {"iPad", DeviceFamily::iPad},     {"mac", DeviceFamily::mac},
-                            {"iphone", std::nullopt},         {"Mac", std::nullopt},
+    const QList<Case> cases{{"iPhone", DeviceFamily::iPhone},
+                            {"duo", DeviceFamily::duo},
+                            {"iPad", DeviceFamily::iPad},
+                            {"mac", DeviceFamily::mac},
+                            {"iphone", std::nullopt},
+                            {"Mac", std::nullopt},
                             {"", std::nullopt}};
     for (const Case &c : cases)
         EXPECT_EQ(DeviceFamilies::fromRawValue(c.text), c.family) << c.text.toStdString();
@@ -64,15 +67,13 @@ TEST(DeviceRecords, PickWithoutSizeDiffersFromPickWithSize)
 TEST(DeviceRecords, ChainsHoldTheirKeysInOrder)
 {
     using namespace MediaChains;
-    const QStringList large{"iphone_d74", "iphone_6_5", "iphone_d73", "iphone_5_8",
-                            "iphone6+",   "iphone6",    "iphone5",    "iphone"};
-    const QStringList medium{"iphone_d73", "iphone_d74", "iphone_6_5", "iphone_5_8",
-                             "iphone6+",   "iphone6",    "iphone5",    "iphone"};
+    const QStringList large{"iphone_d74", "iphone_6_5", "iphone_d73", "iphone_5_8", "iphone6+", "iphone6", "iphone5", "iphone"};
+    const QStringList medium{"iphone_d73", "iphone_d74", "iphone_6_5", "iphone_5_8", "iphone6+", "iphone6", "iphone5", "iphone"};
     const QStringList padLarge{"ipadPro_2018", "ipadPro", "ipad_11", "ipad_10_5", "ipad"};
     EXPECT_EQ(keysOf(iPhoneLarge()), large);
     EXPECT_EQ(keysOf(iPhoneMedium()), medium);
-    EXPECT_EQ(keysOf(iPhoneSmall()), (QStringList{"iphone6", "iphone6+", "iphone_5_8", "iphone_d73", "iphone_6_5",
-                                                  "iphone_d74", "iphone5", "iphone"}));
+    EXPECT_EQ(keysOf(iPhoneSmall()),
+              (QStringList{"iphone6", "iphone6+", "iphone_5_8", "iphone_d73", "iphone_6_5", "iphone_d74", "iphone5", "iphone"}));
     EXPECT_EQ(keysOf(iPadLarge()), padLarge);
     EXPECT_EQ(keysOf(iPadMedium()), (QStringList{"ipad_11", "ipadPro_2018", "ipadPro", "ipad_10_5", "ipad"}));
 
@@ -125,9 +126,9 @@ TEST(DeviceRecords, LabelsFollowTheInterfaceLanguage)
 
 TEST(DeviceRecords, CornerFactorByExactKey)
 {
-    const QList<std::pair<QString, double>> cases{{"iphone_d74", 0.1279}, {"iphone_5_8", 0.1279}, {"cassatt", 0.08},
-                                                  {"mac", 0.02},          {"appleTV", 0.02},      {"iphone6+", 0.04},
-                                                  {"ipad", 0.04},         {"", 0.04},             {"IPHONE_D74", 0.04}};
+    const QList<std::pair<QString, double>> cases{
+        {"iphone_d74", 0.1279}, {"iphone_5_8", 0.1279}, {"cassatt", 0.08}, {"mac", 0.02},       {"appleTV", 0.02},
+        {"iphone6+", 0.04},     {"ipad", 0.04},         {"", 0.04},        {"IPHONE_D74", 0.04}};
     for (const auto &[key, factor] : cases)
         EXPECT_DOUBLE_EQ(MediaKeys::cornerFactor(key), factor) << key.toStdString();
 }

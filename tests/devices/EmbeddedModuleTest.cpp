@@ -41,7 +41,8 @@ TEST(EmbeddedModuleTest, OpensAModuleFromItsBytesAndFindsItsFunction)
     } broken[] = {
         {"nothing", QByteArray()},
         {"text", QByteArray("not a shared object")},
-        {"another file's start", QByteArray("\x7f" "ELF but nothing more")},
+        {"another file's start", QByteArray("\x7f"
+                                            "ELF but nothing more")},
     };
     for (const auto &b : broken) {
         QString reason;

@@ -1,10 +1,10 @@
+#include "devices/MediaResolver.h"
 #include "LanguageGuard.h"
 #include "catalog/AppLanguage.h"
 #include "catalog/Product.h"
 #include "devices/DeviceCatalog.h"
 #include "devices/MediaChains.h"
 #include "devices/MediaKeys.h"
-#include "devices/MediaResolver.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +18,7 @@ const QString kStandard = QStringLiteral("default/default");
 // An artwork recognisable by its name in the address template.
 Artwork shot(const QString &name, qint64 width, qint64 height)
 {
-    return Artwork{QStringLiteral("https://img.test/") + name + QStringLiteral("/{w}x{h}{c}.{f}"), width, height,
-                   std::nullopt};
+    return Artwork{QStringLiteral("https://img.test/") + name + QStringLiteral("/{w}x{h}{c}.{f}"), width, height, std::nullopt};
 }
 
 VideoPreview video(const QString &name)
@@ -102,7 +101,6 @@ const QString kInnerNote =
 const QString kMacNote =
     QStringLiteral("Keine Mac-Daten im Katalog – gezeigt werden die iOS-Daten (iPhone-/iPad-App auf dem Mac).");
 
-
 struct Case {
     const char *name;
     Product product;
@@ -138,9 +136,8 @@ void expectChoice(const Case &c)
 
 TEST(MediaPick, FilterAcceptsTheRequiredSizeInEitherOrientation)
 {
-    const QList<Artwork> shots{shot("portrait", 1398, 2034), shot("landscape", 2034, 1398),
-                               shot("narrow", 1397, 2034),   shot("tall", 1398, 2035),
-                               shot("square", 1398, 1398),   shot("empty", 0, 0)};
+    const QList<Artwork> shots{shot("portrait", 1398, 2034), shot("landscape", 2034, 1398), shot("narrow", 1397, 2034),
+                               shot("tall", 1398, 2035),     shot("square", 1398, 1398),    shot("empty", 0, 0)};
     struct Case {
         MediaPick pick;
         QStringList accepted;
@@ -176,100 +173,227 @@ TEST(MediaResolver, WalksTheChainOverThePlatformMedia)
     const auto &inner = MediaChains::duoInnerChain();
     const auto &macChain = mac.model.chain;
 
-    const Product phoneApp = product(
-        {{"ios",
-          {{kStandard, mediaSet({{"iphone_d74", {shot("d74a", 1320, 2868), shot("d74b", 1320, 2868)}},
-                                 {"iphone_d73", {shot("d73", 1206, 2622)}},
-                                 {"ipadPro_2018", {shot("pad", 2064, 2752)}}},
-                                {{"iphone_d74", {video("v1"), video("v2")}}, {"ipadPro_2018", {video("vpad")}}})}}}});
-    const Product laterKeyOnly =
-        product({{"ios", {{kStandard, mediaSet({{"iphone_d73", {shot("d73", 1206, 2622)}}})}}}});
+    const Product phoneApp =
+        product({{"ios",
+                  {{kStandard, mediaSet({{"iphone_d74", {shot("d74a", 1320, 2868), shot("d74b", 1320, 2868)}},
+                                         {"iphone_d73", {shot("d73", 1206, 2622)}},
+                                         {"ipadPro_2018", {shot("pad", 2064, 2752)}}},
+                                        {{"iphone_d74", {video("v1"), video("v2")}}, {"ipadPro_2018", {video("vpad")}}})}}}});
+    const Product laterKeyOnly = product({{"ios", {{kStandard, mediaSet({{"iphone_d73", {shot("d73", 1206, 2622)}}})}}}});
     const Product padOnly = product({{"ios", {{kStandard, mediaSet({{"ipad", {shot("ipad", 1536, 2048)}}})}}}});
     // Duo sets: outer size in landscape, a near miss, the inner size, a
     // phone set; videos of any size.
-    const Product duoApp = product(
-        {{"ios",
-          {{kStandard, mediaSet({{"cassatt",
-                                  {shot("outerLand", 2034, 1398), shot("nearMiss", 1397, 2034),
-                                   shot("innerPort", 2007, 2853), shot("outerPort", 1398, 2034)}},
-                                 {"iphone_d73", {shot("d73", 1206, 2622)}}},
-                                {{"cassatt", {video("vc1"), video("vc2"), video("vc3")}}})}}}});
+    const Product duoApp = product({{"ios",
+                                     {{kStandard, mediaSet({{"cassatt",
+                                                             {shot("outerLand", 2034, 1398), shot("nearMiss", 1397, 2034),
+                                                              shot("innerPort", 2007, 2853), shot("outerPort", 1398, 2034)}},
+                                                            {"iphone_d73", {shot("d73", 1206, 2622)}}},
+                                                           {{"cassatt", {video("vc1"), video("vc2"), video("vc3")}}})}}}});
     // The Duo key exists, but with no screenshot of a Duo size.
-    const Product duoWrongSizes = product(
-        {{"ios",
-          {{kStandard, mediaSet({{"cassatt", {shot("nearMiss", 1397, 2034), shot("phoneSized", 1320, 2868)}},
-                                 {"ipad_11", {shot("ipad11", 1668, 2388)}},
-                                 {"iphone_d74", {shot("d74", 1320, 2868)}}})}}}});
+    const Product duoWrongSizes =
+        product({{"ios",
+                  {{kStandard, mediaSet({{"cassatt", {shot("nearMiss", 1397, 2034), shot("phoneSized", 1320, 2868)}},
+                                         {"ipad_11", {shot("ipad11", 1668, 2388)}},
+                                         {"iphone_d74", {shot("d74", 1320, 2868)}}})}}}});
     const Product osxOnly = product({{"osx", {{kStandard, mediaSet({{"mac", {shot("mac", 2880, 1800)}}})}}}});
     const Product noPlatforms = product({});
     const Product tvAndMac = product({{"osx", {}}, {"appletv", {}}});
     const Product noMedia = product({{"ios", {}}});
-    const Product variants = product(
-        {{"ios",
-          {{kStandard, mediaSet({{"iphone_d74", {shot("standard", 1320, 2868)}}})},
-           {"pp1/abc", mediaSet({{"iphone_d74", {shot("variantLand", 2868, 1320)}}})}}}});
-    const Product variantOnly =
-        product({{"ios", {{"pp1/abc", mediaSet({{"iphone_d74", {shot("variantOnly", 1320, 2868)}}})}}}});
+    const Product variants = product({{"ios",
+                                       {{kStandard, mediaSet({{"iphone_d74", {shot("standard", 1320, 2868)}}})},
+                                        {"pp1/abc", mediaSet({{"iphone_d74", {shot("variantLand", 2868, 1320)}}})}}}});
+    const Product variantOnly = product({{"ios", {{"pp1/abc", mediaSet({{"iphone_d74", {shot("variantOnly", 1320, 2868)}}})}}}});
     const QString variantNote = QStringLiteral("Die gewählte Variante hat keine ios-Daten – Standard verwendet.");
 
     const QList<Case> cases{
-        {"first key delivers", phoneApp, iPhone, kStandard, "ios", walked(chain, 1, true), {"d74a", "d74b"},
-         {"v1", "v2"}, {}, Status::native},
-        {"third key delivers, without videos", laterKeyOnly, iPhone, kStandard, "ios", walked(chain, 3, true),
-         {"d73"}, {}, {}, Status::fallback},
-        {"no key of the chain", padOnly, iPhone, kStandard, "ios", walked(chain, 3, false), {}, {}, {},
-         Status::missing},
+        {"first key delivers",
+         phoneApp,
+         iPhone,
+         kStandard,
+         "ios",
+         walked(chain, 1, true),
+         {"d74a", "d74b"},
+         {"v1", "v2"},
+         {},
+         Status::native},
+        {"third key delivers, without videos",
+         laterKeyOnly,
+         iPhone,
+         kStandard,
+         "ios",
+         walked(chain, 3, true),
+         {"d73"},
+         {},
+         {},
+         Status::fallback},
+        {"no key of the chain", padOnly, iPhone, kStandard, "ios", walked(chain, 3, false), {}, {}, {}, Status::missing},
         {"empty chain", phoneApp, DeviceConfiguration{bare}, kStandard, "ios", {}, {}, {}, {}, Status::missing},
 
         // The outer Duo size in either orientation, never the near miss or
         // the inner size; all of the key's videos.
-        {"folded Duo", duoApp, folded, kStandard, "ios", walked(outer, 1, true), {"outerLand", "outerPort"},
-         {"vc1", "vc2", "vc3"}, {kOuterNote}, Status::native},
-        {"unfolded Duo", duoApp, unfolded, kStandard, "ios", walked(inner, 1, true), {"innerPort"},
-         {"vc1", "vc2", "vc3"}, {kInnerNote}, Status::native},
-        {"folded Duo ignores its model chain", duoApp, oddFolded, kStandard, "ios", walked(outer, 1, true),
-         {"outerLand", "outerPort"}, {"vc1", "vc2", "vc3"}, {kOuterNote}, Status::native},
-        {"unfolded Duo ignores its model chain", duoApp, oddUnfolded, kStandard, "ios", walked(inner, 1, true),
-         {"innerPort"}, {"vc1", "vc2", "vc3"}, {kInnerNote}, Status::native},
+        {"folded Duo",
+         duoApp,
+         folded,
+         kStandard,
+         "ios",
+         walked(outer, 1, true),
+         {"outerLand", "outerPort"},
+         {"vc1", "vc2", "vc3"},
+         {kOuterNote},
+         Status::native},
+        {"unfolded Duo",
+         duoApp,
+         unfolded,
+         kStandard,
+         "ios",
+         walked(inner, 1, true),
+         {"innerPort"},
+         {"vc1", "vc2", "vc3"},
+         {kInnerNote},
+         Status::native},
+        {"folded Duo ignores its model chain",
+         duoApp,
+         oddFolded,
+         kStandard,
+         "ios",
+         walked(outer, 1, true),
+         {"outerLand", "outerPort"},
+         {"vc1", "vc2", "vc3"},
+         {kOuterNote},
+         Status::native},
+        {"unfolded Duo ignores its model chain",
+         duoApp,
+         oddUnfolded,
+         kStandard,
+         "ios",
+         walked(inner, 1, true),
+         {"innerPort"},
+         {"vc1", "vc2", "vc3"},
+         {kInnerNote},
+         Status::native},
         // Screenshots of the wrong size count as not found: the walk goes on
         // to iPhone sets (outer: d73 before d74) or iPad sets (inner).
-        {"folded Duo, wrong sizes", duoWrongSizes, folded, kStandard, "ios", walked(outer, 3, true), {"d74"}, {},
-         {kOuterNote}, Status::fallback},
-        {"unfolded Duo, wrong sizes", duoWrongSizes, unfolded, kStandard, "ios", walked(inner, 4, true),
-         {"ipad11"}, {}, {kInnerNote}, Status::fallback},
+        {"folded Duo, wrong sizes",
+         duoWrongSizes,
+         folded,
+         kStandard,
+         "ios",
+         walked(outer, 3, true),
+         {"d74"},
+         {},
+         {kOuterNote},
+         Status::fallback},
+        {"unfolded Duo, wrong sizes",
+         duoWrongSizes,
+         unfolded,
+         kStandard,
+         "ios",
+         walked(inner, 4, true),
+         {"ipad11"},
+         {},
+         {kInnerNote},
+         Status::fallback},
 
         // Platforms.
-        {"Mac shows iOS data", phoneApp, mac, kStandard, "ios", walked(macChain, 2, true), {"pad"}, {"vpad"},
-         {kMacNote}, Status::fallback},
-        {"Mac on its own data", osxOnly, mac, kStandard, "osx", walked(macChain, 1, true), {"mac"}, {}, {},
-         Status::native},
-        {"Mac-only app on an iPhone", osxOnly, iPhone, kStandard, std::nullopt, walked(chain, 3, false), {}, {},
-         {"Die App ist für dieses Gerät nicht erhältlich (nur osx)."}, Status::missing},
-        {"no platform data", noPlatforms, iPhone, kStandard, std::nullopt, walked(chain, 3, false), {}, {},
-         {"Die App ist für dieses Gerät nicht erhältlich (nur )."}, Status::missing},
-        {"other platforms listed ascending", tvAndMac, iPhone, kStandard, std::nullopt, walked(chain, 3, false), {},
-         {}, {"Die App ist für dieses Gerät nicht erhältlich (nur appletv, osx)."}, Status::missing},
+        {"Mac shows iOS data",
+         phoneApp,
+         mac,
+         kStandard,
+         "ios",
+         walked(macChain, 2, true),
+         {"pad"},
+         {"vpad"},
+         {kMacNote},
+         Status::fallback},
+        {"Mac on its own data", osxOnly, mac, kStandard, "osx", walked(macChain, 1, true), {"mac"}, {}, {}, Status::native},
+        {"Mac-only app on an iPhone",
+         osxOnly,
+         iPhone,
+         kStandard,
+         std::nullopt,
+         walked(chain, 3, false),
+         {},
+         {},
+         {"Die App ist für dieses Gerät nicht erhältlich (nur osx)."},
+         Status::missing},
+        {"no platform data",
+         noPlatforms,
+         iPhone,
+         kStandard,
+         std::nullopt,
+         walked(chain, 3, false),
+         {},
+         {},
+         {"Die App ist für dieses Gerät nicht erhältlich (nur )."},
+         Status::missing},
+        {"other platforms listed ascending",
+         tvAndMac,
+         iPhone,
+         kStandard,
+         std::nullopt,
+         walked(chain, 3, false),
+         {},
+         {},
+         {"Die App ist für dieses Gerät nicht erhältlich (nur appletv, osx)."},
+         Status::missing},
         // The platform note comes before the configuration's own note.
-        {"Mac-only app on the Duo", osxOnly, folded, kStandard, std::nullopt, walked(outer, 9, false), {}, {},
-         {"Die App ist für dieses Gerät nicht erhältlich (nur osx).", kOuterNote}, Status::missing},
+        {"Mac-only app on the Duo",
+         osxOnly,
+         folded,
+         kStandard,
+         std::nullopt,
+         walked(outer, 9, false),
+         {},
+         {},
+         {"Die App ist für dieses Gerät nicht erhältlich (nur osx).", kOuterNote},
+         Status::missing},
 
         // Variants.
-        {"variant present", variants, iPhone, "pp1/abc", "ios", walked(chain, 1, true), {"variantLand"}, {}, {},
+        {"variant present", variants, iPhone, "pp1/abc", "ios", walked(chain, 1, true), {"variantLand"}, {}, {}, Status::native},
+        {"variant missing",
+         variants,
+         iPhone,
+         "pp2/xyz",
+         "ios",
+         walked(chain, 1, true),
+         {"standard"},
+         {},
+         {variantNote},
          Status::native},
-        {"variant missing", variants, iPhone, "pp2/xyz", "ios", walked(chain, 1, true), {"standard"}, {},
-         {variantNote}, Status::native},
-        {"variant and standard missing", variantOnly, iPhone, "pp2/xyz", "ios", walked(chain, 3, false), {}, {},
-         {variantNote}, Status::missing},
-        {"standard without media", variantOnly, iPhone, kStandard, "ios", walked(chain, 3, false), {}, {}, {},
+        {"variant and standard missing",
+         variantOnly,
+         iPhone,
+         "pp2/xyz",
+         "ios",
+         walked(chain, 3, false),
+         {},
+         {},
+         {variantNote},
          Status::missing},
-        {"platform without any variant", noMedia, iPhone, kStandard, "ios", walked(chain, 3, false), {}, {}, {},
-         Status::missing},
+        {"standard without media", variantOnly, iPhone, kStandard, "ios", walked(chain, 3, false), {}, {}, {}, Status::missing},
+        {"platform without any variant", noMedia, iPhone, kStandard, "ios", walked(chain, 3, false), {}, {}, {}, Status::missing},
         // The variant note comes after the configuration's note and after
         // the platform note.
-        {"variant missing on the Duo", variants, folded, "pp2/xyz", "ios", walked(outer, 3, true), {"standard"}, {},
-         {kOuterNote, variantNote}, Status::fallback},
-        {"variant missing on the Mac", phoneApp, mac, "pp2/xyz", "ios", walked(macChain, 2, true), {"pad"},
-         {"vpad"}, {kMacNote, variantNote}, Status::fallback},
+        {"variant missing on the Duo",
+         variants,
+         folded,
+         "pp2/xyz",
+         "ios",
+         walked(outer, 3, true),
+         {"standard"},
+         {},
+         {kOuterNote, variantNote},
+         Status::fallback},
+        {"variant missing on the Mac",
+         phoneApp,
+         mac,
+         "pp2/xyz",
+         "ios",
+         walked(macChain, 2, true),
+         {"pad"},
+         {"vpad"},
+         {kMacNote, variantNote},
+         Status::fallback},
     };
     for (const Case &c : cases)
         expectChoice(c);
@@ -279,7 +403,8 @@ TEST(MediaResolver, NotesAndLabelsFollowTheInterfaceLanguage)
 {
     const Product osxOnly = product({{"osx", {}}});
     const Product duoApp = product(
-        {{"ios", {{kStandard, mediaSet({{"cassatt", {shot("outer", 1398, 2034)}}, {"iphone_d74", {shot("d74", 1320, 2868)}}})}}}});
+        {{"ios",
+          {{kStandard, mediaSet({{"cassatt", {shot("outer", 1398, 2034)}}, {"iphone_d74", {shot("d74", 1320, 2868)}}})}}}});
     const DeviceConfiguration iPhone{phone()};
     const DeviceConfiguration folded{DeviceCatalog::duoModel()};
     const DeviceConfiguration mac{DeviceCatalog::macModel()};

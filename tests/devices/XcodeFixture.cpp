@@ -57,7 +57,7 @@ XcodeFixture::XcodeFixture()
 QString XcodeFixture::deviceTypeFolder(const QString &name) const
 {
     const QString folder = root() + QString::fromLatin1(AppleDeviceLibrary::kProfilesFolder) + QLatin1Char('/') + name
-        + QStringLiteral(".simdevicetype/Contents/Resources");
+                           + QStringLiteral(".simdevicetype/Contents/Resources");
     QDir().mkpath(folder);
     return folder;
 }
@@ -65,18 +65,17 @@ QString XcodeFixture::deviceTypeFolder(const QString &name) const
 QString XcodeFixture::hullFolder(const QString &hull) const
 {
     const QString folder = root() + QString::fromLatin1(AppleDeviceLibrary::kChromeFolder) + QLatin1Char('/') + hull
-        + QStringLiteral(".devicechrome/Contents/Resources");
+                           + QStringLiteral(".devicechrome/Contents/Resources");
     QDir().mkpath(folder);
     return folder;
 }
 
-void XcodeFixture::addDeviceType(const QString &name, const QVariant &capabilities, const QVariant &profile,
-                                 Format format) const
+void XcodeFixture::addDeviceType(const QString &name, const QVariant &capabilities, const QVariant &profile, Format format) const
 {
     const QString folder = deviceTypeFolder(name);
     if (capabilities.isValid())
-        writePlist(folder + QStringLiteral("/capabilities.plist"),
-                   QVariantMap{{QStringLiteral("capabilities"), capabilities}}, format);
+        writePlist(folder + QStringLiteral("/capabilities.plist"), QVariantMap{{QStringLiteral("capabilities"), capabilities}},
+                   format);
     if (profile.isValid())
         writePlist(folder + QStringLiteral("/profile.plist"), profile, format);
 }
@@ -117,8 +116,7 @@ void XcodeFixture::writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-QVariantMap XcodeFixture::screen(const QVariant &width, const QVariant &height, const QVariant &scale,
-                                 const QVariant &pitch)
+QVariantMap XcodeFixture::screen(const QVariant &width, const QVariant &height, const QVariant &scale, const QVariant &pitch)
 {
     QVariantMap map{{QStringLiteral("main-screen-width"), width},
                     {QStringLiteral("main-screen-height"), height},

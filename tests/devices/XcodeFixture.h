@@ -10,8 +10,7 @@
 // A throw-away copy of the two Xcode folders the device library reads,
 // written by the tests themselves: property lists (XML or binary), small PDFs
 // and hull descriptions.
-class XcodeFixture
-{
+class XcodeFixture {
 public:
     enum class Format { xml, binary };
 

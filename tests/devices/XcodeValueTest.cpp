@@ -2,8 +2,8 @@
 
 #include <QList>
 #include <QVariant>
-#include <limits>
 #include <gtest/gtest.h>
+#include <limits>
 
 TEST(XcodeValue, NumberAndVersionReadOnlyWhatTheyShould)
 {
@@ -12,11 +12,20 @@ TEST(XcodeValue, NumberAndVersionReadOnlyWhatTheyShould)
         std::optional<double> expected;
     };
     const QList<NumberCase> numbers{
-        {QVariant(true), 1},        {QVariant(false), 0},        {QVariant(qint64(460)), 460},
-        {QVariant(2.5), 2.5},       {QVariant("2.5"), 2.5},      {QVariant("1e3"), 1000},
-        {QVariant(" 2.5"), {}},     {QVariant("2.5x"), {}},      {QVariant(""), {}},
-        {QVariant("nan"), {}},      {QVariant(std::numeric_limits<double>::infinity()), {}},    {QVariant(QVariantList{QVariant(1)}), {}},
-        {QVariant(), {}},           {QVariant("1,5"), {}},
+        {QVariant(true), 1},
+        {QVariant(false), 0},
+        {QVariant(qint64(460)), 460},
+        {QVariant(2.5), 2.5},
+        {QVariant("2.5"), 2.5},
+        {QVariant("1e3"), 1000},
+        {QVariant(" 2.5"), {}},
+        {QVariant("2.5x"), {}},
+        {QVariant(""), {}},
+        {QVariant("nan"), {}},
+        {QVariant(std::numeric_limits<double>::infinity()), {}},
+        {QVariant(QVariantList{QVariant(1)}), {}},
+        {QVariant(), {}},
+        {QVariant("1,5"), {}},
     };
     for (const NumberCase &c : numbers)
         EXPECT_EQ(XcodeValue::number(c.value), c.expected) << c.value.toString().toStdString();

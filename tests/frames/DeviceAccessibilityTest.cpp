@@ -46,8 +46,8 @@ TEST(DeviceView, OneAccessibilityElementNamedByTheTitle)
     };
     // A text of 5 characters: 25 x 10 points with the fixed engine at size 10.
     static const kit::FixedAdvanceTextEngine engine(0.5);
-    const kit::View content = kit::zstack({kit::color(Qt::white), kit::text(QStringLiteral("Hallo"))})
-                                  .font(kit::Font::system(10));
+    const kit::View content =
+        kit::zstack({kit::color(Qt::white), kit::text(QStringLiteral("Hallo"))}).font(kit::Font::system(10));
     for (const Case &c : cases) {
         const kit::View view = DeviceView{c.config, c.bezel, content}.body(bare(c.config.model));
         kit::Host host([view] { return view; });

@@ -35,8 +35,8 @@ inline DeviceModel model(const QString &id, DeviceFamily family, QSizeF pixels, 
 // A 1320 x 2868 phone at scale 3 (440 x 956 points) with a Dynamic Island.
 inline DeviceModel islandPhone(EdgeInsetsF bezel = EdgeInsetsF::uniform(18))
 {
-    return model(QStringLiteral("phone-island"), DeviceFamily::iPhone, {1320, 2868}, 3, bezel,
-                 SensorHousing::dynamicIsland, 55, 70);
+    return model(QStringLiteral("phone-island"), DeviceFamily::iPhone, {1320, 2868}, 3, bezel, SensorHousing::dynamicIsland, 55,
+                 70);
 }
 
 // The fixed Duo and Mac models' geometry.
@@ -60,8 +60,8 @@ inline DeviceImage solid(QSizeF points, QColor color, double pixelsPerPoint = 2)
     return DeviceImage{image, points};
 }
 
-inline ChromeSpec::Input input(const QString &anchor, const QString &align, QPointF offset, QSizeF size,
-                               bool onTop = false, QColor color = Qt::darkGray)
+inline ChromeSpec::Input input(const QString &anchor, const QString &align, QPointF offset, QSizeF size, bool onTop = false,
+                               QColor color = Qt::darkGray)
 {
     ChromeSpec::Input in;
     in.anchor = anchor;
@@ -103,7 +103,7 @@ inline QImage render(const kit::View &view, double scale)
 inline bool near(const QRectF &a, const QRectF &b, double eps = 1e-6)
 {
     return std::abs(a.x() - b.x()) < eps && std::abs(a.y() - b.y()) < eps && std::abs(a.width() - b.width()) < eps
-        && std::abs(a.height() - b.height()) < eps;
+           && std::abs(a.height() - b.height()) < eps;
 }
 
 inline bool near(const QSizeF &a, const QSizeF &b, double eps = 1e-9)
@@ -114,7 +114,10 @@ inline bool near(const QSizeF &a, const QSizeF &b, double eps = 1e-9)
 inline std::string text(const QRectF &r)
 {
     return QStringLiteral("(%1, %2, %3 x %4)")
-        .arg(r.x(), 0, 'g', 12).arg(r.y(), 0, 'g', 12).arg(r.width(), 0, 'g', 12).arg(r.height(), 0, 'g', 12)
+        .arg(r.x(), 0, 'g', 12)
+        .arg(r.y(), 0, 'g', 12)
+        .arg(r.width(), 0, 'g', 12)
+        .arg(r.height(), 0, 'g', 12)
         .toStdString();
 }
 

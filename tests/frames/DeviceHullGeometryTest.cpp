@@ -61,9 +61,21 @@ TEST(DeviceMetrics, OuterSizeForEveryHullAndOrientation)
         {"bare screen", {phone, O::portrait}, AppleDevice::fromFallback(phone), false, {440, 956}, {440, 956}, 0},
         {"bare, right", {phone, O::landscapeRight}, AppleDevice::fromFallback(phone), false, {440, 956}, {956, 440}, 90},
         {"duo open", {duo(), O::portrait, true}, AppleDevice::fromFallback(duo()), true, {duoW, duoH}, {duoW, duoH}, 0},
-        {"duo open, left", {duo(), O::landscapeLeft, true}, AppleDevice::fromFallback(duo()), true, {duoW, duoH}, {duoH, duoW}, -90},
+        {"duo open, left",
+         {duo(), O::landscapeLeft, true},
+         AppleDevice::fromFallback(duo()),
+         true,
+         {duoW, duoH},
+         {duoH, duoW},
+         -90},
         {"duo open, bare", {duo(), O::portrait, true}, AppleDevice::fromFallback(duo()), false, {669, 951}, {669, 951}, 0},
-        {"duo open, bare left", {duo(), O::landscapeLeft, true}, AppleDevice::fromFallback(duo()), false, {669, 951}, {951, 669}, -90},
+        {"duo open, bare left",
+         {duo(), O::landscapeLeft, true},
+         AppleDevice::fromFallback(duo()),
+         false,
+         {669, 951},
+         {951, 669},
+         -90},
         // Folded, the Duo is a phone with its fallback bezel around 466 x 678.
         {"duo folded", {duo(), O::portrait, false}, AppleDevice::fromFallback(duo()), true, {514, 706}, {514, 706}, 0},
         {"mac", {mac(), O::portrait}, AppleDevice::fromFallback(mac()), true, {1280, 800}, {1280, 800}, 0},
@@ -108,7 +120,7 @@ TEST(ChromeLayout, BodyCanvasScreenAndComposite)
         bool drawn;
     };
     const QList<Case> cases{
-        {{476.6, 991.5}, true}, {{477, 992}, false}, {{476, 993}, false},
+        {{476.6, 991.5}, true},   {{477, 992}, false}, {{476, 993}, false},
         {{475.01, 992.99}, true}, {{475, 992}, false}, {{238, 496}, false},
     };
     for (const Case &c : cases) {
@@ -173,21 +185,41 @@ TEST(NineSlice, PiecesStretchAlongTheirEdges)
         QList<P> expected;
     };
     const QList<Case> cases{
-        {"all eight", all, {500, 1000},
-         {{"top", {60, 0, 380, 60}}, {"bottom", {60, 940, 380, 60}}, {"left", {0, 60, 60, 880}},
-          {"right", {440, 60, 60, 880}}, {"topLeft", {0, 0, 60, 60}}, {"topRight", {440, 0, 60, 60}},
-          {"bottomLeft", {0, 940, 60, 60}}, {"bottomRight", {440, 940, 60, 60}}}},
-        {"without topLeft the edges reach the corner", noTopLeft, {500, 1000},
-         {{"top", {0, 0, 440, 60}}, {"bottom", {60, 940, 380, 60}}, {"left", {0, 0, 60, 940}},
-          {"right", {440, 60, 60, 880}}, {"topRight", {440, 0, 60, 60}}, {"bottomLeft", {0, 940, 60, 60}},
+        {"all eight",
+         all,
+         {500, 1000},
+         {{"top", {60, 0, 380, 60}},
+          {"bottom", {60, 940, 380, 60}},
+          {"left", {0, 60, 60, 880}},
+          {"right", {440, 60, 60, 880}},
+          {"topLeft", {0, 0, 60, 60}},
+          {"topRight", {440, 0, 60, 60}},
+          {"bottomLeft", {0, 940, 60, 60}},
           {"bottomRight", {440, 940, 60, 60}}}},
-        {"edges alone span the sides", onlyEdges, {500, 1000},
-         {{"top", {0, 0, 500, 60}}, {"bottom", {0, 940, 500, 60}}, {"left", {0, 0, 60, 1000}},
-          {"right", {440, 0, 60, 1000}}}},
+        {"without topLeft the edges reach the corner",
+         noTopLeft,
+         {500, 1000},
+         {{"top", {0, 0, 440, 60}},
+          {"bottom", {60, 940, 380, 60}},
+          {"left", {0, 0, 60, 940}},
+          {"right", {440, 60, 60, 880}},
+          {"topRight", {440, 0, 60, 60}},
+          {"bottomLeft", {0, 940, 60, 60}},
+          {"bottomRight", {440, 940, 60, 60}}}},
+        {"edges alone span the sides",
+         onlyEdges,
+         {500, 1000},
+         {{"top", {0, 0, 500, 60}}, {"bottom", {0, 940, 500, 60}}, {"left", {0, 0, 60, 1000}}, {"right", {440, 0, 60, 1000}}}},
         // 120 wide: the top and bottom edges would get 0 and are left out.
-        {"an edge with no room is left out", all, {120, 1000},
-         {{"left", {0, 60, 60, 880}}, {"right", {60, 60, 60, 880}}, {"topLeft", {0, 0, 60, 60}},
-          {"topRight", {60, 0, 60, 60}}, {"bottomLeft", {0, 940, 60, 60}}, {"bottomRight", {60, 940, 60, 60}}}},
+        {"an edge with no room is left out",
+         all,
+         {120, 1000},
+         {{"left", {0, 60, 60, 880}},
+          {"right", {60, 60, 60, 880}},
+          {"topLeft", {0, 0, 60, 60}},
+          {"topRight", {60, 0, 60, 60}},
+          {"bottomLeft", {0, 940, 60, 60}},
+          {"bottomRight", {60, 940, 60, 60}}}},
         {"no pieces, no housing", {}, {500, 1000}, {}},
     };
     for (const Case &c : cases) {
@@ -195,8 +227,8 @@ TEST(NineSlice, PiecesStretchAlongTheirEdges)
         EXPECT_EQ(got.size(), c.expected.size()) << c.name;
         for (int i = 0; i < std::min(got.size(), c.expected.size()); ++i) {
             EXPECT_EQ(got[i].name, c.expected[i].name) << c.name << " #" << i;
-            EXPECT_TRUE(near(got[i].frame, c.expected[i].frame)) << c.name << " " << got[i].name.toStdString() << " "
-                                                                 << text(got[i].frame);
+            EXPECT_TRUE(near(got[i].frame, c.expected[i].frame))
+                << c.name << " " << got[i].name.toStdString() << " " << text(got[i].frame);
         }
     }
 }
@@ -271,12 +303,24 @@ TEST(ScreenMask, FirstMatchingRuleDecides)
     const DeviceModel phone = islandPhone();
     const QList<Case> cases{
         {"duo open, second mask", {duo(), O::portrait, true}, device(duo(), primary, secondary, 59), K::image, {669, 951}, 0},
-        {"duo open, no second mask", {duo(), O::landscapeLeft, true}, device(duo(), primary, std::nullopt, 59),
-         K::roundedRectangle, {}, 51.18022528160199},
-        {"duo folded takes its own mask", {duo(), O::portrait, false}, device(duo(), primary, secondary, 59), K::image,
-         {440, 956}, 0},
-        {"duo folded, radius", {duo(), O::portrait, false}, device(duo(), std::nullopt, secondary, 59),
-         K::roundedRectangle, {}, 59},
+        {"duo open, no second mask",
+         {duo(), O::landscapeLeft, true},
+         device(duo(), primary, std::nullopt, 59),
+         K::roundedRectangle,
+         {},
+         51.18022528160199},
+        {"duo folded takes its own mask",
+         {duo(), O::portrait, false},
+         device(duo(), primary, secondary, 59),
+         K::image,
+         {440, 956},
+         0},
+        {"duo folded, radius",
+         {duo(), O::portrait, false},
+         device(duo(), std::nullopt, secondary, 59),
+         K::roundedRectangle,
+         {},
+         59},
         {"mac is a full rectangle", {mac(), O::portrait}, device(mac(), primary, std::nullopt, 10), K::rectangle, {}, 0},
         {"mask image", {phone, O::portrait}, device(phone, primary, std::nullopt, 55), K::image, {440, 956}, 0},
         {"corner radius", {phone, O::landscapeRight}, device(phone, std::nullopt, std::nullopt, 55), K::roundedRectangle, {}, 55},

@@ -18,7 +18,10 @@ const QString kBody = QStringLiteral("deviceBody");
 const QString kScreen = QStringLiteral("screen");
 const QString kContent = QStringLiteral("content");
 
-kit::View white() { return kit::color(Qt::white); }
+kit::View white()
+{
+    return kit::color(Qt::white);
+}
 
 // White with a red 100 x 100 square in the top-left corner: shows which way
 // up the content ends.
@@ -59,7 +62,7 @@ QColor pixel(const QImage &image, double x, double y, double scale)
 bool looksLike(QColor a, QColor b, int tolerance = 3)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;
+           && std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;
 }
 
 std::string text(QColor c)
@@ -124,57 +127,124 @@ TEST(DeviceView, FramesForEveryHullAndOrientation)
         QStringList absent;
     };
     const QList<Case> cases{
-        {"fallback, portrait", {phone, O::portrait}, deviceOf(phone), true,
-         {{kDevice, {0, 0, 476, 992}}, {kBody, {0, 0, 476, 992}}, {"fallbackBody", {0, 0, 476, 992}},
-          {kScreen, {18, 18, 440, 956}}, {kContent, {18, 18, 440, 956}}, {"sensor", {175, 29, 126, 37.33}}},
+        {"fallback, portrait",
+         {phone, O::portrait},
+         deviceOf(phone),
+         true,
+         {{kDevice, {0, 0, 476, 992}},
+          {kBody, {0, 0, 476, 992}},
+          {"fallbackBody", {0, 0, 476, 992}},
+          {kScreen, {18, 18, 440, 956}},
+          {kContent, {18, 18, 440, 956}},
+          {"sensor", {175, 29, 126, 37.33}}},
          {"crease"}},
         // Turned, the upright 476 x 992 device is centred on the 992 x 476 outer
         // size; the content is laid out landscape and fills the screen's place.
-        {"fallback, landscapeLeft", {phone, O::landscapeLeft}, deviceOf(phone), true,
-         {{kDevice, {0, 0, 992, 476}}, {kBody, {258, -258, 476, 992}}, {kScreen, {276, -240, 440, 956}},
+        {"fallback, landscapeLeft",
+         {phone, O::landscapeLeft},
+         deviceOf(phone),
+         true,
+         {{kDevice, {0, 0, 992, 476}},
+          {kBody, {258, -258, 476, 992}},
+          {kScreen, {276, -240, 440, 956}},
           {kContent, {18, 18, 956, 440}}},
          {}},
-        {"bare, landscapeRight", {phone, O::landscapeRight}, deviceOf(phone), false,
-         {{kDevice, {0, 0, 956, 440}}, {kBody, {258, -258, 440, 956}}, {kScreen, {258, -258, 440, 956}},
+        {"bare, landscapeRight",
+         {phone, O::landscapeRight},
+         deviceOf(phone),
+         false,
+         {{kDevice, {0, 0, 956, 440}},
+          {kBody, {258, -258, 440, 956}},
+          {kScreen, {258, -258, 440, 956}},
           {kContent, {0, 0, 956, 440}}},
          {"fallbackBody"}},
-        {"bare notch", {notchPhone, O::portrait}, deviceOf(notchPhone), false,
+        {"bare notch",
+         {notchPhone, O::portrait},
+         deviceOf(notchPhone),
+         false,
          {{kDevice, {0, 0, 440, 956}}, {kScreen, {0, 0, 440, 956}}, {"sensor", {139, 0, 162, 33}}},
          {}},
-        {"chrome with composite", {phone, O::portrait}, deviceOf(phone, chromeSpec(true)), true,
-         {{kDevice, {0, 0, 500, 1002}}, {"housing", {20, 10, 476, 992}}, {"screenPlace", {38, 28, 440, 956}},
-          {kScreen, {38, 28, 440, 956}}, {"button0", {492, 310, 6, 100}}, {"button1", {16, 210, 6, 100}},
+        {"chrome with composite",
+         {phone, O::portrait},
+         deviceOf(phone, chromeSpec(true)),
+         true,
+         {{kDevice, {0, 0, 500, 1002}},
+          {"housing", {20, 10, 476, 992}},
+          {"screenPlace", {38, 28, 440, 956}},
+          {kScreen, {38, 28, 440, 956}},
+          {"button0", {492, 310, 6, 100}},
+          {"button1", {16, 210, 6, 100}},
           {"sensor", {195, 39, 126, 37.33}}},
          {"piece.top"}},
-        {"chrome with pieces", {phone, O::portrait}, deviceOf(phone, chromeSpec(false)), true,
-         {{"housing", {20, 10, 476, 992}}, {"piece.top", {80, 10, 356, 18}}, {"piece.right", {478, 70, 18, 872}},
+        {"chrome with pieces",
+         {phone, O::portrait},
+         deviceOf(phone, chromeSpec(false)),
+         true,
+         {{"housing", {20, 10, 476, 992}},
+          {"piece.top", {80, 10, 356, 18}},
+          {"piece.right", {478, 70, 18, 872}},
           {"piece.bottomRight", {436, 942, 60, 60}}},
          {}},
-        {"chrome, landscapeRight", {phone, O::landscapeRight}, deviceOf(phone, chromeSpec(true)), true,
-         {{kDevice, {0, 0, 1002, 500}}, {kBody, {251, -251, 500, 1002}}, {"housing", {271, -241, 476, 992}},
-          {kScreen, {289, -223, 440, 956}}, {kContent, {31, 35, 956, 440}}},
+        {"chrome, landscapeRight",
+         {phone, O::landscapeRight},
+         deviceOf(phone, chromeSpec(true)),
+         true,
+         {{kDevice, {0, 0, 1002, 500}},
+          {kBody, {251, -251, 500, 1002}},
+          {"housing", {271, -241, 476, 992}},
+          {kScreen, {289, -223, 440, 956}},
+          {kContent, {31, 35, 956, 440}}},
          {}},
-        {"duo open", {duo(), O::portrait, true}, deviceOf(duo()), true,
-         {{kDevice, {0, 0, duoW, duoH}}, {"duoBody", {0, 0, duoW, duoH}},
+        {"duo open",
+         {duo(), O::portrait, true},
+         deviceOf(duo()),
+         true,
+         {{kDevice, {0, 0, duoW, duoH}},
+          {"duoBody", {0, 0, duoW, duoH}},
           {"duoPanel", {3.5707133917396745, 3.5707133917396745, duoW - 7.141426783479349, duoH - 7.141426783479349}},
-          {"screenPlace", {duoX, duoY, 669, 951}}, {kContent, {duoX, duoY, 669, 951}},
+          {"screenPlace", {duoX, duoY, 669, 951}},
+          {kContent, {duoX, duoY, 669, 951}},
           {"crease", {duoX, duoY + creaseTop, 669, creaseHeight}}},
          {"sensor"}},
-        {"duo open, bare", {duo(), O::portrait, true}, deviceOf(duo()), false,
-         {{kDevice, {0, 0, 669, 951}}, {"crease", {0, creaseTop, 669, creaseHeight}}}, {"sensor", "duoBody"}},
-        {"duo open, bare landscapeLeft", {duo(), O::landscapeLeft, true}, deviceOf(duo()), false,
-         {{kDevice, {0, 0, 951, 669}}, {kBody, {141, -141, 669, 951}}, {kContent, {0, 0, 951, 669}},
+        {"duo open, bare",
+         {duo(), O::portrait, true},
+         deviceOf(duo()),
+         false,
+         {{kDevice, {0, 0, 669, 951}}, {"crease", {0, creaseTop, 669, creaseHeight}}},
+         {"sensor", "duoBody"}},
+        {"duo open, bare landscapeLeft",
+         {duo(), O::landscapeLeft, true},
+         deviceOf(duo()),
+         false,
+         {{kDevice, {0, 0, 951, 669}},
+          {kBody, {141, -141, 669, 951}},
+          {kContent, {0, 0, 951, 669}},
           {"crease", {141, -141 + creaseTop, 669, creaseHeight}}},
          {"sensor"}},
-        {"duo open, landscapeLeft", {duo(), O::landscapeLeft, true}, deviceOf(duo()), true,
-         {{kDevice, {0, 0, duoH, duoW}}, {kBody, {(duoH - duoW) / 2, (duoW - duoH) / 2, duoW, duoH}}}, {}},
-        {"mac", {mac(), O::portrait}, deviceOf(mac()), true,
+        {"duo open, landscapeLeft",
+         {duo(), O::landscapeLeft, true},
+         deviceOf(duo()),
+         true,
+         {{kDevice, {0, 0, duoH, duoW}}, {kBody, {(duoH - duoW) / 2, (duoW - duoH) / 2, duoW, duoH}}},
+         {}},
+        {"mac",
+         {mac(), O::portrait},
+         deviceOf(mac()),
+         true,
          {{kDevice, {0, 0, 1280, 800}}, {"macWindow", {0, 0, 1280, 800}}, {kScreen, {0, 0, 1280, 800}}},
          {"sensor"}},
-        {"mac, never turned", {mac(), O::landscapeLeft}, deviceOf(mac()), true,
-         {{kDevice, {0, 0, 1280, 800}}, {kBody, {0, 0, 1280, 800}}, {kScreen, {0, 0, 1280, 800}}}, {}},
-        {"mac, bare", {mac(), O::landscapeRight}, deviceOf(mac()), false,
-         {{kDevice, {0, 0, 1280, 800}}, {kScreen, {0, 0, 1280, 800}}}, {"macWindow"}},
+        {"mac, never turned",
+         {mac(), O::landscapeLeft},
+         deviceOf(mac()),
+         true,
+         {{kDevice, {0, 0, 1280, 800}}, {kBody, {0, 0, 1280, 800}}, {kScreen, {0, 0, 1280, 800}}},
+         {}},
+        {"mac, bare",
+         {mac(), O::landscapeRight},
+         deviceOf(mac()),
+         false,
+         {{kDevice, {0, 0, 1280, 800}}, {kScreen, {0, 0, 1280, 800}}},
+         {"macWindow"}},
     };
     for (const Case &c : cases) {
         const auto tags = frames(DeviceView{c.config, c.bezel, white()}.body(c.device));
@@ -198,8 +268,8 @@ TEST(DeviceView, IslandDrawnWithMaskNotchOnlyWithout)
         bool mask;
         bool drawn;
     };
-    for (const Case &c : QList<Case>{{islandModel, true, true}, {islandModel, false, true}, {notchModel, true, false},
-                                     {notchModel, false, true}}) {
+    for (const Case &c : QList<Case>{
+             {islandModel, true, true}, {islandModel, false, true}, {notchModel, true, false}, {notchModel, false, true}}) {
         AppleDevice d = deviceOf(c.model);
         if (c.mask)
             d.mask = solid({390, 844}, Qt::black);
@@ -276,31 +346,56 @@ TEST(DeviceView, EveryHullRendersAtOneAndThreeTimes)
         halfMasked.mask = DeviceImage{mask, QSizeF(440, 956)};
     }
     const QList<Case> cases{
-        {"phone-fallback", {phone, O::portrait}, deviceOf(phone), true, {476, 992},
+        {"phone-fallback",
+         {phone, O::portrait},
+         deviceOf(phone),
+         true,
+         {476, 992},
          {{{238, 500}, Qt::white},
-          {{238, 47.665}, Qt::black},     // the island's centre
-          {{9, 500}, bezelGrey},          // the bezel beside the screen
-          {{25, 25}, bezelGrey}}},        // the screen's rounded corner, cut
-        {"phone-mask-image", {phone, O::portrait}, halfMasked, true, {476, 992},
+          {{238, 47.665}, Qt::black}, // the island's centre
+          {{9, 500}, bezelGrey},      // the bezel beside the screen
+          {{25, 25}, bezelGrey}}},    // the screen's rounded corner, cut
+        {"phone-mask-image",
+         {phone, O::portrait},
+         halfMasked,
+         true,
+         {476, 992},
          {{{118, 500}, Qt::white}, {{358, 500}, bezelGrey}}},
-        {"chrome-composite", {phone, O::portrait}, deviceOf(phone, chromeSpec(true)), true, {500, 1002},
-         {{{29, 500}, composite},          // the hull's border
+        {"chrome-composite",
+         {phone, O::portrait},
+         deviceOf(phone, chromeSpec(true)),
+         true,
+         {500, 1002},
+         {{{29, 500}, composite}, // the hull's border
           {{258, 500}, Qt::white},
-          {{495, 360}, buttonColour},      // above the body
-          {{17, 260}, buttonColour, 40},   // below it, beside the body (in its shadow)
-          {{21, 260}, composite}}},        // below it, covered by the body
-        {"chrome-pieces", {phone, O::portrait}, deviceOf(phone, chromeSpec(false)), true, {500, 1002},
-         {{{258, 19}, QColor(90, 90, 90)}, {{50, 40}, QColor(200, 0, 0)}, {{487, 500}, QColor(120, 120, 120)},
+          {{495, 360}, buttonColour},    // above the body
+          {{17, 260}, buttonColour, 40}, // below it, beside the body (in its shadow)
+          {{21, 260}, composite}}},      // below it, covered by the body
+        {"chrome-pieces",
+         {phone, O::portrait},
+         deviceOf(phone, chromeSpec(false)),
+         true,
+         {500, 1002},
+         {{{258, 19}, QColor(90, 90, 90)},
+          {{50, 40}, QColor(200, 0, 0)},
+          {{487, 500}, QColor(120, 120, 120)},
           {{258, 500}, Qt::white}}},
-        {"duo-open", {duo(), O::portrait, true}, deviceOf(duo()), true, {701.0500625782228, 979.5657071339173},
+        {"duo-open",
+         {duo(), O::portrait, true},
+         deviceOf(duo()),
+         true,
+         {701.0500625782228, 979.5657071339173},
          {{{2.5, 490}, DuoOpenBody::color()},
           {{9, 490}, QColor::fromRgbF(0.03, 0.03, 0.03)},
           {{350, 14.28 + 300}, Qt::white},
           {{350, 14.28 + 475.5}, QColor(242, 242, 242)}}}, // the crease's darkest line
-        {"duo-open-landscape", {duo(), O::landscapeLeft, true}, deviceOf(duo()), false, {951, 669},
+        {"duo-open-landscape",
+         {duo(), O::landscapeLeft, true},
+         deviceOf(duo()),
+         false,
+         {951, 669},
          {{{475.5, 334.5}, QColor(242, 242, 242)}, {{300, 334.5}, Qt::white}}},
-        {"mac", {mac(), O::portrait}, deviceOf(mac()), true, {1280, 800},
-         {{{640, 400}, Qt::white}}},
+        {"mac", {mac(), O::portrait}, deviceOf(mac()), true, {1280, 800}, {{{640, 400}, Qt::white}}},
         {"mac-bare", {mac(), O::portrait}, deviceOf(mac()), false, {1280, 800}, {{{0.5, 0.5}, Qt::white}}},
     };
     for (const Case &c : cases) {
@@ -311,8 +406,8 @@ TEST(DeviceView, EveryHullRendersAtOneAndThreeTimes)
             EXPECT_EQ(image.height(), int(std::ceil(c.size.height() * scale - 1e-6))) << c.name;
             for (const Probe &p : c.probes) {
                 const QColor got = pixel(image, p.at.x(), p.at.y(), scale);
-                EXPECT_TRUE(looksLike(got, p.colour, p.tolerance)) << c.name << " @" << scale << "x (" << p.at.x() << ", " << p.at.y()
-                                                     << ") " << text(got) << " want " << text(p.colour);
+                EXPECT_TRUE(looksLike(got, p.colour, p.tolerance)) << c.name << " @" << scale << "x (" << p.at.x() << ", "
+                                                                   << p.at.y() << ") " << text(got) << " want " << text(p.colour);
             }
             keep(image, QStringLiteral("%1@%2x").arg(QString::fromLatin1(c.name)).arg(scale));
         }

@@ -20,7 +20,7 @@ TEST(IPadPageContentTest, HeaderWithAndWithoutBanner)
     Product banner = bareProduct();
     addBanner(banner, 3000, 1000); // 3:1
     Product flat = bareProduct();
-    addBanner(flat, 3000, 0);      // no drawable size: left out
+    addBanner(flat, 3000, 0); // no drawable size: left out
 
     const struct {
         const char *name;
@@ -133,18 +133,19 @@ TEST(IPadPageContentTest, InfoRowCellsInBothLanguages)
         p.attributes.userRating = UserRating{4.66, 1, std::nullopt};
         p.attributes.ageRating = AgeRating{QStringLiteral("12+")};
         p.attributes.genreDisplayName = QStringLiteral("Tools");
-        ios(p).languageList = QStringList{german ? QStringLiteral("Deutsch") : QStringLiteral("German"),
-                                          QStringLiteral("x"), QStringLiteral("y")};
+        ios(p).languageList =
+            QStringList{german ? QStringLiteral("Deutsch") : QStringLiteral("German"), QStringLiteral("x"), QStringLiteral("y")};
         return p;
     };
     const struct {
         bool german;
         QStringList texts;
     } cases[] = {
-        {false, {"1 RATING", "4.7", "AGES", "12+", "Years", "CATEGORY", "Tools", "DEVELOPER", "Studio", "LANGUAGE", "DE",
-                 "+ 2 More"}},
-        {true, {"1 BEWERTUNG", "4,7", "ALTERSFREIGABE", "12+", "Jahre", "KATEGORIE", "Tools", "ENTWICKLUNGSTEAM", "Studio",
-                "SPRACHE", "DE", "+ 2 weitere"}},
+        {false,
+         {"1 RATING", "4.7", "AGES", "12+", "Years", "CATEGORY", "Tools", "DEVELOPER", "Studio", "LANGUAGE", "DE", "+ 2 More"}},
+        {true,
+         {"1 BEWERTUNG", "4,7", "ALTERSFREIGABE", "12+", "Jahre", "KATEGORIE", "Tools", "ENTWICKLUNGSTEAM", "Studio", "SPRACHE",
+          "DE", "+ 2 weitere"}},
     };
     for (const auto &c : cases) {
         const Laid laid = layOutPad(padContent(fill(c.german), pad(820)));
@@ -219,15 +220,14 @@ TEST(IPadPageContentTest, TitlesAndCaptionsOpenSubpagesOnlyOnAnInteractivePage)
         const char *tag;
         Subpage page;
     } cases[] = {
-        {"ipad.whatsNew.title", Subpage::versionHistory},
-        {"ipad.developer", Subpage::developer},
-        {"ipad.ratings.title", Subpage::reviews},
-        {"ipad.privacy.title", Subpage::privacy},
+        {"ipad.whatsNew.title", Subpage::versionHistory}, {"ipad.developer", Subpage::developer},
+        {"ipad.ratings.title", Subpage::reviews},         {"ipad.privacy.title", Subpage::privacy},
         {"ipad.moreBy.title", Subpage::developer},
     };
     for (const auto &c : cases) {
         std::optional<Subpage> opened;
-        Laid live = layOutPad(padContent(fullProduct(), pad(1032), [](int) {}, [&](Subpage p) { opened = p; }));
+        Laid live = layOutPad(padContent(
+            fullProduct(), pad(1032), [](int) {}, [&](Subpage p) { opened = p; }));
         EXPECT_EQ(live.cursorOver(c.tag), Qt::PointingHandCursor) << c.tag;
         EXPECT_TRUE(live.tap(c.tag)) << c.tag;
         EXPECT_EQ(opened, c.page) << c.tag;

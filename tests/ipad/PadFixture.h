@@ -12,8 +12,7 @@ namespace PadFixture {
 using namespace PageFixture;
 
 // An iPad whose portrait screen is `width` x `height` points.
-inline DeviceConfiguration pad(double width, double height = 1366,
-                               DeviceOrientation orientation = DeviceOrientation::portrait)
+inline DeviceConfiguration pad(double width, double height = 1366, DeviceOrientation orientation = DeviceOrientation::portrait)
 {
     DeviceModel m = model(QStringLiteral("ipad-%1").arg(width), DeviceFamily::iPad, {2 * width, 2 * height}, 2);
     m.fallback.sensor = SensorHousing::none;
@@ -34,12 +33,12 @@ inline IPadPageContent padContent(const Product &p, const MediaChoice &choice, s
                                   std::function<void(Subpage)> subpage = {})
 {
     const PageData data(p, choice);
-    return IPadPageContent{data, PageMetrics(choice.config, PadLayout::banner(data).has_value(), library()),
-                           std::move(gallery), std::move(subpage)};
+    return IPadPageContent{data, PageMetrics(choice.config, PadLayout::banner(data).has_value(), library()), std::move(gallery),
+                           std::move(subpage)};
 }
 
-inline IPadPageContent padContent(const Product &p, const DeviceConfiguration &config,
-                                  std::function<void(int)> gallery = {}, std::function<void(Subpage)> subpage = {})
+inline IPadPageContent padContent(const Product &p, const DeviceConfiguration &config, std::function<void(int)> gallery = {},
+                                  std::function<void(Subpage)> subpage = {})
 {
     return padContent(p, choiceFor(config), std::move(gallery), std::move(subpage));
 }

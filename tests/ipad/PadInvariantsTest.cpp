@@ -6,15 +6,15 @@
 #include "kit/Host.h"
 #include "page/PageEnvironment.h"
 
-#include "PageFixture.h"
 #include "DemoProducts.h"
 #include "PadPageInvariants.h"
+#include "PageFixture.h"
 #include "PageInvariants.h"
 #include "PhonePageLayoutInvariants.h"
 #include "PhoneRowInvariants.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 // The iPad page of the demo store's apps (the long-text app among them) on
 // every iPad model, the 744-point mini included, in portrait and landscape
@@ -50,8 +50,7 @@ std::unique_ptr<kit::Host> layOutPad(const Product &product, const DeviceConfigu
     return PageInvariants::layOutStill([page] { return page.view(); }, page.metrics.width(), size);
 }
 
-class PadInvariantsTest : public ::testing::TestWithParam<DemoPageCase>
-{
+class PadInvariantsTest : public ::testing::TestWithParam<DemoPageCase> {
 protected:
     std::vector<Layout> everywhere() const
     {
@@ -130,7 +129,8 @@ TEST_P(PadInvariantsTest, InfoRowCaptionsLineUp)
                 found.append(QStringLiteral("%1 captions").arg(captions.size()));
             for (const QRectF &caption : captions)
                 if (std::abs(caption.top() - captions.first().top()) > 0.01)
-                    found.append(QStringLiteral("a caption at %1, the first at %2").arg(caption.top()).arg(captions.first().top()));
+                    found.append(
+                        QStringLiteral("a caption at %1, the first at %2").arg(caption.top()).arg(captions.first().top()));
             return found;
         },
         everywhere());

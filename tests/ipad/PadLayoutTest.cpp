@@ -1,5 +1,5 @@
-#include "ipad/PadHistogram.h"
 #include "ipad/PadLayout.h"
+#include "ipad/PadHistogram.h"
 #include "ipad/PadMeasures.h"
 
 #include "PadFixture.h"
@@ -17,13 +17,13 @@ TEST(PadLayoutTest, MeasuresForEveryWidth)
         int columns;
         double columnWidth;
     } cases[] = {
-        {820, 32, 589.68, 2, 368},     // inner 756, 22 % of it removed
-        {999, 32, 729.3, 2, 457.5},    // the narrow margin up to 999
-        {1000, 45, 709.8, 2, 445},     // the wide margin from 1000
+        {820, 32, 589.68, 2, 368},  // inner 756, 22 % of it removed
+        {999, 32, 729.3, 2, 457.5}, // the narrow margin up to 999
+        {1000, 45, 709.8, 2, 445},  // the wide margin from 1000
         {1032, 45, 734.76, 2, 461},
-        {1099, 45, 787.02, 2, 494.5},  // two columns up to 1099
+        {1099, 45, 787.02, 2, 494.5},            // two columns up to 1099
         {1100, 45, 787.8, 3, 323.3333333333333}, // three from 1100
-        {1366, 45, 1006, 3, 412},      // the 270-point cap applies
+        {1366, 45, 1006, 3, 412},                // the 270-point cap applies
     };
     for (const auto &c : cases) {
         const PadMeasures m = PadMeasures::of(PageMetrics(pad(c.width), false, library()));
@@ -53,11 +53,21 @@ TEST(PadLayoutTest, SpaceAboveEverySection)
         Section section;
         double withWhatsNew, withoutWhatsNew;
     } cases[] = {
-        {Section::hero, 0, 0},          {Section::heroSeparator, 26, 26}, {Section::infoRow, 0, 0},
-        {Section::infoSeparator, 0, 0}, {Section::whatsNew, 19, 19},      {Section::previewTitle, 46, 22},
-        {Section::screenshots, 14, 14}, {Section::deviceRow, 18, 18},     {Section::deviceSeparator, 24, 24},
-        {Section::description, 20, 20}, {Section::ratings, 60, 60},       {Section::privacy, 50, 50},
-        {Section::accessibility, 50, 50}, {Section::information, 50, 50}, {Section::supports, 50, 50},
+        {Section::hero, 0, 0},
+        {Section::heroSeparator, 26, 26},
+        {Section::infoRow, 0, 0},
+        {Section::infoSeparator, 0, 0},
+        {Section::whatsNew, 19, 19},
+        {Section::previewTitle, 46, 22},
+        {Section::screenshots, 14, 14},
+        {Section::deviceRow, 18, 18},
+        {Section::deviceSeparator, 24, 24},
+        {Section::description, 20, 20},
+        {Section::ratings, 60, 60},
+        {Section::privacy, 50, 50},
+        {Section::accessibility, 50, 50},
+        {Section::information, 50, 50},
+        {Section::supports, 50, 50},
         {Section::moreBy, 50, 50},
     };
     for (const auto &c : cases) {
@@ -68,16 +78,14 @@ TEST(PadLayoutTest, SpaceAboveEverySection)
 
 TEST(PadLayoutTest, SectionsFollowTheirData)
 {
-    const QList<Section> always{Section::hero,          Section::heroSeparator, Section::infoRow,
-                                Section::infoSeparator, Section::previewTitle,  Section::screenshots,
-                                Section::deviceRow,     Section::deviceSeparator, Section::description,
-                                Section::ratings,       Section::privacy,       Section::accessibility,
+    const QList<Section> always{Section::hero,         Section::heroSeparator, Section::infoRow,   Section::infoSeparator,
+                                Section::previewTitle, Section::screenshots,   Section::deviceRow, Section::deviceSeparator,
+                                Section::description,  Section::ratings,       Section::privacy,   Section::accessibility,
                                 Section::information};
     // An empty family-sharing date still counts; an empty app list does not.
     Product emptyDate = bareProduct();
     emptyDate.attributes.familyShareEnabledDate = QString();
-    emptyDate.relationships.insert(QStringLiteral("developer-other-apps"),
-                                   CatalogResponse::Relationship{QList<RelatedItem>{}});
+    emptyDate.relationships.insert(QStringLiteral("developer-other-apps"), CatalogResponse::Relationship{QList<RelatedItem>{}});
     QList<Section> withSupports = always;
     withSupports.append(Section::supports);
     QList<Section> full = always;
@@ -152,8 +160,8 @@ TEST(PadLayoutTest, TileSizes)
 
 TEST(PadLayoutTest, FamiliesPutTheShownDeviceFirst)
 {
-    const QList<PageData::Family> catalog{{"iPhone", "iphone"}, {"Apple Watch", "applewatch"}, {"iPad", "ipad"},
-                                          {"Elsewhere", "x"}, {"Mac", "macbook"}};
+    const QList<PageData::Family> catalog{
+        {"iPhone", "iphone"}, {"Apple Watch", "applewatch"}, {"iPad", "ipad"}, {"Elsewhere", "x"}, {"Mac", "macbook"}};
     auto names = [](const QList<PageData::Family> &families) {
         QStringList out;
         for (const auto &f : families)

@@ -4,16 +4,16 @@
 #include "ipad/PadRatingsSection.h"
 
 #include "GradientInk.h"
-#include "PadPageInvariants.h"
 #include "PadFixture.h"
+#include "PadPageInvariants.h"
 #include "kit/Render.h"
 #include "kit/text/TextNode.h"
 #include "page/PageEnvironment.h"
 
 #include "PageInvariants.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using namespace PadFixture;
 
@@ -186,9 +186,8 @@ TEST(PadSectionsTest, PrivacyCardsShareOneMinimumHeight)
     p.attributes.privacy = PrivacyInfo{QList<PrivacyInfo::PrivacyType>{type(0, "A"), type(4, "B"), type(7, "C")}};
     ios(p).privacyPolicyUrl = QStringLiteral("https://example.com/privacy");
     QList<QUrl> opened;
-    Laid laid = layOutPad(padContent(p, pad(1366)), [&](kit::Environment &env) {
-        env.openUrl = [&](const QUrl &url) { opened.append(url); };
-    });
+    Laid laid = layOutPad(padContent(p, pad(1366)),
+                          [&](kit::Environment &env) { env.openUrl = [&](const QUrl &url) { opened.append(url); }; });
     const QList<QRectF> cards = laid.all("ipad.privacy.card");
     ASSERT_EQ(cards.size(), 3);
     // Three rows for the tallest: 185 + 3 × (15 + 14) at the default size.
@@ -209,9 +208,8 @@ TEST(PadSectionsTest, PrivacyCardsShareOneMinimumHeight)
         Product q = p;
         ios(q).privacyPolicyUrl = QString::fromLatin1(bad);
         opened.clear();
-        Laid other = layOutPad(padContent(q, pad(1366)), [&](kit::Environment &env) {
-            env.openUrl = [&](const QUrl &url) { opened.append(url); };
-        });
+        Laid other = layOutPad(padContent(q, pad(1366)),
+                               [&](kit::Environment &env) { env.openUrl = [&](const QUrl &url) { opened.append(url); }; });
         other.tap("ipad.privacy.intro");
         EXPECT_TRUE(opened.isEmpty()) << bad;
         EXPECT_FALSE(other.has("ipad.link.Privacy Policy")) << bad;
@@ -285,9 +283,8 @@ TEST(PadSectionsTest, LinksOpenOnlyWebAddresses)
     ios(p).privacyPolicyUrl = QStringLiteral("http://example.com/p");
     EXPECT_EQ(PadInformation::links(PageData(p, choiceFor(pad(1032)))).size(), 2);
     QList<QUrl> opened;
-    Laid laid = layOutPad(padContent(p, pad(1032)), [&](kit::Environment &env) {
-        env.openUrl = [&](const QUrl &url) { opened.append(url); };
-    });
+    Laid laid = layOutPad(padContent(p, pad(1032)),
+                          [&](kit::Environment &env) { env.openUrl = [&](const QUrl &url) { opened.append(url); }; });
     // Side by side in the first row.
     EXPECT_EQ(laid.frame("ipad.link.Privacy Policy").top(), laid.frame("ipad.link.Report a Problem").top());
     laid.tap("ipad.link.Privacy Policy");
@@ -301,7 +298,9 @@ TEST(PadSectionsTest, LinksOpenOnlyWebAddresses)
         opened.clear();
         PadScope s{PageData(p, choiceFor(pad(1032))), PageMetrics(pad(1032), false, library()), PadMeasures::forWidth(1032)};
         s.openUrl = [&](const QUrl &url) { opened.append(url); };
-        kit::Host host([s, bad] { return PadInformationSection::link(s, QStringLiteral("L"), QStringLiteral("link"), QUrl(QString::fromLatin1(bad))); });
+        kit::Host host([s, bad] {
+            return PadInformationSection::link(s, QStringLiteral("L"), QStringLiteral("link"), QUrl(QString::fromLatin1(bad)));
+        });
         host.layout(QSizeF(500, 100));
         host.tap(host.frames().value(QStringLiteral("ipad.link.L")).center());
         host.hover(host.frames().value(QStringLiteral("ipad.link.L")).center());

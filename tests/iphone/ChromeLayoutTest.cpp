@@ -60,8 +60,8 @@ TEST(ChromeLayoutTest, StatusBarPhoneForm)
     EXPECT_NEAR(l.leadingPadding, 23.58, 1e-9);
     EXPECT_NEAR(l.symbolsWidth, 94.32, 1e-9);
     EXPECT_NEAR(l.trailingPadding, 12.576, 1e-9);
-    const auto laid = WidgetFixture::layOut([] { return StatusBar(WidgetFixture::phone(), Qt::black, QString()).view(); },
-                                            QSizeF(393, 200));
+    const auto laid =
+        WidgetFixture::layOut([] { return StatusBar(WidgetFixture::phone(), Qt::black, QString()).view(); }, QSizeF(393, 200));
     // Both centred on the 44 pt row that starts 10.5 pt down.
     const QRectF time = laid.frame("statusbar.time");
     EXPECT_NEAR(time.left(), 23.58 - 8.253, 1e-9);
@@ -142,8 +142,9 @@ TEST(ChromeLayoutTest, TabBarPerFamily)
     auto placed = [](ChromeGeometry g, kit::Alignment alignment) {
         return WidgetFixture::layOut(
             [g, alignment] {
-                return TabBar(StoreStrings(false), g).view().frame(
-                    kit::FlexFrame{.maxWidth = kit::infinity, .maxHeight = kit::infinity, .alignment = alignment});
+                return TabBar(StoreStrings(false), g)
+                    .view()
+                    .frame(kit::FlexFrame{.maxWidth = kit::infinity, .maxHeight = kit::infinity, .alignment = alignment});
             },
             g.screen);
     };

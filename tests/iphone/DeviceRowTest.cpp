@@ -12,10 +12,10 @@ TEST(DeviceRowTest, FlowsOntoLines)
         double room;
         Lines lines;
     } cases[] = {
-        {{100, 100, 100}, 400, {{0, 1, 2}}},    // 336 fits
-        {{100, 100, 100}, 300, {{0, 1}, {2}}},  // the third would end at 336
-        {{100, 100, 100}, 336, {{0, 1, 2}}},    // exactly full
-        {{350, 50}, 300, {{0}, {1}}},           // an item wider than the room stands alone
+        {{100, 100, 100}, 400, {{0, 1, 2}}},   // 336 fits
+        {{100, 100, 100}, 300, {{0, 1}, {2}}}, // the third would end at 336
+        {{100, 100, 100}, 336, {{0, 1, 2}}},   // exactly full
+        {{350, 50}, 300, {{0}, {1}}},          // an item wider than the room stands alone
         {{}, 300, {}},
     };
     for (const auto &c : cases)

@@ -146,15 +146,13 @@ TEST(PageContentTest, TitlesOpenSubpagesOnlyOnAnInteractivePage)
         const char *tag;
         Subpage page;
     } cases[] = {
-        {"whatsNew.title", Subpage::versionHistory},
-        {"developerRow", Subpage::developer},
-        {"ratings.title", Subpage::reviews},
-        {"privacy.title", Subpage::privacy},
-        {"moreBy.title", Subpage::developer},
+        {"whatsNew.title", Subpage::versionHistory}, {"developerRow", Subpage::developer}, {"ratings.title", Subpage::reviews},
+        {"privacy.title", Subpage::privacy},         {"moreBy.title", Subpage::developer},
     };
     for (const auto &c : cases) {
         std::optional<Subpage> opened;
-        Laid live = layOut(content(fullProduct(), phone440(), [](int) {}, [&](Subpage p) { opened = p; }));
+        Laid live = layOut(content(
+            fullProduct(), phone440(), [](int) {}, [&](Subpage p) { opened = p; }));
         EXPECT_EQ(live.cursorOver(c.tag), Qt::PointingHandCursor) << c.tag;
         EXPECT_TRUE(live.tap(c.tag)) << c.tag;
         EXPECT_EQ(opened, c.page) << c.tag;
@@ -166,8 +164,8 @@ TEST(PageContentTest, TitlesOpenSubpagesOnlyOnAnInteractivePage)
     }
     // The chevrons show in both.
     const Laid still = layOut(content(fullProduct(), phone440()));
-    for (const char *chevron : {"chevron.What\u2019s New", "chevron.Ratings & Reviews", "chevron.App Privacy",
-                                "chevron.More by Studio"})
+    for (const char *chevron :
+         {"chevron.What\u2019s New", "chevron.Ratings & Reviews", "chevron.App Privacy", "chevron.More by Studio"})
         EXPECT_TRUE(still.has(QString::fromUtf8(chevron))) << chevron;
     // Inert titles have no chevron.
     for (const char *chevron : {"chevron.Preview", "chevron.Accessibility", "chevron.Information", "chevron.Supports"})
@@ -181,8 +179,7 @@ TEST(PageContentTest, StoreLanguageDecidesTheTexts)
         QStringList whatsNew, preview, developer, moreBy, buy;
     } cases[] = {
         {false, {"What\u2019s New", "Version 2.1"}, {"Preview"}, {"Studio", "Developer"}, {"More by Studio"}, {"Get"}},
-        {true, {"Neue Funktionen", "Version 2.1"}, {"Vorschau"}, {"Studio", "Entwicklungsteam"}, {"Mehr von Studio"},
-         {"Laden"}},
+        {true, {"Neue Funktionen", "Version 2.1"}, {"Vorschau"}, {"Studio", "Entwicklungsteam"}, {"Mehr von Studio"}, {"Laden"}},
     };
     for (const auto &c : cases) {
         const Laid laid = layOut(content(fullProduct(c.german), phone440()));
@@ -199,7 +196,8 @@ TEST(PageContentTest, StoreLanguageDecidesTheTexts)
 TEST(PageContentTest, VersionRowWithoutDateOrDisplay)
 {
     Product p = bareProduct();
-    ios(p).versionHistory = QList<VersionInfo>{VersionInfo{std::nullopt, std::nullopt, QStringLiteral("not a date"), std::nullopt}};
+    ios(p).versionHistory =
+        QList<VersionInfo>{VersionInfo{std::nullopt, std::nullopt, QStringLiteral("not a date"), std::nullopt}};
     const Laid laid = layOut(content(p, phone440()));
     EXPECT_EQ(laid.texts("whatsNew"), (QStringList{QStringLiteral("What\u2019s New"), QStringLiteral("Version ")}));
     EXPECT_FALSE(laid.has("whatsNew.date"));
@@ -251,7 +249,8 @@ TEST(PageContentTest, AverageScalesWithTheTextSize)
     };
     for (const auto &c : cases) {
         // The fixed-advance engine draws a line exactly as high as its font size.
-        const Laid laid = layOut(content(p, phone440()), [&](kit::Environment &env) { PageEnvironment::setIOSTextSize(env, c.size); });
+        const Laid laid =
+            layOut(content(p, phone440()), [&](kit::Environment &env) { PageEnvironment::setIOSTextSize(env, c.size); });
         EXPECT_DOUBLE_EQ(laid.frame("ratings.average").height(), c.height) << c.size.rawValue().toStdString();
         EXPECT_EQ(laid.texts("ratings.average"), QStringList{QStringLiteral("4.7")});
     }
@@ -340,7 +339,6 @@ TEST(PageContentTest, OtherAppsInColumns)
     }
 }
 
-
 TEST(PageContentTest, BrokenDeviceMeasuresNeverReachTheLayout)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -349,7 +347,9 @@ TEST(PageContentTest, BrokenDeviceMeasuresNeverReachTheLayout)
         const char *name;
         QSizeF pixels;
         double scale;
-    } cases[] = {{"NaN size", {nan, nan}, 3}, {"zero scale", {1320, 2868}, 0}, {"infinite scale", {1320, 2868}, inf},
+    } cases[] = {{"NaN size", {nan, nan}, 3},
+                 {"zero scale", {1320, 2868}, 0},
+                 {"infinite scale", {1320, 2868}, inf},
                  {"negative size", {-1320, -2868}, 3}};
     for (const auto &c : cases) {
         const DeviceConfiguration config{model(QStringLiteral("broken"), DeviceFamily::iPhone, c.pixels, c.scale),
@@ -359,8 +359,7 @@ TEST(PageContentTest, BrokenDeviceMeasuresNeverReachTheLayout)
         const Laid laid = layOut(content(p, config));
         const std::function<void(const kit::Placed &)> check = [&](const kit::Placed &placed) {
             const QRectF f = placed.frame;
-            ASSERT_TRUE(std::isfinite(f.x()) && std::isfinite(f.y()) && std::isfinite(f.width())
-                        && std::isfinite(f.height()))
+            ASSERT_TRUE(std::isfinite(f.x()) && std::isfinite(f.y()) && std::isfinite(f.width()) && std::isfinite(f.height()))
                 << c.name << " " << placed.node->kindName().toStdString();
             for (const kit::Placed &child : placed.children)
                 check(child);
@@ -399,11 +398,10 @@ TEST(PageContentTest, SectionTextsInBothStoreLanguages)
 {
     const struct {
         bool german;
-        const char *ratings, *outOf, *rate, *write, *support, *privacy, *learnMore, *accessibility, *information,
-            *supports;
+        const char *ratings, *outOf, *rate, *write, *support, *privacy, *learnMore, *accessibility, *information, *supports;
     } cases[] = {
-        {false, "Ratings & Reviews", "out of 5", "Tap to Rate", "Write a Review", "App Support", "App Privacy",
-         "Learn More", "Accessibility", "Information", "Supports"},
+        {false, "Ratings & Reviews", "out of 5", "Tap to Rate", "Write a Review", "App Support", "App Privacy", "Learn More",
+         "Accessibility", "Information", "Supports"},
         {true, "Bewertungen & Rezensionen", "von 5", "Bewerten", "Rezension schreiben", "App-Support", "App-Datenschutz",
          "Weitere Infos", "Bedienungshilfen", "Informationen", "Unterstützt"},
     };

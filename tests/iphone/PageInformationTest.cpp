@@ -65,9 +65,9 @@ TEST(PageInformationTest, RowsShownForTheirData)
     } cases[] = {
         // Nothing but the always-present compatibility row.
         {"bare", bare, {"Compatibility"}},
-        {"full, German", full,
-         {"Größe", "Kategorie", "Kompatibilität", "Sprachen", "Altersfreigabe", "In-App-Käufe", "Anbieter",
-          "Copyright"}},
+        {"full, German",
+         full,
+         {"Größe", "Kategorie", "Kompatibilität", "Sprachen", "Altersfreigabe", "In-App-Käufe", "Anbieter", "Copyright"}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(titles(rowsOf(c.product).infoRows()), c.titles) << c.name;
@@ -103,13 +103,20 @@ TEST(PageInformationTest, CompatibilityDetail)
                                           {"car", requirement("Car", std::nullopt)},
                                           {"iphone", requirement("iPhone", QStringLiteral("iOS 15.0 or later"))},
                                           {"ipad", requirement("iPad", QStringLiteral("iPadOS 15.0"))}},
-         true, std::nullopt,
+         true,
+         std::nullopt,
          {line(QStringLiteral("iPhone"), QStringLiteral("iOS 15.0 or later")),
           line(QStringLiteral("iPad"), QStringLiteral("iPadOS 15.0")),
           line(QStringLiteral("Apple Watch"), QStringLiteral("watchOS 10")), line(QStringLiteral("Car"), QString())}},
-        {"no requirements, minimum version", std::nullopt, true, QStringLiteral("15.0"),
+        {"no requirements, minimum version",
+         std::nullopt,
+         true,
+         QStringLiteral("15.0"),
          {line(std::nullopt, QStringLiteral("iOS 15.0"))}},
-        {"empty requirements, no version", QMap<QString, DeviceRequirement>{}, true, std::nullopt,
+        {"empty requirements, no version",
+         QMap<QString, DeviceRequirement>{},
+         true,
+         std::nullopt,
          {line(std::nullopt, QStringLiteral("\u2013"))}},
         {"no platform", std::nullopt, false, QStringLiteral("15.0"), {line(std::nullopt, QStringLiteral("\u2013"))}},
     };
@@ -145,11 +152,12 @@ TEST(PageInformationTest, InAppAndSellerDetail)
         QList<Line> expected;
     } cases[] = {
         {"no record", std::nullopt, {line(std::nullopt, QStringLiteral("Seller Ltd"))}},
-        {"no name, not a trader", SellerInfo{std::nullopt, std::nullopt, std::nullopt, std::nullopt, false, std::nullopt},
+        {"no name, not a trader",
+         SellerInfo{std::nullopt, std::nullopt, std::nullopt, std::nullopt, false, std::nullopt},
          {line(QStringLiteral("Seller Ltd"), QString())}},
         {"every field",
-         SellerInfo{QStringLiteral("Name"), QStringLiteral("Street 1"), QStringLiteral("a@b.example"),
-                    QStringLiteral("+49 1"), true, QStringLiteral("123")},
+         SellerInfo{QStringLiteral("Name"), QStringLiteral("Street 1"), QStringLiteral("a@b.example"), QStringLiteral("+49 1"),
+                    true, QStringLiteral("123")},
          {line(QStringLiteral("Name"), trader), line(std::nullopt, QStringLiteral("Street 1")),
           line(std::nullopt, QStringLiteral("+49 1")), line(std::nullopt, QStringLiteral("a@b.example")),
           line(QStringLiteral("D-U-N-S®"), QStringLiteral("123"))}},
@@ -188,18 +196,17 @@ TEST(PageInformationTest, LinkRowsOpenOnlyWebAddresses)
         const QList<InformationRows::LinkRow> rows = rowsOf(p).linkRows();
         ASSERT_EQ(rows.size(), c.policyRow ? 2 : 1) << c.name;
         EXPECT_EQ(rows.last(), (InformationRows::LinkRow{QStringLiteral("Report a Problem"),
-                                                      QStringLiteral("exclamationmark.triangle"), report, true}))
+                                                         QStringLiteral("exclamationmark.triangle"), report, true}))
             << c.name;
         if (c.policyRow) {
-            EXPECT_EQ(rows.first(), (InformationRows::LinkRow{QStringLiteral("Privacy Policy"), QStringLiteral("hand.raised.fill"),
-                                                           QUrl(*c.policy), false}))
+            EXPECT_EQ(rows.first(), (InformationRows::LinkRow{QStringLiteral("Privacy Policy"),
+                                                              QStringLiteral("hand.raised.fill"), QUrl(*c.policy), false}))
                 << c.name;
         }
 
         QList<QUrl> opened;
-        Laid laid = layOut(content(p, phone440()), [&](kit::Environment &env) {
-            env.openUrl = [&](const QUrl &url) { opened.append(url); };
-        });
+        Laid laid = layOut(content(p, phone440()),
+                           [&](kit::Environment &env) { env.openUrl = [&](const QUrl &url) { opened.append(url); }; });
         EXPECT_TRUE(laid.tap("link.Report a Problem")) << c.name;
         EXPECT_EQ(laid.cursorOver("link.Report a Problem"), Qt::PointingHandCursor) << c.name;
         if (c.policyRow) {
@@ -375,9 +382,9 @@ TEST(PageInformationTest, OneLineFitForTitleValueAndChevron)
         double title, value, chevron;
         bool fits;
     } cases[] = {
-        {"short pair", 100, 100, 0, true},           // 100 + 10 + 12 + 10 + 100 = 232
-        {"exactly the room", 100, 148, 0, true},     // 280
-        {"with its chevron", 100, 100, 20, true},    // 262
+        {"short pair", 100, 100, 0, true},             // 100 + 10 + 12 + 10 + 100 = 232
+        {"exactly the room", 100, 148, 0, true},       // 280
+        {"with its chevron", 100, 100, 20, true},      // 262
         {"chevron tips it over", 100, 140, 20, false}, // 302
         {"one point over", 100, 149, 0, false},
     };

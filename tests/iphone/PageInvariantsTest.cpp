@@ -5,8 +5,8 @@
 #include "page/PageEnvironment.h"
 
 #include "DemoProducts.h"
-#include "PhoneFixture.h"
 #include "PageInvariants.h"
+#include "PhoneFixture.h"
 #include "PhonePageLayoutInvariants.h"
 #include "PhoneRowInvariants.h"
 
@@ -35,15 +35,13 @@ std::unique_ptr<kit::Host> layOutPage(const Product &product, const DeviceConfig
     return PageInvariants::layOutStill([page] { return page.body(); }, page.metrics.width(), size);
 }
 
-class PageInvariantsTest : public ::testing::TestWithParam<DemoPageCase>
-{
+class PageInvariantsTest : public ::testing::TestWithParam<DemoPageCase> {
 protected:
     // The page on every phone configuration at every text size.
     std::vector<Layout> everywhere() const
     {
-        return PageInvariants::layoutsOf(
-            products(), GetParam(), PhonePageLayoutInvariants::phoneConfigurations(), IOSTextSize::allCases(),
-            PhonePageLayoutInvariants::nameOf, layOutPage);
+        return PageInvariants::layoutsOf(products(), GetParam(), PhonePageLayoutInvariants::phoneConfigurations(),
+                                         IOSTextSize::allCases(), PhonePageLayoutInvariants::nameOf, layOutPage);
     }
 };
 

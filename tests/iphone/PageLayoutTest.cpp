@@ -13,17 +13,25 @@ TEST(PageLayoutTest, SpaceAboveEverySection)
         Section section;
         double withWhatsNew, withoutWhatsNew;
     } cases[] = {
-        {Section::header, 0, 0},          {Section::hero, 0, 0},
-        {Section::heroSeparator, 17, 17}, {Section::carousel, 0, 0},
+        {Section::header, 0, 0},
+        {Section::hero, 0, 0},
+        {Section::heroSeparator, 17, 17},
+        {Section::carousel, 0, 0},
         {Section::carouselSeparator, 0, 0},
-        {Section::whatsNew, 9, 9},         // on its title
-        {Section::previewTitle, 34, 22},   // closer without What's New
-        {Section::screenshots, 14, 14},   {Section::deviceRow, 10, 10},
-        {Section::deviceSeparator, 20, 20}, {Section::description, 12, 12},
-        {Section::developerRow, 27, 27},  {Section::ratings, 70, 70},
-        {Section::privacy, 40, 40},       {Section::accessibility, 38, 38},
-        {Section::information, 38, 38},   {Section::supports, 28, 28},
-        {Section::moreBy, 44, 44},        {Section::closingSpace, 0, 0},
+        {Section::whatsNew, 9, 9},       // on its title
+        {Section::previewTitle, 34, 22}, // closer without What's New
+        {Section::screenshots, 14, 14},
+        {Section::deviceRow, 10, 10},
+        {Section::deviceSeparator, 20, 20},
+        {Section::description, 12, 12},
+        {Section::developerRow, 27, 27},
+        {Section::ratings, 70, 70},
+        {Section::privacy, 40, 40},
+        {Section::accessibility, 38, 38},
+        {Section::information, 38, 38},
+        {Section::supports, 28, 28},
+        {Section::moreBy, 44, 44},
+        {Section::closingSpace, 0, 0},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(PageLayout::spaceAbove(c.section, true), c.withWhatsNew) << int(c.section);
@@ -33,11 +41,10 @@ TEST(PageLayoutTest, SpaceAboveEverySection)
 
 TEST(PageLayoutTest, SectionsFollowTheirData)
 {
-    const QList<Section> always{Section::header,      Section::hero,          Section::heroSeparator,
-                                Section::carousel,    Section::carouselSeparator, Section::previewTitle,
-                                Section::screenshots, Section::deviceRow,     Section::deviceSeparator,
-                                Section::developerRow, Section::ratings,      Section::privacy,
-                                Section::accessibility, Section::information, Section::closingSpace};
+    const QList<Section> always{
+        Section::header,       Section::hero,        Section::heroSeparator, Section::carousel,        Section::carouselSeparator,
+        Section::previewTitle, Section::screenshots, Section::deviceRow,     Section::deviceSeparator, Section::developerRow,
+        Section::ratings,      Section::privacy,     Section::accessibility, Section::information,     Section::closingSpace};
     Product bare = bareProduct();
 
     Product full = bareProduct();
@@ -46,15 +53,13 @@ TEST(PageLayoutTest, SectionsFollowTheirData)
     full.attributes.familyShareEnabledDate = QStringLiteral("any text");
     RelatedItem other;
     other.id = QStringLiteral("2");
-    full.relationships.insert(QStringLiteral("developer-other-apps"),
-                              CatalogResponse::Relationship{QList<RelatedItem>{other}});
+    full.relationships.insert(QStringLiteral("developer-other-apps"), CatalogResponse::Relationship{QList<RelatedItem>{other}});
 
     // Empty texts and lists count as absent where the page data says so.
     Product empties = bareProduct();
     ios(empties).versionHistory = QList<VersionInfo>{};
     ios(empties).promotionalText = QString();
-    empties.relationships.insert(QStringLiteral("developer-other-apps"),
-                                 CatalogResponse::Relationship{QList<RelatedItem>{}});
+    empties.relationships.insert(QStringLiteral("developer-other-apps"), CatalogResponse::Relationship{QList<RelatedItem>{}});
 
     const struct {
         const char *name;
@@ -136,11 +141,7 @@ TEST(PageLayoutTest, OtherAppsInColumnsOfThree)
         int count;
         QList<QList<int>> columns;
     } cases[] = {
-        {0, {}},
-        {1, {{0}}},
-        {3, {{0, 1, 2}}},
-        {4, {{0, 1, 2}, {3}}},
-        {7, {{0, 1, 2}, {3, 4, 5}, {6}}},
+        {0, {}}, {1, {{0}}}, {3, {{0, 1, 2}}}, {4, {{0, 1, 2}, {3}}}, {7, {{0, 1, 2}, {3, 4, 5}, {6}}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(PageLayout::moreByColumns(c.count), c.columns) << c.count;

@@ -29,8 +29,9 @@ TEST(PageRenderTest, DemoPageAtFullLength)
         env.colorScheme = scheme;
         const double width = metrics.width();
         const kit::View still = PageEnvironment::withStaticRendering(page.body(), true);
-        const QImage image = kit::renderView(still, kit::Proposal{kit::ProposedLength::definite(width), kit::ProposedLength::unspecified()}, 2,
-                                             env, dark ? QColor(Qt::black) : QColor(Qt::white));
+        const QImage image =
+            kit::renderView(still, kit::Proposal{kit::ProposedLength::definite(width), kit::ProposedLength::unspecified()}, 2,
+                            env, dark ? QColor(Qt::black) : QColor(Qt::white));
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.width(), int(width * 2));
         // Every section of the demo app is there: far longer than a screen.
@@ -41,7 +42,6 @@ TEST(PageRenderTest, DemoPageAtFullLength)
         EXPECT_TRUE(image.save(stem + QStringLiteral(".png")));
         const int band = 2 * 2 * int(metrics.screen().height());
         for (int top = 0, i = 0; top < image.height(); top += band, ++i)
-            image.copy(0, top, image.width(), std::min(band, image.height() - top))
-                .save(stem + QStringLiteral("-%1.png").arg(i));
+            image.copy(0, top, image.width(), std::min(band, image.height() - top)).save(stem + QStringLiteral("-%1.png").arg(i));
     }
 }

@@ -14,8 +14,7 @@ inline PageContent content(const Product &p, const DeviceConfiguration &config, 
                            std::function<void(Subpage)> subpage = {})
 {
     const PageData data = pageData(p, config);
-    return PageContent{data, PageMetrics(config, data.banner().has_value(), library()), std::move(gallery),
-                       std::move(subpage)};
+    return PageContent{data, PageMetrics(config, data.banner().has_value(), library()), std::move(gallery), std::move(subpage)};
 }
 
 inline Laid layOut(const PageContent &page, std::function<void(kit::Environment &)> setup = {})

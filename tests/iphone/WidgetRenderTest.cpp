@@ -14,8 +14,8 @@
 #include "page/TopButtons.h"
 #include "page/WidgetStyle.h"
 
-#include "GradientInk.h"
 #include "../page/WidgetFixture.h"
+#include "GradientInk.h"
 #include "kit/Render.h"
 
 #include <QDir>
@@ -80,18 +80,56 @@ QList<Sample> samples()
                                         "Der zweite Absatz folgt nach einer Leerzeile und macht den Text zu lang.");
     auto onScreen = [](bool dark, kit::View v) { return v.background(dark ? QColor(Qt::black) : QColor(Qt::white)); };
     return {
-        {"ClampedText", [=](bool dark) { return onScreen(dark, ClampedText{text, 3, QStringLiteral("mehr"), 15, 353}.view().padding(20)); }, {393, 120}},
-        {"InfoCarousel", [=](bool dark) { return onScreen(dark, InfoCarousel{data, 20}.view()); }, {393, 85}},
-        {"Stars", [=](bool dark) { return onScreen(dark, Stars{3.7, 14, QColor(255, 149, 0)}.view().padding(8)); }, {393, 30}},
-        {"RatingHistogram", [=](bool dark) { return onScreen(dark, RatingHistogram{{10, 5, 20, 100, 300}}.view().padding(8)); }, {393, 70}},
-        {"AppIconView", [=](bool dark) { return onScreen(dark, AppIconView{data.platform()->artwork, 64}.view().padding(8)); }, {393, 80}},
-        {"OtherAppRow", [=](bool dark) { return onScreen(dark, OtherAppRow{otherApp(), StoreStrings(true), false}.view().padding(kit::Edge::Horizontal, 20)); }, {393, 84}},
-        {"ScreenshotStrip", [=](bool dark) { return onScreen(dark, ScreenshotStrip{choice, 353, 20, [](int) {}, 12}.view()); }, {393, 500}},
-        {"StripVideo", [=](bool dark) { return onScreen(dark, StripVideo{choice.videos.first(), 100}.view().frame(100, 216).padding(8)); }, {393, 232}},
-        {"StatusBar", [=](bool dark) { return onScreen(dark, StatusBar(phone, dark ? Qt::white : Qt::black, QString()).view()); }, {393, 60}},
-        {"TopButtons", [=](bool dark) { return TopButtons(phone, dark).view().background(QColor(dark ? 40 : 200, 120, 200)); }, {393, 110}},
+        {"ClampedText",
+         [=](bool dark) {
+             return onScreen(dark, ClampedText{text, 3, QStringLiteral("mehr"), 15, 353}.view().padding(20));
+         },
+         {393, 120}},
+        {"InfoCarousel",
+         [=](bool dark) {
+             return onScreen(dark, InfoCarousel{data, 20}.view());
+         },
+         {393, 85}},
+        {"Stars",
+         [=](bool dark) {
+             return onScreen(dark, Stars{3.7, 14, QColor(255, 149, 0)}.view().padding(8));
+         },
+         {393, 30}},
+        {"RatingHistogram",
+         [=](bool dark) {
+             return onScreen(dark, RatingHistogram{{10, 5, 20, 100, 300}}.view().padding(8));
+         },
+         {393, 70}},
+        {"AppIconView",
+         [=](bool dark) {
+             return onScreen(dark, AppIconView{data.platform()->artwork, 64}.view().padding(8));
+         },
+         {393, 80}},
+        {"OtherAppRow",
+         [=](bool dark) {
+             return onScreen(dark, OtherAppRow{otherApp(), StoreStrings(true), false}.view().padding(kit::Edge::Horizontal, 20));
+         },
+         {393, 84}},
+        {"ScreenshotStrip",
+         [=](bool dark) {
+             return onScreen(dark, ScreenshotStrip{choice, 353, 20, [](int) {}, 12}.view());
+         },
+         {393, 500}},
+        {"StripVideo",
+         [=](bool dark) {
+             return onScreen(dark, StripVideo{choice.videos.first(), 100}.view().frame(100, 216).padding(8));
+         },
+         {393, 232}},
+        {"StatusBar",
+         [=](bool dark) { return onScreen(dark, StatusBar(phone, dark ? Qt::white : Qt::black, QString()).view()); },
+         {393, 60}},
+        {"TopButtons",
+         [=](bool dark) { return TopButtons(phone, dark).view().background(QColor(dark ? 40 : 200, 120, 200)); },
+         {393, 110}},
         {"CompactBar", [=](bool dark) { return onScreen(dark, CompactBar(data, phone).view()); }, {393, 116}},
-        {"TabBar", [=](bool dark) { return onScreen(dark, TabBar(StoreStrings(true), phone).view().padding(kit::Edge::Top, 10)); }, {393, 100}},
+        {"TabBar",
+         [=](bool dark) { return onScreen(dark, TabBar(StoreStrings(true), phone).view().padding(kit::Edge::Top, 10)); },
+         {393, 100}},
         {"ScreenshotGallery", [=](bool dark) { return ScreenshotGallery(choice, 1, phone, QString(), {}).view(); }, {393, 852}},
     };
 }
@@ -150,9 +188,9 @@ TEST(WidgetRenderTest, SheetOfAllWidgets)
 TEST(WidgetRenderTest, GradientSymbolShowsTheWholeGradient)
 {
     const kit::View symbol = FamilySharingSection::symbol(kit::Font::system(26), kit::ColorScheme::Light);
-    const QImage image = kit::renderView(symbol, kit::Proposal::of(FamilySharingSection::symbolWidth,
-                                                                   FamilySharingSection::symbolHeight),
-                                         3, kit::Environment{}, Qt::white);
+    const QImage image =
+        kit::renderView(symbol, kit::Proposal::of(FamilySharingSection::symbolWidth, FamilySharingSection::symbolHeight), 3,
+                        kit::Environment{}, Qt::white);
     ASSERT_FALSE(image.isNull());
     image.save(QDir::tempPath() + QStringLiteral("/vitrolan-gradient-symbol.png"));
     const GradientInk ink = GradientInk::in(image);

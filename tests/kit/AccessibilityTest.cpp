@@ -14,8 +14,7 @@ namespace {
 using Kind = AccessibleElement::Kind;
 
 // The expected shape of an element: what assistive tools are told.
-struct Expected
-{
+struct Expected {
     Kind kind;
     QString label;
     QRectF frame;
@@ -30,8 +29,8 @@ void expectTree(const std::vector<AccessibleElement> &actual, const std::vector<
         EXPECT_EQ(actual[i].kind, expected[i].kind) << at;
         EXPECT_EQ(actual[i].label, expected[i].label) << at;
         EXPECT_TRUE(nearlyEqual(actual[i].frame, expected[i].frame))
-            << at << " frame " << actual[i].frame.x() << "," << actual[i].frame.y() << " " << actual[i].frame.width()
-            << "x" << actual[i].frame.height();
+            << at << " frame " << actual[i].frame.x() << "," << actual[i].frame.y() << " " << actual[i].frame.width() << "x"
+            << actual[i].frame.height();
         expectTree(actual[i].children, expected[i].children, at);
     }
 }
@@ -55,8 +54,7 @@ View row()
 TEST(Accessibility, TreeOfPlacedViews)
 {
     const QString title = QStringLiteral("Title");
-    struct Case
-    {
+    struct Case {
         const char *name;
         View view;
         std::vector<Expected> expected;
@@ -66,13 +64,19 @@ TEST(Accessibility, TreeOfPlacedViews)
         {"texts outside an element stay at the top; the element holds its texts",
          vstack(HAlign::Leading, 0, {text(title), row()}),
          {{Kind::Text, title, {0, 0, 25, 10}, {}},
-          {Kind::Container, "Row", {0, 10, 39, 30},
+          {Kind::Container,
+           "Row",
+           {0, 10, 39, 30},
            {{Kind::Text, "A", {10, 20, 5, 10}, {}}, {Kind::Text, "BB", {19, 20, 10, 10}, {}}}}}},
         {"an element inside an element stays reachable",
          vstack(0, {text(title), row()}).accessibilityElement(QStringLiteral("Outer")),
-         {{Kind::Container, "Outer", {0, 0, 39, 40},
+         {{Kind::Container,
+           "Outer",
+           {0, 0, 39, 40},
            {{Kind::Text, title, {7, 0, 25, 10}, {}},
-            {Kind::Container, "Row", {0, 10, 39, 30},
+            {Kind::Container,
+             "Row",
+             {0, 10, 39, 30},
              {{Kind::Text, "A", {10, 20, 5, 10}, {}}, {Kind::Text, "BB", {19, 20, 10, 10}, {}}}}}}}},
         // A 20 x 10 text centred in 40 x 40, turned a quarter about the centre.
         {"a turn applies to the frames below it",
@@ -95,8 +99,7 @@ TEST(Accessibility, ElementAtPath)
 {
     const auto tree = treeOf(vstack(0, {text(QStringLiteral("Title")), row()}));
     ASSERT_EQ(tree.size(), 2u);
-    struct Case
-    {
+    struct Case {
         std::vector<int> path;
         QString label; // empty: no element there
     };
@@ -113,9 +116,7 @@ TEST(Accessibility, WidgetExposesElementsToQt)
 {
     // The page shows the row or, once switched, a single text.
     bool showRow = true;
-    KitWidget widget([&showRow] {
-        return ifElse(showRow, row(), text(QStringLiteral("Gone"))).font(Font::system(10));
-    });
+    KitWidget widget([&showRow] { return ifElse(showRow, row(), text(QStringLiteral("Gone"))).font(Font::system(10)); });
     Environment env;
     env.textEngine = &KitFixture::fixedEngine();
     widget.host().setEnvironment(env);

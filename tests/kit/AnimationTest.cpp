@@ -1,8 +1,8 @@
 #include "KitFixture.h"
 
 #include <QPainter>
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace kit;
 
@@ -14,9 +14,7 @@ namespace {
 double easeInOut(double t)
 {
     auto x = [](double s) { return 3 * (1 - s) * (1 - s) * s * 0.42 + 3 * (1 - s) * s * s * 0.58 + s * s * s; };
-    auto dx = [](double s) {
-        return 3 * 0.42 * (1 - s) * (1 - 3 * s) + 3 * 0.58 * s * (2 - 3 * s) + 3 * s * s;
-    };
+    auto dx = [](double s) { return 3 * 0.42 * (1 - s) * (1 - 3 * s) + 3 * 0.58 * s * (2 - 3 * s) + 3 * s * s; };
     double s = t;
     for (int i = 0; i < 20; ++i)
         s -= (x(s) - t) / dx(s);
@@ -108,8 +106,7 @@ TEST(StateAnimation, LeavingNodeExitsByItsTransition)
     // A 20 x 20 black square at the left of a 100 x 20 page, hidden on tap
     // with a linear one-second animation. Probes: the square's centre, and
     // points left and right of the middle of its path.
-    struct Case
-    {
+    struct Case {
         const char *name;
         Transition transition;
         QPoint probe;
@@ -132,11 +129,10 @@ TEST(StateAnimation, LeavingNodeExitsByItsTransition)
         Host host([transition] {
             return component(QStringLiteral("Hider"), [transition](Context &context) {
                 State<bool> shown = context.state(QStringLiteral("shown"), true);
-                return zstack(Alignment::topLeading(),
-                              {color(Qt::white).frame(100, 20).onTap([shown]() mutable {
-                                   shown.set(false, Animation::linear(1.0));
-                               }),
-                               when(shown.get(), color(Qt::black).frame(20, 20).transition(transition))});
+                return zstack(
+                    Alignment::topLeading(),
+                    {color(Qt::white).frame(100, 20).onTap([shown]() mutable { shown.set(false, Animation::linear(1.0)); }),
+                     when(shown.get(), color(Qt::black).frame(20, 20).transition(transition))});
             });
         });
         host.setClock(&clock);

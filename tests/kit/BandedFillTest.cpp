@@ -10,8 +10,7 @@ using namespace kit;
 
 namespace {
 
-struct Conditions
-{
+struct Conditions {
     double opacity = 1;
     bool pathClip = false; // an ellipse through the shape besides the rectangle clip
 };
@@ -41,19 +40,17 @@ QImage fillShape(const Shape &shape, const QRectF &rect, double scale, bool band
     return image;
 }
 
-
 TEST(BandedFill, TallRoundedShapesFillAsTheirWholePath)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         Shape shape;
         QRectF rect;
         double scale;
     };
     const Case cases[] = {
-        {"continuous corners, whole points, 2x", Shape::roundedRectangle(20, CornerStyle::Continuous),
-         QRectF(20, 10, 230, 500), 2},
+        {"continuous corners, whole points, 2x", Shape::roundedRectangle(20, CornerStyle::Continuous), QRectF(20, 10, 230, 500),
+         2},
         {"continuous corners, fractional frame, 3x", Shape::roundedRectangle(12, CornerStyle::Continuous),
          QRectF(3.3, 7.45, 120.2, 180.6), 3},
         {"circular corners, 1x", Shape::roundedRectangle(9), QRectF(2.5, 2.25, 60, 140.5), 1},
@@ -71,8 +68,7 @@ TEST(BandedFill, TallRoundedShapesFillAsTheirWholePath)
 
 TEST(BandedFill, CachedCapsMatchThePathAtAnyPhaseScaleAndColour)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         Shape shape;
         QRectF rect;
@@ -82,12 +78,11 @@ TEST(BandedFill, CachedCapsMatchThePathAtAnyPhaseScaleAndColour)
     const Case cases[] = {
         {"whole points, 1x, opaque", Shape::roundedRectangle(10, CornerStyle::Continuous), QRectF(4, 4, 90, 120), 1,
          QColor(255, 59, 48)},
-        {"quarter phases, 2x, grey", Shape::roundedRectangle(16, CornerStyle::Continuous),
-         QRectF(2.125, 3.375, 150.25, 210.625), 2, QColor(142, 142, 147)},
-        {"odd phases, 1.5x, translucent", Shape::roundedRectangle(7), QRectF(1.3, 2.7, 80.9, 95.1), 1.5,
-         QColor(0, 0, 0, 90)},
-        {"fractional frame, 3x, dark", Shape::roundedRectangle(22, CornerStyle::Continuous),
-         QRectF(0.37, 5.81, 101.13, 133.29), 3, QColor(28, 28, 30)},
+        {"quarter phases, 2x, grey", Shape::roundedRectangle(16, CornerStyle::Continuous), QRectF(2.125, 3.375, 150.25, 210.625),
+         2, QColor(142, 142, 147)},
+        {"odd phases, 1.5x, translucent", Shape::roundedRectangle(7), QRectF(1.3, 2.7, 80.9, 95.1), 1.5, QColor(0, 0, 0, 90)},
+        {"fractional frame, 3x, dark", Shape::roundedRectangle(22, CornerStyle::Continuous), QRectF(0.37, 5.81, 101.13, 133.29),
+         3, QColor(28, 28, 30)},
         {"fractional scale 2.75, translucent blue", Shape::roundedRectangle(13), QRectF(3.6, 1.2, 70.7, 88.8), 2.75,
          QColor(0, 122, 255, 200)},
     };
@@ -121,8 +116,7 @@ TEST(BandedFill, TranslucentPaintersAndPathClipsStillMatchThePath)
     const Conditions conditions[] = {{0.5, false}, {1, true}, {0.7, true}};
     for (double scale : {1.0, 2.0, 2.5}) {
         for (const Conditions &c : conditions) {
-            SCOPED_TRACE(testing::Message() << "scale " << scale << " opacity " << c.opacity << " path clip "
-                                            << c.pathClip);
+            SCOPED_TRACE(testing::Message() << "scale " << scale << " opacity " << c.opacity << " path clip " << c.pathClip);
             bool banded = false;
             const QImage whole = fillShape(shape, rect, scale, false, nullptr, color, c);
             const QImage bands = fillShape(shape, rect, scale, true, &banded, color, c);

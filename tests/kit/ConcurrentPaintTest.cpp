@@ -45,19 +45,29 @@ View busyPage()
         const QColor ink = i % 3 == 0 ? QColor(Qt::black) : i % 3 == 1 ? QColor(0, 122, 255) : QColor(60, 60, 67, 153);
         const Weight weight = i % 2 ? Weight::Semibold : Weight::Regular;
         rows.push_back(
-            hstack(VAlign::Center, 12, {
-                image(picture, ContentMode::Fill).frame(64, 44).clipShape(Shape::roundedRectangle(10, CornerStyle::Continuous)),
-                vstack(HAlign::Leading, 3, {
-                    text(QStringLiteral("Zeile %1: Fotos, Karten & Alben – schnell geteilt").arg(i))
-                        .font(Font::system(13 + i % 4, weight)).foreground(ink).lineLimit(2),
-                    hstack(2, {symbol(QStringLiteral("star.fill")), symbol(QStringLiteral("star.leadinghalf.filled")),
-                               symbol(QStringLiteral("star"))})
-                        .font(Font::system(11)).foreground(ink),
-                }),
-                text(QStringLiteral("Laden")).font(Font::system(15, Weight::Semibold)).foreground(QColor(Qt::white))
-                    .padding(Edge::Horizontal, 14).padding(Edge::Vertical, 6)
-                    .background(fill(Shape::capsule(CornerStyle::Continuous), QColor(0, 122, 255))),
-            })
+            hstack(VAlign::Center, 12,
+                   {
+                       image(picture, ContentMode::Fill)
+                           .frame(64, 44)
+                           .clipShape(Shape::roundedRectangle(10, CornerStyle::Continuous)),
+                       vstack(HAlign::Leading, 3,
+                              {
+                                  text(QStringLiteral("Zeile %1: Fotos, Karten & Alben – schnell geteilt").arg(i))
+                                      .font(Font::system(13 + i % 4, weight))
+                                      .foreground(ink)
+                                      .lineLimit(2),
+                                  hstack(2, {symbol(QStringLiteral("star.fill")),
+                                             symbol(QStringLiteral("star.leadinghalf.filled")), symbol(QStringLiteral("star"))})
+                                      .font(Font::system(11))
+                                      .foreground(ink),
+                              }),
+                       text(QStringLiteral("Laden"))
+                           .font(Font::system(15, Weight::Semibold))
+                           .foreground(QColor(Qt::white))
+                           .padding(Edge::Horizontal, 14)
+                           .padding(Edge::Vertical, 6)
+                           .background(fill(Shape::capsule(CornerStyle::Continuous), QColor(0, 122, 255))),
+                   })
                 .padding(12)
                 .background(fill(Shape::roundedRectangle(14 + i, CornerStyle::Continuous), QColor(242, 242, 247))
                                 .shadow(QColor(0, 0, 0, 60), 8, 0, 3)));

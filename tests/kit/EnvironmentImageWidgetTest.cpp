@@ -1,10 +1,10 @@
 #include "KitFixture.h"
 
-#include "kitwidgets/KitWidget.h"
 #include "kit/Render.h"
+#include "kitwidgets/KitWidget.h"
 
-#include <QMouseEvent>
 #include <QApplication>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 using namespace kit;
@@ -12,8 +12,7 @@ using namespace kit;
 namespace {
 
 // Hands out one fixed picture for "wide" and nothing for anything else.
-class FakeProvider : public ImageProvider
-{
+class FakeProvider : public ImageProvider {
 public:
     QImage image(const QString &source, QSizeF, double) const override
     {
@@ -36,8 +35,7 @@ TEST(Images, FillFitAndPlaceholder)
     FakeProvider provider;
     Environment env;
     env.imageProvider = &provider;
-    struct Case
-    {
+    struct Case {
         const char *what;
         View view;
         QPoint point;
@@ -48,9 +46,18 @@ TEST(Images, FillFitAndPlaceholder)
         {"fit leaves bands", image(QStringLiteral("wide"), ContentMode::Fit, Qt::gray).frame(40, 40), {10, 5}, Qt::white},
         {"fit shows the picture", image(QStringLiteral("wide"), ContentMode::Fit, Qt::gray).frame(40, 40), {10, 20}, Qt::red},
         // Fill: scaled to 80 x 40 and centred, clipped by the page: the middle columns show.
-        {"fill covers the frame", image(QStringLiteral("wide"), ContentMode::Fill, Qt::gray).frame(40, 40).clipped(), {10, 5}, Qt::red},
-        {"fill is centred", image(QStringLiteral("wide"), ContentMode::Fill, Qt::gray).frame(40, 40).clipped(), {30, 5}, Qt::blue},
-        {"missing image shows the placeholder", image(QStringLiteral("gone"), ContentMode::Fill, Qt::green).frame(40, 40), {20, 20}, Qt::green},
+        {"fill covers the frame",
+         image(QStringLiteral("wide"), ContentMode::Fill, Qt::gray).frame(40, 40).clipped(),
+         {10, 5},
+         Qt::red},
+        {"fill is centred",
+         image(QStringLiteral("wide"), ContentMode::Fill, Qt::gray).frame(40, 40).clipped(),
+         {30, 5},
+         Qt::blue},
+        {"missing image shows the placeholder",
+         image(QStringLiteral("gone"), ContentMode::Fill, Qt::green).frame(40, 40),
+         {20, 20},
+         Qt::green},
     };
     for (const Case &c : cases) {
         const QImage out = renderView(c.view, Proposal::unspecified(), 1, env, Qt::white);
@@ -70,7 +77,9 @@ TEST(Environment, SubtreeOverridesReachOnlyTheSubtree)
     Environment env;
     env.textSize = TextSize(3);
     Host host([&] {
-        return vstack({probe(0), vstack({probe(1)}).colorScheme(ColorScheme::Dark).environment([](Environment &e) { e.textSize = TextSize(7); }),
+        return vstack({probe(0), vstack({probe(1)}).colorScheme(ColorScheme::Dark).environment([](Environment &e) {
+                           e.textSize = TextSize(7);
+                       }),
                        probe(2)});
     });
     host.setEnvironment(env);

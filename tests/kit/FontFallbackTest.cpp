@@ -1,6 +1,6 @@
 #include "kit/Render.h"
-#include "kit/text/TextLayout.h"
 #include "kit/View.h"
+#include "kit/text/TextLayout.h"
 
 #include "resources/Resources.h"
 
@@ -10,7 +10,7 @@ using namespace kit;
 
 namespace {
 
-const QString kFlag = QString::fromUtf8("\U0001F1E9\U0001F1EA");                          // DE
+const QString kFlag = QString::fromUtf8("\U0001F1E9\U0001F1EA");                         // DE
 const QString kFamily = QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467"); // ZWJ sequence
 const QString kSmile = QString::fromUtf8("\U0001F600");
 const QString kCjk = QString::fromUtf8("日本語");
@@ -22,8 +22,7 @@ QImage draw(const QString &s, double scale)
 }
 
 // Pixels with ink, and those of them that are clearly coloured (not grey).
-struct Ink
-{
+struct Ink {
     int ink = 0;
     int coloured = 0;
     int right = -1; // last column with ink
@@ -108,8 +107,8 @@ TEST(FontFallback, MixedTextBreaksTheSameWayAtEveryScale)
     ASSERT_TRUE(Resources::registerFonts());
     const TextEngine &inter = interTextEngine();
     const QString paragraph = QStringLiteral("Grüße aus ") + kFlag + QStringLiteral(" Berlin und ") + kCjk
-        + QString::fromUtf8("のテキスト مرحبا بالعالم ") + kFamily + QStringLiteral(" Familie ") + kSmile
-        + QStringLiteral(" und noch mehr Wörter zum Umbrechen");
+                              + QString::fromUtf8("のテキスト مرحبا بالعالم ") + kFamily + QStringLiteral(" Familie ") + kSmile
+                              + QStringLiteral(" und noch mehr Wörter zum Umbrechen");
     TextParams p;
     p.font = Font::system(15);
     const TextLayoutResult one = layoutText(inter, {TextRun{paragraph, std::nullopt, std::nullopt}}, p,

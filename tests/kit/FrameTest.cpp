@@ -53,8 +53,7 @@ TEST(Frames, FixedFrameReportsItsOwnSizeAndCentresAnOverflowingChild)
 
 TEST(Frames, StackRules)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         View view;
         Proposal proposal;
@@ -89,7 +88,11 @@ TEST(Frames, StackRules)
          // "Get": 3 x 5 = 15 wide, 10 high.
          {{t("button"), QRectF(0, 0, 74, 32)}, {t("label"), QRectF(29.5, 11, 15, 10)}}},
         {"maxWidth infinity with leading alignment",
-         text(t("ab")).font(Font::system(10)).tag(t("label")).frame(FlexFrame{.maxWidth = infinity, .alignment = Alignment::leading()}).tag(t("row")),
+         text(t("ab"))
+             .font(Font::system(10))
+             .tag(t("label"))
+             .frame(FlexFrame{.maxWidth = infinity, .alignment = Alignment::leading()})
+             .tag(t("row")),
          Proposal::of(200, 50),
          {{t("row"), QRectF(0, 0, 200, 10)}, {t("label"), QRectF(0, 0, 10, 10)}}},
         {"layout priority sizes the title first",
@@ -111,8 +114,8 @@ TEST(Frames, StackRules)
          Proposal::unspecified(),
          {{t("a"), QRectF(0, 0, 10, 10)}}},
         {"HStack first text baseline: 20-point and 10-point text share a baseline",
-         hstack(VAlign::FirstTextBaseline, 0, {text(t("Big")).font(Font::system(20)).tag(t("big")),
-                                               text(t("small")).font(Font::system(10)).tag(t("small"))}),
+         hstack(VAlign::FirstTextBaseline, 0,
+                {text(t("Big")).font(Font::system(20)).tag(t("big")), text(t("small")).font(Font::system(10)).tag(t("small"))}),
          Proposal::unspecified(),
          // Baselines at 16 and 8: the small text starts 8 lower.
          {{t("big"), QRectF(0, 0, 30, 20)}, {t("small"), QRectF(30, 8, 25, 10)}}},
@@ -121,7 +124,10 @@ TEST(Frames, StackRules)
          Proposal::unspecified(),
          {{t("small"), QRectF(80, 40, 20, 10)}}},
         {"overlay takes the base size and aligns",
-         color(Qt::red).frame(100, 50).overlay(color(Qt::blue).frame(20, 10).tag(t("badge")), Alignment::topTrailing()).tag(t("base")),
+         color(Qt::red)
+             .frame(100, 50)
+             .overlay(color(Qt::blue).frame(20, 10).tag(t("badge")), Alignment::topTrailing())
+             .tag(t("base")),
          Proposal::unspecified(),
          {{t("base"), QRectF(0, 0, 100, 50)}, {t("badge"), QRectF(80, 0, 20, 10)}}},
         {"background gets the base's size",
@@ -148,9 +154,8 @@ TEST(Frames, StackRules)
         for (auto it = c.expected.begin(); it != c.expected.end(); ++it) {
             ASSERT_TRUE(frames.contains(it.key())) << c.name << ": no frame for " << it.key().toStdString();
             const QRectF got = frames[it.key()];
-            EXPECT_TRUE(nearlyEqual(got, it.value()))
-                << c.name << ": " << it.key().toStdString() << " at " << got.x() << "," << got.y() << " " << got.width()
-                << "x" << got.height();
+            EXPECT_TRUE(nearlyEqual(got, it.value())) << c.name << ": " << it.key().toStdString() << " at " << got.x() << ","
+                                                      << got.y() << " " << got.width() << "x" << got.height();
         }
     }
 }
@@ -159,9 +164,8 @@ TEST(Frames, TreeDumpNamesKindsPositionsAndSizes)
 {
     KitFixture f(vstack(0, {color(Qt::red).frame(440, 956).tag(QStringLiteral("page"))}));
     f.host.layout(Proposal::of(440, 956));
-    EXPECT_EQ(f.host.treeDump(),
-              QStringLiteral("VStack at (0,0) size 440×956\n  Frame at (0,0) size 440×956 [page]\n"
-                             "    Rectangle at (0,0) size 440×956\n"));
+    EXPECT_EQ(f.host.treeDump(), QStringLiteral("VStack at (0,0) size 440×956\n  Frame at (0,0) size 440×956 [page]\n"
+                                                "    Rectangle at (0,0) size 440×956\n"));
 }
 
 // A text of 20 characters (10 pt each at 20 pt) needs 200 pt on one line;
@@ -185,7 +189,8 @@ TEST(Frames, FirstFittingTakesTheFirstViewWithinItsHeight)
     for (const auto &c : cases) {
         KitFixture f(candidates().frame(FlexFrame{.maxWidth = c.width}).tag(QStringLiteral("box")));
         const auto frames = f.frames(Proposal{ProposedLength::definite(c.width), ProposedLength::unspecified()});
-        const QString hidden = QLatin1String(c.shown) == QLatin1String("first") ? QStringLiteral("second") : QStringLiteral("first");
+        const QString hidden =
+            QLatin1String(c.shown) == QLatin1String("first") ? QStringLiteral("second") : QStringLiteral("first");
         EXPECT_EQ(frames.value(QLatin1String(c.shown)).size(), c.size) << c.name;
         EXPECT_FALSE(frames.contains(hidden)) << c.name;
     }

@@ -1,7 +1,7 @@
+#include "kit/text/GlyphCache.h"
 #include "kit/Fill.h"
 #include "kit/Kit.h"
 #include "kit/text/GlyphBlit.h"
-#include "kit/text/GlyphCache.h"
 #include "kit/text/TextEngine.h"
 
 #include "resources/Resources.h"
@@ -15,14 +15,13 @@ using namespace kit;
 
 namespace {
 
-struct Sample
-{
+struct Sample {
     const char *name;
     Font font;
     QColor color;
     double scale;
     QColor background;
-    QRectF clip; // empty: none
+    QRectF clip;         // empty: none
     QColor stripes = {}; // when valid: stripes of it across the background, cutting through glyphs
 };
 
@@ -51,7 +50,6 @@ QImage draw(const Sample &s, bool cached)
     return image;
 }
 
-
 // Bounding box of the pixels that differ from the background.
 QRect inkBox(const QImage &image, QColor background)
 {
@@ -66,8 +64,7 @@ QRect inkBox(const QImage &image, QColor background)
     return box;
 }
 
-class GlyphCacheTest : public ::testing::Test
-{
+class GlyphCacheTest : public ::testing::Test {
 protected:
     void SetUp() override { Resources::registerFonts(); }
 };

@@ -25,35 +25,42 @@ TEST(HitTesting, TopmostFirstByShapeFrameAndContentShape)
     const auto t = [](const char *s) { return QString::fromLatin1(s); };
     // A 100 x 100 circle under a small square overlay; a row with a gap; a
     // row with a gap and a content shape; a transparent overlay; z-index.
-    const View page = vstack(0, {
-        fill(Shape::circle(), Qt::red).frame(100, 100).tag(t("circle"))
-            .overlay(color(Qt::blue).frame(20, 20).tag(t("badge")), Alignment::topTrailing()),
-        hstack(0, {color(Qt::red).frame(10, 10).tag(t("left")), spacer(), color(Qt::red).frame(10, 10)}).frame(100, 10).tag(t("row")),
-        hstack(0, {color(Qt::red).frame(10, 10), spacer(), color(Qt::red).frame(10, 10)})
-            .frame(100, 10).contentShape(Shape::rectangle()).tag(t("shaped")),
-        color(Qt::green).frame(100, 10).tag(t("under"))
-            .overlay(color(Qt::blue).frame(100, 10).tag(t("glass")).allowsHitTesting(false)),
-        zstack({color(Qt::green).frame(100, 10).tag(t("raised")).zIndex(1), color(Qt::blue).frame(100, 10).tag(t("later"))}),
-        text(t("abc")).font(Font::system(10)).tag(t("text")).rotation(90).frame(100, 30),
-    });
+    const View page = vstack(
+        0,
+        {
+            fill(Shape::circle(), Qt::red)
+                .frame(100, 100)
+                .tag(t("circle"))
+                .overlay(color(Qt::blue).frame(20, 20).tag(t("badge")), Alignment::topTrailing()),
+            hstack(0, {color(Qt::red).frame(10, 10).tag(t("left")), spacer(), color(Qt::red).frame(10, 10)})
+                .frame(100, 10)
+                .tag(t("row")),
+            hstack(0, {color(Qt::red).frame(10, 10), spacer(), color(Qt::red).frame(10, 10)})
+                .frame(100, 10)
+                .contentShape(Shape::rectangle())
+                .tag(t("shaped")),
+            color(Qt::green)
+                .frame(100, 10)
+                .tag(t("under"))
+                .overlay(color(Qt::blue).frame(100, 10).tag(t("glass")).allowsHitTesting(false)),
+            zstack({color(Qt::green).frame(100, 10).tag(t("raised")).zIndex(1), color(Qt::blue).frame(100, 10).tag(t("later"))}),
+            text(t("abc")).font(Font::system(10)).tag(t("text")).rotation(90).frame(100, 30),
+        });
     KitFixture f(page);
     f.frames(Proposal::unspecified());
-    struct Case
-    {
+    struct Case {
         QPointF point;
         const char *expected;
     };
     const std::vector<Case> cases = {
-        {{50, 50}, "circle"},
-        {{3, 3}, "none"},       // inside the frame, outside the circle
-        {{95, 5}, "badge"},     // the overlay is above the circle
-        {{5, 105}, "left"},
-        {{50, 105}, "none"},    // the gap between the row's items
-        {{50, 115}, "shaped"},  // the same gap with a content shape
-        {{50, 125}, "under"},   // the overlay lets hits through
-        {{50, 135}, "raised"},  // z-index beats drawing position
-        {{50, 149}, "text"},    // text 15 x 10 centred at (50, 155), turned upright: x 45..55, y 147.5..162.5
-        {{43.5, 155}, "none"},  // where only the unturned text would be
+        {{50, 50}, "circle"},  {{3, 3}, "none"},    // inside the frame, outside the circle
+        {{95, 5}, "badge"},                         // the overlay is above the circle
+        {{5, 105}, "left"},    {{50, 105}, "none"}, // the gap between the row's items
+        {{50, 115}, "shaped"},                      // the same gap with a content shape
+        {{50, 125}, "under"},                       // the overlay lets hits through
+        {{50, 135}, "raised"},                      // z-index beats drawing position
+        {{50, 149}, "text"},                        // text 15 x 10 centred at (50, 155), turned upright: x 45..55, y 147.5..162.5
+        {{43.5, 155}, "none"},                      // where only the unturned text would be
     };
     for (const Case &c : cases)
         EXPECT_EQ(topTag(f.host, c.point), QString::fromLatin1(c.expected)) << c.point.x() << "," << c.point.y();
@@ -66,10 +73,14 @@ TEST(Interaction, TapHoverCursorAndHelp)
     bool showButton = true;
     Host host([&] {
         return zstack(Alignment::topLeading(), {
-            color(Qt::white).frame(200, 200),
-            when(showButton, color(Qt::blue).frame(50, 50).onTap([&] { ++taps; }).pointingHand(true)
-                                 .onHover([&](bool on) { hovers.push_back(on); }).help(QStringLiteral("Schließen"))),
-        });
+                                                   color(Qt::white).frame(200, 200),
+                                                   when(showButton, color(Qt::blue)
+                                                                        .frame(50, 50)
+                                                                        .onTap([&] { ++taps; })
+                                                                        .pointingHand(true)
+                                                                        .onHover([&](bool on) { hovers.push_back(on); })
+                                                                        .help(QStringLiteral("Schließen"))),
+                                               });
     });
     Environment env;
     env.textEngine = &KitFixture::fixedEngine();
@@ -101,8 +112,14 @@ TEST(Interaction, KeysReachTheTopmostHandlerFirst)
 {
     QStringList log;
     Host host([&] {
-        return zstack({color(Qt::white).frame(100, 100).onKey([&](int k) { log << QStringLiteral("page"); return k == Qt::Key_Left; }),
-                       color(Qt::blue).frame(10, 10).onKey([&](int k) { log << QStringLiteral("sheet"); return k == Qt::Key_Escape; })});
+        return zstack({color(Qt::white).frame(100, 100).onKey([&](int k) {
+                           log << QStringLiteral("page");
+                           return k == Qt::Key_Left;
+                       }),
+                       color(Qt::blue).frame(10, 10).onKey([&](int k) {
+                           log << QStringLiteral("sheet");
+                           return k == Qt::Key_Escape;
+                       })});
     });
     host.layout(QSizeF(100, 100));
     EXPECT_TRUE(host.key(Qt::Key_Escape));
@@ -119,18 +136,21 @@ TEST(State, KeptByIdentityAcrossRebuilds)
     auto counter = [](const QString &name) {
         return component(QStringLiteral("Counter"), [name](Context &c) {
             auto count = c.state<int>(QStringLiteral("count"), 0);
-            return color(Qt::red).frame(100, 10).onTap([count]() mutable { count.set(count.get() + 1); })
+            return color(Qt::red)
+                .frame(100, 10)
+                .onTap([count]() mutable { count.set(count.get() + 1); })
                 .tag(name + QString::number(count.get()));
         });
     };
     Host host([&] {
-        return vstack(0, {forEach(rows, [](const QString &r) { return r; }, counter),
+        return vstack(0, {forEach(
+                              rows, [](const QString &r) { return r; }, counter),
                           ifElse(flag, counter(QStringLiteral("yes")), counter(QStringLiteral("no")))});
     });
     host.layout(Proposal::unspecified());
-    host.tap({5, 5});   // a
-    host.tap({5, 15});  // b
-    host.tap({5, 15});  // b
+    host.tap({5, 5});  // a
+    host.tap({5, 15}); // b
+    host.tap({5, 15}); // b
     host.layout(Proposal::unspecified());
     EXPECT_TRUE(host.frames().contains(QStringLiteral("a1")));
     EXPECT_TRUE(host.frames().contains(QStringLiteral("b2")));
@@ -167,9 +187,8 @@ TEST(State, TasksRestartWhenTheirKeyChangesAndNeverInStillRenders)
     int key = 1;
     bool present = true;
     std::vector<CancelToken> started;
-    Host host([&] {
-        return when(present, color(Qt::red).frame(10, 10).task(key, [&](CancelToken t) { started.push_back(t); }));
-    });
+    Host host(
+        [&] { return when(present, color(Qt::red).frame(10, 10).task(key, [&](CancelToken t) { started.push_back(t); })); });
     host.layout(Proposal::unspecified());
     host.invalidate();
     host.layout(Proposal::unspecified());
@@ -255,14 +274,13 @@ TEST(Scroll, PagedScrollerSnapsToPages)
 
 TEST(Animation, CurvesAndInterpolatedFramesFollowTheClock)
 {
-    struct Case
-    {
+    struct Case {
         Curve curve;
         double t, expected;
     };
     // Reference values of the cubic Béziers (0,0,0.58,1) and (0.42,0,0.58,1).
     const std::vector<Case> cases = {
-        {Curve::Linear, 0.25, 0.25}, {Curve::EaseInOut, 0.5, 0.5}, {Curve::EaseInOut, 0, 0}, {Curve::EaseInOut, 1, 1},
+        {Curve::Linear, 0.25, 0.25}, {Curve::EaseInOut, 0.5, 0.5},  {Curve::EaseInOut, 0, 0},         {Curve::EaseInOut, 1, 1},
         {Curve::EaseInOut, 2, 1},    {Curve::EaseOut, 0.5, 0.6847}, {Curve::EaseInOut, 0.25, 0.1291},
     };
     for (const Case &c : cases)
@@ -272,8 +290,8 @@ TEST(Animation, CurvesAndInterpolatedFramesFollowTheClock)
     ManualClock clock;
     bool right = false;
     Host host([&] {
-        return zstack(Alignment::topLeading(), {color(Qt::white).frame(200, 20),
-                                                 color(Qt::black).frame(20, 20).offset(right ? 100 : 0, 0)});
+        return zstack(Alignment::topLeading(),
+                      {color(Qt::white).frame(200, 20), color(Qt::black).frame(20, 20).offset(right ? 100 : 0, 0)});
     });
     host.setClock(&clock);
     host.layout(QSizeF(200, 20));
@@ -303,7 +321,9 @@ TEST(Interaction, DragReportsPhasesToTheNodeWhereItBegan)
 {
     std::vector<std::pair<DragPhase, QPointF>> log;
     Host host([&] {
-        return hstack(0, {color(Qt::red).frame(50, 50).onDrag([&](DragPhase p, QPointF t) { log.push_back({p, t}); }),
+        return hstack(0, {color(Qt::red).frame(50, 50).onDrag([&](DragPhase p, QPointF t) {
+                              log.push_back({p, t});
+                          }),
                           color(Qt::blue).frame(50, 50)});
     });
     host.layout(Proposal::unspecified());
@@ -322,8 +342,8 @@ TEST(Animation, OpacityTransitionFadesAnEnteringNodeAndStillRendersSkipIt)
     ManualClock clock;
     bool shown = false;
     Host host([&] {
-        return zstack({color(Qt::white).frame(20, 20),
-                       when(shown, color(Qt::black).frame(20, 20).transition(Transition::opacity()))});
+        return zstack(
+            {color(Qt::white).frame(20, 20), when(shown, color(Qt::black).frame(20, 20).transition(Transition::opacity()))});
     });
     host.setClock(&clock);
     host.layout(QSizeF(20, 20));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kit/Host.h"
-#include "kit/text/TextEngine.h"
 #include "kit/View.h"
+#include "kit/text/TextEngine.h"
 
 #include <QMap>
 #include <QRectF>
@@ -10,10 +10,8 @@
 // Lays out a view with the deterministic text engine (every character 0.5 em,
 // ascent 0.8 em, descent 0.2 em) and answers tag frames relative to the root
 // (the host centres a smaller root on the proposed canvas).
-struct KitFixture
-{
-    explicit KitFixture(kit::View view, const kit::TextEngine *engine = &fixedEngine())
-        : host([view] { return view; })
+struct KitFixture {
+    explicit KitFixture(kit::View view, const kit::TextEngine *engine = &fixedEngine()) : host([view] { return view; })
     {
         kit::Environment env;
         env.textEngine = engine;
@@ -41,5 +39,5 @@ struct KitFixture
 inline bool nearlyEqual(const QRectF &a, const QRectF &b, double eps = 1e-6)
 {
     return std::abs(a.x() - b.x()) < eps && std::abs(a.y() - b.y()) < eps && std::abs(a.width() - b.width()) < eps
-        && std::abs(a.height() - b.height()) < eps;
+           && std::abs(a.height() - b.height()) < eps;
 }

@@ -1,8 +1,8 @@
-#include "kit/Host.h"
-#include "kitwidgets/KitWidget.h"
 #include "kit/LivePicture.h"
 #include "kit/Context.h"
+#include "kit/Host.h"
 #include "kit/View.h"
+#include "kitwidgets/KitWidget.h"
 
 #include "SpinUntil.h"
 
@@ -38,12 +38,13 @@ struct LivePage {
     int builds = 0;
     Host host{[this] {
         ++builds;
-        return vstack(0, {color(Qt::gray).frame(std::nullopt, 30),
-                          scrollView(Axis::Horizontal,
-                                     hstack(0, {color(Qt::blue).frame(80, 80),
-                                                livePicture(picture, ContentMode::Fill).frame(40, 80).tag(QStringLiteral("live"))}))
-                              .frame(100, 80),
-                          spacer()});
+        return vstack(0,
+                      {color(Qt::gray).frame(std::nullopt, 30),
+                       scrollView(Axis::Horizontal,
+                                  hstack(0, {color(Qt::blue).frame(80, 80),
+                                             livePicture(picture, ContentMode::Fill).frame(40, 80).tag(QStringLiteral("live"))}))
+                           .frame(100, 80),
+                       spacer()});
     }};
     std::vector<QRectF> areas;
     int invalidations = 0;
@@ -144,7 +145,8 @@ TEST(LivePictureTest, WidgetRepaintsOnlyThePicturesPixels)
     // (50, 10) points, which are (100, 20) pixels, 40 x 60 of them.
     const QRect expected = QRect(100, 20, 40, 60);
     for (const QRect &rect : painted) {
-        EXPECT_TRUE(expected.adjusted(-1, -1, 1, 1).contains(rect)) << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+        EXPECT_TRUE(expected.adjusted(-1, -1, 1, 1).contains(rect))
+            << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
         EXPECT_TRUE(rect.contains(expected));
     }
 }

@@ -1,6 +1,6 @@
+#include "kit/Render.h"
 #include "kit/Dump.h"
 #include "kit/Host.h"
-#include "kit/Render.h"
 #include "kit/View.h"
 
 #include "resources/Resources.h"
@@ -23,52 +23,75 @@ View samplePage()
                                   symbol(QStringLiteral("star.leadinghalf.filled")), symbol(QStringLiteral("star"))})
                            .font(Font::system(12))
                            .foreground(kBlue);
-    const View hero = hstack(VAlign::Top, 16, {
-        fill(Shape::roundedRectangle(26, CornerStyle::Continuous), Fill::linear({{0, QColor(255, 149, 0)}, {1, QColor(255, 59, 48)}},
-                                                                              UnitPoint::top(), UnitPoint::bottom()))
-            .frame(118, 118).tag(QStringLiteral("icon")),
-        vstack(HAlign::Leading, 0, {
-            text(QStringLiteral("Vitrolan Fotoalbum")).font(Font::system(23, Weight::Medium)).lineLimit(3)
-                .fixedSize(Axis::Vertical).tag(QStringLiteral("name")),
-            text(QStringLiteral("Bilder ordnen")).font(Font::system(15)).foreground(rgb(60, 60, 67, 0.6)).lineLimit(2),
-            spacer(),
-            text(QStringLiteral("Laden")).font(Font::system(15, Weight::Semibold)).foreground(QColor(Qt::white))
-                .padding(Edge::Horizontal, 20)
-                .frame(FlexFrame{.minWidth = 74, .minHeight = 32})
-                .background(fill(Shape::capsule(CornerStyle::Continuous), kBlue))
-                .tag(QStringLiteral("buy")),
-        }).frame(std::nullopt, 118, Alignment::topLeading()),
-        spacer(),
-    }).padding(Edge::Horizontal, 20);
-    const View description = text(QStringLiteral(
-        "Ordnet Fotos nach Orten und Tagen, zeigt sie auf einer Karte und teilt ganze Alben mit einem Fingertipp. "
-        "Alles bleibt auf dem Gerät."))
-        .font(Font::system(15)).lineSpacing(0.15 * 15).lineLimit(3)
-        .padding(Edge::Horizontal, 20).tag(QStringLiteral("description"));
+    const View hero =
+        hstack(VAlign::Top, 16,
+               {
+                   fill(Shape::roundedRectangle(26, CornerStyle::Continuous),
+                        Fill::linear({{0, QColor(255, 149, 0)}, {1, QColor(255, 59, 48)}}, UnitPoint::top(), UnitPoint::bottom()))
+                       .frame(118, 118)
+                       .tag(QStringLiteral("icon")),
+                   vstack(HAlign::Leading, 0,
+                          {
+                              text(QStringLiteral("Vitrolan Fotoalbum"))
+                                  .font(Font::system(23, Weight::Medium))
+                                  .lineLimit(3)
+                                  .fixedSize(Axis::Vertical)
+                                  .tag(QStringLiteral("name")),
+                              text(QStringLiteral("Bilder ordnen"))
+                                  .font(Font::system(15))
+                                  .foreground(rgb(60, 60, 67, 0.6))
+                                  .lineLimit(2),
+                              spacer(),
+                              text(QStringLiteral("Laden"))
+                                  .font(Font::system(15, Weight::Semibold))
+                                  .foreground(QColor(Qt::white))
+                                  .padding(Edge::Horizontal, 20)
+                                  .frame(FlexFrame{.minWidth = 74, .minHeight = 32})
+                                  .background(fill(Shape::capsule(CornerStyle::Continuous), kBlue))
+                                  .tag(QStringLiteral("buy")),
+                          })
+                       .frame(std::nullopt, 118, Alignment::topLeading()),
+                   spacer(),
+               })
+            .padding(Edge::Horizontal, 20);
+    const View description =
+        text(QStringLiteral(
+                 "Ordnet Fotos nach Orten und Tagen, zeigt sie auf einer Karte und teilt ganze Alben mit einem Fingertipp. "
+                 "Alles bleibt auf dem Gerät."))
+            .font(Font::system(15))
+            .lineSpacing(0.15 * 15)
+            .lineLimit(3)
+            .padding(Edge::Horizontal, 20)
+            .tag(QStringLiteral("description"));
     std::vector<View> tabs;
     const char *const names[] = {"doc.text.image.fill", "gamecontroller.fill", "square.stack.3d.up.fill",
                                  "arcade.stick.console.fill", "magnifyingglass"};
     for (int i = 0; i < 5; ++i)
-        tabs.push_back(vstack(3, {symbol(QString::fromLatin1(names[i])).font(Font::system(22, Weight::Medium)),
-                                  text(QStringLiteral("Tab")).font(Font::system(10, Weight::Semibold))})
-                           .foreground(i == 4 ? kBlue : QColor(Qt::black))
-                           .frame(FlexFrame{.maxWidth = infinity, .maxHeight = infinity})
-                           .background(when(i == 4, fill(Shape::capsule(CornerStyle::Continuous), rgb(118, 118, 128, 0.12)).padding(4)))
-                           .tag(QStringLiteral("tab%1").arg(i)));
-    const View tabBar = hstack(0, tabs)
-                            .frame(393 - 42, 62)
-                            .background(fill(Shape::capsule(CornerStyle::Continuous), rgb(250, 250, 252, 0.88))
-                                            .shadow(rgb(0, 0, 0, 0.12), 16, 0, 6))
-                            .tag(QStringLiteral("tabbar"))
-                            .padding(Edge::Bottom, 21);
-    const View content = vstack(HAlign::Leading, 0, {
-        color(QColor(255, 149, 0)).frame(393, 118).tag(QStringLiteral("banner")),
-        hero.tag(QStringLiteral("hero")),
-        color(rgb(60, 60, 67, 0.29)).frame(std::nullopt, 0.5).padding(Edge::Leading, 20).padding(Edge::Top, 17),
-        stars.padding(20),
-        description,
-        spacer(),
-    }).frame(393, 852, Alignment::top());
+        tabs.push_back(
+            vstack(3, {symbol(QString::fromLatin1(names[i])).font(Font::system(22, Weight::Medium)),
+                       text(QStringLiteral("Tab")).font(Font::system(10, Weight::Semibold))})
+                .foreground(i == 4 ? kBlue : QColor(Qt::black))
+                .frame(FlexFrame{.maxWidth = infinity, .maxHeight = infinity})
+                .background(when(i == 4, fill(Shape::capsule(CornerStyle::Continuous), rgb(118, 118, 128, 0.12)).padding(4)))
+                .tag(QStringLiteral("tab%1").arg(i)));
+    const View tabBar =
+        hstack(0, tabs)
+            .frame(393 - 42, 62)
+            .background(
+                fill(Shape::capsule(CornerStyle::Continuous), rgb(250, 250, 252, 0.88)).shadow(rgb(0, 0, 0, 0.12), 16, 0, 6))
+            .tag(QStringLiteral("tabbar"))
+            .padding(Edge::Bottom, 21);
+    const View content =
+        vstack(HAlign::Leading, 0,
+               {
+                   color(QColor(255, 149, 0)).frame(393, 118).tag(QStringLiteral("banner")),
+                   hero.tag(QStringLiteral("hero")),
+                   color(rgb(60, 60, 67, 0.29)).frame(std::nullopt, 0.5).padding(Edge::Leading, 20).padding(Edge::Top, 17),
+                   stars.padding(20),
+                   description,
+                   spacer(),
+               })
+            .frame(393, 852, Alignment::top());
     return zstack(Alignment::bottom(), {color(QColor(Qt::white)), content, tabBar});
 }
 
@@ -80,7 +103,7 @@ QColor sample(const QImage &image, double x, double y, double scale)
 bool close(const QColor &a, const QColor &b, int tolerance = 6)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance;
+           && std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
 } // namespace
@@ -110,8 +133,7 @@ TEST(Render, SamplePageAtOneAndThreeTimes)
     one.save(QStringLiteral("/tmp/kit_sample_1x.png"));
     three.save(QStringLiteral("/tmp/kit_sample_3x.png"));
 
-    struct Probe
-    {
+    struct Probe {
         const char *what;
         QPointF point;
         QColor colour;
@@ -122,14 +144,15 @@ TEST(Render, SamplePageAtOneAndThreeTimes)
         {"icon corner cut by the continuous corner", {21, 119}, QColor(Qt::white)},
         {"buy button fill", {buy.left() + 4, buy.center().y()}, kBlue},
         {"page background", {380, 300}, QColor(Qt::white)},
-        {"selected tab capsule", {frames.value(QStringLiteral("tab4")).left() + 8, frames.value(QStringLiteral("tab4")).center().y()},
+        {"selected tab capsule",
+         {frames.value(QStringLiteral("tab4")).left() + 8, frames.value(QStringLiteral("tab4")).center().y()},
          QColor(239, 239, 241)},
     };
     for (const Probe &p : probes) {
         for (double scale : {1.0, 3.0}) {
             const QColor got = sample(scale == 1 ? one : three, p.point.x(), p.point.y(), scale);
-            EXPECT_TRUE(close(got, p.colour, 10))
-                << p.what << " at " << scale << "x: " << got.name().toStdString() << " expected " << p.colour.name().toStdString();
+            EXPECT_TRUE(close(got, p.colour, 10)) << p.what << " at " << scale << "x: " << got.name().toStdString()
+                                                  << " expected " << p.colour.name().toStdString();
         }
     }
 }
@@ -139,8 +162,8 @@ TEST(Render, TallImagesArePaintedInBands)
     // A 7,000-point page at 3x is 21,000 pixels; 12,000 points are 36,000 pixels,
     // beyond QPainter's 32,767-pixel coordinate limit.
     for (double height : {7000.0, 12000.0}) {
-        const View page = vstack(0, {color(QColor(255, 0, 0)).frame(100, height - 100),
-                                     color(QColor(0, 0, 255)).frame(100, 100)});
+        const View page =
+            vstack(0, {color(QColor(255, 0, 0)).frame(100, height - 100), color(QColor(0, 0, 255)).frame(100, 100)});
         const QImage image = renderView(page, Proposal::of(100, height), 3, Environment(), Qt::white);
         ASSERT_EQ(image.height(), int(height * 3));
         EXPECT_EQ(image.pixelColor(150, 30), QColor(255, 0, 0)) << height;
@@ -154,8 +177,8 @@ TEST(Render, FullLengthRenderTakesTheContentHeight)
 {
     // Unspecified height: the page is as tall as its content.
     const View page = vstack(0, {color(Qt::red).frame(std::nullopt, 300), color(Qt::blue).frame(std::nullopt, 200)});
-    const QImage image = renderView(page, Proposal{ProposedLength::definite(440), ProposedLength::unspecified()}, 2,
-                                    Environment(), Qt::white);
+    const QImage image =
+        renderView(page, Proposal{ProposedLength::definite(440), ProposedLength::unspecified()}, 2, Environment(), Qt::white);
     EXPECT_EQ(image.size(), QSize(880, 1000));
 }
 
@@ -171,25 +194,35 @@ TEST(Render, EquivalentTreesRenderTheSame)
 
 TEST(Render, ShapesEffectsAndClipping)
 {
-    struct Case
-    {
+    struct Case {
         const char *what;
         View view;
         QPointF point;
         QColor expected;
     };
     const std::vector<Case> cases = {
-        {"clipped child stays inside", color(Qt::red).frame(100, 100).frame(50, 50).clipped().frame(100, 100), {10, 10}, Qt::white},
+        {"clipped child stays inside",
+         color(Qt::red).frame(100, 100).frame(50, 50).clipped().frame(100, 100),
+         {10, 10},
+         Qt::white},
         {"unclipped child overflows", color(Qt::red).frame(100, 100).frame(50, 50).frame(100, 100), {10, 10}, Qt::red},
         {"circle clip cuts the corner", color(Qt::red).frame(100, 100).clipShape(Shape::circle()), {5, 5}, Qt::white},
-        {"group opacity blends once", zstack({color(Qt::black), color(Qt::black).padding(10)}).frame(100, 100).opacity(0.5),
-         {50, 50}, QColor(128, 128, 128)},
-        {"centred stroke reaches outside the shape", stroke(Shape::rectangle(), Qt::red, 10).frame(80, 80).frame(100, 100),
-         {8, 50}, Qt::red},
-        {"alpha mask keeps pixels under the mask", color(Qt::red).frame(100, 100).mask(color(Qt::black).frame(50, 100), Alignment::leading()),
-         {75, 50}, Qt::white},
-        {"shadow darkens below", color(Qt::white).frame(60, 60).shadow(QColor(0, 0, 0), 4, 0, 10).frame(100, 100),
-         {50, 90}, QColor(128, 128, 128)}, // the blurred edge: half way
+        {"group opacity blends once",
+         zstack({color(Qt::black), color(Qt::black).padding(10)}).frame(100, 100).opacity(0.5),
+         {50, 50},
+         QColor(128, 128, 128)},
+        {"centred stroke reaches outside the shape",
+         stroke(Shape::rectangle(), Qt::red, 10).frame(80, 80).frame(100, 100),
+         {8, 50},
+         Qt::red},
+        {"alpha mask keeps pixels under the mask",
+         color(Qt::red).frame(100, 100).mask(color(Qt::black).frame(50, 100), Alignment::leading()),
+         {75, 50},
+         Qt::white},
+        {"shadow darkens below",
+         color(Qt::white).frame(60, 60).shadow(QColor(0, 0, 0), 4, 0, 10).frame(100, 100),
+         {50, 90},
+         QColor(128, 128, 128)}, // the blurred edge: half way
         {"rotation turns pixels", color(Qt::red).frame(100, 20).rotation(90).frame(100, 100), {50, 10}, Qt::red},
     };
     for (const Case &c : cases) {

@@ -1,7 +1,7 @@
+#include "kit/input/ScrollIndicator.h"
 #include "kit/Host.h"
 #include "kit/Render.h"
 #include "kit/View.h"
-#include "kit/input/ScrollIndicator.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +52,8 @@ TEST(ScrollIndicator, DrawnOnlyWhenAskedAndWhenTheContentScrolls)
     const auto draw = [](bool asked, double contentHeight) {
         kit::ScrollOptions options;
         options.showsIndicators = asked;
-        kit::Host host([=] {
-            return kit::scrollView(Axis::Vertical, kit::color(QColor(Qt::white)).frame(100, contentHeight), options);
-        });
+        kit::Host host(
+            [=] { return kit::scrollView(Axis::Vertical, kit::color(QColor(Qt::white)).frame(100, contentHeight), options); });
         host.layout(QSizeF(100, 100));
         return kit::renderHost(host, 1, Qt::white);
     };

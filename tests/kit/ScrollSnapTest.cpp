@@ -1,5 +1,5 @@
-#include "kit/Host.h"
 #include "kit/input/ScrollSnap.h"
+#include "kit/Host.h"
 #include "kit/Render.h"
 #include "kit/View.h"
 
@@ -86,7 +86,8 @@ TEST(Scroll, ViewAlignedScrollerRestsOnItemsAndFollowsItsBoundPosition)
     Host host([&] {
         std::vector<View> items;
         for (int i = 0; i < 4; ++i)
-            items.push_back(color(i == 0 ? Qt::blue : Qt::red).frame(100, 50).id(QString::number(i)).tag(QStringLiteral("item%1").arg(i)));
+            items.push_back(
+                color(i == 0 ? Qt::blue : Qt::red).frame(100, 50).id(QString::number(i)).tag(QStringLiteral("item%1").arg(i)));
         ScrollOptions options;
         options.viewAligned = true;
         options.contentMargin = 20;

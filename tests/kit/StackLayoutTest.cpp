@@ -1,5 +1,5 @@
-#include "kit/layout/FrameLayout.h"
 #include "kit/layout/StackLayout.h"
+#include "kit/layout/FrameLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,10 @@ StackChild flexible(double min, double max, double priority = 0)
     c.lengthFor = [min, max](double offer) { return std::clamp(offer, min, max); };
     return c;
 }
-StackChild rigid(double length, double priority = 0) { return flexible(length, length, priority); }
+StackChild rigid(double length, double priority = 0)
+{
+    return flexible(length, length, priority);
+}
 StackChild spacer(double min)
 {
     StackChild c = flexible(min, infinity);
@@ -25,8 +28,7 @@ StackChild spacer(double min)
     return c;
 }
 
-struct DistributeCase
-{
+struct DistributeCase {
     const char *name;
     std::vector<StackChild> children;
     double total;
@@ -40,10 +42,17 @@ TEST(StackLayout, DistributesFromLeastToMostFlexible)
 {
     const std::vector<DistributeCase> cases = {
         // Five equal tab items share a 351-point bar: 70.2 each.
-        {"five tab items", {flexible(0, infinity), flexible(0, infinity), flexible(0, infinity), flexible(0, infinity),
-                            flexible(0, infinity)}, 351, 0, {70.2, 70.2, 70.2, 70.2, 70.2}},
+        {"five tab items",
+         {flexible(0, infinity), flexible(0, infinity), flexible(0, infinity), flexible(0, infinity), flexible(0, infinity)},
+         351,
+         0,
+         {70.2, 70.2, 70.2, 70.2, 70.2}},
         // Spacings come off first: 300 - 2 x 10 = 280 for three children.
-        {"spacing first", {flexible(0, infinity), flexible(0, infinity), flexible(0, infinity)}, 300, 10, {280.0 / 3, 280.0 / 3, 280.0 / 3}},
+        {"spacing first",
+         {flexible(0, infinity), flexible(0, infinity), flexible(0, infinity)},
+         300,
+         10,
+         {280.0 / 3, 280.0 / 3, 280.0 / 3}},
         // The rigid child is sized first; the rest goes to the flexible one.
         {"rigid then flexible", {flexible(0, infinity), rigid(100)}, 300, 0, {200, 100}},
         // A child that cannot use its share leaves it to the others.
@@ -58,7 +67,8 @@ TEST(StackLayout, DistributesFromLeastToMostFlexible)
         {"empty", {}, 100, 0, {}},
     };
     for (const DistributeCase &c : cases) {
-        const std::vector<double> got = distributeStack(c.children, c.total, c.spacing * (c.children.empty() ? 0 : double(c.children.size() - 1)));
+        const std::vector<double> got =
+            distributeStack(c.children, c.total, c.spacing * (c.children.empty() ? 0 : double(c.children.size() - 1)));
         ASSERT_EQ(got.size(), c.expected.size()) << c.name;
         for (size_t i = 0; i < got.size(); ++i)
             EXPECT_NEAR(got[i], c.expected[i], 1e-9) << c.name << " child " << i;
@@ -67,8 +77,7 @@ TEST(StackLayout, DistributesFromLeastToMostFlexible)
 
 TEST(StackLayout, AlignsAcrossByGuides)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         std::vector<double> lengths, guides, starts;
         double length;
@@ -92,8 +101,7 @@ TEST(StackLayout, AlignsAcrossByGuides)
 
 TEST(FrameLayout, FlexibleFrameClampsProposalAndAnswer)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         FlexLimits limits;
         ProposedLength proposed;

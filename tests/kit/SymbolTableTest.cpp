@@ -1,8 +1,8 @@
+#include "kit/text/SymbolTable.h"
 #include "kit/Host.h"
 #include "kit/Render.h"
-#include "kit/text/FontCache.h"
-#include "kit/text/SymbolTable.h"
 #include "kit/View.h"
+#include "kit/text/FontCache.h"
 
 #include "resources/Resources.h"
 
@@ -17,21 +17,88 @@ namespace {
 
 // Every symbol name the pages, widgets and menus draw.
 const char *const kUsedNames[] = {
-    "app.badge.checkmark", "appletv", "applewatch", "arcade.stick", "arcade.stick.console.fill",
-    "arrow.uturn.down.circle.fill", "bag", "battery.100", "cellularbars", "chart.bar", "checkmark.circle",
-    "checkmark.circle.fill", "checkmark.seal", "chevron.down", "chevron.left", "chevron.right",
-    "chevron.up.chevron.down", "circle.dotted", "circle.lefthalf.filled", "clock", "creditcard",
-    "doc.text.image.fill", "ellipsis.circle", "exclamationmark.triangle", "exclamationmark.triangle.fill", "eye",
-    "gamecontroller", "gamecontroller.fill", "gearshape", "globe", "hammer", "hand.raised.fill", "heart",
-    "heart.circle.fill", "heart.fill", "hourglass", "info.circle", "ipad", "iphone", "laurel.leading",
-    "laurel.trailing", "location", "macbook", "magnifyingglass", "moon", "number", "paintbrush.pointed",
-    "paperplane", "pause.fill", "person.3.fill", "person.badge.shield.checkmark", "person.crop.circle",
-    "person.crop.circle.badge.plus", "person.crop.circle.badge.xmark", "person.crop.circle.fill",
-    "person.crop.square", "person.text.rectangle", "photo.on.rectangle", "play.fill", "questionmark.circle", "rectangle",
-    "rectangle.split.2x1", "rectangle.split.3x1", "rectangle.split.3x1.fill", "rotate.left", "safari",
-    "sidebar.trailing", "square.and.arrow.down", "square.and.arrow.up", "square.and.pencil", "square.grid.2x2",
-    "square.stack.3d.up.fill", "star", "star.fill", "star.leadinghalf.filled", "sun.max", "tvos", "visionpro",
-    "wifi", "xmark", "xmark.circle", "xmark.circle.fill",
+    "app.badge.checkmark",
+    "appletv",
+    "applewatch",
+    "arcade.stick",
+    "arcade.stick.console.fill",
+    "arrow.uturn.down.circle.fill",
+    "bag",
+    "battery.100",
+    "cellularbars",
+    "chart.bar",
+    "checkmark.circle",
+    "checkmark.circle.fill",
+    "checkmark.seal",
+    "chevron.down",
+    "chevron.left",
+    "chevron.right",
+    "chevron.up.chevron.down",
+    "circle.dotted",
+    "circle.lefthalf.filled",
+    "clock",
+    "creditcard",
+    "doc.text.image.fill",
+    "ellipsis.circle",
+    "exclamationmark.triangle",
+    "exclamationmark.triangle.fill",
+    "eye",
+    "gamecontroller",
+    "gamecontroller.fill",
+    "gearshape",
+    "globe",
+    "hammer",
+    "hand.raised.fill",
+    "heart",
+    "heart.circle.fill",
+    "heart.fill",
+    "hourglass",
+    "info.circle",
+    "ipad",
+    "iphone",
+    "laurel.leading",
+    "laurel.trailing",
+    "location",
+    "macbook",
+    "magnifyingglass",
+    "moon",
+    "number",
+    "paintbrush.pointed",
+    "paperplane",
+    "pause.fill",
+    "person.3.fill",
+    "person.badge.shield.checkmark",
+    "person.crop.circle",
+    "person.crop.circle.badge.plus",
+    "person.crop.circle.badge.xmark",
+    "person.crop.circle.fill",
+    "person.crop.square",
+    "person.text.rectangle",
+    "photo.on.rectangle",
+    "play.fill",
+    "questionmark.circle",
+    "rectangle",
+    "rectangle.split.2x1",
+    "rectangle.split.3x1",
+    "rectangle.split.3x1.fill",
+    "rotate.left",
+    "safari",
+    "sidebar.trailing",
+    "square.and.arrow.down",
+    "square.and.arrow.up",
+    "square.and.pencil",
+    "square.grid.2x2",
+    "square.stack.3d.up.fill",
+    "star",
+    "star.fill",
+    "star.leadinghalf.filled",
+    "sun.max",
+    "tvos",
+    "visionpro",
+    "wifi",
+    "xmark",
+    "xmark.circle",
+    "xmark.circle.fill",
 };
 
 // Ink pixels (alpha above a quarter) of an image.
@@ -86,9 +153,10 @@ TEST(SymbolTable, KnownAndUnknownSymbolsBothDrawInk)
         EXPECT_GT(ink(image), 20) << name;
     }
     // A gradient fill reaches the glyph: the top and bottom of a star differ in colour.
-    const View star = symbol(QStringLiteral("star.fill"))
-                          .font(Font::system(40))
-                          .foreground(Fill::linear({{0, QColor(255, 0, 0)}, {1, QColor(0, 0, 255)}}, UnitPoint::top(), UnitPoint::bottom()));
+    const View star =
+        symbol(QStringLiteral("star.fill"))
+            .font(Font::system(40))
+            .foreground(Fill::linear({{0, QColor(255, 0, 0)}, {1, QColor(0, 0, 255)}}, UnitPoint::top(), UnitPoint::bottom()));
     const QImage image = renderView(star, Proposal::unspecified(), 1, Environment(), Qt::transparent);
     // Red minus blue of the first and the last row with ink.
     std::vector<int> balance;

@@ -31,8 +31,7 @@ TextParams params(std::optional<int> lineLimit = std::nullopt)
 
 TEST(TextLayout, BreaksTruncatesAndShrinks)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         QString text;
         TextParams params;
@@ -58,8 +57,22 @@ TEST(TextLayout, BreaksTruncatesAndShrinks)
         {"line feeds always break", "one\ntwo", params(), none, none, {"one", "two"}, {15, 20}, false},
         {"a long word breaks between characters", "abcdefghij", params(), w(30), none, {"abcdef", "ghij"}, {30, 20}, false},
         // Two lines allowed: the second is cut between characters where "…" still fits.
-        {"line limit ends with an ellipsis", "one two three four", params(2), w(40), none, {"one two", "three f…"}, {40, 20}, true},
-        {"fewer lines when offered less height", "one two three four", params(), w(40), w(25), {"one two", "three f…"}, {40, 20}, true},
+        {"line limit ends with an ellipsis",
+         "one two three four",
+         params(2),
+         w(40),
+         none,
+         {"one two", "three f…"},
+         {40, 20},
+         true},
+        {"fewer lines when offered less height",
+         "one two three four",
+         params(),
+         w(40),
+         w(25),
+         {"one two", "three f…"},
+         {40, 20},
+         true},
         {"no blank before the ellipsis", "one two three four", params(2), w(35), none, {"one two", "three…"}, {35, 20}, true},
         {"at least one line in no height", "one two three four", params(), w(40), w(3), {"one two…"}, {40, 10}, true},
         {"line spacing between lines only", "one two three", spaced, w(40), none, {"one two", "three"}, {35, 23}, false},
@@ -82,8 +95,7 @@ TEST(TextLayout, BreaksTruncatesAndShrinks)
 // between its characters as fitting, and broke the word at full size.
 TEST(TextLayout, ShrinksRatherThanBreakingAWord)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         QString text;
         double minimumScale;
@@ -133,9 +145,9 @@ TEST(TextLayout, InterBreaksTheSameWayAtEveryScale)
 {
     ASSERT_TRUE(Resources::registerFonts());
     const TextEngine &inter = interTextEngine();
-    const QString paragraph = QStringLiteral(
-        "Vitrolan zeigt die Produktseite einer App so, wie der Store sie zeigt: mit Titel, Untertitel, "
-        "Bildschirmfotos, Bewertungen und allen Angaben zum Datenschutz.");
+    const QString paragraph =
+        QStringLiteral("Vitrolan zeigt die Produktseite einer App so, wie der Store sie zeigt: mit Titel, Untertitel, "
+                       "Bildschirmfotos, Bewertungen und allen Angaben zum Datenschutz.");
     TextParams p;
     p.font = Font::system(15);
     p.lineSpacing = 0.15 * 15;

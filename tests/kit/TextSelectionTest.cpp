@@ -1,7 +1,7 @@
 #include "KitFixture.h"
 
-#include "kitwidgets/KitWidget.h"
 #include "kit/text/TextSelection.h"
+#include "kitwidgets/KitWidget.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,8 +23,8 @@ SelectableText laidOut(const QString &s, double width, double lineSpacing = 0, H
     params.font = Font::system(10);
     params.lineSpacing = lineSpacing;
     params.alignment = alignment;
-    const TextLayoutResult layout = layoutText(KitFixture::fixedEngine(), runs, params, ProposedLength::unspecified(),
-                                               ProposedLength::unspecified());
+    const TextLayoutResult layout =
+        layoutText(KitFixture::fixedEngine(), runs, params, ProposedLength::unspecified(), ProposedLength::unspecified());
     return selectableText(KitFixture::fixedEngine(), runs, params, layout, width);
 }
 
@@ -45,7 +45,10 @@ QImage paint(Host &host)
     return image;
 }
 
-bool tinted(QColor c) { return c.blue() > c.red() + 20; }
+bool tinted(QColor c)
+{
+    return c.blue() > c.red() + 20;
+}
 
 } // namespace
 
@@ -98,12 +101,8 @@ TEST(TextSelection, WordAtPointIsTheWordUnderIt)
         QPointF point;
         std::pair<int, int> word;
     } cases[] = {
-        {"first half of a", {3, 5}, {0, 2}},
-        {"second half of b", {9, 5}, {0, 2}},
-        {"the space", {12, 5}, {2, 3}},
-        {"past the line's end", {90, 5}, {3, 5}},
-        {"before the line", {-5, 5}, {0, 2}},
-        {"second line", {17, 15}, {9, 11}},
+        {"first half of a", {3, 5}, {0, 2}},      {"second half of b", {9, 5}, {0, 2}}, {"the space", {12, 5}, {2, 3}},
+        {"past the line's end", {90, 5}, {3, 5}}, {"before the line", {-5, 5}, {0, 2}}, {"second line", {17, 15}, {9, 11}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(wordAt(t, c.point), c.word) << c.name;
@@ -141,9 +140,7 @@ TEST(TextSelection, DragInHostSelectsAndTapsStillWork)
     Host host([&] {
         return vstack(HAlign::Leading, 0,
                       {when(showText, text(content).textSelection(true).tag(QStringLiteral("selectable"))),
-                       text(QStringLiteral("plain"))
-                           .tag(QStringLiteral("plain"))
-                           .onDrag([&](DragPhase, QPointF) { ++drags; }),
+                       text(QStringLiteral("plain")).tag(QStringLiteral("plain")).onDrag([&](DragPhase, QPointF) { ++drags; }),
                        color(Qt::red).frame(20, 20).tag(QStringLiteral("button")).onTap([&] { ++taps; })})
             .font(Font::system(10));
     });
@@ -265,8 +262,7 @@ TEST(TextSelection, PointsAreReadInTheTextsOwnPlaceUnderMovesAndTurns)
 {
     // "hello world" (5 pt per character) moved by an offset, turned upside
     // down, or scrolled: a drag over its pixels selects the characters drawn there.
-    struct Case
-    {
+    struct Case {
         const char *name;
         std::function<View(View)> around;
         QPointF from, to; // root coordinates of the drag
@@ -277,9 +273,15 @@ TEST(TextSelection, PointsAreReadInTheTextsOwnPlaceUnderMovesAndTurns)
         {"offset", [](View v) { return v.offset(30, 20); }, {33, 25}, {63, 25}, 0, QStringLiteral("ello w")},
         // Half a turn about the text's centre (27.5, 5): x runs from 55 down to 0.
         {"half turn", [](View v) { return v.rotation(180); }, {52, 5}, {22, 5}, 0, QStringLiteral("ello w")},
-        {"scrolled", [](View v) { return scrollView(Axis::Vertical, vstack(0, {color(Qt::white).frame(55, 40), v})).frame(55, 30); },
+        {"scrolled",
+         [](View v) {
+             return scrollView(Axis::Vertical, vstack(0, {color(Qt::white).frame(55, 40), v})).frame(55, 30);
+         },
          // Scrolled to its end (20): the text, at 40 in the content, shows at 20.
-         {3, 25}, {33, 25}, 20, QStringLiteral("ello w")},
+         {3, 25},
+         {33, 25},
+         20,
+         QStringLiteral("ello w")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,8 +3,8 @@
 #include "kit/Dump.h"
 #include "kit/Render.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 using namespace kit;

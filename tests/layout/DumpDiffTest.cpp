@@ -9,12 +9,15 @@ TEST(DumpDiff, NamesTheFirstDifferingLineWithBothVersions)
     const struct {
         const char *name;
         QString expected, actual;
-        QStringList shown; // lines the message must hold
+        QStringList shown;  // lines the message must hold
         QStringList hidden; // lines it must not
     } cases[] = {
         {"same", "a\nb\n", "a\nb\n", {}, {}},
-        {"changed line", "a\nb\nc\nd\ne\nf\n", "a\nb\nc\nd\nX\nf\n",
-         {"line 5", "   b", "   c", "   d", "-  e", "+  X"}, {"   a"}},
+        {"changed line",
+         "a\nb\nc\nd\ne\nf\n",
+         "a\nb\nc\nd\nX\nf\n",
+         {"line 5", "   b", "   c", "   d", "-  e", "+  X"},
+         {"   a"}},
         {"dump grew", "a\n", "a\nb\n", {"line 2", "+  b"}, {}},
         {"dump shrank", "a\nb\n", "a\n", {"line 2", "-  b"}, {}},
         {"changed first line", "a\nb\n", "z\nb\n", {"line 1", "-  a", "+  z"}, {}},

@@ -54,18 +54,17 @@ const DemoPageCase longTexts{"1663500008", "de", "de-DE"};
 const DemoPageCase macApp{"1663500002", "de", "de-DE"};
 
 const std::vector<DumpCase> kCases = {
-    {"iphone440_large", "iPhone 440 pt, text size large, demo app in German", demoGerman, Screen::phone440,
-     IOSTextSize::large, std::nullopt},
+    {"iphone440_large", "iPhone 440 pt, text size large, demo app in German", demoGerman, Screen::phone440, IOSTextSize::large,
+     std::nullopt},
     {"iphone375_xxxLarge", "iPhone 375 pt, text size xxxLarge, long-text app in German", longTexts, Screen::phone375,
      IOSTextSize::xxxLarge, std::nullopt},
-    {"duo_open", "Duo unfolded, text size large, demo app in English", demoEnglish, Screen::duoOpen,
-     IOSTextSize::large, std::nullopt},
+    {"duo_open", "Duo unfolded, text size large, demo app in English", demoEnglish, Screen::duoOpen, IOSTextSize::large,
+     std::nullopt},
     {"ipad1032", "iPad 1032 pt, text size large, demo app in German", demoGerman, Screen::pad1032, IOSTextSize::large,
      std::nullopt},
-    {"mac_window", "Mac store window, full length, Mac app in German", macApp, Screen::mac, IOSTextSize::large,
-     std::nullopt},
-    {"subpage_versionHistory", "version history on the iPhone 440 pt, demo app in German", demoGerman,
-     Screen::phone440, IOSTextSize::large, Subpage::versionHistory},
+    {"mac_window", "Mac store window, full length, Mac app in German", macApp, Screen::mac, IOSTextSize::large, std::nullopt},
+    {"subpage_versionHistory", "version history on the iPhone 440 pt, demo app in German", demoGerman, Screen::phone440,
+     IOSTextSize::large, Subpage::versionHistory},
     {"subpage_privacy", "privacy details on the iPhone 440 pt, demo app in German", demoGerman, Screen::phone440,
      IOSTextSize::large, Subpage::privacy},
     {"subpage_reviews", "ratings and reviews (none loaded) on the iPhone 440 pt, demo app in German", demoGerman,
@@ -88,11 +87,16 @@ std::optional<DeviceConfiguration> ofWidth(DeviceFamily family, double width)
 std::optional<DeviceConfiguration> configuration(Screen screen)
 {
     switch (screen) {
-    case Screen::phone440: return ofWidth(DeviceFamily::iPhone, 440);
-    case Screen::phone375: return ofWidth(DeviceFamily::iPhone, 375);
-    case Screen::duoOpen: return DeviceConfiguration{DeviceCatalog::duoModel(), DeviceOrientation::portrait, true};
-    case Screen::pad1032: return ofWidth(DeviceFamily::iPad, 1032);
-    case Screen::mac: return DeviceConfiguration{DeviceCatalog::macModel(), DeviceOrientation::portrait, false};
+    case Screen::phone440:
+        return ofWidth(DeviceFamily::iPhone, 440);
+    case Screen::phone375:
+        return ofWidth(DeviceFamily::iPhone, 375);
+    case Screen::duoOpen:
+        return DeviceConfiguration{DeviceCatalog::duoModel(), DeviceOrientation::portrait, true};
+    case Screen::pad1032:
+        return ofWidth(DeviceFamily::iPad, 1032);
+    case Screen::mac:
+        return DeviceConfiguration{DeviceCatalog::macModel(), DeviceOrientation::portrait, false};
     }
     return std::nullopt;
 }
@@ -122,8 +126,7 @@ bool updating()
     return !qEnvironmentVariableIsEmpty("VITROLAN_UPDATE_LAYOUT_DUMPS");
 }
 
-class LayoutDumpTest : public ::testing::TestWithParam<DumpCase>
-{
+class LayoutDumpTest : public ::testing::TestWithParam<DumpCase> {
 protected:
     static void SetUpTestSuite()
     {
@@ -167,16 +170,15 @@ TEST_P(LayoutDumpTest, MatchesTheReviewedDump)
     if (difference.isEmpty())
         return;
     // The whole new dump beside the reviewed one, for a full diff.
-    const QString actualPath = QDir::temp().filePath(QStringLiteral("vitrolan-layout-") + QLatin1String(c.name)
-                                                     + QStringLiteral(".txt"));
+    const QString actualPath =
+        QDir::temp().filePath(QStringLiteral("vitrolan-layout-") + QLatin1String(c.name) + QStringLiteral(".txt"));
     QSaveFile actual(actualPath);
     if (actual.open(QIODevice::WriteOnly)) {
         actual.write(dump.toUtf8());
         actual.commit();
     }
-    ADD_FAILURE() << "the layout differs from the reviewed dump " << path.toStdString() << ", "
-                  << difference.toStdString() << "whole diff: diff -u " << path.toStdString() << ' '
-                  << actualPath.toStdString()
+    ADD_FAILURE() << "the layout differs from the reviewed dump " << path.toStdString() << ", " << difference.toStdString()
+                  << "whole diff: diff -u " << path.toStdString() << ' ' << actualPath.toStdString()
                   << "\nif the change is meant: scripts/update-layout-dumps.sh, then review the diff of the dumps";
 }
 

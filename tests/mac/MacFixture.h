@@ -1,24 +1,24 @@
 #pragma once
 
+#include "Laid.h"
+#include "TestArtwork.h"
 #include "catalog/Product.h"
 #include "devices/DeviceCatalog.h"
 #include "devices/MediaChoice.h"
 #include "kit/Dump.h"
 #include "kit/Host.h"
-#include "Laid.h"
-#include "TestArtwork.h"
-#include "kit/text/TextNode.h"
 #include "kit/text/TextEngine.h"
+#include "kit/text/TextNode.h"
 #include "mac/MacInfoRow.h"
 #include "mac/MacInformationSection.h"
 #include "mac/MacPageContent.h"
 #include "mac/MacStorePage.h"
 
 #include <QList>
-#include <ostream>
 #include <QRectF>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 // Builders for the Mac page tests: the store's 1280 × 800 Mac window, small
 // Mac products, and hosts that lay a view out in the window or at its full

@@ -45,13 +45,11 @@ TEST(MacGallery, StepsStayWithinTheItems)
     const struct {
         int current, delta, count, result;
     } steps[] = {
-        {0, -1, 3, 0}, {0, +1, 3, 1}, {2, +1, 3, 2}, {1, -1, 3, 0},
-        {0, +1, 1, 0}, {0, -1, 1, 0}, // one item: both ways stay
-        {0, +1, 0, 0}, {4, -1, 0, 4}, // no items: nothing moves
+        {0, -1, 3, 0}, {0, +1, 3, 1}, {2, +1, 3, 2}, {1, -1, 3, 0}, {0, +1, 1, 0}, {0, -1, 1, 0}, // one item: both ways stay
+        {0, +1, 0, 0}, {4, -1, 0, 4},                                                             // no items: nothing moves
     };
     for (const auto &s : steps)
-        EXPECT_EQ(MacGallery::stepped(s.current, s.delta, s.count), s.result)
-            << s.current << " " << s.delta << " of " << s.count;
+        EXPECT_EQ(MacGallery::stepped(s.current, s.delta, s.count), s.result) << s.current << " " << s.delta << " of " << s.count;
 
     // The index is clamped at every drawing; no items means no index at all.
     EXPECT_EQ(MacGallery::clamped(7, 3), 2);

@@ -39,8 +39,7 @@ std::unique_ptr<kit::Host> layOutMac(const Product &product, const DeviceConfigu
     return PageInvariants::layOutStill([page] { return page.view(); }, page.metrics().screen().width(), size);
 }
 
-class MacInvariantsTest : public ::testing::TestWithParam<DemoPageCase>
-{
+class MacInvariantsTest : public ::testing::TestWithParam<DemoPageCase> {
 protected:
     std::vector<Layout> everywhere() const
     {

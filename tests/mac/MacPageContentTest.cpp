@@ -13,9 +13,9 @@
 #include "mac/MacScope.h"
 #include "mac/MacScreenshotStrip.h"
 
-#include <gtest/gtest.h>
 #include <QHash>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <limits>
 
 using namespace MacFixture;
@@ -50,8 +50,8 @@ Product fullProduct()
 
 TEST(MacPageContent, ColumnOrderAndTopPaddings)
 {
-    const QList<Item> always{Item::header,      Item::separator,   Item::infoRow,   Item::screenshots,
-                             Item::deviceRow,   Item::description, Item::ratings,   Item::privacy,
+    const QList<Item> always{Item::header,        Item::separator,   Item::infoRow,     Item::screenshots,
+                             Item::deviceRow,     Item::description, Item::ratings,     Item::privacy,
                              Item::accessibility, Item::information, Item::closingSpace};
     EXPECT_EQ(MacPageContent::items(dataOf(macProduct())), always);
 
@@ -61,9 +61,9 @@ TEST(MacPageContent, ColumnOrderAndTopPaddings)
     RelatedItem other;
     other.id = QStringLiteral("7");
     every.relationships.insert(QStringLiteral("developer-other-apps"), CatalogResponse::Relationship{QList<RelatedItem>{other}});
-    const QList<Item> all{Item::header,      Item::separator, Item::infoRow,      Item::screenshots, Item::deviceRow,
-                          Item::description, Item::ratings,   Item::whatsNew,     Item::privacy,     Item::accessibility,
-                          Item::information, Item::supports,  Item::moreBy,       Item::closingSpace};
+    const QList<Item> all{Item::header,      Item::separator, Item::infoRow,  Item::screenshots, Item::deviceRow,
+                          Item::description, Item::ratings,   Item::whatsNew, Item::privacy,     Item::accessibility,
+                          Item::information, Item::supports,  Item::moreBy,   Item::closingSpace};
     EXPECT_EQ(MacPageContent::items(dataOf(every)), all);
     // An empty version history shows no What's New.
     osx(every).versionHistory = QList<VersionInfo>{};
@@ -72,9 +72,8 @@ TEST(MacPageContent, ColumnOrderAndTopPaddings)
     const struct {
         Item item;
         double top;
-    } paddings[] = {{Item::header, 0},     {Item::separator, 16},  {Item::infoRow, 14},
-                    {Item::screenshots, 48}, {Item::deviceRow, 26}, {Item::description, 44},
-                    {Item::ratings, 0},    {Item::moreBy, 0}};
+    } paddings[] = {{Item::header, 0},     {Item::separator, 16},   {Item::infoRow, 14}, {Item::screenshots, 48},
+                    {Item::deviceRow, 26}, {Item::description, 44}, {Item::ratings, 0},  {Item::moreBy, 0}};
     for (const auto &c : paddings)
         EXPECT_EQ(MacPageContent::topPadding(c.item), c.top) << int(c.item);
 
@@ -225,8 +224,9 @@ TEST(MacPageContent, DescriptionAndSideLinksOpenOnlyWebAddresses)
     bool called = false;
     Laid link = layOut(
         [&] {
-            return MacScope::openingLink(kit::text(QStringLiteral("x")).tag(QStringLiteral("link")),
-                                         [&](const QUrl &) { called = true; }, QUrl(QStringLiteral("javascript:alert(1)")));
+            return MacScope::openingLink(
+                kit::text(QStringLiteral("x")).tag(QStringLiteral("link")), [&](const QUrl &) { called = true; },
+                QUrl(QStringLiteral("javascript:alert(1)")));
         },
         true);
     link.tap("link");
@@ -332,8 +332,7 @@ TEST(MacPageContent, InformationItems)
     using InfoItem = MacInformationSection::InfoItem;
     // Nothing optional: compatibility alone, without detail lines.
     Product bare = macProduct();
-    EXPECT_EQ(MacInformationSection::infoItems(dataOf(bare)),
-              (QList<InfoItem>{{"Compatibility", "Works on Mac", std::nullopt}}));
+    EXPECT_EQ(MacInformationSection::infoItems(dataOf(bare)), (QList<InfoItem>{{"Compatibility", "Works on Mac", std::nullopt}}));
     bare.attributes.requirementsByDeviceFamily =
         QMap<QString, DeviceRequirement>{{QStringLiteral("mac"), DeviceRequirement{QStringLiteral("mac"), std::nullopt}}};
     EXPECT_EQ(MacInformationSection::infoItems(dataOf(bare)).first().detail, std::nullopt) << "no requirement text, no lines";
@@ -346,9 +345,12 @@ TEST(MacPageContent, InformationItems)
         {"trader alone", SellerInfo{std::nullopt, std::nullopt, std::nullopt, std::nullopt, true, std::nullopt},
          QStringList{"This developer has identified itself as a trader for this app and confirmed that its products or "
                      "services comply with European Union law."}},
-        {"address and email", SellerInfo{QStringLiteral("N"), QStringLiteral("Kiel"), QStringLiteral("a@b.c"), std::nullopt, false, QStringLiteral("1")},
+        {"address and email",
+         SellerInfo{QStringLiteral("N"), QStringLiteral("Kiel"), QStringLiteral("a@b.c"), std::nullopt, false,
+                    QStringLiteral("1")},
          QStringList{"Kiel", "a@b.c"}},
-        {"nothing to show", SellerInfo{QStringLiteral("N"), std::nullopt, std::nullopt, std::nullopt, std::nullopt, QStringLiteral("1")},
+        {"nothing to show",
+         SellerInfo{QStringLiteral("N"), std::nullopt, std::nullopt, std::nullopt, std::nullopt, QStringLiteral("1")},
          std::nullopt},
     };
     for (const auto &c : providers) {

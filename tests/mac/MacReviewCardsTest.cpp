@@ -74,8 +74,12 @@ TEST(MacReviewCards, KeyAndFirstDistinctReviews)
         QStringList in, out;
     } cases[] = {
         {"fewer than eight", {"a", "b"}, {"a", "b"}},
-        {"twenty: the first eight", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}, {"1", "2", "3", "4", "5", "6", "7", "8"}},
-        {"a repeat is shown once, the next fills in", {"1", "2", "2", "3", "4", "5", "6", "7", "1", "8", "9"}, {"1", "2", "3", "4", "5", "6", "7", "8"}},
+        {"twenty: the first eight",
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
+         {"1", "2", "3", "4", "5", "6", "7", "8"}},
+        {"a repeat is shown once, the next fills in",
+         {"1", "2", "2", "3", "4", "5", "6", "7", "1", "8", "9"},
+         {"1", "2", "3", "4", "5", "6", "7", "8"}},
         {"none", {}, {}},
     };
     for (const auto &c : cases)
@@ -208,8 +212,9 @@ TEST(MacReviewCards, WindowLoadsItsCardsAndDropsAnswersOfAnOldKey)
         FixtureServer::Reply reply;
         if (request.path.contains(QStringLiteral("/catalog/us/")))
             // Twenty reviews, one of them twice.
-            reply = FixtureServer::Reply::json(reviewsAnswer({"u1", "u2", "u2", "u3", "u4", "u5", "u6", "u7", "u8", "u9",
-                                                              "u10", "u11", "u12", "u13", "u14", "u15", "u16", "u17", "u18", "u19"}));
+            reply =
+                FixtureServer::Reply::json(reviewsAnswer({"u1",  "u2",  "u2",  "u3",  "u4",  "u5",  "u6",  "u7",  "u8",  "u9",
+                                                          "u10", "u11", "u12", "u13", "u14", "u15", "u16", "u17", "u18", "u19"}));
         else
             reply = FixtureServer::Reply::json(reviewsAnswer({"g1", "g2"}));
         reply.hold = true;
@@ -241,7 +246,8 @@ TEST(MacReviewCards, WindowLoadsItsCardsAndDropsAnswersOfAnOldKey)
     laid.host->onInvalidate = [&] { redrawn = true; };
     // Another request's round trip is the event to wait for: the held answer
     // was written before it and reaches the client first.
-    server.setHandler([](const FixtureServer::Request &) { return std::optional(FixtureServer::Reply::json(reviewsAnswer({}))); });
+    server.setHandler(
+        [](const FixtureServer::Request &) { return std::optional(FixtureServer::Reply::json(reviewsAnswer({}))); });
     ASSERT_TRUE(awaitTask(StoreAPI::reviews(QStringLiteral("1"), QStringLiteral("de"), std::nullopt, 0)).has_value());
     laid.relayout();
     EXPECT_FALSE(redrawn);
@@ -252,8 +258,8 @@ TEST(MacReviewCards, WindowLoadsItsCardsAndDropsAnswersOfAnOldKey)
     // eight cards, the repeated review once.
     shown = ratedIn(QStringLiteral("us"), QStringLiteral("en-US"));
     server.setHandler([](const FixtureServer::Request &) {
-        return std::optional(FixtureServer::Reply::json(
-            reviewsAnswer({"u1", "u2", "u2", "u3", "u4", "u5", "u6", "u7", "u8", "u9", "u10"})));
+        return std::optional(
+            FixtureServer::Reply::json(reviewsAnswer({"u1", "u2", "u2", "u3", "u4", "u5", "u6", "u7", "u8", "u9", "u10"})));
     });
     laid.host->invalidate();
     laid.relayout();

@@ -1,8 +1,8 @@
 #include "mac/MacStorePage.h"
 
 #include "MacFixture.h"
-#include "kitwidgets/KitWidget.h"
 #include "kit/Render.h"
+#include "kitwidgets/KitWidget.h"
 #include "page/PageEnvironment.h"
 #include "subpages/SubpageView.h"
 
@@ -78,7 +78,8 @@ TEST(MacStorePage, CompactBarFadesOverAnEaseOutWhileTheContentFollowsTheScroll)
         EXPECT_DOUBLE_EQ(shown("mac.header").frame.top(), headerTop - 170) << t;
         for (const QString &layer : layers) {
             ASSERT_TRUE(laid.host->shown().contains(layer)) << layer.toStdString() << " at " << t;
-            EXPECT_NEAR(shown(layer).opacity, kit::curveValue(kit::Curve::EaseOut, t / 0.15), 1e-9) << layer.toStdString() << " at " << t;
+            EXPECT_NEAR(shown(layer).opacity, kit::curveValue(kit::Curve::EaseOut, t / 0.15), 1e-9)
+                << layer.toStdString() << " at " << t;
         }
         // The bar and its circles stay where they are, opaque.
         EXPECT_EQ(shown("mac.topBar").frame, QRectF(220, 0, 1060, 52)) << t;

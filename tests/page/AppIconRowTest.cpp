@@ -15,7 +15,8 @@ Offer offer(const char *type, std::optional<double> price, std::optional<QString
     return Offer{QString::fromLatin1(type), price, formatted};
 }
 
-RelatedItem app(const QMap<QString, RelatedItem::Attributes::Platform> &platforms, std::optional<QString> name = QStringLiteral("Other"))
+RelatedItem app(const QMap<QString, RelatedItem::Attributes::Platform> &platforms,
+                std::optional<QString> name = QStringLiteral("Other"))
 {
     RelatedItem item;
     item.id = QStringLiteral("2");
@@ -48,8 +49,11 @@ TEST(AppIconRowTest, IconCornersAndRequestedWidth)
     for (const auto &c : cases) {
         const Artwork art = WidgetFixture::artwork(c.artworkWidth, c.artworkWidth, QStringLiteral("icon-%1").arg(c.artworkWidth));
         const ImageRequests requests(ImageCache::shared());
-        const auto laid = WidgetFixture::layOut([art, c] { return AppIconView{art, c.size}.view().tag("icon"); }, QSizeF(200, 200),
-                                                kit::ColorScheme::Light, &requests);
+        const auto laid = WidgetFixture::layOut(
+            [art, c] {
+                return AppIconView{art, c.size}.view().tag("icon");
+            },
+            QSizeF(200, 200), kit::ColorScheme::Light, &requests);
         EXPECT_EQ(laid.frame("icon"), QRectF(0, 0, c.size, c.size));
         bool found = false;
         for (const QUrl &url : requests.addresses())
@@ -71,7 +75,8 @@ TEST(AppIconRowTest, PriceLabel)
         {"paid", app({{"ios", platform({offer("buy", 2.99, "2,99 €")})}}), false, "2,99 €"},
         {"free first buy offer wins", app({{"ios", platform({offer("buy", 0, "0 €"), offer("buy", 5, "5 €")})}}), true, "Laden"},
         {"paid without formatted price", app({{"ios", platform({offer("buy", 1.99)})}}), false, "Get"},
-        {"other offers before the buy offer", app({{"ios", platform({offer("get", 3, "3 €"), offer("buy", 4, "4 €")})}}), true, "4 €"},
+        {"other offers before the buy offer", app({{"ios", platform({offer("get", 3, "3 €"), offer("buy", 4, "4 €")})}}), true,
+         "4 €"},
         {"only osx", app({{"osx", platform({offer("buy", 9.99, "9,99 €")})}}), true, "9,99 €"},
         {"ios preferred", app({{"appletv", platform({offer("buy", 1, "1 €")})}, {"ios", platform({})}}), false, "Get"},
     };
@@ -88,7 +93,10 @@ TEST(AppIconRowTest, RowGeometryAndSeparator)
         for (const bool subtitle : {false, true}) {
             const RelatedItem item = app({{"ios", platform({}, subtitle ? std::optional<QString>("Sub") : std::nullopt)}});
             const auto laid = WidgetFixture::layOut(
-                [item, last] { return OtherAppRow{item, StoreStrings(true), last}.view(); }, QSizeF(393, 300));
+                [item, last] {
+                    return OtherAppRow{item, StoreStrings(true), last}.view();
+                },
+                QSizeF(393, 300));
             const QRectF row = laid.frame("otherapp.row");
             EXPECT_DOUBLE_EQ(row.height(), 84);
             EXPECT_DOUBLE_EQ(row.width(), 393);
@@ -133,7 +141,9 @@ TEST(AppIconRowTest, LongPriceShrinksBeforeTheNameDisappears)
     for (const auto &c : cases) {
         const IOSTextSize size = c.size;
         const auto laid = WidgetFixture::layOut(
-            [item, size] { return PageEnvironment::withIOSTextSize(OtherAppRow{item, StoreStrings(true), true}.view(), size); },
+            [item, size] {
+                return PageEnvironment::withIOSTextSize(OtherAppRow{item, StoreStrings(true), true}.view(), size);
+            },
             QSizeF(296, 300));
         bool labelSeen = false;
         const std::function<void(const kit::Placed &, bool)> walk = [&](const kit::Placed &p, bool inButton) {
@@ -167,9 +177,7 @@ TEST(AppIconRowTest, NameKeepsRoomForItsFirstWord)
     } cases[] = {
         {"Farbfächer Pro", true, 110},  // "Farbfächer" and "…"
         {"Farbfächer Pro", false, 100}, // on two lines the rest wraps
-        {"Nachtwächterkalender", true, 200},
-        {"Kart", true, OtherAppRow::nameMinWidth},
-        {"", true, OtherAppRow::nameMinWidth},
+        {"Nachtwächterkalender", true, 200}, {"Kart", true, OtherAppRow::nameMinWidth}, {"", true, OtherAppRow::nameMinWidth},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(OtherAppRow::nameLeastWidth(QString::fromUtf8(c.name), tenEach, c.oneLine), c.least) << c.name;
@@ -184,11 +192,11 @@ TEST(AppIconRowTest, CrowdedRowSharesItsRoom)
         double room, name, capsuleHalf;
         double nameScale, capsule;
     } cases[] = {
-        {200, 100, 80, 1, 80},              // both fit
-        {180, 120, 80, 100.0 / 120, 80},    // the name shrinks to fit beside the half-size capsule
-        {170, 120, 80, 0.75, 80},           // exactly at three quarters
-        {166, 120, 80, 0.75, 76},           // then the capsule narrows
-        {160, 120, 80, 86.0 / 120, 74},     // at its least width the name shrinks on
+        {200, 100, 80, 1, 80},                           // both fit
+        {180, 120, 80, 100.0 / 120, 80},                 // the name shrinks to fit beside the half-size capsule
+        {170, 120, 80, 0.75, 80},                        // exactly at three quarters
+        {166, 120, 80, 0.75, 76},                        // then the capsule narrows
+        {160, 120, 80, 86.0 / 120, 74},                  // at its least width the name shrinks on
         {100, 120, 80, OtherAppRow::nameLeastScale, 74}, // never below half size
         {200, 0, 80, 1, 80},
     };

@@ -32,8 +32,8 @@ struct Hosted {
 Hosted hosted(const ClampedText &view)
 {
     Hosted h{std::make_unique<kit::Host>([view] {
-        return view.view().frame(kit::FlexFrame{.maxWidth = kit::infinity, .maxHeight = kit::infinity,
-                                                .alignment = kit::Alignment::topLeading()});
+        return view.view().frame(
+            kit::FlexFrame{.maxWidth = kit::infinity, .maxHeight = kit::infinity, .alignment = kit::Alignment::topLeading()});
     })};
     kit::Environment env;
     env.textEngine = &engine;
@@ -79,12 +79,7 @@ TEST(ClampedTextTest, CollapsedTextDropsBlankLines)
     const struct {
         QString text, expected;
     } cases[] = {
-        {"a\nb", "a\nb"},
-        {"a\n\nb", "a\nb"},
-        {"a\n \t\n\nb\n\nc", "a\nb\nc"},
-        {"a \n\nb", "a \nb"},
-        {"\n\n", "\n"},
-        {"", ""},
+        {"a\nb", "a\nb"}, {"a\n\nb", "a\nb"}, {"a\n \t\n\nb\n\nc", "a\nb\nc"}, {"a \n\nb", "a \nb"}, {"\n\n", "\n"}, {"", ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ClampedText::collapsed(c.text), c.expected) << qPrintable(c.text);
@@ -104,12 +99,9 @@ TEST(ClampedTextTest, TruncationCountsLinesOfTheCollapsedText)
         int lines;
         bool truncated;
     } cases[] = {
-        {"three lines fit", "a\nb\nc", 3, false},
-        {"blank lines alone would overflow", "a\n\nb\n\nc", 3, false},
-        {"four lines", "a\nb\nc\nd", 3, true},
-        {"empty", "", 1, false},
-        {"wrapped paragraph", longParagraph, 3, true},
-        {"wrapped paragraph, room enough", longParagraph, 5, false},
+        {"three lines fit", "a\nb\nc", 3, false},      {"blank lines alone would overflow", "a\n\nb\n\nc", 3, false},
+        {"four lines", "a\nb\nc\nd", 3, true},         {"empty", "", 1, false},
+        {"wrapped paragraph", longParagraph, 3, true}, {"wrapped paragraph, room enough", longParagraph, 5, false},
     };
     for (const auto &c : cases)
         EXPECT_EQ(clamped(c.text, c.lines).truncated(engine), c.truncated) << c.name;
@@ -187,8 +179,8 @@ TEST(ClampedTextTest, LabelColoursFollowSchemeAndEnvironment)
     for (const auto &c : cases) {
         const ClampedText view = clamped("a\nb\nc\nd");
         kit::Host host([view] {
-            return view.view().frame(kit::FlexFrame{.maxWidth = kit::infinity, .maxHeight = kit::infinity,
-                                                    .alignment = kit::Alignment::topLeading()});
+            return view.view().frame(
+                kit::FlexFrame{.maxWidth = kit::infinity, .maxHeight = kit::infinity, .alignment = kit::Alignment::topLeading()});
         });
         kit::Environment env;
         env.textEngine = &engine;

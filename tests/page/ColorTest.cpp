@@ -15,7 +15,7 @@ TEST(HexColorTest, ColorNeedsExactlySixHexCharacters)
         {QString("0a84ff"), QColor(10, 132, 255)},
         {QString("FFFFFF"), QColor(255, 255, 255)},
         {QString("+FFFFF"), QColor(15, 255, 255)}, // the sign is one of the six
-        {QString("-00000"), QColor(0, 0, 0)},       // a minus sign parses only before zero
+        {QString("-00000"), QColor(0, 0, 0)},      // a minus sign parses only before zero
         {QString("-00001"), std::nullopt},
         {QString("0A84F"), std::nullopt},
         {QString("0A84FF0"), std::nullopt},

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 const QString controlTag = QStringLiteral("gallery.video.control");
@@ -23,7 +22,10 @@ const char *const missingBackend =
 
 // The machine's video backend hidden for one test.
 struct NoVideoBackend {
-    NoVideoBackend() { VideoPlayback::setBackendCheck([] { return false; }); }
+    NoVideoBackend()
+    {
+        VideoPlayback::setBackendCheck([] { return false; });
+    }
     ~NoVideoBackend() { VideoPlayback::setBackendCheck({}); }
 };
 
@@ -55,10 +57,10 @@ TEST(GalleryVideoControlTest, SymbolAndVisibilityFollowPlaybackAndPointer)
         const char *symbol;
         bool shown;
     } cases[] = {
-        {false, false, "play.fill", true},   // paused: always offered
+        {false, false, "play.fill", true}, // paused: always offered
         {false, true, "play.fill", true},
-        {true, false, "pause.fill", false},  // playing: out of the picture
-        {true, true, "pause.fill", true},    // until the pointer comes over the video
+        {true, false, "pause.fill", false}, // playing: out of the picture
+        {true, true, "pause.fill", true},   // until the pointer comes over the video
     };
     for (const auto &c : cases) {
         EXPECT_EQ(GalleryVideo::controlSymbol(c.playing), QString::fromLatin1(c.symbol)) << c.playing;
@@ -130,7 +132,9 @@ TEST(GalleryVideoControlTest, LiveVideoWithoutAWorkingBackendShowsThePosterInste
     const int before = VideoPlayback::liveCount();
     const VideoPreview video = WidgetFixture::video(1290, 2796, QStringLiteral("http://127.0.0.1:9/preview.mp4"));
     const auto laid = WidgetFixture::layOut(
-        [video] { return GalleryVideo{video, 315, true}.view().frame(315, 682).tag(QStringLiteral("page")); },
+        [video] {
+            return GalleryVideo{video, 315, true}.view().frame(315, 682).tag(QStringLiteral("page"));
+        },
         QSizeF(315, 682));
     EXPECT_EQ(laid.frame(QStringLiteral("page")), QRectF(0, 0, 315, 682));
     EXPECT_TRUE(laid.frame(controlTag).isEmpty());
@@ -147,7 +151,10 @@ TEST(GalleryVideoControlTest, PausedPageOffersPlayAndTheButtonStartsIt)
     const VideoPreview video = WidgetFixture::video(1290, 2796, QStringLiteral("http://127.0.0.1:9/preview.mp4"));
     {
         const auto laid = WidgetFixture::layOut(
-            [video] { return GalleryVideo{video, 315, false}.view().frame(315, 682); }, QSizeF(315, 682));
+            [video] {
+                return GalleryVideo{video, 315, false}.view().frame(315, 682);
+            },
+            QSizeF(315, 682));
         EXPECT_EQ(VideoPlayback::liveCount(), before + 1);
         // Another page's video waits paused, offering play.
         EXPECT_EQ(laid.frame(controlTag), QRectF((315 - 44) / 2.0, 682 - 16 - 44, 44, 44));
@@ -170,10 +177,8 @@ TEST(GalleryVideoControlTest, PlaysTheStoresClipAndTheButtonPausesAndResumesIt)
         GTEST_SKIP() << missingBackend;
     DemoStoreProcess store(QStringLiteral(VITROLAN_DEMO_STORE_BINARY));
     ASSERT_FALSE(store.base().isEmpty());
-    const VideoPreview video =
-        WidgetFixture::video(1320, 2868, store.base() + QStringLiteral("/video/lumenote-preview-d74.mp4"));
-    auto laid = WidgetFixture::layOut(
-        [video] { return GalleryVideo{video, 315, true}.view().frame(315, 682); }, pageSize);
+    const VideoPreview video = WidgetFixture::video(1320, 2868, store.base() + QStringLiteral("/video/lumenote-preview-d74.mp4"));
+    auto laid = WidgetFixture::layOut([video] { return GalleryVideo{video, 315, true}.view().frame(315, 682); }, pageSize);
     // The pointer over the video keeps the control in the picture while it plays.
     laid.host->hover(QPointF(150, 300));
 

@@ -20,9 +20,7 @@ kit::View row()
 
 QMap<QString, QRectF> layOut(bool still)
 {
-    kit::Host host([] {
-        return kit::vstack(0, {horizontalStrip(row()).tag(QStringLiteral("strip")), kit::spacer()});
-    });
+    kit::Host host([] { return kit::vstack(0, {horizontalStrip(row()).tag(QStringLiteral("strip")), kit::spacer()}); });
     kit::Environment env;
     PageEnvironment::setStaticRendering(env, still);
     host.setEnvironment(env);
@@ -65,8 +63,8 @@ TEST(PageEnvironmentTest, TextSizeDefaultsToLargeAndRoundTrips)
 TEST(HorizontalStripTest, StillRowIsCutAtTheEdgeOfItsSpace)
 {
     // The strip gets 250 of a 400-wide picture; the tiles beyond 250 must not show.
-    const kit::View page = horizontalStrip(row()).frame(250, 50, kit::Alignment::topLeading())
-                               .frame(400, 50, kit::Alignment::topLeading());
+    const kit::View page =
+        horizontalStrip(row()).frame(250, 50, kit::Alignment::topLeading()).frame(400, 50, kit::Alignment::topLeading());
     const QImage picture = kit::renderView(page, kit::Proposal::of(400, 50), 1, kit::Environment{}, Qt::black);
     EXPECT_EQ(picture.pixel(50, 25), QColor(Qt::gray).rgb());  // first tile
     EXPECT_EQ(picture.pixel(240, 25), QColor(Qt::gray).rgb()); // third tile, inside

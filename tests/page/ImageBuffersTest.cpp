@@ -57,9 +57,9 @@ QByteArray onePixelGif(int side)
     bytes += char(side >> 8);
     bytes += char(side & 0xff);
     bytes += char(side >> 8);
-    const char rest[] = {'\x80', 0, 0, '\xff', '\xff', '\xff', 0, 0, 0, // two colours
-                         0x2c, 0, 0, 0, 0, 1, 0, 1, 0, 0,                   // a 1 x 1 frame at 0, 0
-                         2, 2, 0x44, 1, 0, 0x3b};
+    const char rest[] = {'\x80', 0, 0,    '\xff', '\xff', '\xff', 0, 0, 0,    // two colours
+                         0x2c,   0, 0,    0,      0,      1,      0, 1, 0, 0, // a 1 x 1 frame at 0, 0
+                         2,      2, 0x44, 1,      0,      0x3b};
     bytes.append(rest, sizeof rest);
     return bytes;
 }
@@ -95,10 +95,10 @@ TEST(ImageBuffersTest, BlocksAreWholePagesFromOneHugePageOn)
         {2 * MiB - 1, 4096, 0}, // an icon: the ordinary allocator's
         {2 * MiB, 4096, 2 * MiB},
         {2 * MiB + 1, 4096, 2 * MiB + 4096},
-        {780 * 1695 * 4, 4096, 5292032},    // a phone screenshot: 5 288 400 bytes
-        {780 * 1695 * 4, 65536, 5308416},   // on a system of 64 KiB pages
-        {1535 * 600 * 4, 4096, 3686400},    // a banner: a whole number of pages already
-        {4 * MiB, 0, 0},                    // no page size known
+        {780 * 1695 * 4, 4096, 5292032},  // a phone screenshot: 5 288 400 bytes
+        {780 * 1695 * 4, 65536, 5308416}, // on a system of 64 KiB pages
+        {1535 * 600 * 4, 4096, 3686400},  // a banner: a whole number of pages already
+        {4 * MiB, 0, 0},                  // no page size known
     };
     for (const auto &c : cases)
         EXPECT_EQ(ImageBuffers::blockBytes(c.pixelBytes, c.pageBytes), c.block) << c.pixelBytes << " " << c.pageBytes;
@@ -119,7 +119,8 @@ TEST(ImageBuffersTest, DecodesToTheReadersOwnPixels)
         {"grey JPEG", encoded(detailed(QSize(1600, 1400), QImage::Format_Grayscale8), "jpg"), false}, // RGB32 after
         {"opaque PNG", encoded(detailed(shot, QImage::Format_RGB32), "png"), true},
         {"translucent PNG", encoded(detailed(shot, QImage::Format_ARGB32), "png"), false}, // premultiplied after
-        {"palette PNG", encoded(detailed(QSize(2400, 1000), QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8), "png"), false},
+        {"palette PNG",
+         encoded(detailed(QSize(2400, 1000), QImage::Format_RGB32).convertToFormat(QImage::Format_Indexed8), "png"), false},
         {"16-bit PNG", encoded(detailed(shot, QImage::Format_RGBA64), "png"), false},
         {"small JPEG icon", encoded(detailed(QSize(192, 192), QImage::Format_RGB32), "jpg"), false},
         // Its reader names no size or format ahead: the reader's own memory.

@@ -48,7 +48,7 @@ TEST(ImageCacheTest, LoadsDecodesAndStoresTwoHundredAnswersOnly)
         {"/status/203/x/10x10bb.png", true},  // every 2xx status counts
         {"/status/404/x/10x10bb.png", false}, // an image body does not make a 404 an image
         {"/status/500/x/10x10bb.png", false},
-        {"/text/x/10x10bb.png", false},       // 200, but no image
+        {"/text/x/10x10bb.png", false}, // 200, but no image
         {"/nothing-here", false},
     };
     for (const Case &c : cases) {

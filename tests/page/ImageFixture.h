@@ -4,10 +4,10 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QCoro/QCoroTask>
 #include <QImage>
 #include <QRegularExpression>
 #include <QUrl>
-#include <QCoro/QCoroTask>
 
 // An image service on loopback: /image/<name>/<W>x<H>bb.<jpg|png> answers an
 // image of the asked size, filled with the colour <name> names when it is a
@@ -34,9 +34,9 @@ public:
             FixtureServer::Reply reply;
             reply.status = match.captured(2).isEmpty() ? 200 : match.captured(2).toInt();
             const QColor named = QColor::fromString(match.captured(3));
-            reply.body = encoded(QSize(match.captured(4).toInt(), match.captured(5).toInt()),
-                                 match.captured(6) == QLatin1String("png") ? "PNG" : "JPG",
-                                 named.isValid() ? named.rgb() : defaultFill);
+            reply.body =
+                encoded(QSize(match.captured(4).toInt(), match.captured(5).toInt()),
+                        match.captured(6) == QLatin1String("png") ? "PNG" : "JPG", named.isValid() ? named.rgb() : defaultFill);
             return reply;
         });
     }

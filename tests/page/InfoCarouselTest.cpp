@@ -51,14 +51,19 @@ TEST(InfoCarouselTest, CellsOfAFullProductInBothLanguages)
         QStringList captions;
         QString rating, years, language, moreLanguages;
     } cases[] = {
-        {true, {"12.345 BEWERTUNGEN", "ALTERSFREIGABE", "KATEGORIE", "ENTWICKLUNGSTEAM", "SPRACHE", "GRÖSSE"}, "4,7", "Jahre",
-         "DE", "+ 3 weitere"},
+        {true,
+         {"12.345 BEWERTUNGEN", "ALTERSFREIGABE", "KATEGORIE", "ENTWICKLUNGSTEAM", "SPRACHE", "GRÖSSE"},
+         "4,7",
+         "Jahre",
+         "DE",
+         "+ 3 weitere"},
         {false, {"12,345 RATINGS", "AGES", "CATEGORY", "DEVELOPER", "LANGUAGE", "SIZE"}, "4.7", "Years", "DE", "+ 3 More"},
     };
     for (const auto &c : cases) {
         const PageData data = page(product(true), c.german);
         const QList<InfoCarousel::Cell> cells = InfoCarousel::cells(data);
-        ASSERT_EQ(kinds(cells), (QList<Kind>{Kind::ratings, Kind::age, Kind::category, Kind::developer, Kind::language, Kind::size}));
+        ASSERT_EQ(kinds(cells),
+                  (QList<Kind>{Kind::ratings, Kind::age, Kind::category, Kind::developer, Kind::language, Kind::size}));
         for (int i = 0; i < cells.size(); ++i)
             EXPECT_EQ(cells[i].caption, c.captions[i]);
         EXPECT_EQ(cells[0].value, c.rating);
@@ -110,9 +115,15 @@ TEST(InfoCarouselTest, LanguageCodesThroughTheStoreLocale)
     const struct {
         QString name, locale, code;
     } cases[] = {
-        {"Deutsch", "de_DE", "DE"},   {"deutsch", "de_DE", "DE"},     {"German", "en_US", "DE"},
-        {"English", "en_US", "EN"},   {"Französisch", "de_DE", "FR"}, {"Japanese", "en_US", "JA"},
-        {"Xyzzisch", "de_DE", "XY"}, {"q", "en_US", "Q"},             {"", "en_US", ""},
+        {"Deutsch", "de_DE", "DE"},
+        {"deutsch", "de_DE", "DE"},
+        {"German", "en_US", "DE"},
+        {"English", "en_US", "EN"},
+        {"Französisch", "de_DE", "FR"},
+        {"Japanese", "en_US", "JA"},
+        {"Xyzzisch", "de_DE", "XY"},
+        {"q", "en_US", "Q"},
+        {"", "en_US", ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(InfoCarousel::languageCode(c.name, c.locale), c.code) << qPrintable(c.name);
@@ -146,7 +157,7 @@ TEST(InfoCarouselTest, SeparatorKeepsNeighbouringTextsEightPointsApart)
         double leading, trailing, inset;
     } cases[] = {
         {"two narrow cells", 50, 60, 0},
-        {"wide beside a narrow one", 150, 90, 0},      // 0 + 8 + 4.5
+        {"wide beside a narrow one", 150, 90, 0},          // 0 + 8 + 4.5
         {"wide beside a nearly full one", 150, 102, 0.75}, // 0 + 2 + 4.5
         {"two full cells", 106, 106, 1.75},
         {"two wide cells", 150, 140, 1.75},
@@ -161,7 +172,11 @@ TEST(InfoCarouselTest, StripLayoutHasOneSeparatorBetweenNeighbours)
 {
     for (const bool full : {false, true}) {
         const PageData data = page(product(full), true);
-        const auto laid = WidgetFixture::layOut([data] { return InfoCarousel{data, 20}.view().tag("carousel"); }, QSizeF(393, 300));
+        const auto laid = WidgetFixture::layOut(
+            [data] {
+                return InfoCarousel{data, 20}.view().tag("carousel");
+            },
+            QSizeF(393, 300));
         const QList<QRectF> cells = laid.all("carousel.cell");
         const QList<QRectF> dividers = laid.all("carousel.divider");
         ASSERT_EQ(cells.size(), full ? 6 : 1);
@@ -190,7 +205,10 @@ TEST(InfoCarouselTest, CaptionsLineUpAndValuesKeepToTheirRowAtEveryTextSize)
     const PageData data = page(product(true), true);
     for (IOSTextSize size : IOSTextSize::allCases()) {
         const auto laid = WidgetFixture::layOut(
-            [data, size] { return PageEnvironment::withIOSTextSize(InfoCarousel{data, 20}.view(), size); }, QSizeF(393, 300));
+            [data, size] {
+                return PageEnvironment::withIOSTextSize(InfoCarousel{data, 20}.view(), size);
+            },
+            QSizeF(393, 300));
         const QList<QRectF> captions = laid.all("carousel.caption");
         const QList<QRectF> cells = laid.all("carousel.cell");
         ASSERT_EQ(captions.size(), 6) << qPrintable(size.rawValue());

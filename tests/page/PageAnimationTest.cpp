@@ -8,8 +8,8 @@
 #include "kit/Render.h"
 #include "kit/text/TextEngine.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -89,7 +89,7 @@ struct AnimationLog {
 };
 
 struct Frame {
-    double time;    // clock seconds after the change
+    double time;     // clock seconds after the change
     double progress; // of the curve, computed above from its formula
 };
 
@@ -105,8 +105,8 @@ TEST(PageAnimationTest, ClampedTextUnfoldsWithEaseInOutOverAFifthOfASecond)
     kit::ManualClock clock;
     kit::Host host([text] {
         return kit::vstack(0, {text.view(), kit::color(QColor(0, 255, 0)).frame(100, 10).tag(QStringLiteral("below"))})
-            .frame(kit::FlexFrame{.maxWidth = kit::infinity, .maxHeight = kit::infinity,
-                                  .alignment = kit::Alignment::topLeading()});
+            .frame(
+                kit::FlexFrame{.maxWidth = kit::infinity, .maxHeight = kit::infinity, .alignment = kit::Alignment::topLeading()});
     });
     kit::Environment env;
     env.textEngine = &engine;

@@ -100,8 +100,7 @@ TEST(PageDataTest, ButtonTitleReadsOnlyTheFirstBuyOffer)
     const Case cases[] = {
         {"no offers", std::nullopt, "Get"},
         {"first buy is free",
-         QList<Offer>{offer("get", 1.99, QString("$1.99")), offer("buy", 0, QString("$0")),
-                      offer("buy", 2.99, QString("$2.99"))},
+         QList<Offer>{offer("get", 1.99, QString("$1.99")), offer("buy", 0, QString("$0")), offer("buy", 2.99, QString("$2.99"))},
          "Get"},
         {"priced without text", QList<Offer>{offer("buy", 4.99)}, "Get"},
         {"priced", QList<Offer>{offer(nullptr, 9.99, QString("x")), offer("buy", 4.99, QString("4,99 €"))}, "4,99 €"},
@@ -131,7 +130,8 @@ TEST(PageDataTest, BannerComesFromTheStandardVariant)
     EXPECT_EQ(data.banner()->url, artwork("banner").url);
 
     PlatformAttributes other;
-    other.customAttributes = QMap<QString, QMap<QString, MediaSet>>{{"default", {{"default", withCreative("other", artwork("x"))}}}};
+    other.customAttributes =
+        QMap<QString, QMap<QString, MediaSet>>{{"default", {{"default", withCreative("other", artwork("x"))}}}};
     p.attributes.platformAttributes.insert("ios", other);
     EXPECT_FALSE(PageData(p, choice(QString("ios"))).banner());
 }
@@ -167,8 +167,7 @@ TEST(PageDataTest, FamiliesDescriptionSellerAndPurchases)
     Product p = product();
     p.attributes.deviceFamilies = QStringList{"iphone", "ipad", "appletv", "iphone", "tvos", "realityDevice", "Mac"};
     const QList<PageData::Family> expected = {
-        {"iPhone", "iphone"}, {"iPad", "ipad"}, {"iPhone", "iphone"}, {"Apple TV", "appletv"},
-        {"Apple Vision Pro", "visionpro"},
+        {"iPhone", "iphone"}, {"iPad", "ipad"}, {"iPhone", "iphone"}, {"Apple TV", "appletv"}, {"Apple Vision Pro", "visionpro"},
     };
     EXPECT_EQ(PageData(p, choice(std::nullopt)).families(), expected);
 
@@ -206,8 +205,7 @@ TEST(PageDataTest, FamiliesDescriptionSellerAndPurchases)
         bool expected;
     };
     const Purchases purchases[] = {
-        {true, false, true}, {false, true, true}, {false, false, false}, {std::nullopt, true, true},
-        {std::nullopt, false, false},
+        {true, false, true}, {false, true, true}, {false, false, false}, {std::nullopt, true, true}, {std::nullopt, false, false},
     };
     for (const Purchases &c : purchases) {
         Product q = product();

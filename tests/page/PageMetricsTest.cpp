@@ -52,8 +52,8 @@ TEST(PageMetricsTest, MeasuresPerFamilyAndConfiguration)
         // T 24 + 59 = 83; 83 + 122 - 81 = 124.
         {"iPad 1032, no banner", config(iPad), false, 1032, 45, 241.256, 83, 124, 461},
         // 1376 wide: three columns, (1376 - 90 - 40) / 3.
-        {"iPad 1032 landscape", config(iPad, DeviceOrientation::landscapeLeft), false, 1376, 45,
-         1376 * 0.258 - 25, 83, 124, (1376.0 - 90 - 40) / 3},
+        {"iPad 1032 landscape", config(iPad, DeviceOrientation::landscapeLeft), false, 1376, 45, 1376 * 0.258 - 25, 83, 124,
+         (1376.0 - 90 - 40) / 3},
         {"iPad 834 narrow margin", config(iPadSmall), false, 834, 32, 834 * 0.258 - 25, 83, 124, (834.0 - 64 - 20) / 2},
         {"Mac 1280, no banner", config(mac), false, 1060, 40, 1060 / 2.333, 24, 24 + 83, 480},
         {"Mac 1280, banner", config(mac), true, 1060, 40, 1060 / 2.333, 1060 / 2.333 + 18, 1060 / 2.333 + 18 + 83, 480},
@@ -78,10 +78,8 @@ TEST(PageMetricsTest, BrokenDeviceMeasuresNeverReachTheLayout)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const DeviceModel broken[] = {
-        model("nan-pixels", DeviceFamily::iPhone, {nan, 2868}, 3),
-        model("inf-pixels", DeviceFamily::iPad, {inf, inf}, 2),
-        model("zero-scale", DeviceFamily::iPhone, {1320, 2868}, 0),
-        model("negative", DeviceFamily::mac, {-1280, 800}, 1),
+        model("nan-pixels", DeviceFamily::iPhone, {nan, 2868}, 3),  model("inf-pixels", DeviceFamily::iPad, {inf, inf}, 2),
+        model("zero-scale", DeviceFamily::iPhone, {1320, 2868}, 0), model("negative", DeviceFamily::mac, {-1280, 800}, 1),
         model("tiny-ipad", DeviceFamily::iPad, {20, 20}, 2),
     };
     for (const DeviceModel &m : broken) {

@@ -71,7 +71,8 @@ TEST(ProductPageChromeTest, LightContentFollowsBannerUntilScrolled)
         {"no banner, dark scheme", false, true, std::nullopt, true},
     };
     for (const auto &c : cases) {
-        EXPECT_EQ(lightContent(c.scrolled, c.dark ? kit::ColorScheme::Dark : kit::ColorScheme::Light, c.banner), c.light) << c.name;
+        EXPECT_EQ(lightContent(c.scrolled, c.dark ? kit::ColorScheme::Dark : kit::ColorScheme::Light, c.banner), c.light)
+            << c.name;
         EXPECT_EQ(statusBarColor(c.light), c.light ? QColor(Qt::white) : QColor(Qt::black)) << c.name;
     }
     EXPECT_EQ(baseColor(kit::ColorScheme::Dark), QColor(Qt::black));

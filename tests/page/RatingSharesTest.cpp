@@ -1,5 +1,5 @@
-#include "page/RatingHistogram.h"
 #include "page/RatingShares.h"
+#include "page/RatingHistogram.h"
 
 #include <gtest/gtest.h>
 #include <limits>

@@ -18,9 +18,8 @@ TEST(RatingWidgetsTest, StarThresholds)
         double value;
         const char *stars;
     } cases[] = {
-        {0, "EEEEE"},    {0.24, "EEEEE"}, {0.25, "HEEEE"}, {2.5, "FFHEE"},  {2.74, "FFHEE"},
-        {2.75, "FFFEE"}, {3.24, "FFFEE"}, {3.25, "FFFHE"}, {3.7, "FFFHE"},  {3.75, "FFFFE"},
-        {4.75, "FFFFF"}, {5, "FFFFF"},
+        {0, "EEEEE"},    {0.24, "EEEEE"}, {0.25, "HEEEE"}, {2.5, "FFHEE"},  {2.74, "FFHEE"}, {2.75, "FFFEE"},
+        {3.24, "FFFEE"}, {3.25, "FFFHE"}, {3.7, "FFFHE"},  {3.75, "FFFFE"}, {4.75, "FFFFF"}, {5, "FFFFF"},
     };
     for (const auto &c : cases) {
         QString shown;
@@ -103,7 +102,7 @@ TEST(RatingWidgetsTest, PairedPillsShareTheSmallerLabelScale)
         std::vector<double> widths;
         double scale;
     } cases[] = {
-        {{100, 80}, 1},          // both fit
+        {{100, 80}, 1},           // both fit
         {{130, 80}, 108.0 / 130}, // the wider one sets the size for both
         {{80, 145}, 108.0 / 145},
         {{300, 80}, PillButton::minimumScale}, // never below the minimum: cut instead
@@ -140,7 +139,8 @@ TEST(RatingWidgetsTest, RatingButtonsDrawTheirTitlesAtOneSize)
                 // Cut only when the shared size is the smallest allowed.
                 if (layout.truncated)
                     EXPECT_NEAR(text->env->font.size,
-                                IOSTextSize(IOSTextSize::xxxLarge).pointSize(IOSTextStyle::headline) * PillButton::minimumScale, 0.01)
+                                IOSTextSize(IOSTextSize::xxxLarge).pointSize(IOSTextStyle::headline) * PillButton::minimumScale,
+                                0.01)
                         << qPrintable(text->plainText());
             }
             for (const kit::Placed &child : p.children)

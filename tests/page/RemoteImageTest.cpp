@@ -1,5 +1,5 @@
-#include "page/ImageRequests.h"
 #include "page/RemoteImage.h"
+#include "page/ImageRequests.h"
 
 #include "page/ImageCache.h"
 
@@ -59,7 +59,7 @@ QRgb blend(QColor over, QRgb under)
 bool nearRgb(QRgb a, QRgb b, int tolerance = 2)
 {
     return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
-        && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+           && std::abs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
 } // namespace
@@ -151,8 +151,8 @@ TEST(RemoteImageTest, StillRenderRecordsAddressesAndShowsThemAfterLoading)
 TEST(RemoteImageTest, LiveTileLoadsItsImageAndRedraws)
 {
     ImageFixture images;
-    const RemoteImage image(artwork(images.artworkTemplate("lime"), 1000, 500, QString("FFFFFF")), 40,
-                            kit::ContentMode::Fill, "png");
+    const RemoteImage image(artwork(images.artworkTemplate("lime"), 1000, 500, QString("FFFFFF")), 40, kit::ContentMode::Fill,
+                            "png");
     bool invalidated = false;
     kit::Host host([&] { return tile(image); });
     host.onInvalidate = [&invalidated] { invalidated = true; };

@@ -2,8 +2,8 @@
 
 #include "WidgetFixture.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using WidgetFixture::artwork;
 
@@ -100,8 +100,8 @@ TEST(ScreenshotGalleryTest, OpensAtStartPagesByDragAndClampsTheIndex)
         EXPECT_NEAR(pages[k.shown].width(), 315, 1e-9);
     }
 
-    const auto laid = WidgetFixture::layOut(
-        [c] { return ScreenshotGallery(c, 3, WidgetFixture::phone(), QString(), {}).view(); }, QSizeF(393, 852));
+    const auto laid = WidgetFixture::layOut([c] { return ScreenshotGallery(c, 3, WidgetFixture::phone(), QString(), {}).view(); },
+                                            QSizeF(393, 852));
     auto dragAndShown = [&](QPointF translation) {
         const QPointF at(200, 400);
         laid.host->drag(kit::DragPhase::Began, at, QPointF());
@@ -164,8 +164,8 @@ TEST(ScreenshotGalleryTest, CloseButtonAndEscapeClose)
 
     // The gallery fills the screen; on the Mac it leaves out the sidebar.
     EXPECT_EQ(laid.frame("gallery"), QRectF(0, 0, 393, 852));
-    const auto onMac = WidgetFixture::layOut(
-        [c] { return ScreenshotGallery(c, 0, WidgetFixture::mac(), QString(), {}).view(); }, QSizeF(1280, 800));
+    const auto onMac = WidgetFixture::layOut([c] { return ScreenshotGallery(c, 0, WidgetFixture::mac(), QString(), {}).view(); },
+                                             QSizeF(1280, 800));
     EXPECT_EQ(onMac.frame("gallery").size(), QSizeF(1060, 800));
 }
 
@@ -214,8 +214,8 @@ TEST(ScreenshotGalleryTest, WheelScrollRestsOnTheNearestPageAndBecomesThePositio
 TEST(ScreenshotGalleryTest, UpAndDownWheelLeavesThePagerAlone)
 {
     const MediaChoice c = media();
-    const auto laid = WidgetFixture::layOut(
-        [c] { return ScreenshotGallery(c, 2, WidgetFixture::phone(), QString(), {}).view(); }, QSizeF(393, 852));
+    const auto laid = WidgetFixture::layOut([c] { return ScreenshotGallery(c, 2, WidgetFixture::phone(), QString(), {}).view(); },
+                                            QSizeF(393, 852));
     EXPECT_FALSE(laid.host->scroll({200, 400}, {0, 300}));
     laid.host->settleScrolls();
     laid.host->layout(QSizeF(393, 852));

@@ -58,11 +58,14 @@ TEST(ScreenshotStripTest, TapsReportMediaIndicesVideosFirst)
 {
     MediaChoice c = WidgetFixture::choice(DeviceFamily::iPhone);
     // Videos without a playable address still get their tile.
-    c.videos = {WidgetFixture::video(1290, 2796, std::nullopt), WidgetFixture::video(1290, 2796, QStringLiteral("file:///etc/passwd"))};
+    c.videos = {WidgetFixture::video(1290, 2796, std::nullopt),
+                WidgetFixture::video(1290, 2796, QStringLiteral("file:///etc/passwd"))};
     c.screenshots = {artwork(1290, 2796), artwork(1290, 2796), artwork(2796, 1290)};
     QList<int> selected;
     const auto laid = WidgetFixture::layOut(
-        [c, &selected] { return ScreenshotStrip{c, 353, 20, [&selected](int i) { selected.append(i); }, 12}.view(); },
+        [c, &selected] {
+            return ScreenshotStrip{c, 353, 20, [&selected](int i) { selected.append(i); }, 12}.view();
+        },
         QSizeF(3000, 1000));
     const QList<QRectF> tiles = laid.all("strip.tile");
     ASSERT_EQ(tiles.size(), 5);
@@ -95,6 +98,10 @@ TEST(ScreenshotStripTest, WithoutActionOrMediaNothingReacts)
     EXPECT_EQ(inert.host->cursor(), Qt::ArrowCursor);
 
     const MediaChoice none = WidgetFixture::choice(DeviceFamily::iPhone);
-    const auto empty = WidgetFixture::layOut([none] { return ScreenshotStrip{none, 353, 20, [](int) {}, 12}.view(); }, QSizeF(393, 800));
+    const auto empty = WidgetFixture::layOut(
+        [none] {
+            return ScreenshotStrip{none, 353, 20, [](int) {}, 12}.view();
+        },
+        QSizeF(393, 800));
     EXPECT_TRUE(empty.all("strip.tile").isEmpty());
 }

@@ -13,9 +13,12 @@ enum class Part { first, second, third };
 QString tagOf(Part part)
 {
     switch (part) {
-    case Part::first: return QStringLiteral("first");
-    case Part::second: return QStringLiteral("second");
-    case Part::third: return QStringLiteral("third");
+    case Part::first:
+        return QStringLiteral("first");
+    case Part::second:
+        return QStringLiteral("second");
+    case Part::third:
+        return QStringLiteral("third");
     }
     return {};
 }
@@ -26,7 +29,9 @@ SectionColumn<Part> column(QList<Part> parts)
 {
     return SectionColumn<Part>{
         .sections = std::move(parts),
-        .spaceAbove = [](Part part) { return part == Part::second ? 5.0 : part == Part::third ? -3.0 : 0.0; },
+        .spaceAbove = [](Part part) { return part == Part::second  ? 5.0
+                                             : part == Part::third ? -3.0
+                                                                   : 0.0; },
         .tagOf = tagOf,
         .build = [](Part part) { return kit::color(QColor(Qt::gray)).frame(50, 10.0 * (int(part) + 1)); },
     };
@@ -49,7 +54,8 @@ TEST(SectionColumnTest, EntriesStackWithTheSpaceAboveEach)
         QList<Part> parts;
         QMap<QString, QRectF> frames;
     } cases[] = {
-        {"all three", {Part::first, Part::second, Part::third},
+        {"all three",
+         {Part::first, Part::second, Part::third},
          {{"first", {0, 0, 50, 10}}, {"second", {0, 15, 50, 20}}, {"third", {0, 35, 50, 30}}}},
         {"without the second", {Part::first, Part::third}, {{"first", {0, 0, 50, 10}}, {"third", {0, 10, 50, 30}}}},
         {"second first", {Part::second, Part::first}, {{"second", {0, 5, 50, 20}}, {"first", {0, 25, 50, 10}}}},

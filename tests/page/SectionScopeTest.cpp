@@ -25,20 +25,31 @@ TEST(SectionScopeTest, OpensRowsAndAddressesOnlyWhenAttached)
             s.attach(context);
             const auto open = s.openUrl;
             return kit::vstack(kit::HAlign::Leading, 0,
-                               {kit::color(QColor(Qt::gray)).frame(50, 20).onTap([s] { s.toggle(QStringLiteral("row")); }).tag(
-                                    QStringLiteral("toggle")),
-                                kit::color(QColor(Qt::gray)).frame(50, 20).onTap([open] { open(QUrl(QStringLiteral("https://example.org/"))); }).tag(
-                                    QStringLiteral("link")),
-                                kit::when(s.isOpen(QStringLiteral("row")), kit::color(QColor(Qt::gray)).frame(50, 20).tag(QStringLiteral("open")))});
+                               {kit::color(QColor(Qt::gray))
+                                    .frame(50, 20)
+                                    .onTap([s] { s.toggle(QStringLiteral("row")); })
+                                    .tag(QStringLiteral("toggle")),
+                                kit::color(QColor(Qt::gray))
+                                    .frame(50, 20)
+                                    .onTap([open] { open(QUrl(QStringLiteral("https://example.org/"))); })
+                                    .tag(QStringLiteral("link")),
+                                kit::when(s.isOpen(QStringLiteral("row")),
+                                          kit::color(QColor(Qt::gray)).frame(50, 20).tag(QStringLiteral("open")))});
         });
     };
     Laid laid(Laid::pinned(build), Laid::width(200), env);
     EXPECT_FALSE(laid.has(QStringLiteral("open")));
     ASSERT_TRUE(laid.tap(QStringLiteral("toggle")));
-    laid.waitUntil([&laid] { laid.relayout(); return laid.has(QStringLiteral("open")); });
+    laid.waitUntil([&laid] {
+        laid.relayout();
+        return laid.has(QStringLiteral("open"));
+    });
     EXPECT_TRUE(laid.has(QStringLiteral("open")));
     ASSERT_TRUE(laid.tap(QStringLiteral("toggle")));
-    laid.waitUntil([&laid] { laid.relayout(); return !laid.has(QStringLiteral("open")); });
+    laid.waitUntil([&laid] {
+        laid.relayout();
+        return !laid.has(QStringLiteral("open"));
+    });
     EXPECT_FALSE(laid.has(QStringLiteral("open")));
     ASSERT_TRUE(laid.tap(QStringLiteral("link")));
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/"))});

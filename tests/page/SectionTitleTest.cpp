@@ -31,8 +31,9 @@ TEST(SectionTitleTest, BalancedBreak)
         {"Lang Sehrsehrsehrlang", 100, 0, 4},       // no break fits both lines: the second is cut
         // Nor here: the fullest first line that fits, not the most even pair of cut lines.
         {"Mehr von Nordseeküsten Gezeitensoftware Manufaktur GmbH", 200, 20, 8},
-        {"Sehrsehrsehrlang Lang", 100, 0, 16},      // no first line fits: the first break
+        {"Sehrsehrsehrlang Lang", 100, 0, 16}, // no first line fits: the first break
     };
     for (const auto &c : cases)
-        EXPECT_EQ(SectionTitle::balancedBreak(QString::fromUtf8(c.title), tenEach, c.room, c.trailing), c.at) << c.title << ' ' << c.room;
+        EXPECT_EQ(SectionTitle::balancedBreak(QString::fromUtf8(c.title), tenEach, c.room, c.trailing), c.at)
+            << c.title << ' ' << c.room;
 }

@@ -1,5 +1,5 @@
-#include "page/ByteCountFormat.h"
 #include "page/StoreStrings.h"
+#include "page/ByteCountFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -19,12 +19,8 @@ TEST(StoreStringsTest, LanguageComesFromTheStorefrontLanguageOnly)
     };
     const Case cases[] = {
         {std::nullopt, true, "de_DE"}, // unknown language counts as German
-        {QString("de"), true, "de_DE"},
-        {QString("de-AT"), true, "de_DE"},
-        {QString("DE-at"), true, "de_DE"},
-        {QString("en-GB"), false, "en_US"},
-        {QString("fr-FR"), false, "en_US"},
-        {QString(""), false, "en_US"},
+        {QString("de"), true, "de_DE"},     {QString("de-AT"), true, "de_DE"},  {QString("DE-at"), true, "de_DE"},
+        {QString("en-GB"), false, "en_US"}, {QString("fr-FR"), false, "en_US"}, {QString(""), false, "en_US"},
     };
     for (const Case &c : cases) {
         const StoreStrings strings = StoreStrings::fromStorefrontLanguage(c.language);
@@ -77,14 +73,13 @@ TEST(StoreStringsTest, SummariesAgesAndPrivacyIntroduction)
         {de.ageDetail("4+"), "Ab 4 Jahren"},
         {en.ageDetail("12+"), "Ages 12+"},
         {de.ageDetail("12+"), "Ab 12 Jahren"},
-        {de.ageDetail("Unrated"), "Unrated"}, // no digit: the name itself
+        {de.ageDetail("Unrated"), "Unrated"},                      // no digit: the name itself
         {de.ageDetail("\u0661\u0668+"), "Ab \u0661\u0668 Jahren"}, // any numeric character counts
         {de.privacyIntro("Acme"),
          "Der Entwickler, Acme, hat angegeben, dass die Datenschutzpraktiken der App den unten stehenden "
          "Umgang mit Daten einschließen können. "},
-        {en.privacyIntro("Acme"),
-         "The developer, Acme, indicated that the app\u2019s privacy practices may include handling of "
-         "data as described below. "},
+        {en.privacyIntro("Acme"), "The developer, Acme, indicated that the app\u2019s privacy practices may include handling of "
+                                  "data as described below. "},
     };
     for (const Case &c : cases)
         EXPECT_EQ(c.actual, c.expected);
@@ -100,12 +95,10 @@ TEST(StoreStringsTest, RelativeDatesSwitchToTheAbsoluteFormAfterThirtyDays)
         QString english;
     };
     const Case cases[] = {
-        {2 * 3600, "vor 2 Std.", "2 hr. ago"},
-        {5 * 60, "vor 5 Min.", "5 min. ago"},
-        {3 * 86400, "vor 3 Tagen", "3 days ago"},
-        {-2 * 3600, "in 2 Std.", "in 2 hr."},          // a future date stays relative
-        {2592000, "vor 4 Wochen", "4 wk. ago"},         // exactly 30 days: still relative
-        {2592001, "01.01.24", "01/01/24"},              // one second older: day, month, year
+        {2 * 3600, "vor 2 Std.", "2 hr. ago"},    {5 * 60, "vor 5 Min.", "5 min. ago"},
+        {3 * 86400, "vor 3 Tagen", "3 days ago"}, {-2 * 3600, "in 2 Std.", "in 2 hr."}, // a future date stays relative
+        {2592000, "vor 4 Wochen", "4 wk. ago"},                                         // exactly 30 days: still relative
+        {2592001, "01.01.24", "01/01/24"},                                              // one second older: day, month, year
         {400 * 86400, "27.12.22", "12/27/22"},
     };
     for (const Case &c : cases) {
@@ -134,15 +127,10 @@ TEST(StoreStringsTest, ByteCountsUseDecimalUnitsAndNeverWords)
     };
     const Case cases[] = {
         {0, "0 Byte", "0 bytes"}, // a number, not "Zero KB"
-        {1, "1 Byte", "1 byte"},
-        {100, "100 Byte", "100 bytes"},
-        {300, "300 Byte", "300 bytes"},
-        {1234, "1 KB", "1 KB"},
-        {12600000, "12,6 MB", "12.6 MB"},
-        {245000000, "245 MB", "245 MB"},
+        {1, "1 Byte", "1 byte"},      {100, "100 Byte", "100 bytes"},     {300, "300 Byte", "300 bytes"},
+        {1234, "1 KB", "1 KB"},       {12600000, "12,6 MB", "12.6 MB"},   {245000000, "245 MB", "245 MB"},
         {999999, "1 MB", "1 MB"}, // rounds up into the next unit
-        {1000000000, "1 GB", "1 GB"},
-        {1234567890, "1,23 GB", "1.23 GB"},
+        {1000000000, "1 GB", "1 GB"}, {1234567890, "1,23 GB", "1.23 GB"},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(formatByteCount(c.bytes, ByteCountLanguage::german), c.german) << c.bytes;

@@ -40,8 +40,8 @@ TEST(VideoTileTest, PostersAloneWhereNothingMayPlay)
     {
         const bool still = true;
         kit::Host host([&] {
-            return kit::hstack({StripVideo{playable, 100}.view().frame(100, 216),
-                                GalleryVideo{playable, 100, true}.view().frame(100, 216)});
+            return kit::hstack(
+                {StripVideo{playable, 100}.view().frame(100, 216), GalleryVideo{playable, 100, true}.view().frame(100, 216)});
         });
         kit::Environment env;
         env.staticRendering = still;
@@ -51,7 +51,8 @@ TEST(VideoTileTest, PostersAloneWhereNothingMayPlay)
     }
     // Live, an address that is not a web address makes none either.
     kit::Host live([&] {
-        return kit::hstack({StripVideo{local, 100}.view().frame(100, 216), GalleryVideo{local, 100, true}.view().frame(100, 216)});
+        return kit::hstack(
+            {StripVideo{local, 100}.view().frame(100, 216), GalleryVideo{local, 100, true}.view().frame(100, 216)});
     });
     live.layout(QSizeF(300, 300));
     EXPECT_EQ(VideoPlayback::liveCount(), before);
@@ -66,8 +67,7 @@ TEST(VideoTileTest, TilesShowingOneClipShareItsPlayer)
         GTEST_SKIP() << "no video backend on this machine";
     DemoStoreProcess store(QStringLiteral(VITROLAN_DEMO_STORE_BINARY));
     ASSERT_FALSE(store.base().isEmpty());
-    const VideoPreview clip =
-        WidgetFixture::video(1320, 2868, store.base() + QStringLiteral("/video/lumenote-preview-d74.mp4"));
+    const VideoPreview clip = WidgetFixture::video(1320, 2868, store.base() + QStringLiteral("/video/lumenote-preview-d74.mp4"));
     // Nothing listens on port 9: another clip, which never plays.
     const VideoPreview other = WidgetFixture::video(1320, 2868, QStringLiteral("http://127.0.0.1:9/other.mp4"));
     const auto strip = [](const VideoPreview &video) {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Laid.h"
+#include "TestArtwork.h"
 #include "catalog/Product.h"
 #include "devices/MediaChoice.h"
 #include "kit/Dump.h"
 #include "kit/Host.h"
-#include "Laid.h"
-#include "TestArtwork.h"
 #include "page/ChromeGeometry.h"
 
 #include <QList>

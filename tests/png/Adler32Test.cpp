@@ -20,8 +20,7 @@ TEST(Adler32, MatchesZlib)
         for (const uint32_t start : {1u, 0xfff0fff0u, 0x12345678u}) {
             for (const size_t length : lengths) {
                 SCOPED_TRACE(testing::Message() << "length " << length << ", start " << start);
-                EXPECT_EQ(Adler32::update(start, bytes->data(), length),
-                          uint32_t(adler32_z(start, bytes->data(), length)));
+                EXPECT_EQ(Adler32::update(start, bytes->data(), length), uint32_t(adler32_z(start, bytes->data(), length)));
             }
         }
     }

@@ -100,8 +100,7 @@ QImage decodeWithLibpng(const QByteArray &png)
 // unrelated decoders.
 TEST(ParallelPngEncoder, DecodersReadBackEveryPicture)
 {
-    struct Case
-    {
+    struct Case {
         const char *name;
         QSize size;
         int groupRows; // 0: the default
@@ -127,10 +126,9 @@ TEST(ParallelPngEncoder, DecodersReadBackEveryPicture)
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string(c.name) + (channels == Channels::rgba ? ", translucent" : ", opaque"));
             const quint32 seed = quint32(c.size.width() * 1000 + c.size.height());
-            const QImage picture =
-                c.stretches ? stretchedPicture(c.size, channels, seed) : samplePicture(c.size, channels, seed);
-            const QByteArray png = encode(picture, c.bandRows,
-                                          {.channels = channels, .threads = c.threads, .groupRows = c.groupRows});
+            const QImage picture = c.stretches ? stretchedPicture(c.size, channels, seed) : samplePicture(c.size, channels, seed);
+            const QByteArray png =
+                encode(picture, c.bandRows, {.channels = channels, .threads = c.threads, .groupRows = c.groupRows});
             ASSERT_FALSE(png.isEmpty());
             const QImage want = expected(picture, channels);
 
@@ -150,8 +148,7 @@ TEST(ParallelPngEncoder, DecodersReadBackEveryPicture)
 // workers, finishing in any order, must write the same bytes.
 TEST(ParallelPngEncoder, OutputDoesNotDependOnTheThreads)
 {
-    for (const QImage &picture :
-         {samplePicture({90, 333}, Channels::rgb, 7), stretchedPicture({1200, 333}, Channels::rgb, 7)}) {
+    for (const QImage &picture : {samplePicture({90, 333}, Channels::rgb, 7), stretchedPicture({1200, 333}, Channels::rgb, 7)}) {
         const QByteArray one = encode(picture, 50, {.threads = 1, .groupRows = 60});
         ASSERT_FALSE(one.isEmpty());
         for (const int threads : {2, 3, 8, 16})
@@ -165,9 +162,8 @@ TEST(ParallelPngEncoder, FailsOnWhatItCannotTake)
 
     // A sink that stops keeping bytes part way through the rows.
     size_t kept = 0;
-    ParallelPngEncoder full(
-        16, 40, [&kept](const unsigned char *, size_t size) { return (kept += size) < 200; },
-        {.threads = 4, .groupRows = 4});
+    ParallelPngEncoder full(16, 40, [&kept](const unsigned char *, size_t size) { return (kept += size) < 200; },
+                            {.threads = 4, .groupRows = 4});
     full.addRows(picture);
     EXPECT_FALSE(full.finish());
 

@@ -29,8 +29,7 @@ TEST(PngRows, AdaptiveFilterPicksTheLeastSum)
     for (uchar &v : prior)
         v = uchar(random.bounded(256));
 
-    struct Case
-    {
+    struct Case {
         const char *name;
         Filter want;
         std::function<uchar(const std::vector<uchar> &row, size_t i)> value;

@@ -1,5 +1,5 @@
-#include "productpage/ProductPageView.h"
 #include "devices/MediaResolver.h"
+#include "productpage/ProductPageView.h"
 
 #include "DemoProducts.h"
 #include "PageInvariants.h"
@@ -26,14 +26,12 @@ std::unique_ptr<kit::Host> layOutStillPage(const Product &product, const DeviceC
     return PageInvariants::layOutStill([page] { return page.body(); }, config.screen().width(), size);
 }
 
-class PhoneChromeInvariantsTest : public ::testing::TestWithParam<DemoPageCase>
-{
+class PhoneChromeInvariantsTest : public ::testing::TestWithParam<DemoPageCase> {
 protected:
     std::vector<Layout> everywhere() const
     {
-        return PageInvariants::layoutsOf(
-            products(), GetParam(), PhonePageLayoutInvariants::phoneConfigurations(), IOSTextSize::allCases(),
-            PhonePageLayoutInvariants::nameOf, layOutStillPage);
+        return PageInvariants::layoutsOf(products(), GetParam(), PhonePageLayoutInvariants::phoneConfigurations(),
+                                         IOSTextSize::allCases(), PhonePageLayoutInvariants::nameOf, layOutStillPage);
     }
 };
 

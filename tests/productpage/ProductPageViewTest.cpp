@@ -1,14 +1,14 @@
 #include "productpage/ProductPageView.h"
+#include "PageFixture.h"
 #include "catalog/StoreConfig.h"
 #include "devices/DeviceCatalog.h"
+#include "kit/Animation.h"
 #include "kit/Dump.h"
 #include "kit/Host.h"
 #include "kit/Render.h"
-#include "kit/Animation.h"
 #include "page/ChromeGeometry.h"
 #include "page/PageEnvironment.h"
 #include "page/StatusBar.h"
-#include "PageFixture.h"
 #include "subpages/SubpageView.h"
 
 #include <QKeySequence>
@@ -199,7 +199,8 @@ TEST(ProductPageView, ScrollingSwitchesFadeAndCompactBar)
         double by;
         bool fade;
         bool compact;
-    } steps[] = {{0, false, false}, {4, false, false}, {1, true, false}, {115, true, false}, {0.5, false, true}, {-0.5, true, false}};
+    } steps[] = {{0, false, false},  {4, false, false},  {1, true, false},
+                 {115, true, false}, {0.5, false, true}, {-0.5, true, false}};
     double offset = 0;
     for (const auto &s : steps) {
         shell.scrollBy(s.by);
@@ -219,7 +220,9 @@ TEST(ProductPageView, PadChromeKeepsTopButtonsAndAddsTheBuyBarWhenScrolled)
     for (const bool scrolled : {false, true}) {
         kit::Host host([page, scrolled] { return page.chrome(scrolled); });
         host.layout(screen);
-        const auto has = [&host](const char *tag) { return !kit::framesTagged(host.placed(), QString::fromLatin1(tag)).isEmpty(); };
+        const auto has = [&host](const char *tag) {
+            return !kit::framesTagged(host.placed(), QString::fromLatin1(tag)).isEmpty();
+        };
         EXPECT_TRUE(has("page.topButtons")) << scrolled;
         EXPECT_FALSE(has("page.compactBar")) << scrolled;
         EXPECT_EQ(has("ipad.buyBar"), scrolled);
@@ -282,7 +285,8 @@ TEST(ProductPageView, StatusBarColourFollowsBannerUntilScrolled)
             // region's commonest colour (what lies behind the bar).
             const QImage image = kit::renderHost(*shell.host, 2, Qt::magenta);
             const QRect time = QRectF(shell.frame(QStringLiteral("statusbar.time")).topLeft() * 2,
-                                      shell.frame(QStringLiteral("statusbar.time")).size() * 2).toRect();
+                                      shell.frame(QStringLiteral("statusbar.time")).size() * 2)
+                                   .toRect();
             QHash<QRgb, int> counts;
             for (int y = time.top(); y <= time.bottom(); ++y)
                 for (int x = time.left(); x <= time.right(); ++x)
@@ -302,8 +306,9 @@ TEST(ProductPageView, StatusBarColourFollowsBannerUntilScrolled)
         };
         EXPECT_EQ(statusBarIsWhite(), c.whiteUnscrolled) << c.name;
         shell.scrollBy(PageMetrics(phone(), true).compactBarThreshold() + 1);
-        ASSERT_TRUE(shell.has(QStringLiteral("page.compactBar"))) << c.name << " content "
-            << shell.frame(QStringLiteral("page.content")).height() << " threshold " << PageMetrics(phone(), true).compactBarThreshold();
+        ASSERT_TRUE(shell.has(QStringLiteral("page.compactBar")))
+            << c.name << " content " << shell.frame(QStringLiteral("page.content")).height() << " threshold "
+            << PageMetrics(phone(), true).compactBarThreshold();
         EXPECT_EQ(statusBarIsWhite(), c.whiteScrolled) << c.name;
     }
 }
@@ -343,7 +348,8 @@ Product padProduct(bool german)
 {
     Product p = product(german);
     PlatformAttributes &ios = p.attributes.platformAttributes[QStringLiteral("ios")];
-    ios.versionHistory = QList<VersionInfo>{VersionInfo{QStringLiteral("2.0"), QStringLiteral("Notes"), std::nullopt, std::nullopt}};
+    ios.versionHistory =
+        QList<VersionInfo>{VersionInfo{QStringLiteral("2.0"), QStringLiteral("Notes"), std::nullopt, std::nullopt}};
     ios.description = TextBlock{QStringLiteral("A description.")};
     p.attributes.userRating = UserRating{4.5, 20, QList<qint64>{1, 1, 2, 6, 10}};
     RelatedItem other;
@@ -405,7 +411,9 @@ TEST(ProductPageView, PadPageInLandscape)
     EXPECT_EQ(shell.frame(QStringLiteral("ipad.content")).width(), 1376);
     // Wide margin, three grid columns, six portrait tiles to the strip's width.
     EXPECT_EQ(shell.frame(QStringLiteral("ipad.heroIcon")), QRectF(45, 83, 122, 122));
-    EXPECT_EQ(shell.frame(QStringLiteral("ipad.screenshots")), QRectF(45, shell.frame(QStringLiteral("ipad.screenshots")).top(), 1286, shell.frame(QStringLiteral("ipad.screenshots")).height()));
+    EXPECT_EQ(shell.frame(QStringLiteral("ipad.screenshots")),
+              QRectF(45, shell.frame(QStringLiteral("ipad.screenshots")).top(), 1286,
+                     shell.frame(QStringLiteral("ipad.screenshots")).height()));
     const QList<QRectF> tiles = kit::framesTagged(shell.host->placed(), QStringLiteral("ipad.tile"));
     ASSERT_EQ(tiles.size(), 3);
     EXPECT_NEAR(tiles[0].width(), (1286 - 100) / 6.0, 1e-9);
@@ -425,10 +433,8 @@ TEST(ProductPageView, PadSubpagesOpenFromTheirTitles)
         const char *tag;
         Subpage page;
     } cases[] = {
-        {"ipad.whatsNew.title", Subpage::versionHistory},
-        {"ipad.ratings.title", Subpage::reviews},
-        {"ipad.privacy.title", Subpage::privacy},
-        {"ipad.developer", Subpage::developer},
+        {"ipad.whatsNew.title", Subpage::versionHistory}, {"ipad.ratings.title", Subpage::reviews},
+        {"ipad.privacy.title", Subpage::privacy},         {"ipad.developer", Subpage::developer},
         {"ipad.moreBy.title", Subpage::developer},
     };
     for (const kit::ColorScheme scheme : {kit::ColorScheme::Light, kit::ColorScheme::Dark}) {
@@ -454,14 +460,15 @@ TEST(ProductPageView, PadSubpagesOpenFromTheirTitles)
             // The iPad is wide: the title opens the content and the bar holds
             // only the 38-point button, 8 in and T + 4 down.
             EXPECT_TRUE(shell.has(QStringLiteral("subpage.page"))) << c.tag;
-            EXPECT_EQ(PageFixture::textsTagged(shell.host->placed(), QStringLiteral("subpage.barTitle")).join(QString()), QString())
+            EXPECT_EQ(PageFixture::textsTagged(shell.host->placed(), QStringLiteral("subpage.barTitle")).join(QString()),
+                      QString())
                 << c.tag;
             EXPECT_EQ(shell.frame(QStringLiteral("subpage.back")), QRectF(8, pad().topInset() + 4, 38, 38)) << c.tag;
             if (!pictures.isEmpty())
                 kit::renderHost(*shell.host, 1, Qt::magenta)
                     .save(QStringLiteral("%1/%2-%3.png")
-                              .arg(pictures, tag, scheme == kit::ColorScheme::Dark ? QStringLiteral("dark")
-                                                                                 : QStringLiteral("light")));
+                              .arg(pictures, tag,
+                                   scheme == kit::ColorScheme::Dark ? QStringLiteral("dark") : QStringLiteral("light")));
             EXPECT_TRUE(shell.host->key(Qt::Key_Escape)) << c.tag;
             settle();
             EXPECT_FALSE(shell.has(QStringLiteral("page.subpage"))) << c.tag;
@@ -485,8 +492,8 @@ TEST(ProductPageView, StillPageContentStartsAtTheTopAndFillsThePageAtEveryTextSi
             kit::Environment env;
             env.staticRendering = true;
             host.setEnvironment(env);
-            const kit::Placed &root =
-                host.layout(kit::Proposal{kit::ProposedLength::definite(config.screen().width()), kit::ProposedLength::unspecified()});
+            const kit::Placed &root = host.layout(
+                kit::Proposal{kit::ProposedLength::definite(config.screen().width()), kit::ProposedLength::unspecified()});
             const QRectF still = host.frames().value(QStringLiteral("page.still"));
             const QRectF content = host.frames().value(QStringLiteral("page.content"));
             EXPECT_EQ(root.frame.top(), 0) << where;

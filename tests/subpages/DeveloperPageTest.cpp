@@ -1,7 +1,7 @@
+#include "subpages/DeveloperPage.h"
 #include "subpages/DeveloperApp.h"
 #include "subpages/DeveloperAppRow.h"
 #include "subpages/DeveloperAppsLoader.h"
-#include "subpages/DeveloperPage.h"
 
 #include "IdsOf.h"
 #include "StoreFixture.h"
@@ -64,13 +64,14 @@ TEST(DeveloperApp, Mapping)
         bool isMac;
     };
     const Case cases[] = {
-        {"iOS with subtitle, paid", item("1", {{ios, platform(QStringLiteral("Notes"), {offer("buy", 2.99, QStringLiteral("2,99 €"))})}}),
+        {"iOS with subtitle, paid",
+         item("1", {{ios, platform(QStringLiteral("Notes"), {offer("buy", 2.99, QStringLiteral("2,99 €"))})}}),
          QStringLiteral("Notes"), QStringLiteral("2,99 €"), false},
         {"free: no price", item("2", {{ios, platform(QStringLiteral("S"), {offer("buy", 0.0, QStringLiteral("Gratis"))})}}),
          QStringLiteral("S"), std::nullopt, false},
         {"first buy offer free, a later one paid",
          item("3", {{ios, platform(QStringLiteral("S"), {offer("get", 5.0, QStringLiteral("5")), offer("buy", 0.0, std::nullopt),
-                                                        offer("buy", 9.0, QStringLiteral("9"))})}}),
+                                                         offer("buy", 9.0, QStringLiteral("9"))})}}),
          QStringLiteral("S"), std::nullopt, false},
         {"paid without a formatted price", item("4", {{ios, platform(QStringLiteral("S"), {offer("buy", 1.0, std::nullopt)})}}),
          QStringLiteral("S"), std::nullopt, false},
@@ -78,10 +79,12 @@ TEST(DeveloperApp, Mapping)
          QStringLiteral("Education"), std::nullopt, false},
         {"neither", item("6", {{ios, platform(std::nullopt)}}), std::nullopt, std::nullopt, false},
         {"Mac only", item("7", {{osx, platform(QStringLiteral("Mac sub"))}}), QStringLiteral("Mac sub"), std::nullopt, true},
-        {"universal: the iOS data", item("8", {{osx, platform(QStringLiteral("Mac sub"))}, {ios, platform(QStringLiteral("iOS sub"))}}),
+        {"universal: the iOS data",
+         item("8", {{osx, platform(QStringLiteral("Mac sub"))}, {ios, platform(QStringLiteral("iOS sub"))}}),
          QStringLiteral("iOS sub"), std::nullopt, false},
         {"other platforms only: the first key in order",
-         item("9", {{QStringLiteral("tvos"), platform(QStringLiteral("tv"))}, {QStringLiteral("appletv"), platform(QStringLiteral("atv"))}}),
+         item("9", {{QStringLiteral("tvos"), platform(QStringLiteral("tv"))},
+                    {QStringLiteral("appletv"), platform(QStringLiteral("atv"))}}),
          QStringLiteral("atv"), std::nullopt, true},
         {"no platform at all", item("10", {}, QStringLiteral("Games")), QStringLiteral("Games"), std::nullopt, true},
     };
@@ -133,11 +136,13 @@ TEST(DeveloperAppRow, Frames)
 {
     DeveloperApp a = app("1", false);
     a.subtitle = QStringLiteral("Sub");
-    Laid laid([=] {
-        return kit::vstack(kit::HAlign::Leading, 0,
-                           {DeveloperAppRow{a, StoreStrings(false), false}.view().tag(QStringLiteral("row")),
-                            DeveloperAppRow{a, StoreStrings(false), true}.view().tag(QStringLiteral("last"))});
-    }, Laid::width(400));
+    Laid laid(
+        [=] {
+            return kit::vstack(kit::HAlign::Leading, 0,
+                               {DeveloperAppRow{a, StoreStrings(false), false}.view().tag(QStringLiteral("row")),
+                                DeveloperAppRow{a, StoreStrings(false), true}.view().tag(QStringLiteral("last"))});
+        },
+        Laid::width(400));
     EXPECT_EQ(laid.frame(QStringLiteral("row")), QRectF(0, 0, 400, 84));
     EXPECT_EQ(laid.frame(QStringLiteral("devapp.icon")), QRectF(0, 10, 64, 64));
     EXPECT_EQ(laid.frame(QStringLiteral("devapp.name")).left(), 64 + 12);
@@ -185,10 +190,11 @@ protected:
                 if (!known.contains(id))
                     continue;
                 const QString key = mac.contains(id) ? QStringLiteral("osx") : QStringLiteral("ios");
-                data.append(QJsonObject{{QStringLiteral("id"), id},
-                                        {QStringLiteral("attributes"),
-                                         QJsonObject{{QStringLiteral("name"), QString(QStringLiteral("App ") + id)},
-                                                     {QStringLiteral("platformAttributes"), QJsonObject{{key, QJsonObject{}}}}}}});
+                data.append(
+                    QJsonObject{{QStringLiteral("id"), id},
+                                {QStringLiteral("attributes"),
+                                 QJsonObject{{QStringLiteral("name"), QString(QStringLiteral("App ") + id)},
+                                             {QStringLiteral("platformAttributes"), QJsonObject{{key, QJsonObject{}}}}}}});
             }
             return FixtureServer::Reply::json(QJsonDocument(QJsonObject{{QStringLiteral("data"), data}}).toJson());
         });
@@ -200,24 +206,28 @@ protected:
             p.relationships.insert(QStringLiteral("developer"),
                                    CatalogResponse::Relationship{QList<RelatedItem>{RelatedItem{QStringLiteral("1663000001")}}});
         p.relationships.insert(QStringLiteral("developer-other-apps"),
-                               CatalogResponse::Relationship{QList<RelatedItem>{RelatedItem{QStringLiteral("11")},
-                                                                                RelatedItem{QStringLiteral("12")}}});
+                               CatalogResponse::Relationship{
+                                   QList<RelatedItem>{RelatedItem{QStringLiteral("11")}, RelatedItem{QStringLiteral("12")}}});
         return p;
     }
     static Laid open(const Product &p, const DeviceConfiguration &config = phone440())
     {
         Options options;
         options.still = false;
-        return Laid([p, config] { return DeveloperPage{data(p, config), metrics(config)}.view(); },
-                    Laid::width(metrics(config).width()), options);
+        return Laid(
+            [p, config] {
+                return DeveloperPage{data(p, config), metrics(config)}.view();
+            },
+            Laid::width(metrics(config).width()), options);
     }
     static bool settled(const Laid &laid) { return !laid.has(QStringLiteral("developer.spinner")); }
     QStringList paths() const
     {
         QStringList out;
         for (const FixtureServer::Request &r : server.requests())
-            out.append(r.path == QStringLiteral("/lookup") ? QStringLiteral("lookup ") + r.queryValue(QStringLiteral("id")).value_or("")
-                                                           : QStringLiteral("apps ") + r.queryValue(QStringLiteral("ids")).value_or(""));
+            out.append(r.path == QStringLiteral("/lookup")
+                           ? QStringLiteral("lookup ") + r.queryValue(QStringLiteral("id")).value_or("")
+                           : QStringLiteral("apps ") + r.queryValue(QStringLiteral("ids")).value_or(""));
         return out;
     }
     std::optional<FixtureServer::Reply> lookupReply;
@@ -238,14 +248,34 @@ TEST_F(DeveloperLoadTest, LoadFlow)
     };
     const QStringList known{"1663500001", "11", "12", "21", "22", "23"};
     const Case cases[] = {
-        {"the lookup's apps, by name", true, FixtureServer::Reply::json(lookup({{22, "Alpha"}, {21, "beta"}, {23, "Gamma"}})), 200,
-         {"lookup 1663000001", "apps 22,21,23"}, {"22", "21"}, false},
-        {"a lookup without apps: the relations", true, FixtureServer::Reply::json(lookup({})), 200,
-         {"lookup 1663000001", "apps 1663500001,11,12"}, {"1663500001", "11", "12"}, false},
-        {"no developer: the relations, no lookup", false, std::nullopt, 200, {"apps 1663500001,11,12"},
-         {"1663500001", "11", "12"}, false},
-        {"a failed lookup fails, without falling back", true, FixtureServer::Reply::json("{}", 500), 200,
-         {"lookup 1663000001"}, {}, true},
+        {"the lookup's apps, by name",
+         true,
+         FixtureServer::Reply::json(lookup({{22, "Alpha"}, {21, "beta"}, {23, "Gamma"}})),
+         200,
+         {"lookup 1663000001", "apps 22,21,23"},
+         {"22", "21"},
+         false},
+        {"a lookup without apps: the relations",
+         true,
+         FixtureServer::Reply::json(lookup({})),
+         200,
+         {"lookup 1663000001", "apps 1663500001,11,12"},
+         {"1663500001", "11", "12"},
+         false},
+        {"no developer: the relations, no lookup",
+         false,
+         std::nullopt,
+         200,
+         {"apps 1663500001,11,12"},
+         {"1663500001", "11", "12"},
+         false},
+        {"a failed lookup fails, without falling back",
+         true,
+         FixtureServer::Reply::json("{}", 500),
+         200,
+         {"lookup 1663000001"},
+         {},
+         true},
         {"a failed catalog request fails", false, std::nullopt, 503, {"apps 1663500001,11,12"}, {}, true},
     };
     for (const Case &c : cases) {
@@ -265,7 +295,8 @@ TEST_F(DeveloperLoadTest, LoadFlow)
                 rows.append(id);
         // Rows stand in the loaded order.
         std::sort(rows.begin(), rows.end(), [&](const QString &a, const QString &b) {
-            return laid.frame(QStringLiteral("developer.row.") + a).top() < laid.frame(QStringLiteral("developer.row.") + b).top();
+            return laid.frame(QStringLiteral("developer.row.") + a).top()
+                   < laid.frame(QStringLiteral("developer.row.") + b).top();
         });
         EXPECT_EQ(rows, c.rows) << c.name;
         for (const FixtureServer::Request &r : server.requests()) {

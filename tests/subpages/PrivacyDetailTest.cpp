@@ -47,8 +47,8 @@ PrivacyInfo::Purpose purpose(const char *title, QList<PrivacyInfo::Category> cat
 
 const PrivacyInfo::PrivacyType linked = type("Data Linked to You", "DATA_LINKED_TO_YOU",
                                              {category("Contact Info", "CONTACT_INFO", {QStringLiteral("Email Address")})});
-const PrivacyInfo::PrivacyType tracking = type("Data Used to Track You", "DATA_USED_TO_TRACK_YOU",
-                                               {category("Location", "LOCATION")});
+const PrivacyInfo::PrivacyType tracking =
+    type("Data Used to Track You", "DATA_USED_TO_TRACK_YOU", {category("Location", "LOCATION")});
 
 Product withPrivacy(std::optional<PrivacyInfo> details, std::optional<PrivacyInfo> privacy,
                     std::optional<QString> policy = QStringLiteral("https://example.com/privacy"))
@@ -105,7 +105,8 @@ TEST(PrivacyDetail, PurposesOrCategories)
     // Its data types below the name, joined by ", ": 28 characters.
     EXPECT_EQ(byPurpose.frame(QStringLiteral("privacy.dataTypes")).width(), 28 * 7.5);
     // The purpose title 10 above its first row.
-    EXPECT_EQ(byPurpose.frame(QStringLiteral("privacy.category")).top(), byPurpose.frame(QStringLiteral("privacy.purpose")).bottom() + 10);
+    EXPECT_EQ(byPurpose.frame(QStringLiteral("privacy.category")).top(),
+              byPurpose.frame(QStringLiteral("privacy.purpose")).bottom() + 10);
 
     // Ungrouped: the type's categories, no purpose title; a category without types shows its name only.
     Laid plain([=] { return page(withPrivacy(info({tracking}), std::nullopt)); }, Laid::width(440));
@@ -207,8 +208,9 @@ TEST(PrivacyDetail, PolicyLinkOpensOnlyWebAddresses)
         options.openUrl = [&opened](const QUrl &url) { opened.append(url); };
         Laid laid([=] { return page(withPrivacy(std::nullopt, std::nullopt, c.policy)); }, Laid::width(440), options);
         const QString name = c.policy.value_or(QStringLiteral("(none)"));
-        EXPECT_EQ(PrivacyDetailPage::policyAddress(data(withPrivacy(std::nullopt, std::nullopt, c.policy), phone440())).has_value(),
-                  c.opens)
+        EXPECT_EQ(
+            PrivacyDetailPage::policyAddress(data(withPrivacy(std::nullopt, std::nullopt, c.policy), phone440())).has_value(),
+            c.opens)
             << name.toStdString();
         EXPECT_EQ(laid.cursorOver(QStringLiteral("privacy.intro")), c.opens ? Qt::PointingHandCursor : Qt::ArrowCursor)
             << name.toStdString();

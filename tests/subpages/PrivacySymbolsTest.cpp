@@ -33,7 +33,8 @@ TEST(PrivacySymbols, TypeTable)
         {id("CONTACTS"), "checkmark.circle"},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(PrivacySymbols::type(row.identifier), QString::fromLatin1(row.symbol)) << row.identifier.value_or("(none)").toStdString();
+        EXPECT_EQ(PrivacySymbols::type(row.identifier), QString::fromLatin1(row.symbol))
+            << row.identifier.value_or("(none)").toStdString();
 }
 
 TEST(PrivacySymbols, CategoryTable)
@@ -61,16 +62,17 @@ TEST(PrivacySymbols, CategoryTable)
         {id("DATA_LINKED_TO_YOU"), "square.grid.2x2"},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(PrivacySymbols::category(row.identifier), QString::fromLatin1(row.symbol)) << row.identifier.value_or("(none)").toStdString();
+        EXPECT_EQ(PrivacySymbols::category(row.identifier), QString::fromLatin1(row.symbol))
+            << row.identifier.value_or("(none)").toStdString();
 }
 
 // Every name either table can give is drawn by the kit, not as a placeholder.
 TEST(PrivacySymbols, EverySymbolIsDrawable)
 {
     const char *types[] = {"DATA_USED_TO_TRACK_YOU", "DATA_LINKED_TO_YOU", "DATA_NOT_LINKED_TO_YOU", "unknown"};
-    const char *categories[] = {"HEALTH_AND_FITNESS", "FINANCIAL_INFO", "LOCATION", "CONTACT_INFO", "CONTACTS",
-                                "USER_CONTENT", "BROWSING_HISTORY", "SEARCH_HISTORY", "IDENTIFIERS", "PURCHASES",
-                                "USAGE_DATA", "DIAGNOSTICS", "SENSITIVE_INFO", "OTHER", "unknown"};
+    const char *categories[] = {"HEALTH_AND_FITNESS", "FINANCIAL_INFO",   "LOCATION",       "CONTACT_INFO", "CONTACTS",
+                                "USER_CONTENT",       "BROWSING_HISTORY", "SEARCH_HISTORY", "IDENTIFIERS",  "PURCHASES",
+                                "USAGE_DATA",         "DIAGNOSTICS",      "SENSITIVE_INFO", "OTHER",        "unknown"};
     for (const char *t : types)
         EXPECT_NE(kit::findSymbol(PrivacySymbols::type(id(t))), nullptr) << t;
     for (const char *c : categories)

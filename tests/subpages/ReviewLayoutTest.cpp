@@ -44,8 +44,11 @@ TEST(ReviewCard, Frames)
     const double width = 440 - 2 * 20;
     const double textWidth = ReviewsPage::cardTextWidth(metrics(phone440()));
     EXPECT_EQ(textWidth, 440 - 40 - 32);
-    Laid laid([=] { return ReviewCard{review(), StoreStrings(false), textWidth}.view().tag(QStringLiteral("card")); },
-              Laid::width(width));
+    Laid laid(
+        [=] {
+            return ReviewCard{review(), StoreStrings(false), textWidth}.view().tag(QStringLiteral("card"));
+        },
+        Laid::width(width));
     const QRectF card = laid.frame(QStringLiteral("card"));
     EXPECT_EQ(card.width(), width);
     // 16 inside on every edge; the parts 8 apart.

@@ -1,6 +1,6 @@
+#include "subpages/ReviewsPage.h"
 #include "subpages/ReviewCard.h"
 #include "subpages/ReviewsLoader.h"
-#include "subpages/ReviewsPage.h"
 
 #include "AwaitTask.h"
 #include "StoreFixture.h"
@@ -150,10 +150,10 @@ TEST_F(ReviewsPageTest, NewStorefrontStartsOver)
 {
     server.setHandler([](const FixtureServer::Request &request) -> std::optional<FixtureServer::Reply> {
         if (request.path == reviewsPath) {
-            FixtureServer::Reply reply = page(request.queryValue(QStringLiteral("offset")) == QStringLiteral("0")
-                                                  ? StoreFixture::ids(1, 20)
-                                                  : QStringList{QStringLiteral("us-late")},
-                                              40);
+            FixtureServer::Reply reply =
+                page(request.queryValue(QStringLiteral("offset")) == QStringLiteral("0") ? StoreFixture::ids(1, 20)
+                                                                                         : QStringList{QStringLiteral("us-late")},
+                     40);
             // The second US page is held until the storefront changed.
             reply.hold = request.queryValue(QStringLiteral("offset")) != QStringLiteral("0");
             return reply;

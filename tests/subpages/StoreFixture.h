@@ -28,14 +28,14 @@ protected:
 
     static QJsonObject review(const QString &id)
     {
-        return QJsonObject{{QStringLiteral("id"), id},
-                           {QStringLiteral("type"), QStringLiteral("user-reviews")},
-                           {QStringLiteral("attributes"),
-                            QJsonObject{{QStringLiteral("title"), QString(QStringLiteral("Title ") + id)},
-                                        {QStringLiteral("rating"), 4},
-                                        {QStringLiteral("userName"), QStringLiteral("user")},
-                                        {QStringLiteral("date"), QStringLiteral("2026-12-01T10:00:00Z")},
-                                        {QStringLiteral("review"), QString(QStringLiteral("Text of ") + id)}}}};
+        return QJsonObject{
+            {QStringLiteral("id"), id},
+            {QStringLiteral("type"), QStringLiteral("user-reviews")},
+            {QStringLiteral("attributes"), QJsonObject{{QStringLiteral("title"), QString(QStringLiteral("Title ") + id)},
+                                                       {QStringLiteral("rating"), 4},
+                                                       {QStringLiteral("userName"), QStringLiteral("user")},
+                                                       {QStringLiteral("date"), QStringLiteral("2026-12-01T10:00:00Z")},
+                                                       {QStringLiteral("review"), QString(QStringLiteral("Text of ") + id)}}}};
     }
     // Reviews "r<from>" .. "r<to>" (inclusive), then the extra ids.
     static QStringList ids(int from, int to, const QStringList &extra = {})

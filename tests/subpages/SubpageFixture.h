@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Laid.h"
 #include "catalog/Product.h"
 #include "devices/AppleDeviceLibrary.h"
 #include "devices/DeviceCatalog.h"
 #include "kit/Host.h"
 #include "kit/Render.h"
-#include "Laid.h"
 #include "kit/text/TextEngine.h"
 #include "page/PageData.h"
 #include "page/PageEnvironment.h"

@@ -19,15 +19,14 @@
 #include <QPainter>
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace SubpageFixture;
 
 namespace {
 
 constexpr double scale = 2;
-
 
 struct Opener {
     Subpage page;
@@ -101,9 +100,7 @@ struct Screen {
     QImage wholeSubpage()
     {
         QImage first = render();
-        const auto offset = [&] {
-            return laid->frame(QStringLiteral("subpage.column")).top() * -1;
-        };
+        const auto offset = [&] { return laid->frame(QStringLiteral("subpage.column")).top() * -1; };
         const QRectF bar = laid->frame(QStringLiteral("subpage.bar"));
         const QRectF tabs = laid->frame(QStringLiteral("tabbar.bar"));
         // The window between the sub-page's bar and the tab bar (at the
@@ -230,16 +227,18 @@ TEST(SubpageRender, EverySubpageOnPhoneAndUnfoldedDuo)
         {"duo-open", duo(true), "de", "de-DE"},
     };
     for (const Device &device : devices) {
-        const auto fetched = awaitTask(StoreAPI::fetchProduct(QStringLiteral("1663500001"), QString::fromLatin1(device.storefront),
-                                                              std::nullopt, QString::fromLatin1(device.language)));
+        const auto fetched =
+            awaitTask(StoreAPI::fetchProduct(QStringLiteral("1663500001"), QString::fromLatin1(device.storefront), std::nullopt,
+                                             QString::fromLatin1(device.language)));
         ASSERT_TRUE(fetched && fetched->ok());
         const Product product = fetched->value();
         const bool german = StoreStrings::forProduct(product).german();
         for (const kit::ColorScheme scheme : {kit::ColorScheme::Light, kit::ColorScheme::Dark}) {
             for (const Opener &opener : openers) {
-                const QString name = QStringLiteral("vitrolan-subpage-%1-%2-%3")
-                                         .arg(QLatin1String(device.name), QLatin1String(opener.name),
-                                              scheme == kit::ColorScheme::Dark ? QStringLiteral("dark") : QStringLiteral("light"));
+                const QString name =
+                    QStringLiteral("vitrolan-subpage-%1-%2-%3")
+                        .arg(QLatin1String(device.name), QLatin1String(opener.name),
+                             scheme == kit::ColorScheme::Dark ? QStringLiteral("dark") : QStringLiteral("light"));
                 Screen screen(product, device.config, scheme);
                 ASSERT_TRUE(screen.open(QString::fromUtf8(german ? opener.german : opener.english))) << name.toStdString();
                 ASSERT_NO_FATAL_FAILURE(waitForLoads(screen, opener.page, QStringLiteral("reviews.card.44"), name.toStdString()));
@@ -283,13 +282,17 @@ TEST(SubpageRender, ShellOnIPadAndMac)
             Options options;
             options.scheme = scheme;
             options.realFonts = true;
-            Laid laid([=] { return SubpageView{Subpage::versionHistory, data(p, config), m, {}}.view(); },
-                      kit::Proposal::of(QSizeF(m.width(), m.screen().height())), options);
+            Laid laid(
+                [=] {
+                    return SubpageView{Subpage::versionHistory, data(p, config), m, {}}.view();
+                },
+                kit::Proposal::of(QSizeF(m.width(), m.screen().height())), options);
             const QImage image = kit::renderHost(*laid.host, 1, Qt::magenta);
             ASSERT_EQ(image.size(), QSize(int(m.width()), int(m.screen().height())));
-            EXPECT_TRUE(image.save(QDir::temp().filePath(
-                QStringLiteral("vitrolan-subpage-%1-shell-%2.png")
-                    .arg(QLatin1String(name), scheme == kit::ColorScheme::Dark ? QStringLiteral("dark") : QStringLiteral("light")))));
+            EXPECT_TRUE(image.save(QDir::temp().filePath(QStringLiteral("vitrolan-subpage-%1-shell-%2.png")
+                                                             .arg(QLatin1String(name), scheme == kit::ColorScheme::Dark
+                                                                                           ? QStringLiteral("dark")
+                                                                                           : QStringLiteral("light")))));
         }
     }
 }
@@ -356,7 +359,8 @@ TEST(SubpageRender, EverySubpageOnIPadAndMac)
             Screen screen(gezeiten, window, scheme);
             const QString mac = QStringLiteral("mac.subpage");
             if (opener.link)
-                ASSERT_TRUE(screen.openWhere([&] { return macLink(screen.laid->host->placed(), QString::fromLatin1(opener.link)); }, mac))
+                ASSERT_TRUE(
+                    screen.openWhere([&] { return macLink(screen.laid->host->placed(), QString::fromLatin1(opener.link)); }, mac))
                     << name.toStdString();
             else
                 ASSERT_TRUE(screen.open(QStringLiteral("mac.description.developer"), mac)) << name.toStdString();

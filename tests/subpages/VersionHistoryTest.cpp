@@ -21,7 +21,10 @@ VersionInfo version(std::optional<QString> number, std::optional<QString> notes,
 
 // The clock the relative dates are measured from, for one test.
 struct FixedNow {
-    explicit FixedNow(const QDateTime &now) { StoreStrings::setClockForTesting([now] { return now; }); }
+    explicit FixedNow(const QDateTime &now)
+    {
+        StoreStrings::setClockForTesting([now] { return now; });
+    }
     ~FixedNow() { StoreStrings::setClockForTesting({}); }
 };
 
@@ -41,7 +44,8 @@ TEST(VersionHistory, RowsAndDates)
     const FixedNow clock(now);
     const QList<VersionInfo> history{
         // Three days old by its time stamp: relative.
-        version(QStringLiteral("3.2"), QStringLiteral("Faster"), QStringLiteral("2000-01-01"), QStringLiteral("2026-12-14T12:00:00Z")),
+        version(QStringLiteral("3.2"), QStringLiteral("Faster"), QStringLiteral("2000-01-01"),
+                QStringLiteral("2026-12-14T12:00:00Z")),
         // No time stamp: the day, over 30 days old: absolute.
         version(QStringLiteral("3.1"), QStringLiteral(""), QStringLiteral("2026-10-27")),
         // A time stamp with fractional seconds is not taken; the day is.
@@ -111,8 +115,11 @@ TEST(VersionHistory, NotesFoldToThreeLines)
     const QString longNotes = QString(40, QLatin1Char('x')) + QStringLiteral("\n\n\n") + QString(4000, QLatin1Char('y'));
     const QList<VersionInfo> history{version(QStringLiteral("2"), longNotes, std::nullopt),
                                      version(QStringLiteral("1"), longNotes, std::nullopt)};
-    Laid laid([=] { return VersionHistoryPage{data(withHistory(history, true), phone440()), metrics(phone440())}.view(); },
-              Laid::width(440));
+    Laid laid(
+        [=] {
+            return VersionHistoryPage{data(withHistory(history, true), phone440()), metrics(phone440())}.view();
+        },
+        Laid::width(440));
     const double folded = laid.frame(QStringLiteral("version.notes")).height();
     // Three 15-point lines with 0.15 × 15 between them.
     EXPECT_NEAR(folded, 3 * 15 + 2 * 0.15 * 15, 0.01);

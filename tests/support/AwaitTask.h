@@ -1,10 +1,10 @@
 #pragma once
 
+#include "SpinUntil.h"
+#include <QCoro/QCoroTask>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
-#include <QCoro/QCoroTask>
-#include "SpinUntil.h"
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -16,14 +16,12 @@
 // into a finished test's stack.
 namespace AwaitTaskDetail {
 
-template <typename T>
-struct State {
+template <typename T> struct State {
     std::optional<T> result;
     QPointer<QEventLoop> loop;
 };
 
-template <typename T>
-QCoro::Task<> collect(QCoro::Task<T> task, std::shared_ptr<State<T>> state)
+template <typename T> QCoro::Task<> collect(QCoro::Task<T> task, std::shared_ptr<State<T>> state)
 {
     state->result.emplace(co_await std::move(task));
     if (state->loop)
@@ -32,8 +30,7 @@ QCoro::Task<> collect(QCoro::Task<T> task, std::shared_ptr<State<T>> state)
 
 } // namespace AwaitTaskDetail
 
-template <typename T>
-std::optional<T> awaitTask(QCoro::Task<T> &&task, std::chrono::milliseconds timeout = hangLimit)
+template <typename T> std::optional<T> awaitTask(QCoro::Task<T> &&task, std::chrono::milliseconds timeout = hangLimit)
 {
     auto state = std::make_shared<AwaitTaskDetail::State<T>>();
     QEventLoop loop;

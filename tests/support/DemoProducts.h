@@ -39,8 +39,7 @@ inline const std::vector<DemoPageCase> kIOSDemoCases = {
     {"1663500001", "us", "en-US"},
 };
 
-class DemoProducts
-{
+class DemoProducts {
 public:
     // Starts the demo store (`storeBinary`), fetches every case and ends it.
     // A case the store did not answer stays absent.

@@ -9,8 +9,7 @@
 // The bundled demo store in a child process, on a free loopback port; ended
 // with the object. Used by the tests and benchmarks that run the program
 // against it.
-class DemoStoreProcess
-{
+class DemoStoreProcess {
 public:
     explicit DemoStoreProcess(const QString &binary, const QStringList &arguments = {})
     {

@@ -6,8 +6,7 @@
 #include <QList>
 #include <QStringList>
 
-template <typename T>
-QStringList idsOf(const QList<T> &list)
+template <typename T> QStringList idsOf(const QList<T> &list)
 {
     QStringList ids;
     for (const T &entry : list)

@@ -61,8 +61,8 @@ struct Laid {
     static std::function<kit::View()> pinned(std::function<kit::View()> build)
     {
         return [build = std::move(build)] {
-            return build().frame(kit::FlexFrame{.maxWidth = kit::infinity, .maxHeight = kit::infinity,
-                                                .alignment = kit::Alignment::topLeading()});
+            return build().frame(
+                kit::FlexFrame{.maxWidth = kit::infinity, .maxHeight = kit::infinity, .alignment = kit::Alignment::topLeading()});
         };
     }
 

@@ -67,7 +67,11 @@ QString shown(const kit::Placed &p)
 
 QString rect(const QRectF &r)
 {
-    return QStringLiteral("(%1,%2) %3×%4").arg(r.x(), 0, 'f', 1).arg(r.y(), 0, 'f', 1).arg(r.width(), 0, 'f', 1).arg(r.height(), 0, 'f', 1);
+    return QStringLiteral("(%1,%2) %3×%4")
+        .arg(r.x(), 0, 'f', 1)
+        .arg(r.y(), 0, 'f', 1)
+        .arg(r.width(), 0, 'f', 1)
+        .arg(r.height(), 0, 'f', 1);
 }
 
 } // namespace
@@ -79,7 +83,8 @@ QStringList infoCaptionsCutBeforeShrinking(const kit::Placed &root)
     QStringList found;
     textsUnder(root, QStringLiteral("ipad.infoCaption"), [&found](const kit::Placed &p, const kit::TextNode &) {
         if (p.text->truncated && p.text->scale > kCaptionMinimumScale + kEpsilon)
-            found.append(QStringLiteral("caption \"%1\" cut at scale %2 in %3").arg(shown(p)).arg(p.text->scale).arg(rect(p.frame)));
+            found.append(
+                QStringLiteral("caption \"%1\" cut at scale %2 in %3").arg(shown(p)).arg(p.text->scale).arg(rect(p.frame)));
     });
     return found;
 }
@@ -102,7 +107,8 @@ QStringList infoValuesOffTheirSize(const kit::Placed &root)
             const double size = text.env->font.size;
             const QString value = shown(p);
             if (std::abs(size - wanted) > kEpsilon)
-                found.append(QStringLiteral("value \"%1\" set at %2 pt, the title size is %3 pt").arg(value).arg(size).arg(wanted));
+                found.append(
+                    QStringLiteral("value \"%1\" set at %2 pt, the title size is %3 pt").arg(value).arg(size).arg(wanted));
             if (p.text->scale < kValueMinimumScale - kEpsilon)
                 found.append(QStringLiteral("value \"%1\" shrunk to %2").arg(value).arg(p.text->scale));
             const double natural = text.measure(kit::Proposal::unspecified()).width();
@@ -128,7 +134,8 @@ QStringList privacyCategoriesCut(const kit::Placed &root)
             if (p.text->truncated)
                 found.append(QStringLiteral("category \"%1\" cut in %2").arg(shown(p), rect(p.frame)));
             if (!card.frame.adjusted(-kEpsilon, -kEpsilon, kEpsilon, kEpsilon).contains(p.frame))
-                found.append(QStringLiteral("category \"%1\" at %2 outside its card %3").arg(shown(p), rect(p.frame), rect(card.frame)));
+                found.append(
+                    QStringLiteral("category \"%1\" at %2 outside its card %3").arg(shown(p), rect(p.frame), rect(card.frame)));
         });
     });
     return found;
@@ -141,7 +148,8 @@ QStringList privacyCardsOfOneRowUneven(const kit::Placed &root)
     QStringList found;
     for (qsizetype i = 0; i < cards.size(); ++i)
         for (qsizetype j = i + 1; j < cards.size(); ++j)
-            if (std::abs(cards[i].top() - cards[j].top()) <= kEpsilon && std::abs(cards[i].height() - cards[j].height()) > kEpsilon)
+            if (std::abs(cards[i].top() - cards[j].top()) <= kEpsilon
+                && std::abs(cards[i].height() - cards[j].height()) > kEpsilon)
                 found.append(QStringLiteral("cards %1 and %2 of one row").arg(rect(cards[i]), rect(cards[j])));
     return found;
 }

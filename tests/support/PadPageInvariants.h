@@ -30,20 +30,20 @@ QStringList privacyCardsOfOneRowUneven(const kit::Placed &root);
 
 // The rules above as tests of the parameterised fixture of the iPad page
 // invariants, whose member `everywhere()` gives the layouts to check.
-#define PAD_PAGE_INVARIANT_TESTS(Fixture)                                                                              \
-    TEST_P(Fixture, InfoRowCaptionsShrinkToFourFifthsBeforeTheyAreCut)                                                 \
-    {                                                                                                                  \
-        PageInvariants::expectHolds(PadPageInvariants::infoCaptionsCutBeforeShrinking, everywhere());                  \
-    }                                                                                                                  \
-    TEST_P(Fixture, InfoRowValuesTakeTheTitleSizeAndShrinkOnlyWhenTheyDoNotFit)                                        \
-    {                                                                                                                  \
-        PageInvariants::expectHolds(PadPageInvariants::infoValuesOffTheirSize, everywhere());                          \
-    }                                                                                                                  \
-    TEST_P(Fixture, PrivacyCategoriesAreNeverCutAndStayInTheirCard)                                                    \
-    {                                                                                                                  \
-        PageInvariants::expectHolds(PadPageInvariants::privacyCategoriesCut, everywhere());                            \
-    }                                                                                                                  \
-    TEST_P(Fixture, PrivacyCardsOfOneRowShareTheTallestHeight)                                                         \
-    {                                                                                                                  \
-        PageInvariants::expectHolds(PadPageInvariants::privacyCardsOfOneRowUneven, everywhere());                      \
+#define PAD_PAGE_INVARIANT_TESTS(Fixture)                                                                                        \
+    TEST_P(Fixture, InfoRowCaptionsShrinkToFourFifthsBeforeTheyAreCut)                                                           \
+    {                                                                                                                            \
+        PageInvariants::expectHolds(PadPageInvariants::infoCaptionsCutBeforeShrinking, everywhere());                            \
+    }                                                                                                                            \
+    TEST_P(Fixture, InfoRowValuesTakeTheTitleSizeAndShrinkOnlyWhenTheyDoNotFit)                                                  \
+    {                                                                                                                            \
+        PageInvariants::expectHolds(PadPageInvariants::infoValuesOffTheirSize, everywhere());                                    \
+    }                                                                                                                            \
+    TEST_P(Fixture, PrivacyCategoriesAreNeverCutAndStayInTheirCard)                                                              \
+    {                                                                                                                            \
+        PageInvariants::expectHolds(PadPageInvariants::privacyCategoriesCut, everywhere());                                      \
+    }                                                                                                                            \
+    TEST_P(Fixture, PrivacyCardsOfOneRowShareTheTallestHeight)                                                                   \
+    {                                                                                                                            \
+        PageInvariants::expectHolds(PadPageInvariants::privacyCardsOfOneRowUneven, everywhere());                                \
     }

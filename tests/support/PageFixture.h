@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Laid.h"
+#include "TestArtwork.h"
 #include "catalog/CatalogResponse.h"
 #include "catalog/Product.h"
 #include "devices/AppleDeviceLibrary.h"
@@ -8,8 +10,6 @@
 #include "kit/Render.h"
 #include "kit/text/TextEngine.h"
 #include "kit/text/TextNode.h"
-#include "Laid.h"
-#include "TestArtwork.h"
 #include "page/PageData.h"
 #include "page/PageEnvironment.h"
 
@@ -47,14 +47,12 @@ inline DeviceModel model(const QString &id, DeviceFamily family, QSizeF pixels, 
 // 440 × 956 points, top inset 59.
 inline DeviceConfiguration phone440()
 {
-    return {model(QStringLiteral("iphone-440"), DeviceFamily::iPhone, {1320, 2868}, 3), DeviceOrientation::portrait,
-            false};
+    return {model(QStringLiteral("iphone-440"), DeviceFamily::iPhone, {1320, 2868}, 3), DeviceOrientation::portrait, false};
 }
 // 393 points wide, top inset 59.
 inline DeviceConfiguration phone393()
 {
-    return {model(QStringLiteral("iphone-393"), DeviceFamily::iPhone, {1179, 2556}, 3), DeviceOrientation::portrait,
-            false};
+    return {model(QStringLiteral("iphone-393"), DeviceFamily::iPhone, {1179, 2556}, 3), DeviceOrientation::portrait, false};
 }
 // Folded: 466 wide, T 59; unfolded: 669 wide, T 32.
 inline DeviceConfiguration duo(bool open)

@@ -1,13 +1,13 @@
 #include "PageInvariants.h"
 
 #include "kit/text/TextNode.h"
-#include "page/PageEnvironment.h"
 #include "kit/text/TextSelection.h"
+#include "page/PageEnvironment.h"
 
 #include <QTextBoundaryFinder>
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace {
@@ -37,12 +37,13 @@ QString where(const kit::Placed &p, const Path &path)
     for (const kit::Placed *a : path)
         if (!a->node->tag.isEmpty())
             tags += QLatin1Char('/') + a->node->tag;
-    return tags + QStringLiteral(" %1 at (%2,%3) %4×%5")
-                      .arg(p.node->kindName())
-                      .arg(p.frame.x(), 0, 'f', 1)
-                      .arg(p.frame.y(), 0, 'f', 1)
-                      .arg(p.frame.width(), 0, 'f', 1)
-                      .arg(p.frame.height(), 0, 'f', 1);
+    return tags
+           + QStringLiteral(" %1 at (%2,%3) %4×%5")
+                 .arg(p.node->kindName())
+                 .arg(p.frame.x(), 0, 'f', 1)
+                 .arg(p.frame.y(), 0, 'f', 1)
+                 .arg(p.frame.width(), 0, 'f', 1)
+                 .arg(p.frame.height(), 0, 'f', 1);
 }
 
 // The caret position of `index` on a laid-out line.
@@ -277,10 +278,10 @@ std::unique_ptr<kit::Host> layOutStill(std::function<kit::View()> build, double 
     return host;
 }
 
-std::vector<Layout> layoutsOf(
-    const DemoProducts &products, const DemoPageCase &c, const QList<DeviceConfiguration> &configs,
-    std::span<const IOSTextSize> sizes, const std::function<QString(const DeviceConfiguration &)> &where,
-    const std::function<std::unique_ptr<kit::Host>(const Product &, const DeviceConfiguration &, IOSTextSize)> &layOut)
+std::vector<Layout>
+layoutsOf(const DemoProducts &products, const DemoPageCase &c, const QList<DeviceConfiguration> &configs,
+          std::span<const IOSTextSize> sizes, const std::function<QString(const DeviceConfiguration &)> &where,
+          const std::function<std::unique_ptr<kit::Host>(const Product &, const DeviceConfiguration &, IOSTextSize)> &layOut)
 {
     const std::optional<Product> product = products.need(c);
     if (!product)

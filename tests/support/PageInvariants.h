@@ -72,10 +72,10 @@ struct Layout {
 // The demo case `c`'s page in each of `configs` at each of `sizes`, laid out
 // by `layOut` and named "<app> <language> on <where(config)> at <size>";
 // none (after a test failure) when `products` lack the case.
-std::vector<Layout> layoutsOf(
-    const DemoProducts &products, const DemoPageCase &c, const QList<DeviceConfiguration> &configs,
-    std::span<const IOSTextSize> sizes, const std::function<QString(const DeviceConfiguration &)> &where,
-    const std::function<std::unique_ptr<kit::Host>(const Product &, const DeviceConfiguration &, IOSTextSize)> &layOut);
+std::vector<Layout>
+layoutsOf(const DemoProducts &products, const DemoPageCase &c, const QList<DeviceConfiguration> &configs,
+          std::span<const IOSTextSize> sizes, const std::function<QString(const DeviceConfiguration &)> &where,
+          const std::function<std::unique_ptr<kit::Host>(const Product &, const DeviceConfiguration &, IOSTextSize)> &layOut);
 
 // Lays out every layout in turn and reports (as a test failure) each one
 // `rule` finds faults in.
@@ -86,24 +86,24 @@ void expectHolds(const Rule &rule, const std::vector<Layout> &layouts);
 // The rules above as the tests of a parameterised fixture whose member
 // `everywhere()` gives the layouts to check; `contentTop` is the room the
 // page's shell leaves above its content.
-#define PAGE_INVARIANT_TESTS(Fixture, contentTop)                                                                      \
-    TEST_P(Fixture, ContentStartsAtTheTopAndIsExactlyAsTallAsThePage)                                                  \
-    {                                                                                                                  \
-        PageInvariants::expectHolds(PageInvariants::contentFillsThePage(contentTop), everywhere());                     \
-    }                                                                                                                  \
-    TEST_P(Fixture, NoWordIsBrokenThatFitsALineOfItsColumn)                                                            \
-    {                                                                                                                  \
-        PageInvariants::expectHolds(PageInvariants::wordsBrokenThatFit, everywhere());                                 \
-    }                                                                                                                  \
-    TEST_P(Fixture, NoOneWordTextIsBroken)                                                                             \
-    {                                                                                                                  \
-        PageInvariants::expectHolds(PageInvariants::oneWordTextsBroken, everywhere());                                 \
-    }                                                                                                                  \
-    TEST_P(Fixture, NoTwoSiblingsOfAStackOverlap)                                                                      \
-    {                                                                                                                  \
-        PageInvariants::expectHolds(PageInvariants::overlappingSiblings, everywhere());                                \
-    }                                                                                                                  \
-    TEST_P(Fixture, EveryTextSitsInsideItsFrameAndCapsule)                                                             \
-    {                                                                                                                  \
-        PageInvariants::expectHolds(PageInvariants::textsOutsideTheirFrames, everywhere());                            \
+#define PAGE_INVARIANT_TESTS(Fixture, contentTop)                                                                                \
+    TEST_P(Fixture, ContentStartsAtTheTopAndIsExactlyAsTallAsThePage)                                                            \
+    {                                                                                                                            \
+        PageInvariants::expectHolds(PageInvariants::contentFillsThePage(contentTop), everywhere());                              \
+    }                                                                                                                            \
+    TEST_P(Fixture, NoWordIsBrokenThatFitsALineOfItsColumn)                                                                      \
+    {                                                                                                                            \
+        PageInvariants::expectHolds(PageInvariants::wordsBrokenThatFit, everywhere());                                           \
+    }                                                                                                                            \
+    TEST_P(Fixture, NoOneWordTextIsBroken)                                                                                       \
+    {                                                                                                                            \
+        PageInvariants::expectHolds(PageInvariants::oneWordTextsBroken, everywhere());                                           \
+    }                                                                                                                            \
+    TEST_P(Fixture, NoTwoSiblingsOfAStackOverlap)                                                                                \
+    {                                                                                                                            \
+        PageInvariants::expectHolds(PageInvariants::overlappingSiblings, everywhere());                                          \
+    }                                                                                                                            \
+    TEST_P(Fixture, EveryTextSitsInsideItsFrameAndCapsule)                                                                       \
+    {                                                                                                                            \
+        PageInvariants::expectHolds(PageInvariants::textsOutsideTheirFrames, everywhere());                                      \
     }

@@ -189,8 +189,10 @@ QStringList infoStripCellsCrowded(const kit::Placed &root)
                                      .arg(describe(before->frame), describe(child.frame))
                                      .arg(rightStart - leftEnd));
                 if (!divider)
-                    found.append(QStringLiteral("no separator between %1 and %2").arg(describe(before->frame), describe(child.frame)));
-                else if (aboveLarge(child) && (divider->frame.top() > top + kEpsilon || divider->frame.bottom() < bottom - kEpsilon))
+                    found.append(
+                        QStringLiteral("no separator between %1 and %2").arg(describe(before->frame), describe(child.frame)));
+                else if (aboveLarge(child)
+                         && (divider->frame.top() > top + kEpsilon || divider->frame.bottom() < bottom - kEpsilon))
                     found.append(QStringLiteral("separator %1 does not span the texts from %2 to %3")
                                      .arg(describe(divider->frame))
                                      .arg(top)
@@ -215,7 +217,8 @@ QStringList statusRowUnderTheTopButtons(const kit::Placed &root)
     QStringList found;
     for (const QRectF &glyphs : glyphFrames(*row))
         if (glyphs.bottom() > buttonsTop + kEpsilon)
-            found.append(QStringLiteral("status row content %1 reaches into the top buttons at %2").arg(describe(glyphs)).arg(buttonsTop));
+            found.append(
+                QStringLiteral("status row content %1 reaches into the top buttons at %2").arg(describe(glyphs)).arg(buttonsTop));
     return found;
 }
 

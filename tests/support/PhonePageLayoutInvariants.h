@@ -41,16 +41,16 @@ QStringList statusRowUnderTheTopButtons(const kit::Placed &root);
 
 // The rules above as tests of a parameterised fixture whose `everywhere()`
 // gives the page layouts to check (page content: the first three rules).
-#define PHONE_PAGE_CONTENT_LAYOUT_TESTS(Fixture)                                                                       \
-    TEST_P(Fixture, InformationRowsAboveLargeCutNeitherTitleNorValue)                                                  \
-    {                                                                                                                  \
-        PageInvariants::expectHolds(PhonePageLayoutInvariants::informationRowsCutAboveLarge, everywhere());            \
-    }                                                                                                                  \
-    TEST_P(Fixture, HeroButtonEndsWithTheIconOrBelowTallerTexts)                                                       \
-    {                                                                                                                  \
-        PageInvariants::expectHolds(PhonePageLayoutInvariants::heroButtonAwayFromItsFoot, everywhere());               \
-    }                                                                                                                  \
-    TEST_P(Fixture, InfoStripCellsKeepTheirTextsApartWithSeparatorsAcross)                                             \
-    {                                                                                                                  \
-        PageInvariants::expectHolds(PhonePageLayoutInvariants::infoStripCellsCrowded, everywhere());                   \
+#define PHONE_PAGE_CONTENT_LAYOUT_TESTS(Fixture)                                                                                 \
+    TEST_P(Fixture, InformationRowsAboveLargeCutNeitherTitleNorValue)                                                            \
+    {                                                                                                                            \
+        PageInvariants::expectHolds(PhonePageLayoutInvariants::informationRowsCutAboveLarge, everywhere());                      \
+    }                                                                                                                            \
+    TEST_P(Fixture, HeroButtonEndsWithTheIconOrBelowTallerTexts)                                                                 \
+    {                                                                                                                            \
+        PageInvariants::expectHolds(PhonePageLayoutInvariants::heroButtonAwayFromItsFoot, everywhere());                         \
+    }                                                                                                                            \
+    TEST_P(Fixture, InfoStripCellsKeepTheirTextsApartWithSeparatorsAcross)                                                       \
+    {                                                                                                                            \
+        PageInvariants::expectHolds(PhonePageLayoutInvariants::infoStripCellsCrowded, everywhere());                             \
     }

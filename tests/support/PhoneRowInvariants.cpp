@@ -104,7 +104,8 @@ void checkOtherAppRow(const kit::Placed &row, QStringList &found)
                          + describe(name));
     }
 
-    const std::vector<const kit::Placed *> subtitles = subtitleFrame ? textsUnder(*subtitleFrame) : std::vector<const kit::Placed *>{};
+    const std::vector<const kit::Placed *> subtitles =
+        subtitleFrame ? textsUnder(*subtitleFrame) : std::vector<const kit::Placed *>{};
     const bool subtitleCut = !subtitles.empty() && truncated(*subtitles.front());
     const std::vector<const kit::Placed *> labels = buttonFrame ? textsUnder(*buttonFrame) : std::vector<const kit::Placed *>{};
     if (labels.empty() || !(truncated(name) || subtitleCut))
@@ -153,7 +154,8 @@ std::vector<TitleLine> titleLines(const std::vector<const kit::Placed *> &texts)
             TitleLine out;
             out.text = laid.text.mid(line.start, line.end - line.start);
             for (int i = line.start; i <= line.end; ++i) {
-                auto stop = std::find_if(line.stops.begin(), line.stops.end(), [i](const kit::CaretStop &s) { return s.index >= i; });
+                auto stop =
+                    std::find_if(line.stops.begin(), line.stops.end(), [i](const kit::CaretStop &s) { return s.index >= i; });
                 out.xs.push_back(p->frame.left() + (stop == line.stops.end() ? line.stops.back().x : stop->x));
             }
             if (p->text && p->text->truncated && &line == &laid.lines.back())
@@ -178,14 +180,20 @@ QString unbalanced(const TitleLine &first, const TitleLine &second, double trail
         const double moved = first.right() - first.xs[lastSpace];
         const double down = std::max(first.xs[lastSpace] - first.left(), w2 + moved);
         if (w2 + moved <= room + kMeasureSlack && down < longest - kMeasureSlack)
-            return QStringLiteral("moving \"%1\" down gives %2 instead of %3").arg(first.text.mid(lastSpace + 1)).arg(down).arg(longest);
+            return QStringLiteral("moving \"%1\" down gives %2 instead of %3")
+                .arg(first.text.mid(lastSpace + 1))
+                .arg(down)
+                .arg(longest);
     }
     const qsizetype firstSpace = second.text.indexOf(QLatin1Char(' '));
     if (firstSpace > 0) {
         const double moved = second.xs[firstSpace + 1] - second.left();
         const double up = std::max(w1 + moved, w2 - moved);
         if (w1 + moved <= room + kMeasureSlack && up < longest - kMeasureSlack)
-            return QStringLiteral("moving \"%1\" up gives %2 instead of %3").arg(second.text.left(firstSpace)).arg(up).arg(longest);
+            return QStringLiteral("moving \"%1\" up gives %2 instead of %3")
+                .arg(second.text.left(firstSpace))
+                .arg(up)
+                .arg(longest);
     }
     return {};
 }
@@ -236,7 +244,8 @@ void checkTitle(const kit::Placed &title, const Path &path, QStringList &found)
     if (lines.size() == 2) {
         const QString why = unbalanced(lines[0], lines[1], trailing, roomOf(title, path));
         if (!why.isEmpty())
-            found.append(QStringLiteral("\"%1 / %2\" unbalanced (%3) in ").arg(lines[0].text, lines[1].text, why) + describe(title));
+            found.append(QStringLiteral("\"%1 / %2\" unbalanced (%3) in ").arg(lines[0].text, lines[1].text, why)
+                         + describe(title));
     }
 }
 
@@ -247,7 +256,8 @@ namespace PhoneRowInvariants {
 QStringList otherAppNamesGiveWayToThePrice(const kit::Placed &root)
 {
     QStringList found;
-    for (const kit::Placed *row : under(root, [](const kit::Placed &p) { return p.node->hasTag(QStringLiteral("otherapp.row")); }))
+    for (const kit::Placed *row :
+         under(root, [](const kit::Placed &p) { return p.node->hasTag(QStringLiteral("otherapp.row")); }))
         checkOtherAppRow(*row, found);
     return found;
 }
@@ -261,7 +271,8 @@ QStringList ratingButtonsShrunkOrCut(const kit::Placed &root)
         buttons = firstTagged(root, QStringLiteral("ipad.pills"));
     if (!buttons)
         return found;
-    const std::vector<const kit::Placed *> pills = under(*buttons, [](const kit::Placed &p) { return p.node->hasTag(QStringLiteral("pill")); });
+    const std::vector<const kit::Placed *> pills =
+        under(*buttons, [](const kit::Placed &p) { return p.node->hasTag(QStringLiteral("pill")); });
     const bool sideBySide = pills.size() == 2 && std::abs(pills[0]->frame.top() - pills[1]->frame.top()) < kEpsilon;
     const double defaultSize = IOSTextSize().pointSize(IOSTextStyle::headline);
     for (const kit::Placed *pill : pills)
@@ -275,7 +286,8 @@ QStringList ratingButtonsShrunkOrCut(const kit::Placed &root)
             if (drawn < least - kEpsilon)
                 found.append(QStringLiteral("label at %1 pt, below %2 pt: ").arg(drawn).arg(least) + describe(*label));
             else if (sideBySide && drawn < full - kEpsilon)
-                found.append(QStringLiteral("label side by side at %1 pt instead of %2 pt: ").arg(drawn).arg(full) + describe(*label));
+                found.append(QStringLiteral("label side by side at %1 pt instead of %2 pt: ").arg(drawn).arg(full)
+                             + describe(*label));
         }
     return found;
 }
@@ -304,11 +316,13 @@ QStringList sectionTitlesUnbalancedOrChevronAstray(const kit::Placed &root)
         // A title is the node tagged as one, or the stack that holds a
         // chevron and the title's text.
         const bool tagged = p.node->hasTag(QStringLiteral("sectionTitle")) || p.node->hasTag(QStringLiteral("ipad.title"));
-        const bool holdsChevron = p.node->kindName() == QLatin1String("HStack")
+        const bool holdsChevron =
+            p.node->kindName() == QLatin1String("HStack")
             && std::any_of(p.children.begin(), p.children.end(), [](const kit::Placed &c) { return isChevron(c); });
         if (!tagged && !holdsChevron)
             return;
-        if (std::any_of(path.begin(), path.end(), [&seen](const kit::Placed *a) { return std::find(seen.begin(), seen.end(), a) != seen.end(); }))
+        if (std::any_of(path.begin(), path.end(),
+                        [&seen](const kit::Placed *a) { return std::find(seen.begin(), seen.end(), a) != seen.end(); }))
             return;
         seen.push_back(&p);
         checkTitle(p, path, found);

@@ -36,24 +36,24 @@ QStringList sectionTitlesUnbalancedOrChevronAstray(const kit::Placed &root);
 // The rules of the rows the iPhone and iPad pages share (other apps, rating
 // buttons, device row) as tests of a parameterised fixture whose member
 // `everywhere()` gives the layouts to check.
-#define SHARED_ROW_INVARIANT_TESTS(Fixture)                                                                            \
-    TEST_P(Fixture, OtherAppRowsKeepTheNamesFirstWordAndShrinkThePriceFirst)                                           \
-    {                                                                                                                  \
-        PageInvariants::expectHolds(PhoneRowInvariants::otherAppNamesGiveWayToThePrice, everywhere());                 \
-    }                                                                                                                  \
-    TEST_P(Fixture, RatingButtonsNeverShrinkBelowTheDefaultSizeAndStackWhenTheyDoNotFit)                               \
-    {                                                                                                                  \
-        PageInvariants::expectHolds(PhoneRowInvariants::ratingButtonsShrunkOrCut, everywhere());                       \
-    }                                                                                                                  \
-    TEST_P(Fixture, DeviceRowEndsAtAnItemNotInsideOne)                                                                 \
-    {                                                                                                                  \
-        PageInvariants::expectHolds(PhoneRowInvariants::deviceRowItemsPastThePageEdge, everywhere());                  \
+#define SHARED_ROW_INVARIANT_TESTS(Fixture)                                                                                      \
+    TEST_P(Fixture, OtherAppRowsKeepTheNamesFirstWordAndShrinkThePriceFirst)                                                     \
+    {                                                                                                                            \
+        PageInvariants::expectHolds(PhoneRowInvariants::otherAppNamesGiveWayToThePrice, everywhere());                           \
+    }                                                                                                                            \
+    TEST_P(Fixture, RatingButtonsNeverShrinkBelowTheDefaultSizeAndStackWhenTheyDoNotFit)                                         \
+    {                                                                                                                            \
+        PageInvariants::expectHolds(PhoneRowInvariants::ratingButtonsShrunkOrCut, everywhere());                                 \
+    }                                                                                                                            \
+    TEST_P(Fixture, DeviceRowEndsAtAnItemNotInsideOne)                                                                           \
+    {                                                                                                                            \
+        PageInvariants::expectHolds(PhoneRowInvariants::deviceRowItemsPastThePageEdge, everywhere());                            \
     }
 
 // All the rules above as tests (the iPad page checks its titles on its own).
-#define PHONE_ROW_INVARIANT_TESTS(Fixture)                                                                             \
-    SHARED_ROW_INVARIANT_TESTS(Fixture)                                                                                \
-    TEST_P(Fixture, SectionTitlesEndWithTheChevronAndBalanceTwoLines)                                                  \
-    {                                                                                                                  \
-        PageInvariants::expectHolds(PhoneRowInvariants::sectionTitlesUnbalancedOrChevronAstray, everywhere());         \
+#define PHONE_ROW_INVARIANT_TESTS(Fixture)                                                                                       \
+    SHARED_ROW_INVARIANT_TESTS(Fixture)                                                                                          \
+    TEST_P(Fixture, SectionTitlesEndWithTheChevronAndBalanceTwoLines)                                                            \
+    {                                                                                                                            \
+        PageInvariants::expectHolds(PhoneRowInvariants::sectionTitlesUnbalancedOrChevronAstray, everywhere());                   \
     }

@@ -10,8 +10,7 @@
 inline constexpr std::chrono::milliseconds hangLimit = std::chrono::minutes(2);
 
 // Runs the event loop until `done` holds; false only when the limit passed first.
-template <typename Predicate>
-bool spinUntil(Predicate done, std::chrono::milliseconds limit = hangLimit)
+template <typename Predicate> bool spinUntil(Predicate done, std::chrono::milliseconds limit = hangLimit)
 {
     const QDeadlineTimer deadline(limit);
     while (!done()) {

@@ -1,7 +1,7 @@
+#include "window/InspectorRows.h"
 #include "catalog/AppLanguage.h"
 #include "devices/DeviceCatalog.h"
 #include "devices/MediaKeys.h"
-#include "window/InspectorRows.h"
 
 #include <gtest/gtest.h>
 
@@ -46,8 +46,7 @@ Product product()
         mediaSet({{QStringLiteral("iphone_d74"), {art(1320, 2868), art(1320, 2868)}},
                   {QStringLiteral("iphone_6_5"), {art(1242, 2688), art(750, 1334), art(1242, 2688)}}},
                  {{QStringLiteral("iphone_d74"), {VideoPreview{}, VideoPreview{}}}});
-    custom[QStringLiteral("winter")][QStringLiteral("abcdefghij")] =
-        mediaSet({{QStringLiteral("iphone_d74"), {art(1320, 0)}}});
+    custom[QStringLiteral("winter")][QStringLiteral("abcdefghij")] = mediaSet({{QStringLiteral("iphone_d74"), {art(1320, 0)}}});
     ios.customAttributes = custom;
     PlatformAttributes osx;
     QMap<QString, QMap<QString, MediaSet>> mac;
@@ -149,11 +148,11 @@ TEST_F(InspectorRowsTest, LanguageRowsAndNotes)
         int notes;
     };
     const QList<Storefront> storefronts{{QStringLiteral("de"), {QStringLiteral("Germany"), {}, {}}}};
-    for (const Case &c : {Case{"Matching", "de-DE", "de-DE", {"", "", "ja"}, 0},
-                          Case{"DifferentRequested", "fr-FR", "de-DE", {"", "", "ja"}, 1},
-                          Case{"NoRequest", {}, "de-DE", {"Standard des Landes", "", "ja"}, 0},
-                          Case{"NotLocalized", {}, "en-GB", {"Standard des Landes", "", "nein"}, 1},
-                          Case{"NoDelivered", "fr-FR", {}, {"", "unbekannt", "unbekannt"}, 0}}) {
+    for (const Case &c :
+         {Case{"Matching", "de-DE", "de-DE", {"", "", "ja"}, 0}, Case{"DifferentRequested", "fr-FR", "de-DE", {"", "", "ja"}, 1},
+          Case{"NoRequest", {}, "de-DE", {"Standard des Landes", "", "ja"}, 0},
+          Case{"NotLocalized", {}, "en-GB", {"Standard des Landes", "", "nein"}, 1},
+          Case{"NoDelivered", "fr-FR", {}, {"", "unbekannt", "unbekannt"}, 0}}) {
         SCOPED_TRACE(c.name);
         Product p = product();
         p.requestedLanguage = c.requested;
@@ -179,8 +178,8 @@ TEST_F(InspectorRowsTest, LanguageRowsAndNotes)
     const Section section = language(p, {}, QStringLiteral("de"));
     // Without the storefront list: flag and the code in upper case.
     EXPECT_TRUE(section.rows[0].value.endsWith(QStringLiteral(" DE")));
-    EXPECT_EQ(section.rows.last().value, QStringLiteral("Das Land bietet %1 nicht an und liefert %2.")
-                                             .arg(section.rows[1].value, section.rows[2].value));
+    EXPECT_EQ(section.rows.last().value,
+              QStringLiteral("Das Land bietet %1 nicht an und liefert %2.").arg(section.rows[1].value, section.rows[2].value));
 }
 
 TEST_F(InspectorRowsTest, SetRowsInTextOrderWithActiveMarksAndDetails)
@@ -256,8 +255,7 @@ TEST_F(InspectorRowsTest, TechnicalDetails)
     EXPECT_EQ(section.rows[0].kind, Row::Kind::selectable);
     EXPECT_EQ(section.rows[1].value, QStringLiteral("eingebaute Maße"));
     EXPECT_EQ(section.rows[3].value, QStringLiteral("Eine Notiz"));
-    EXPECT_EQ(section.rows.last().value,
-              QStringLiteral("http://127.0.0.1:9/v1/catalog/de/apps/1663500001?platform=iphone"));
+    EXPECT_EQ(section.rows.last().value, QStringLiteral("http://127.0.0.1:9/v1/catalog/de/apps/1663500001?platform=iphone"));
 
     device.source = AppleDevice::Source::xcode;
     section = details(product(), iphone(), device, {}, QStringLiteral("iphone_d74"));

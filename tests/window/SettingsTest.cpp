@@ -38,9 +38,9 @@ TEST_F(SettingsRowsTest, DeveloperFieldStoresTheIdentifierOrTheTrimmedText)
     struct Case {
         const char *typed, *stored;
     };
-    for (const Case &c : {Case{"  1663000001 \n", "1663000001"},
-                          Case{"https://apps.example/de/developer/nordlicht/id1663000001", "1663000001"},
-                          Case{"  Nordlicht  ", "Nordlicht"}, Case{"   ", ""}, Case{"", ""}})
+    for (const Case &c :
+         {Case{"  1663000001 \n", "1663000001"}, Case{"https://apps.example/de/developer/nordlicht/id1663000001", "1663000001"},
+          Case{"  Nordlicht  ", "Nordlicht"}, Case{"   ", ""}, Case{"", ""}})
         EXPECT_EQ(SettingsRows::developerToStore(QString::fromUtf8(c.typed)), QString::fromUtf8(c.stored)) << c.typed;
 
     EXPECT_EQ(SettingsRows::developerLine(QString(), std::nullopt), QStringLiteral("–"));
@@ -62,17 +62,14 @@ TEST_F(SettingsRowsTest, PickersFollowTheDefaultStorefront)
         const QList<SettingsRows::Option> options = SettingsRows::storefrontOptions(named);
         EXPECT_TRUE(options[0].text.endsWith(german ? QStringLiteral(" Deutschland") : QStringLiteral(" Germany")))
             << options[0].text.toStdString();
-        EXPECT_TRUE(options[1].text.endsWith(german ? QStringLiteral(" Vereinigte Staaten")
-                                                    : QStringLiteral(" United States")))
+        EXPECT_TRUE(options[1].text.endsWith(german ? QStringLiteral(" Vereinigte Staaten") : QStringLiteral(" United States")))
             << options[1].text.toStdString();
         EXPECT_TRUE(options[2].text.endsWith(QStringLiteral(" Store Name"))) << options[2].text.toStdString();
     }
     AppLanguage::setGermanForTesting(true);
     // The languages are those of the chosen default, not of the shown storefront.
-    EXPECT_EQ(values(SettingsRows::languageOptions(storefronts(), QStringLiteral("us"))),
-              (QStringList{"-", "en-US", "es-MX"}));
-    EXPECT_EQ(SettingsRows::languageOptions(storefronts(), QStringLiteral("us"))[0].text,
-              QStringLiteral("Standard des Landes"));
+    EXPECT_EQ(values(SettingsRows::languageOptions(storefronts(), QStringLiteral("us"))), (QStringList{"-", "en-US", "es-MX"}));
+    EXPECT_EQ(SettingsRows::languageOptions(storefronts(), QStringLiteral("us"))[0].text, QStringLiteral("Standard des Landes"));
     EXPECT_EQ(values(SettingsRows::languageOptions({}, QStringLiteral("de"))), (QStringList{"-"}));
 }
 

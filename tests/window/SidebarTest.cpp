@@ -84,54 +84,53 @@ TEST_P(SidebarRowsTest, SectionsFollowTheSearchTextAndTheLists)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SidebarRowsTest,
-    ::testing::Values(
-        RowsCase{"NoDeveloperShowsTheSettingsLinkOnly", [](SidebarInput &) {}, {"#Deine Apps", "link"}},
-        RowsCase{"DeveloperWithoutAppsShowsTheTitleAlone",
-                 [](SidebarInput &in) { in.developerID = QStringLiteral("77"); },
-                 {"#Deine Apps"}},
-        RowsCase{"AllThreeListsInOrder",
-                 [](SidebarInput &in) {
-                     in.developerID = QStringLiteral("77");
-                     in.ownApps = {app("1"), app("2")};
-                     in.watched = {app("3")};
-                     in.recents = {app("3"), app("4")};
-                 },
-                 {"#Deine Apps", "1", "2", "#Beobachtet", "3", "#Zuletzt angesehen", "~3", "~4"}},
-        RowsCase{"SearchHidesTheNormalSections",
-                 [](SidebarInput &in) {
-                     in.searchText = QStringLiteral("lu");
-                     in.watched = {app("3")};
-                     in.searchResults = {app("8"), app("9")};
-                 },
-                 {"#Suchergebnisse", "8", "9"}},
-        RowsCase{"SpacesAloneStillSearchAndFindNothing",
-                 [](SidebarInput &in) { in.searchText = QStringLiteral("   "); },
-                 {"#Suchergebnisse", "none:Keine Treffer im App Store DE"}},
-        RowsCase{"RunningSearchWithoutResultsSpins",
-                 [](SidebarInput &in) {
-                     in.searchText = QStringLiteral("lu");
-                     in.searching = true;
-                 },
-                 {"#Suchergebnisse", "spin"}},
-        RowsCase{"RunningSearchKeepsEarlierResultsWithoutSpinner",
-                 [](SidebarInput &in) {
-                     in.searchText = QStringLiteral("lum");
-                     in.searching = true;
-                     in.searchResults = {app("8")};
-                 },
-                 {"#Suchergebnisse", "8"}},
-        RowsCase{"DigitsOfferTheIdentifierAndNoNoHitsLine",
-                 [](SidebarInput &in) { in.searchText = QStringLiteral("12345"); },
-                 {"#Suchergebnisse", "open:12345"}},
-        RowsCase{"FiveDigitsBehindIdOfferNothing",
-                 [](SidebarInput &in) { in.searchText = QStringLiteral("id12345"); },
-                 {"#Suchergebnisse", "none:Keine Treffer im App Store DE"}},
-        RowsCase{"AStoreLinkOffersItsIdentifierBeforeResults",
-                 [](SidebarInput &in) {
-                     in.searchText = QStringLiteral("https://apps.example/de/app/x/id123456789");
-                     in.searchResults = {app("8")};
-                 },
-                 {"#Suchergebnisse", "open:123456789", "8"}}),
+    ::testing::Values(RowsCase{"NoDeveloperShowsTheSettingsLinkOnly", [](SidebarInput &) {}, {"#Deine Apps", "link"}},
+                      RowsCase{"DeveloperWithoutAppsShowsTheTitleAlone",
+                               [](SidebarInput &in) { in.developerID = QStringLiteral("77"); },
+                               {"#Deine Apps"}},
+                      RowsCase{"AllThreeListsInOrder",
+                               [](SidebarInput &in) {
+                                   in.developerID = QStringLiteral("77");
+                                   in.ownApps = {app("1"), app("2")};
+                                   in.watched = {app("3")};
+                                   in.recents = {app("3"), app("4")};
+                               },
+                               {"#Deine Apps", "1", "2", "#Beobachtet", "3", "#Zuletzt angesehen", "~3", "~4"}},
+                      RowsCase{"SearchHidesTheNormalSections",
+                               [](SidebarInput &in) {
+                                   in.searchText = QStringLiteral("lu");
+                                   in.watched = {app("3")};
+                                   in.searchResults = {app("8"), app("9")};
+                               },
+                               {"#Suchergebnisse", "8", "9"}},
+                      RowsCase{"SpacesAloneStillSearchAndFindNothing",
+                               [](SidebarInput &in) { in.searchText = QStringLiteral("   "); },
+                               {"#Suchergebnisse", "none:Keine Treffer im App Store DE"}},
+                      RowsCase{"RunningSearchWithoutResultsSpins",
+                               [](SidebarInput &in) {
+                                   in.searchText = QStringLiteral("lu");
+                                   in.searching = true;
+                               },
+                               {"#Suchergebnisse", "spin"}},
+                      RowsCase{"RunningSearchKeepsEarlierResultsWithoutSpinner",
+                               [](SidebarInput &in) {
+                                   in.searchText = QStringLiteral("lum");
+                                   in.searching = true;
+                                   in.searchResults = {app("8")};
+                               },
+                               {"#Suchergebnisse", "8"}},
+                      RowsCase{"DigitsOfferTheIdentifierAndNoNoHitsLine",
+                               [](SidebarInput &in) { in.searchText = QStringLiteral("12345"); },
+                               {"#Suchergebnisse", "open:12345"}},
+                      RowsCase{"FiveDigitsBehindIdOfferNothing",
+                               [](SidebarInput &in) { in.searchText = QStringLiteral("id12345"); },
+                               {"#Suchergebnisse", "none:Keine Treffer im App Store DE"}},
+                      RowsCase{"AStoreLinkOffersItsIdentifierBeforeResults",
+                               [](SidebarInput &in) {
+                                   in.searchText = QStringLiteral("https://apps.example/de/app/x/id123456789");
+                                   in.searchResults = {app("8")};
+                               },
+                               {"#Suchergebnisse", "open:123456789", "8"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 struct MenuCase {
@@ -163,20 +162,39 @@ TEST_P(RowMenuTest, EntriesFollowTheRowState)
     EXPECT_EQ(got, c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RowMenuTest,
-    ::testing::Values(
-        MenuCase{"PlainSearchResultOfAnotherDeveloper", app("1", QStringLiteral("9")), false, false, "5", true,
-                 {"Beobachten", "Im App Store öffnen", "App-ID kopieren", "-",
-                  "Apps dieses Entwicklers als „Deine Apps“ zeigen"}},
-        MenuCase{"OwnDeveloperHasNoDeveloperEntryNorDivider", app("1", QStringLiteral("5")), false, true, "5", true,
-                 {"Nicht mehr beobachten", "Im App Store öffnen", "App-ID kopieren"}},
-        MenuCase{"RecentWithoutDeveloperOrAddress", app("1"), true, false, "", false,
-                 {"Beobachten", "App-ID kopieren", "-", "Aus dem Verlauf entfernen"}},
-        MenuCase{"RecentOfAnotherDeveloper", app("1", QStringLiteral("9")), true, true, "", true,
-                 {"Nicht mehr beobachten", "Im App Store öffnen", "App-ID kopieren", "-",
-                  "Apps dieses Entwicklers als „Deine Apps“ zeigen", "-", "Aus dem Verlauf entfernen"}}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, RowMenuTest,
+                         ::testing::Values(MenuCase{"PlainSearchResultOfAnotherDeveloper",
+                                                    app("1", QStringLiteral("9")),
+                                                    false,
+                                                    false,
+                                                    "5",
+                                                    true,
+                                                    {"Beobachten", "Im App Store öffnen", "App-ID kopieren", "-",
+                                                     "Apps dieses Entwicklers als „Deine Apps“ zeigen"}},
+                                           MenuCase{"OwnDeveloperHasNoDeveloperEntryNorDivider",
+                                                    app("1", QStringLiteral("5")),
+                                                    false,
+                                                    true,
+                                                    "5",
+                                                    true,
+                                                    {"Nicht mehr beobachten", "Im App Store öffnen", "App-ID kopieren"}},
+                                           MenuCase{"RecentWithoutDeveloperOrAddress",
+                                                    app("1"),
+                                                    true,
+                                                    false,
+                                                    "",
+                                                    false,
+                                                    {"Beobachten", "App-ID kopieren", "-", "Aus dem Verlauf entfernen"}},
+                                           MenuCase{"RecentOfAnotherDeveloper",
+                                                    app("1", QStringLiteral("9")),
+                                                    true,
+                                                    true,
+                                                    "",
+                                                    true,
+                                                    {"Nicht mehr beobachten", "Im App Store öffnen", "App-ID kopieren", "-",
+                                                     "Apps dieses Entwicklers als „Deine Apps“ zeigen", "-",
+                                                     "Aus dem Verlauf entfernen"}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(AppRowLayoutTest, IconCornersAndPlaceholder)
 {
@@ -287,10 +305,7 @@ protected:
         const QRect rect = list->visualRect(view->rowModel()->index(row));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
     }
-    bool isSelected(int row) const
-    {
-        return view->list()->selectionModel()->isSelected(view->rowModel()->index(row));
-    }
+    bool isSelected(int row) const { return view->list()->selectionModel()->isSelected(view->rowModel()->index(row)); }
 
     FixtureServer server;
     QTemporaryDir dir;

@@ -1,22 +1,22 @@
 #include "window/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QCoreApplication>
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <thread>
-#include <vector>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 TEST(SingleInstance, TakesOneBoundedLine)
 {
@@ -132,8 +132,7 @@ int openDescriptors()
 }
 
 // Lowers the process's descriptor limit for one test and restores it.
-class DescriptorLimit
-{
+class DescriptorLimit {
 public:
     explicit DescriptorLimit(rlim_t soft)
     {
@@ -145,7 +144,7 @@ public:
     ~DescriptorLimit() { ::setrlimit(RLIMIT_NOFILE, &m_saved); }
 
 private:
-    rlimit m_saved {};
+    rlimit m_saved{};
 };
 
 // A client that connects and then says nothing; its descriptor stays open.
@@ -154,7 +153,7 @@ int idleClient(const QString &path)
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return -1;
-    sockaddr_un address {};
+    sockaddr_un address{};
     address.sun_family = AF_UNIX;
     const QByteArray native = QFile::encodeName(path);
     std::memcpy(address.sun_path, native.constData(), std::min<size_t>(size_t(native.size()), sizeof address.sun_path - 1));

@@ -1,8 +1,8 @@
-#include "devices/DeviceCatalog.h"
 #include "window/StageLayout.h"
+#include "devices/DeviceCatalog.h"
 
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -120,7 +120,7 @@ TEST(StageLayout, ScrollsAboveTheFitOrWhenNothingFits)
         QSizeF canvas;
         bool scrolls;
     } cases[] = {
-        {1.0, 0.5, {1800, 1400}, {1000, 800}, true},  // zoomed in
+        {1.0, 0.5, {1800, 1400}, {1000, 800}, true},   // zoomed in
         {0.5005, 0.5, {900, 700}, {1000, 800}, false}, // within the margin
         {0.3, 0.5, {500, 400}, {1000, 800}, false},    // zoomed out: centred, still
         {0.5, 0.5, {900, 700}, {1000, 800}, false},    // at the fit

@@ -1,5 +1,5 @@
-#include "window/SupportLink.h"
 #include "window/SupportState.h"
+#include "window/SupportLink.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -60,7 +60,7 @@ TEST(SupportLink, TrimmedHttpsWithAHostOnly)
         {"https://tips.example.com/v", "https://tips.example.com/v"},
         {"  https://tips.example.com/v \n", "https://tips.example.com/v"},
         {"", ""},
-        {"HTTPS://tips.example.com/v", ""},   // QUrl would lower-case it
+        {"HTTPS://tips.example.com/v", ""}, // QUrl would lower-case it
         {"Https://tips.example.com/v", ""},
         {"http://tips.example.com/v", ""},
         {"https:///only-a-path", ""},
@@ -90,7 +90,7 @@ TEST(SupportLink, DeepLinksThatThank)
         {QStringLiteral("vitrolan://tip/vielen-danke"), true}, // a plain suffix test
         {QStringLiteral("vitrolan://dankeschoen"), false},     // a host that only begins so
         {QStringLiteral("vitrolan://tip/danke/"), false},
-        {QStringLiteral("VITROLAN://danke"), false},           // the scheme as written
+        {QStringLiteral("VITROLAN://danke"), false}, // the scheme as written
         {QStringLiteral("https://danke"), false},
         {QStringLiteral("danke"), false},
         {QStringLiteral("vitrolan://tip/") + QString(2100, QLatin1Char('x')) + QStringLiteral("danke"), false},

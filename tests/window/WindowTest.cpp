@@ -5,7 +5,9 @@
 #include "catalog/AppLanguage.h"
 #include "catalog/StoreConfig.h"
 #include "devices/DeviceCatalog.h"
-#include "window/TileSurface.h"
+#include "page/ImageCache.h"
+#include "page/RemoteImage.h"
+#include "page/VideoPlayback.h"
 #include "window/CanvasView.h"
 #include "window/DeliveryBadge.h"
 #include "window/DeviceStage.h"
@@ -14,38 +16,36 @@
 #include "window/MainWindow.h"
 #include "window/MenuButton.h"
 #include "window/SettingsWindow.h"
-#include "window/SupportDialogs.h"
 #include "window/SidebarModel.h"
 #include "window/SidebarView.h"
 #include "window/StorefrontButton.h"
+#include "window/SupportDialogs.h"
 #include "window/SupportState.h"
+#include "window/TileSurface.h"
 #include "window/WindowAppearance.h"
-#include "page/ImageCache.h"
-#include "page/RemoteImage.h"
-#include "page/VideoPlayback.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QGridLayout>
 #include <QListView>
-#include <QPushButton>
-#include <QScrollBar>
 #include <QListWidget>
-#include <QItemSelectionModel>
-#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QNativeGestureEvent>
 #include <QPaintEvent>
 #include <QPointingDevice>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -104,8 +104,7 @@ protected:
     CanvasView *canvas() const { return window->canvas(); }
     DeviceStage *stage() const { return canvas()->stage(); }
     QList<DeviceTile *> tiles() const { return stage()->tiles(); }
-    template <typename T>
-    T *find(const QString &name) const
+    template <typename T> T *find(const QString &name) const
     {
         T *found = window->findChild<T *>(name);
         EXPECT_TRUE(found) << name.toStdString();
@@ -131,8 +130,8 @@ protected:
 
     void wheel(QWidget *target, QPoint at, int delta, Qt::KeyboardModifiers modifiers)
     {
-        QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
-                          Qt::NoScrollPhase, false);
+        QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers, Qt::NoScrollPhase,
+                          false);
         QApplication::sendEvent(target, &event);
     }
 
@@ -205,9 +204,9 @@ TEST_F(WindowTest, PickedAppFillsOneLiveTileAtTheFitScale)
     surface->host().layout(QSizeF(surface->size()) / surface->zoom());
     const QRectF drawn = surface->host().frames().value(QStringLiteral("device"));
     ASSERT_FALSE(drawn.isEmpty());
-    const QRect device = QRectF(QPointF(surface->mapTo(stage(), QPoint(0, 0))) + drawn.topLeft() * surface->zoom(),
-                                drawn.size() * surface->zoom())
-                             .toAlignedRect();
+    const QRect device =
+        QRectF(QPointF(surface->mapTo(stage(), QPoint(0, 0))) + drawn.topLeft() * surface->zoom(), drawn.size() * surface->zoom())
+            .toAlignedRect();
     EXPECT_TRUE(stage()->rect().contains(device)) << device.x() << "," << device.y();
     EXPECT_TRUE(find<QToolButton>(QStringLiteral("toolbar.share"))->isVisible());
     EXPECT_TRUE(find<QAction>(QStringLiteral("action.reload"))->isEnabled());
@@ -389,12 +388,14 @@ TEST_F(WindowTest, LightAndDarkWindowsWithOneAndEveryModel)
             // A corner of the canvas shows the area behind the pages.
             const QPoint corner = canvas()->mapTo(window.get(), QPoint(4, canvas()->height() - 4));
             EXPECT_EQ(picture.pixelColor(corner), WindowAppearance::underPage(look));
-            const qsizetype expected = mode == CompareMode::off ? 1 : DeviceCatalog::comparisonConfigurations(DeviceFamily::iPhone).size();
+            const qsizetype expected =
+                mode == CompareMode::off ? 1 : DeviceCatalog::comparisonConfigurations(DeviceFamily::iPhone).size();
             EXPECT_EQ(tiles().size(), expected);
             if (!shots.isEmpty()) {
-                const QString name = QStringLiteral("%1/window-%2-%3.png")
-                                         .arg(shots, look == WindowAppearance::Look::dark ? QStringLiteral("dark") : QStringLiteral("light"),
-                                              mode == CompareMode::off ? QStringLiteral("single") : QStringLiteral("models"));
+                const QString name =
+                    QStringLiteral("%1/window-%2-%3.png")
+                        .arg(shots, look == WindowAppearance::Look::dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                             mode == CompareMode::off ? QStringLiteral("single") : QStringLiteral("models"));
                 EXPECT_TRUE(picture.save(name));
             }
         }
@@ -431,7 +432,7 @@ TEST_F(WindowTest, StripVideoPlaysAndRepaintsOnlyItsArea)
     const QString videoTag = QStringLiteral("strip.video.frame");
     const auto drawn = [&] {
         return ImageCache::shared().loadsRunning() == 0 && device->hasFreshPicture()
-            && device->host().frames().contains(videoTag);
+               && device->host().frames().contains(videoTag);
     };
     // The page is drawn with its images, and the video's first frame is in.
     ASSERT_TRUE(QTest::qWaitFor(drawn, kPatience));
@@ -462,8 +463,8 @@ TEST_F(WindowTest, StripVideoPlaysAndRepaintsOnlyItsArea)
     device->removeEventFilter(&spy);
     for (const QRect &rect : spy.rects)
         EXPECT_TRUE(video.adjusted(-2, -2, 2, 2).contains(rect))
-            << "painted " << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height() << " outside the video at "
-            << video.x() << "," << video.y() << " " << video.width() << "x" << video.height();
+            << "painted " << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height()
+            << " outside the video at " << video.x() << "," << video.y() << " " << video.width() << "x" << video.height();
     EXPECT_TRUE(device->hasFreshPicture()) << "the page itself was not drawn again";
     EXPECT_NE(device->grab(video).toImage(), before) << "the video moves";
 }
@@ -571,8 +572,8 @@ TEST_F(WindowTest, ResizingRecordsTheFitAndPinchZooms)
     const double fit = stage()->fit().scale;
     const QPointF at(stage()->viewport()->rect().center());
     const auto gesture = [&](Qt::NativeGestureType type, double value) {
-        QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, at, at,
-                                  stage()->viewport()->mapToGlobal(at), value, QPointF());
+        QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, at, at, stage()->viewport()->mapToGlobal(at),
+                                  value, QPointF());
         QApplication::sendEvent(stage()->viewport(), &event);
     };
     gesture(Qt::BeginNativeGesture, 0);
@@ -597,8 +598,7 @@ TEST_F(WindowTest, FailedLoadShowsTheErrorAndRetries)
     EXPECT_EQ(text->text(), *model->loaded().error()) << "shown as the model holds it";
     // Retrying runs the load again: loading, then the same failure.
     bool sawLoading = false;
-    watchFields(model->loaded(), {ProductLoad::Field::loading}, window.get(),
-                [&] { sawLoading |= model->loaded().loading(); });
+    watchFields(model->loaded(), {ProductLoad::Field::loading}, window.get(), [&] { sawLoading |= model->loaded().loading(); });
     click(QStringLiteral("canvas.retry"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return sawLoading && !model->loaded().loading(); }, kPatience));
     EXPECT_EQ(canvas()->state(), CanvasState::error);
@@ -655,15 +655,14 @@ TEST_F(WindowTest, SearchPickWatchAndReopenFromTheSidebar)
 
     // Another app, then the watched one again from its row.
     model->select(model->lists().ref(QStringLiteral("1663500002")));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return model->store().selectedApp()->id == QStringLiteral("1663500002"); },
-                                kPatience));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return model->store().selectedApp()->id == QStringLiteral("1663500002"); }, kPatience));
     const auto &rows = sidebar->rowModel()->rows();
     const int watchedRow = rowsOf(sidebar, kDemoApp).first();
     ASSERT_EQ(rows[watchedRow - 1].text, QStringLiteral("Beobachtet"));
     clickRow(sidebar, watchedRow);
     EXPECT_EQ(model->store().selectedApp()->id, kDemoApp);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [this] { return !model->loaded().loading() && canvas()->state() == CanvasState::stage; }, kPatience));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return !model->loaded().loading() && canvas()->state() == CanvasState::stage; }, kPatience));
 }
 
 TEST_F(WindowTest, InspectorFromTheBadgeSwitchesTheVariantAndCopiesTheAddress)
@@ -675,8 +674,7 @@ TEST_F(WindowTest, InspectorFromTheBadgeSwitchesTheVariantAndCopiesTheAddress)
     EXPECT_FALSE(inspector->isVisible());
     QTest::mouseClick(tiles().first()->badge(), Qt::LeftButton);
     ASSERT_TRUE(inspector->isVisible());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QComboBox *>(QStringLiteral("inspector.variant")); },
-                                kPatience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QComboBox *>(QStringLiteral("inspector.variant")); }, kPatience));
     EXPECT_TRUE(window->findChild<QGroupBox *>(QStringLiteral("inspector.section.delivery")));
     EXPECT_TRUE(window->findChild<QGroupBox *>(QStringLiteral("inspector.section.chain")));
 
@@ -708,8 +706,8 @@ TEST_F(WindowTest, InspectorFromTheBadgeSwitchesTheVariantAndCopiesTheAddress)
     EXPECT_EQ(QApplication::clipboard()->text(), model->loaded().product()->requestURL.toString(QUrl::FullyEncoded));
     EXPECT_TRUE(QApplication::clipboard()->text().startsWith(store->base()));
     model->view().setVariantID(QStringLiteral("default/default"));
-    const bool back = QTest::qWaitFor(
-        [&] { return find<QComboBox>(QStringLiteral("inspector.variant"))->currentIndex() == 0; }, kPatience);
+    const bool back =
+        QTest::qWaitFor([&] { return find<QComboBox>(QStringLiteral("inspector.variant"))->currentIndex() == 0; }, kPatience);
     ASSERT_TRUE(back);
     EXPECT_TRUE(find<QPushButton>(QStringLiteral("inspector.copyAPI"))->isVisible());
 }
@@ -802,8 +800,7 @@ TEST_F(WindowTest, ScreenshotsForReview)
             model->store().setSelectedApp(std::nullopt);
             model->loaded().setProduct(std::nullopt);
             window = std::make_unique<MainWindow>(*model, *support);
-            window->setWindowScheme(look == WindowAppearance::Look::dark ? kit::ColorScheme::Dark
-                                                                         : kit::ColorScheme::Light);
+            window->setWindowScheme(look == WindowAppearance::Look::dark ? kit::ColorScheme::Dark : kit::ColorScheme::Light);
             window->resize(1440, 920);
             window->show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -821,10 +818,10 @@ TEST_F(WindowTest, ScreenshotsForReview)
             // failed one just ends the wait at the bound).
             auto *inspector = window->findChild<InspectorView *>(QStringLiteral("inspector"));
             static_cast<void>(QTest::qWaitFor([&] { return !inspector->loadingThumbnails(); }, 5000));
-            const QString name = QStringLiteral("%1/window-%2-%3.png")
-                                     .arg(folder, look == WindowAppearance::Look::dark ? QStringLiteral("dark")
-                                                                                       : QStringLiteral("light"),
-                                          german ? QStringLiteral("de") : QStringLiteral("en"));
+            const QString name =
+                QStringLiteral("%1/window-%2-%3.png")
+                    .arg(folder, look == WindowAppearance::Look::dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                         german ? QStringLiteral("de") : QStringLiteral("en"));
             const QImage picture = window->grab().toImage();
             EXPECT_EQ(picture.size(), window->size() * window->devicePixelRatio());
             // Sidebar, canvas and inspector side by side, each with room.
@@ -942,8 +939,8 @@ TEST_F(WindowTest, EveryTextShowsWholeAtTheMinimumSize)
         for (int y = 0; y < drawn.height(); ++y) {
             for (int x = 0; x < drawn.width(); ++x) {
                 const QColor c = drawn.pixelColor(x, y);
-                tinted += std::abs(c.red() - tint.red()) + std::abs(c.green() - tint.green()) +
-                              std::abs(c.blue() - tint.blue()) < 40;
+                tinted +=
+                    std::abs(c.red() - tint.red()) + std::abs(c.green() - tint.green()) + std::abs(c.blue() - tint.blue()) < 40;
             }
         }
         EXPECT_GT(tinted, 20) << "the link's text is drawn in the tint colour";
@@ -1009,8 +1006,8 @@ TEST_F(WindowTest, ComparisonTilesAndTheInspectorFitTheirRoom)
 
     // The inspector compares every model; its content stays inside the column.
     auto *inspector = find<InspectorView>(QStringLiteral("inspector"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QGroupBox *>(QStringLiteral("inspector.section.compare")); },
-                                kPatience));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window->findChild<QGroupBox *>(QStringLiteral("inspector.section.compare")); }, kPatience));
     QApplication::processEvents();
     const int column = inspector->viewport()->width();
     EXPECT_LE(inspector->widget()->width(), column);

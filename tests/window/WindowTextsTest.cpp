@@ -156,7 +156,8 @@ TEST(ToolbarSymbols, FollowTheModel)
     for (const auto &f : families) {
         EXPECT_EQ(ToolbarSymbols::family(f.family), QString::fromLatin1(f.symbol));
         EXPECT_EQ(ToolbarSymbols::familyName(f.family), QString::fromLatin1(f.name));
-        EXPECT_EQ(ToolbarSymbols::familyHelp(f.family), QStringLiteral("%1 (Strg+%2)").arg(QString::fromLatin1(f.name)).arg(position++));
+        EXPECT_EQ(ToolbarSymbols::familyHelp(f.family),
+                  QStringLiteral("%1 (Strg+%2)").arg(QString::fromLatin1(f.name)).arg(position++));
         EXPECT_EQ(DevicePickerControls::of(f.family), f.controls) << f.name;
     }
 }
@@ -193,7 +194,13 @@ TEST(MenuState, TitlesAndEnabledStatesPerModelState)
         const char *duoTitle;
         const char *tipTitle;
     } cases[] = {
-        {{false, DeviceFamily::iPhone, false, false, false}, false, true, false, false, "Duo aufklappen", "Vitrolan unterstützen …"},
+        {{false, DeviceFamily::iPhone, false, false, false},
+         false,
+         true,
+         false,
+         false,
+         "Duo aufklappen",
+         "Vitrolan unterstützen …"},
         {{true, DeviceFamily::iPad, true, false, false}, true, true, false, false, "Duo zuklappen", "Vitrolan unterstützen …"},
         {{true, DeviceFamily::mac, false, true, false}, true, false, false, true, "Duo aufklappen", "Vitrolan unterstützen …"},
         {{true, DeviceFamily::duo, true, true, true}, true, true, true, true, "Duo zuklappen", "Vitrolan erneut unterstützen …"},
@@ -218,7 +225,7 @@ TEST(CanvasState, FirstMatchWins)
         bool selected, product, loading, error;
         S state;
     } cases[] = {
-        {false, true, true, true, S::welcome}, {true, true, true, true, S::stage}, {true, false, true, true, S::loading},
+        {false, true, true, true, S::welcome}, {true, true, true, true, S::stage},      {true, false, true, true, S::loading},
         {true, false, false, true, S::error},  {true, false, false, false, S::waiting},
     };
     for (const auto &c : cases)
@@ -233,10 +240,10 @@ TEST(WindowAppearance, OnlyExactlyLightIsLight)
         bool desktopDark;
         L look;
     } cases[] = {
-        {std::nullopt, false, L::light}, {std::nullopt, true, L::dark},
+        {std::nullopt, false, L::light},           {std::nullopt, true, L::dark},
         {QStringLiteral("light"), true, L::light}, {QStringLiteral("Light"), false, L::dark},
         {QStringLiteral("LIGHT"), false, L::dark}, {QStringLiteral("dark"), false, L::dark},
-        {QStringLiteral("1"), false, L::dark}, {QString(), false, L::dark},
+        {QStringLiteral("1"), false, L::dark},     {QString(), false, L::dark},
     };
     for (const auto &c : cases)
         EXPECT_EQ(WindowAppearance::choose(c.variable, c.desktopDark), c.look) << c.variable.value_or("unset").toStdString();

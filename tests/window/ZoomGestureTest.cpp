@@ -1,5 +1,5 @@
-#include "app/ZoomMode.h"
 #include "window/ZoomGesture.h"
+#include "app/ZoomMode.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +34,11 @@ TEST(ZoomGesture, WheelStepsLikeTheMenuAndStaysInBounds)
         double delta;
         double expected;
     } cases[] = {
-        {0.4, 120, 0.5},     // one notch in: × 1.25
-        {0.5, -120, 0.4},    // one notch out: ÷ 1.25
-        {0.4, 240, 0.625},   // two notches at once
-        {2.8, 120, 3.0},     // the upper bound
-        {0.11, -120, 0.1},   // the lower bound
+        {0.4, 120, 0.5},              // one notch in: × 1.25
+        {0.5, -120, 0.4},             // one notch out: ÷ 1.25
+        {0.4, 240, 0.625},            // two notches at once
+        {2.8, 120, 3.0},              // the upper bound
+        {0.11, -120, 0.1},            // the lower bound
         {1.0, 60, 1.118033988749895}, // half a notch from a fine wheel
     };
     for (const auto &c : cases)

@@ -72,8 +72,7 @@ void drawLabel(QPainter &painter, QSize size, const QString &name)
     const QFontMetricsF metrics(painter.font());
     const double padding = metrics.height() * 0.4;
     const double width = std::min(metrics.horizontalAdvance(text) + 2 * padding, double(size.width()));
-    const QRectF pill((size.width() - width) / 2, size.height() - metrics.height() * 1.9, width,
-                      metrics.height() + padding);
+    const QRectF pill((size.width() - width) / 2, size.height() - metrics.height() * 1.9, width, metrics.height() + padding);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 120));
     painter.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
@@ -116,8 +115,8 @@ void drawBanner(QPainter &painter, QSize size, const QString &name)
     painter.drawText(QRectF(size.width() * 0.08, 0, size.width() * 0.6, h * 0.55), Qt::AlignLeft | Qt::AlignBottom,
                      capitalized(name.section(QLatin1Char('-'), 0, 0)));
     painter.setFont(fontOf(h * 0.07, QFont::Medium));
-    painter.drawText(QRectF(size.width() * 0.08, h * 0.58, size.width() * 0.6, h * 0.2),
-                     Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Demo banner"));
+    painter.drawText(QRectF(size.width() * 0.08, h * 0.58, size.width() * 0.6, h * 0.2), Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("Demo banner"));
 }
 
 // A device screen: a status bar (a window title bar for Mac images), a title and content cards.
@@ -154,15 +153,15 @@ void drawScreen(QPainter &painter, QSize size, const QString &name, bool poster)
     const double top = 9 * u;
     painter.setPen(Qt::white);
     painter.setFont(fontOf(7 * u, QFont::Bold));
-    painter.drawText(QRectF(6 * u, top, w - 12 * u, 9 * u), Qt::AlignLeft | Qt::AlignVCenter,
-                     capitalized(words.first()));
+    painter.drawText(QRectF(6 * u, top, w - 12 * u, 9 * u), Qt::AlignLeft | Qt::AlignVCenter, capitalized(words.first()));
     bool numbered = false;
     const int number = words.last().toInt(&numbered);
     painter.setPen(QColor(255, 255, 255, 200));
     painter.setFont(fontOf(3.5 * u, QFont::Medium));
     painter.drawText(QRectF(6 * u, top + 9 * u, w - 12 * u, 5 * u), Qt::AlignLeft | Qt::AlignVCenter,
-                     poster ? QStringLiteral("Preview") : numbered ? QStringLiteral("Screen ") + QString::number(number)
-                                                                   : capitalized(words.last()));
+                     poster     ? QStringLiteral("Preview")
+                     : numbered ? QStringLiteral("Screen ") + QString::number(number)
+                                : capitalized(words.last()));
 
     // Five cards with a line of "text" each; the line lengths vary with the name.
     const double cardsTop = top + 17 * u;
@@ -176,9 +175,9 @@ void drawScreen(QPainter &painter, QSize size, const QString &name, bool poster)
         painter.drawRoundedRect(card, 2.5 * u, 2.5 * u);
         const double share = 0.35 + ((hash >> (i * 3)) % 8) * 0.07;
         painter.setBrush(QColor(255, 255, 255, 110));
-        painter.drawRoundedRect(QRectF(card.left() + 3 * u, card.top() + 3 * u, (card.width() - 6 * u) * share,
-                                       std::min(2.4 * u, cardHeight / 3)),
-                                1.2 * u, 1.2 * u);
+        painter.drawRoundedRect(
+            QRectF(card.left() + 3 * u, card.top() + 3 * u, (card.width() - 6 * u) * share, std::min(2.4 * u, cardHeight / 3)),
+            1.2 * u, 1.2 * u);
     }
 
     if (poster) {
@@ -195,7 +194,7 @@ void drawScreen(QPainter &painter, QSize size, const QString &name, bool poster)
     }
 }
 
-}  // namespace
+} // namespace
 
 Style styleFor(const QString &name)
 {
@@ -222,11 +221,21 @@ QImage render(const QString &name, QSize size)
     if (style != Style::glyph)
         fillGradient(painter, size, paletteFor(name));
     switch (style) {
-    case Style::icon: drawIcon(painter, size, name); break;
-    case Style::glyph: drawGlyph(painter, size, name); break;
-    case Style::banner: drawBanner(painter, size, name); break;
-    case Style::poster: drawScreen(painter, size, name, true); break;
-    case Style::screen: drawScreen(painter, size, name, false); break;
+    case Style::icon:
+        drawIcon(painter, size, name);
+        break;
+    case Style::glyph:
+        drawGlyph(painter, size, name);
+        break;
+    case Style::banner:
+        drawBanner(painter, size, name);
+        break;
+    case Style::poster:
+        drawScreen(painter, size, name, true);
+        break;
+    case Style::screen:
+        drawScreen(painter, size, name, false);
+        break;
     }
     if (style != Style::glyph)
         drawLabel(painter, size, name);
@@ -254,4 +263,4 @@ Encoded encode(const QImage &image, const QString &format)
     return {bytes, "image/png"};
 }
 
-}  // namespace ArtworkImage
+} // namespace ArtworkImage

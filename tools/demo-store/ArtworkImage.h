@@ -27,4 +27,4 @@ struct Encoded {
 // "jpg" and "png" as asked; "webp" when the image plug-ins can write it, else PNG.
 Encoded encode(const QImage &image, const QString &format);
 
-}  // namespace ArtworkImage
+} // namespace ArtworkImage

@@ -10,18 +10,21 @@ namespace {
 // list (the batch request) gets answers without them, as the store does.
 const QStringList &extendedAppKeys()
 {
-    static const QStringList keys{QStringLiteral("ageRating"), QStringLiteral("privacy"),
-                                  QStringLiteral("privacyDetails"), QStringLiteral("sellerInfo"),
-                                  QStringLiteral("requirementsByDeviceFamily")};
+    static const QStringList keys{QStringLiteral("ageRating"), QStringLiteral("privacy"), QStringLiteral("privacyDetails"),
+                                  QStringLiteral("sellerInfo"), QStringLiteral("requirementsByDeviceFamily")};
     return keys;
 }
 
 const QStringList &extendedPlatformKeys()
 {
-    static const QStringList keys{
-        QStringLiteral("customAttributes"), QStringLiteral("description"), QStringLiteral("promotionalText"),
-        QStringLiteral("versionHistory"), QStringLiteral("installSizeByDeviceInBytes"),
-        QStringLiteral("privacyPolicyUrl"), QStringLiteral("supportURLForLanguage"), QStringLiteral("websiteUrl")};
+    static const QStringList keys{QStringLiteral("customAttributes"),
+                                  QStringLiteral("description"),
+                                  QStringLiteral("promotionalText"),
+                                  QStringLiteral("versionHistory"),
+                                  QStringLiteral("installSizeByDeviceInBytes"),
+                                  QStringLiteral("privacyPolicyUrl"),
+                                  QStringLiteral("supportURLForLanguage"),
+                                  QStringLiteral("websiteUrl")};
     return keys;
 }
 
@@ -72,7 +75,7 @@ QJsonObject reference(const QJsonObject &related)
     return bare;
 }
 
-}  // namespace
+} // namespace
 
 CatalogQuery CatalogQuery::from(const QUrlQuery &query)
 {
@@ -105,8 +108,7 @@ std::optional<QJsonObject> CatalogAnswers::app(const DemoStorefront &storefront,
     return QJsonObject{{QStringLiteral("data"), QJsonArray{item(*app, storefront, query)}}};
 }
 
-QJsonObject CatalogAnswers::apps(const DemoStorefront &storefront, const QStringList &ids,
-                                 const CatalogQuery &query) const
+QJsonObject CatalogAnswers::apps(const DemoStorefront &storefront, const QStringList &ids, const CatalogQuery &query) const
 {
     const QSet<QString> wanted(ids.begin(), ids.end());
     QJsonArray items;
@@ -117,8 +119,8 @@ QJsonObject CatalogAnswers::apps(const DemoStorefront &storefront, const QString
     return QJsonObject{{QStringLiteral("data"), items}};
 }
 
-std::optional<ReviewFeed> CatalogAnswers::reviews(const DemoStorefront &storefront, const QString &appId,
-                                                  const QString &language, int offset, int limit) const
+std::optional<ReviewFeed> CatalogAnswers::reviews(const DemoStorefront &storefront, const QString &appId, const QString &language,
+                                                  int offset, int limit) const
 {
     const DemoApp *app = data_.app(appId);
     if (!app || !app->availableIn(storefront.id))
@@ -132,14 +134,13 @@ std::optional<ReviewFeed> CatalogAnswers::reviews(const DemoStorefront &storefro
     return page;
 }
 
-QJsonObject CatalogAnswers::item(const DemoApp &app, const DemoStorefront &storefront,
-                                 const CatalogQuery &query) const
+QJsonObject CatalogAnswers::item(const DemoApp &app, const DemoStorefront &storefront, const CatalogQuery &query) const
 {
     const QString language = storefront.answeredLanguage(query.language);
     QJsonObject result = app.itemFor(storefront.id, language, query.platform);
     // The "l" item of the href names the language the store answered in.
     const QString href = QStringLiteral("/api/apps/v1/catalog/") + storefront.id + QStringLiteral("/apps/") + app.id
-        + QStringLiteral("?l=") + QString::fromLatin1(QUrl::toPercentEncoding(language));
+                         + QStringLiteral("?l=") + QString::fromLatin1(QUrl::toPercentEncoding(language));
     result.insert(QStringLiteral("href"), href);
     if (!query.extend)
         result = withoutExtendedKeys(result);
@@ -147,14 +148,13 @@ QJsonObject CatalogAnswers::item(const DemoApp &app, const DemoStorefront &store
         result.remove(QStringLiteral("views"));
     if (result.contains(QStringLiteral("relationships"))) {
         result.insert(QStringLiteral("relationships"),
-                      relationships(result.value(QStringLiteral("relationships")).toObject(), storefront, language,
-                                    query));
+                      relationships(result.value(QStringLiteral("relationships")).toObject(), storefront, language, query));
     }
     return result;
 }
 
-QJsonObject CatalogAnswers::relationships(const QJsonObject &all, const DemoStorefront &storefront,
-                                          const QString &language, const CatalogQuery &query) const
+QJsonObject CatalogAnswers::relationships(const QJsonObject &all, const DemoStorefront &storefront, const QString &language,
+                                          const CatalogQuery &query) const
 {
     QJsonObject result;
     for (auto it = all.begin(); it != all.end(); ++it) {

@@ -33,8 +33,8 @@ std::optional<QJsonObject> readObject(const QString &path, QString *error)
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
-        *error = path + QStringLiteral(": not a JSON object (") + parseError.errorString()
-            + QStringLiteral(" at byte ") + QString::number(parseError.offset) + QLatin1Char(')');
+        *error = path + QStringLiteral(": not a JSON object (") + parseError.errorString() + QStringLiteral(" at byte ")
+                 + QString::number(parseError.offset) + QLatin1Char(')');
         return std::nullopt;
     }
     return document.object();
@@ -77,7 +77,7 @@ bool readStorefronts(const QString &folder, QJsonObject *answer, QList<DemoStore
             || !attributes.value(QStringLiteral("supportedLanguageTags")).isArray()
             || !readTexts(attributes.value(QStringLiteral("supportedLanguageTags")), &parsed.languages)) {
             *error = path + QStringLiteral(": storefront entry ") + QString::number(out->size())
-                + QStringLiteral(" lacks a lower-case id, name, defaultLanguageTag or supportedLanguageTags");
+                     + QStringLiteral(" lacks a lower-case id, name, defaultLanguageTag or supportedLanguageTags");
             return false;
         }
         out->append(parsed);
@@ -110,14 +110,13 @@ bool readOverlay(const QJsonValue &value, DemoOverlay *out)
 {
     const QJsonObject overlay = value.toObject();
     const QJsonValue when = overlay.value(QStringLiteral("when"));
-    if (!value.isObject() || !overlay.value(QStringLiteral("patch")).isObject()
-        || !(when.isUndefined() || when.isObject()))
+    if (!value.isObject() || !overlay.value(QStringLiteral("patch")).isObject() || !(when.isUndefined() || when.isObject()))
         return false;
     const QJsonObject condition = when.toObject();
     out->patch = overlay.value(QStringLiteral("patch")).toObject();
     return readTexts(condition.value(QStringLiteral("languages")), &out->languages)
-        && readTexts(condition.value(QStringLiteral("storefronts")), &out->storefronts)
-        && readTexts(condition.value(QStringLiteral("platforms")), &out->platforms);
+           && readTexts(condition.value(QStringLiteral("storefronts")), &out->storefronts)
+           && readTexts(condition.value(QStringLiteral("platforms")), &out->platforms);
 }
 
 bool readApp(const QString &path, DemoApp *out, QString *error)
@@ -132,8 +131,9 @@ bool readApp(const QString &path, DemoApp *out, QString *error)
     if (!allDigits(out->id) || out->item.value(QStringLiteral("id")).toString() != out->id
         || !attributes.value(QStringLiteral("name")).isString()
         || !attributes.value(QStringLiteral("platformAttributes")).isObject()) {
-        *error = path + QStringLiteral(": \"item\" needs \"id\" equal to the file name (digits), "
-                                       "\"attributes.name\" and \"attributes.platformAttributes\"");
+        *error = path
+                 + QStringLiteral(": \"item\" needs \"id\" equal to the file name (digits), "
+                                  "\"attributes.name\" and \"attributes.platformAttributes\"");
         return false;
     }
     if (!readTexts(object->value(QStringLiteral("unavailableIn")), &out->unavailableIn)) {
@@ -145,7 +145,7 @@ bool readApp(const QString &path, DemoApp *out, QString *error)
         DemoOverlay overlay;
         if (!readOverlay(overlays.at(i), &overlay)) {
             *error = path + QStringLiteral(": overlay ") + QString::number(i)
-                + QStringLiteral(" needs a \"patch\" object and lists of texts in \"when\"");
+                     + QStringLiteral(" needs a \"patch\" object and lists of texts in \"when\"");
             return false;
         }
         out->overlays.append(overlay);
@@ -163,8 +163,7 @@ bool readReviews(const QString &path, DemoApp *app, QString *error)
         const QJsonArray reviews = it.value().toArray();
         for (const QJsonValue &review : reviews) {
             if (!review.toObject().value(QStringLiteral("id")).isString()) {
-                *error = path + QStringLiteral(": every review needs a text \"id\" (language ") + it.key()
-                    + QLatin1Char(')');
+                *error = path + QStringLiteral(": every review needs a text \"id\" (language ") + it.key() + QLatin1Char(')');
                 return false;
             }
         }
@@ -188,7 +187,7 @@ bool readVideos(const QString &folder, QHash<QString, QByteArray> *out, QString 
     return true;
 }
 
-}  // namespace
+} // namespace
 
 QString languagePart(const QString &tag)
 {
@@ -258,9 +257,12 @@ QJsonArray DemoApp::reviewsFor(const QString &language) const
 
 QString DemoApp::developerId() const
 {
-    const QJsonArray data = item.value(QStringLiteral("relationships")).toObject()
-                                .value(QStringLiteral("developer")).toObject()
-                                .value(QStringLiteral("data")).toArray();
+    const QJsonArray data = item.value(QStringLiteral("relationships"))
+                                .toObject()
+                                .value(QStringLiteral("developer"))
+                                .toObject()
+                                .value(QStringLiteral("data"))
+                                .toArray();
     return data.isEmpty() ? QString() : data.first().toObject().value(QStringLiteral("id")).toString();
 }
 

@@ -26,9 +26,9 @@ struct DemoStorefront {
 
 // One conditional patch of an app's catalog item; an empty condition list matches everything.
 struct DemoOverlay {
-    QStringList languages;   // "de" matches "de-DE" and "de-CH"; "de-CH" only itself
+    QStringList languages; // "de" matches "de-DE" and "de-CH"; "de-CH" only itself
     QStringList storefronts;
-    QStringList platforms;   // the request's "platform" query item
+    QStringList platforms; // the request's "platform" query item
     QJsonObject patch;
 
     bool matches(const QString &language, const QString &storefront, const QString &platform) const;
@@ -36,20 +36,20 @@ struct DemoOverlay {
 
 struct DemoApp {
     QString id;
-    QJsonObject item;                 // the catalog item in its base (English) form
-    QStringList unavailableIn;        // storefronts that answer 404 for this app
-    QList<DemoOverlay> overlays;      // applied in file order
-    QHash<QString, QJsonArray> reviews;  // by language part ("de", "en")
+    QJsonObject item;                   // the catalog item in its base (English) form
+    QStringList unavailableIn;          // storefronts that answer 404 for this app
+    QList<DemoOverlay> overlays;        // applied in file order
+    QHash<QString, QJsonArray> reviews; // by language part ("de", "en")
 
     bool availableIn(const QString &storefront) const;
     QJsonObject itemFor(const QString &storefront, const QString &language, const QString &platform) const;
     QJsonArray reviewsFor(const QString &language) const;
-    QString developerId() const;      // first item of the "developer" relationship, or empty
+    QString developerId() const; // first item of the "developer" relationship, or empty
 };
 
 struct DemoDeveloper {
     qint64 id = 0;
-    QJsonObject entry;                // the lookup service's "artist" entry without wrapperType
+    QJsonObject entry; // the lookup service's "artist" entry without wrapperType
 };
 
 class DemoData {
@@ -61,7 +61,7 @@ public:
     const DemoStorefront *storefront(const QString &id) const;
     const DemoApp *app(const QString &id) const;
     const DemoDeveloper *developer(qint64 id) const;
-    QList<const DemoApp *> apps() const;   // ascending by identifier
+    QList<const DemoApp *> apps() const; // ascending by identifier
     // The preview clip "videos/<name>.mp4" of the data folder, or null.
     const QByteArray *video(const QString &name) const;
 

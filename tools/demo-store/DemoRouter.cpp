@@ -32,9 +32,9 @@ bool isLetters(const QString &text)
 
 DemoReply failure(int status, const QString &detail)
 {
-    const QString title = status == 400 ? QStringLiteral("Bad Request")
-        : status == 404                 ? QStringLiteral("Resource Not Found")
-                                        : QStringLiteral("Method Not Allowed");
+    const QString title = status == 400   ? QStringLiteral("Bad Request")
+                          : status == 404 ? QStringLiteral("Resource Not Found")
+                                          : QStringLiteral("Method Not Allowed");
     const QJsonObject error{{QStringLiteral("status"), QString::number(status)},
                             {QStringLiteral("title"), title},
                             {QStringLiteral("detail"), detail}};
@@ -63,8 +63,8 @@ std::optional<int> boundedNumber(const QUrlQuery &query, const QString &name, in
 QString nextLink(const QUrl &url, int offset)
 {
     QList<QPair<QString, QString>> items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
-    const auto found = std::find_if(items.begin(), items.end(),
-                                    [](const auto &item) { return item.first == QStringLiteral("offset"); });
+    const auto found =
+        std::find_if(items.begin(), items.end(), [](const auto &item) { return item.first == QStringLiteral("offset"); });
     if (found != items.end())
         found->second = QString::number(offset);
     else
@@ -77,7 +77,7 @@ QString nextLink(const QUrl &url, int offset)
     return url.path(QUrl::FullyEncoded) + QLatin1Char('?') + parts.join(QLatin1Char('&'));
 }
 
-}  // namespace
+} // namespace
 
 DemoRouter::DemoRouter(const DemoData &data, const QString &base)
     : data_(data), base_(base.toUtf8()), catalog_(data), search_(data), images_(imageCacheKiB)
@@ -158,8 +158,8 @@ DemoReply DemoRouter::reviews(const DemoStorefront &storefront, const QString &a
 
 DemoReply DemoRouter::search(const QUrlQuery &query)
 {
-    const QString country = query.hasQueryItem(QStringLiteral("country"))
-        ? queryValue(query, QStringLiteral("country")).toLower() : QStringLiteral("us");
+    const QString country = query.hasQueryItem(QStringLiteral("country")) ? queryValue(query, QStringLiteral("country")).toLower()
+                                                                          : QStringLiteral("us");
     const auto entities = SearchEntities::parse(queryValue(query, QStringLiteral("entity")));
     const auto limit = boundedNumber(query, QStringLiteral("limit"), defaultSearchLimit, 1, maxSearchLimit);
     if (!isLetters(country) || !entities || !limit)
@@ -171,8 +171,8 @@ DemoReply DemoRouter::search(const QUrlQuery &query)
 
 DemoReply DemoRouter::lookup(const QUrlQuery &query)
 {
-    const QString country = query.hasQueryItem(QStringLiteral("country"))
-        ? queryValue(query, QStringLiteral("country")).toLower() : QStringLiteral("us");
+    const QString country = query.hasQueryItem(QStringLiteral("country")) ? queryValue(query, QStringLiteral("country")).toLower()
+                                                                          : QStringLiteral("us");
     const QStringList idTexts = queryValue(query, QStringLiteral("id")).split(QLatin1Char(','));
     std::optional<SearchEntities> entities;
     if (query.hasQueryItem(QStringLiteral("entity"))) {
@@ -198,8 +198,8 @@ DemoReply DemoRouter::image(const QString &name, const QString &file)
     const auto request = ImageRequest::parse(name, file, &error);
     if (!request)
         return failure(400, error);
-    const QString key = request->name + QLatin1Char('/') + file.section(QLatin1Char('.'), 0, 0)
-        + QLatin1Char('.') + request->format;
+    const QString key =
+        request->name + QLatin1Char('/') + file.section(QLatin1Char('.'), 0, 0) + QLatin1Char('.') + request->format;
     if (const ArtworkImage::Encoded *cached = images_.object(key))
         return {200, cached->contentType, cached->bytes};
     const QImage picture = ArtworkImage::render(request->name, QSize(request->width, request->height));

@@ -6,8 +6,7 @@ std::optional<ImageRequest> ImageRequest::parse(const QString &name, const QStri
 {
     static const QRegularExpression namePattern(QStringLiteral("^[A-Za-z0-9_-]{1,100}$"));
     // Width, "x", height, an optional crop code of letters ("bb"), a dot and the format.
-    static const QRegularExpression filePattern(
-        QStringLiteral("^([0-9]{1,6})x([0-9]{1,6})([A-Za-z]{0,8})\\.([A-Za-z]{1,5})$"));
+    static const QRegularExpression filePattern(QStringLiteral("^([0-9]{1,6})x([0-9]{1,6})([A-Za-z]{0,8})\\.([A-Za-z]{1,5})$"));
 
     if (!namePattern.match(name).hasMatch()) {
         *error = QStringLiteral("image name must be 1 to 100 letters, digits, '-' or '_'");

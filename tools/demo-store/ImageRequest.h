@@ -15,7 +15,7 @@ struct ImageRequest {
     QString name;
     int width = 0;
     int height = 0;
-    QString format;   // "jpg", "png" or "webp"
+    QString format; // "jpg", "png" or "webp"
 
     // Reads the two path segments after "/image/"; on failure names the fault in `error`.
     static std::optional<ImageRequest> parse(const QString &name, const QString &file, QString *error);

@@ -21,8 +21,8 @@ QString iconAddress(const QJsonObject &item, int side)
 {
     const QJsonObject platforms = platformsOf(item);
     const QString key = platforms.contains(QStringLiteral("ios")) ? QStringLiteral("ios") : QStringLiteral("osx");
-    QString url = platforms.value(key).toObject().value(QStringLiteral("artwork")).toObject()
-                      .value(QStringLiteral("url")).toString();
+    QString url =
+        platforms.value(key).toObject().value(QStringLiteral("artwork")).toObject().value(QStringLiteral("url")).toString();
     if (url.isEmpty())
         return url;
     return url.replace(QStringLiteral("{w}"), QString::number(side))
@@ -36,7 +36,7 @@ QJsonObject answer(const QJsonArray &results)
     return QJsonObject{{QStringLiteral("resultCount"), results.size()}, {QStringLiteral("results"), results}};
 }
 
-}  // namespace
+} // namespace
 
 std::optional<SearchEntities> SearchEntities::parse(const QString &text)
 {
@@ -55,8 +55,7 @@ std::optional<SearchEntities> SearchEntities::parse(const QString &text)
     return result;
 }
 
-QJsonObject SearchAnswers::search(const QString &term, const QString &country, SearchEntities entities,
-                                  int limit) const
+QJsonObject SearchAnswers::search(const QString &term, const QString &country, SearchEntities entities, int limit) const
 {
     QJsonArray results;
     const QString wanted = term.trimmed();
@@ -75,8 +74,8 @@ QJsonObject SearchAnswers::search(const QString &term, const QString &country, S
     return answer(results);
 }
 
-QJsonObject SearchAnswers::lookup(const QList<qint64> &ids, const QString &country,
-                                  std::optional<SearchEntities> entities, int limit) const
+QJsonObject SearchAnswers::lookup(const QList<qint64> &ids, const QString &country, std::optional<SearchEntities> entities,
+                                  int limit) const
 {
     QJsonArray results;
     int software = 0;
@@ -87,7 +86,7 @@ QJsonObject SearchAnswers::lookup(const QList<qint64> &ids, const QString &count
             artist.insert(QStringLiteral("artistType"), QStringLiteral("Software Artist"));
             results.append(artist);
             if (!entities)
-                continue;   // without an entity the service answers the developer alone
+                continue; // without an entity the service answers the developer alone
             for (const DemoApp *app : data_.apps()) {
                 if (software < limit && app->developerId() == QString::number(id) && offered(*app, country, *entities)) {
                     results.append(softwareEntry(*app, country));

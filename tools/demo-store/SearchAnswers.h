@@ -24,8 +24,7 @@ public:
     // Apps whose name or developer contains `term` (case-insensitive), at most `limit`.
     QJsonObject search(const QString &term, const QString &country, SearchEntities entities, int limit) const;
     // Developers (their "artist" entry, then, when an entity was named, their apps) and apps by id.
-    QJsonObject lookup(const QList<qint64> &ids, const QString &country, std::optional<SearchEntities> entities,
-                       int limit) const;
+    QJsonObject lookup(const QList<qint64> &ids, const QString &country, std::optional<SearchEntities> entities, int limit) const;
 
 private:
     QJsonObject softwareEntry(const DemoApp &app, const QString &country) const;

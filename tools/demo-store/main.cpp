@@ -52,7 +52,7 @@ void printLine(FILE *stream, const QString &text)
     std::fflush(stream);
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -66,8 +66,8 @@ int main(int argc, char *argv[])
     parser.addHelpOption();
     const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("Port to listen on (0: any free port)."),
                                         QStringLiteral("N"), QStringLiteral("0"));
-    const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Folder of the demo data."),
-                                        QStringLiteral("DIR"), QStringLiteral(VITROLAN_DEMO_DATA));
+    const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Folder of the demo data."), QStringLiteral("DIR"),
+                                        QStringLiteral(VITROLAN_DEMO_DATA));
     const QCommandLineOption verboseOption(QStringLiteral("verbose"), QStringLiteral("Print every request on stderr."));
     parser.addOptions({portOption, dataOption, verboseOption});
     if (!parser.parse(app.arguments()) || !parser.positionalArguments().isEmpty()) {
@@ -105,7 +105,7 @@ int main(int argc, char *argv[])
         const DemoReply reply = router->handle(isGet, request.url(), request.value("Range"));
         if (verbose) {
             printLine(stderr, QString::number(reply.status) + QLatin1Char(' ')
-                          + request.url().toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::FullyEncoded));
+                                  + request.url().toString(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::FullyEncoded));
         }
         if (reply.headers.isEmpty()) {
             responder.write(reply.body, reply.contentType, QHttpServerResponder::StatusCode(reply.status));

@@ -7,8 +7,8 @@
 // The interface of the PDF module (PdfRasterModule.cpp): the one function the
 // program looks up in it once it is loaded.
 struct PdfRaster {
-    QImage image;        // as the PDF library renders it
-    QSizeF size;         // the first page in points
+    QImage image; // as the PDF library renders it
+    QSizeF size;  // the first page in points
     double pixelsPerPoint = 0;
 };
 

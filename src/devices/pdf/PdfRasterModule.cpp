@@ -55,10 +55,8 @@ bool rasterFirstPage(const QString &path, double maxPixelsPerPoint, double maxRa
 } // namespace
 
 // The module's only exported name (everything else is hidden).
-extern "C" __attribute__((visibility("default"))) bool vitrolan_pdf_raster_first_page(const QString &path,
-                                                                                      double maxPixelsPerPoint,
-                                                                                      double maxRasterSide,
-                                                                                      PdfRaster &out)
+extern "C" __attribute__((visibility("default"))) bool
+vitrolan_pdf_raster_first_page(const QString &path, double maxPixelsPerPoint, double maxRasterSide, PdfRaster &out)
 {
     static_assert(std::is_same_v<decltype(&vitrolan_pdf_raster_first_page), PdfRasterFunction>);
     return rasterFirstPage(path, maxPixelsPerPoint, maxRasterSide, out);

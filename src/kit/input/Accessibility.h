@@ -11,8 +11,7 @@ namespace kit {
 // Marks its subtree as one accessibility element with a label. The elements
 // inside stay reachable as the element's children, so assistive tools can
 // name the whole and still step into its parts.
-class AccessibilityNode : public SingleChildNode
-{
+class AccessibilityNode : public SingleChildNode {
 public:
     explicit AccessibilityNode(QString label) : m_label(std::move(label)) {}
     QString kindName() const override { return QStringLiteral("Accessibility"); }
@@ -25,8 +24,7 @@ private:
 
 // One element of the accessibility tree: a labelled container made with
 // `View::accessibilityElement`, or a text, which describes itself by its text.
-struct AccessibleElement
-{
+struct AccessibleElement {
     enum class Kind { Container, Text };
     Kind kind = Kind::Container;
     QString label;

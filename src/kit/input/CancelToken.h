@@ -9,8 +9,7 @@ namespace kit {
 // longer wanted: a view task's when its key changes or its node leaves, the
 // sidebar's search when the text changes. Copies share one flag, which any
 // thread may read.
-class CancelToken
-{
+class CancelToken {
 public:
     CancelToken() : m_flag(std::make_shared<std::atomic<bool>>(false)) {}
     bool isCancelled() const { return m_flag->load(); }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace kit {
 
 // Where a drag is: its first event, one of its moves, or its end.

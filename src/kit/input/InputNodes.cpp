@@ -1,9 +1,9 @@
 #include "kit/input/InputNodes.h"
 
+#include "kit/Resolver.h"
 #include "kit/input/ScrollIndicator.h"
 #include "kit/input/ScrollSnap.h"
 #include "kit/paint/Painting.h"
-#include "kit/Resolver.h"
 
 #include <QPainter>
 
@@ -18,8 +18,7 @@ const QString kBoundKey = QStringLiteral("scroll.bound");
 
 // The bound position as last shown, and the geometry it was shown in: a
 // resize moves the view back onto its item, a wheel scroll alone does not.
-struct Bound
-{
+struct Bound {
     std::optional<int> position;
     QSizeF viewport;
     QSizeF content;

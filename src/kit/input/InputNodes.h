@@ -1,14 +1,13 @@
 #pragma once
 
-#include "kit/layout/Containers.h"
 #include "kit/Shape.h"
 #include "kit/View.h"
+#include "kit/layout/Containers.h"
 
 namespace kit {
 
 // Interaction handlers and hit options of a subtree.
-class InteractionNode : public SingleChildNode
-{
+class InteractionNode : public SingleChildNode {
 public:
     QString kindName() const override { return QStringLiteral("Interaction"); }
     NodePtr clone() const override { return copyNode(*this); }
@@ -22,15 +21,16 @@ public:
     std::optional<Qt::CursorShape> cursor;
     std::optional<QString> help;
     std::optional<Shape> contentShape; // gaps count as hits inside this shape
-    bool hitTesting = true;             // false: the subtree is transparent to hits
+    bool hitTesting = true;            // false: the subtree is transparent to hits
 };
 
 // Changes the environment for its subtree.
-class EnvironmentNode : public SingleChildNode
-{
+class EnvironmentNode : public SingleChildNode {
 public:
     explicit EnvironmentNode(std::function<void(Environment &)> change)
-        : m_change(std::make_shared<const std::function<void(Environment &)>>(std::move(change))) {}
+        : m_change(std::make_shared<const std::function<void(Environment &)>>(std::move(change)))
+    {
+    }
     QString kindName() const override { return QStringLiteral("Environment"); }
     NodePtr clone() const override { return copyNode(*this); }
     void resolveChildren(Resolver &resolver) override;
@@ -42,8 +42,7 @@ private:
 
 // Starts work when its key changes (or first appears); cancels the previous run
 // and the run of a node that left the tree.
-class TaskNode : public SingleChildNode
-{
+class TaskNode : public SingleChildNode {
 public:
     TaskNode(QVariant key, std::function<void(CancelToken)> work) : m_key(std::move(key)), m_work(std::move(work)) {}
     QString kindName() const override { return QStringLiteral("Task"); }
@@ -51,8 +50,7 @@ public:
     void resolveChildren(Resolver &resolver) override;
     void place(Placed &self) const override { Node::place(self); }
 
-    struct Record
-    {
+    struct Record {
         QVariant key;
         CancelToken token;
     };
@@ -64,10 +62,12 @@ private:
 
 // A scroll view: proposes an unspecified length along its axis, shows its
 // content moved by the offset kept in the state store, clipped to its frame.
-class ScrollNode : public SingleChildNode
-{
+class ScrollNode : public SingleChildNode {
 public:
-    ScrollNode(Axis axis, ScrollOptions options) : m_axis(axis), m_options(std::make_shared<const ScrollOptions>(std::move(options))) {}
+    ScrollNode(Axis axis, ScrollOptions options)
+        : m_axis(axis), m_options(std::make_shared<const ScrollOptions>(std::move(options)))
+    {
+    }
     QString kindName() const override { return QStringLiteral("ScrollView"); }
     NodePtr clone() const override { return copyNode(*this); }
     void resolveChildren(Resolver &resolver) override;

@@ -1,14 +1,12 @@
 #pragma once
 
-
 #include <functional>
 #include <optional>
 
 namespace kit {
 
-struct ScrollOptions
-{
-    bool paged = false;                         // snaps to multiples of the viewport
+struct ScrollOptions {
+    bool paged = false;                          // snaps to multiples of the viewport
     std::function<void(double offset)> onOffset; // every change of the content offset
     // Settles on the nearest item of the content's stack: its leading edge
     // comes to rest `contentMargin` after the scroller's leading edge.

@@ -8,8 +8,7 @@ namespace kit {
 
 // Where a scroller may come to rest: the arithmetic behind paged and
 // view-aligned scrolling, over plain lengths along the scroll axis.
-struct ScrollSnap
-{
+struct ScrollSnap {
     // Offsets that bring each item's leading edge `margin` after the
     // scroller's leading edge. `starts` are the items' leading edges measured
     // from the content's; the result is kept inside 0 … maxOffset, so items

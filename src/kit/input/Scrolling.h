@@ -7,8 +7,7 @@
 namespace kit {
 
 // Wheel and trackpad scrolling on a placed tree (root coordinates).
-class Scrolling
-{
+class Scrolling {
 public:
     // Scrolls the innermost scroller under the point whose axis is the
     // delta's larger component; answers whether one took it.

@@ -12,8 +12,7 @@ namespace kit {
 // begins on a selectable text selects from there to the pointer, a double
 // click selects a word, and the selection goes when its text changes or
 // leaves. Points are in root coordinates.
-class TextSelector
-{
+class TextSelector {
 public:
     // Called whenever what is selected changes (the picture must be redrawn).
     std::function<void()> onChange;

@@ -1,7 +1,7 @@
 #include "kit/layout/Containers.h"
 
-#include "kit/layout/FrameLayout.h"
 #include "kit/Resolver.h"
+#include "kit/layout/FrameLayout.h"
 
 #include <algorithm>
 
@@ -41,9 +41,12 @@ double StackNode::guide(const Node &child, const Proposal &proposal, QSizeF size
     if (m_axis == Axis::Vertical)
         return size.width() * fraction(m_hAlign);
     switch (m_vAlign) {
-    case VAlign::FirstTextBaseline: return child.baseline(proposal, false).value_or(size.height());
-    case VAlign::LastTextBaseline: return child.baseline(proposal, true).value_or(size.height());
-    default: return size.height() * fraction(m_vAlign);
+    case VAlign::FirstTextBaseline:
+        return child.baseline(proposal, false).value_or(size.height());
+    case VAlign::LastTextBaseline:
+        return child.baseline(proposal, true).value_or(size.height());
+    default:
+        return size.height() * fraction(m_vAlign);
     }
 }
 
@@ -90,7 +93,7 @@ StackNode::Arrangement StackNode::arrange(const Proposal &proposal) const
     double mainLength = 0;
     for (size_t i = 0; i < n; ++i) {
         a.origins.push_back(m_axis == Axis::Horizontal ? QPointF(starts[i], crossPlacement.starts[i])
-                                                      : QPointF(crossPlacement.starts[i], starts[i]));
+                                                       : QPointF(crossPlacement.starts[i], starts[i]));
         mainLength = std::max(mainLength, starts[i] + lengths[i]);
     }
     a.size = makeSize(m_axis, mainLength, crossPlacement.length);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/layout/StackLayout.h"
 #include "kit/Node.h"
+#include "kit/layout/StackLayout.h"
 
 namespace kit {
 
@@ -10,8 +10,7 @@ inline constexpr double kDefaultSpacing = 8;
 
 // A node with one content child; modifiers derive from it. Empty content
 // makes the modifier empty too, so an absent section leaves no gap.
-class SingleChildNode : public Node
-{
+class SingleChildNode : public Node {
 public:
     void resolveChildren(Resolver &resolver) override;
     bool isEmpty() const override { return m_items.empty(); }
@@ -23,19 +22,19 @@ protected:
 };
 
 // HStack and VStack: one implementation over an abstract axis.
-class StackNode : public Node
-{
+class StackNode : public Node {
 public:
     StackNode(Axis axis, double spacing, HAlign hAlign, VAlign vAlign)
-        : m_axis(axis), m_spacing(spacing), m_hAlign(hAlign), m_vAlign(vAlign) {}
+        : m_axis(axis), m_spacing(spacing), m_hAlign(hAlign), m_vAlign(vAlign)
+    {
+    }
     QString kindName() const override { return m_axis == Axis::Horizontal ? QStringLiteral("HStack") : QStringLiteral("VStack"); }
     NodePtr clone() const override { return copyNode(*this); }
     void resolveChildren(Resolver &resolver) override;
     void place(Placed &self) const override;
     std::optional<double> baseline(const Proposal &proposal, bool last) const override;
 
-    struct Arrangement
-    {
+    struct Arrangement {
         std::vector<Proposal> proposals; // what each child was offered
         std::vector<QSizeF> sizes;
         std::vector<QPointF> origins; // relative to the stack's top left
@@ -54,8 +53,7 @@ private:
     VAlign m_vAlign;
 };
 
-class ZStackNode : public Node
-{
+class ZStackNode : public Node {
 public:
     explicit ZStackNode(Alignment alignment) : m_alignment(alignment) {}
     QString kindName() const override { return QStringLiteral("ZStack"); }
@@ -68,8 +66,7 @@ protected:
 };
 
 // A list of views that a stack takes as its own items (lists with identifiers).
-class GroupNode : public ZStackNode
-{
+class GroupNode : public ZStackNode {
 public:
     GroupNode() : ZStackNode(Alignment::center()) {}
     QString kindName() const override { return QStringLiteral("Group"); }
@@ -78,8 +75,7 @@ public:
     bool isEmpty() const override { return m_items.empty(); }
 };
 
-class EmptyNode : public Node
-{
+class EmptyNode : public Node {
 public:
     QString kindName() const override { return QStringLiteral("Empty"); }
     NodePtr clone() const override { return copyNode(*this); }
@@ -90,8 +86,7 @@ protected:
 };
 
 // One branch of a condition; the branch is part of the identity below it.
-class ConditionalNode : public GroupNode
-{
+class ConditionalNode : public GroupNode {
 public:
     explicit ConditionalNode(bool branch) : m_branch(branch) {}
     QString kindName() const override { return QStringLiteral("Conditional"); }
@@ -102,8 +97,7 @@ private:
     bool m_branch;
 };
 
-class SpacerNode : public Node
-{
+class SpacerNode : public Node {
 public:
     explicit SpacerNode(double minLength) : m_minLength(minLength) {}
     QString kindName() const override { return QStringLiteral("Spacer"); }

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "kit/layout/Containers.h"
 #include "kit/View.h"
+#include "kit/layout/Containers.h"
 
 namespace kit {
 
 // Takes its content's ideal height, then offers the content exactly that
 // height: in a row, items framed to grow (maxHeight infinity) all take the
 // height of the tallest one, which the row was sized by.
-class EqualHeightsNode : public SingleChildNode
-{
+class EqualHeightsNode : public SingleChildNode {
 public:
     QString kindName() const override { return QStringLiteral("EqualHeights"); }
     NodePtr clone() const override { return copyNode(*this); }

@@ -10,8 +10,7 @@ namespace kit {
 // The first of its views that, at the offered width, is at most `maxHeight`
 // high; the last one when none is. Only the chosen view is placed, drawn and
 // hit; the others are measured only.
-class FirstFittingNode : public Node
-{
+class FirstFittingNode : public Node {
 public:
     explicit FirstFittingNode(double maxHeight) : m_maxHeight(maxHeight) {}
     QString kindName() const override { return QStringLiteral("FirstFitting"); }

@@ -7,8 +7,7 @@
 namespace kit {
 
 // Limits of a flexible frame on one axis; absent limits leave the child's answer.
-struct FlexLimits
-{
+struct FlexLimits {
     std::optional<double> min, ideal, max;
 };
 
@@ -22,6 +21,9 @@ ProposedLength flexProposal(const FlexLimits &limits, ProposedLength proposed);
 double flexLength(const FlexLimits &limits, ProposedLength proposed, double childLength);
 
 // Offset of a child inside a container along one axis for an alignment fraction.
-inline double alignOffset(double container, double child, double fraction) { return (container - child) * fraction; }
+inline double alignOffset(double container, double child, double fraction)
+{
+    return (container - child) * fraction;
+}
 
 } // namespace kit

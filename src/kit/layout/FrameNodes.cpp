@@ -107,8 +107,7 @@ void FixedSizeNode::place(Placed &self) const
     const Proposal offer = adjust(self.proposal);
     const QSizeF c = child()->measure(offer);
     // Centred when the parent gave another size, as the original does.
-    self.children.push_back(
-        placeNode(*child(), QRectF(self.frame.center() - QPointF(c.width() / 2, c.height() / 2), c), offer));
+    self.children.push_back(placeNode(*child(), QRectF(self.frame.center() - QPointF(c.width() / 2, c.height() / 2), c), offer));
 }
 
 } // namespace kit

@@ -6,8 +6,7 @@
 namespace kit {
 
 // Insets the proposal and grows the answer; negative insets shrink it.
-class PaddingNode : public SingleChildNode
-{
+class PaddingNode : public SingleChildNode {
 public:
     explicit PaddingNode(Insets insets) : m_insets(insets) {}
     QString kindName() const override { return QStringLiteral("Padding"); }
@@ -26,11 +25,12 @@ private:
 
 // Fixed and flexible frames. A fixed length is reported as is and proposed to
 // the child; a child of another size is aligned inside, not clipped.
-class FrameNode : public SingleChildNode
-{
+class FrameNode : public SingleChildNode {
 public:
     FrameNode(FlexLimits width, FlexLimits height, Alignment alignment, bool fixed)
-        : m_width(width), m_height(height), m_alignment(alignment), m_fixed(fixed) {}
+        : m_width(width), m_height(height), m_alignment(alignment), m_fixed(fixed)
+    {
+    }
     QString kindName() const override { return m_fixed ? QStringLiteral("Frame") : QStringLiteral("FlexFrame"); }
     NodePtr clone() const override { return copyNode(*this); }
     void place(Placed &self) const override;
@@ -47,8 +47,7 @@ private:
 };
 
 // Proposes the ideal (unspecified) on one axis and reports the child's answer.
-class FixedSizeNode : public SingleChildNode
-{
+class FixedSizeNode : public SingleChildNode {
 public:
     explicit FixedSizeNode(Axis axis) : m_axis(axis) {}
     QString kindName() const override { return QStringLiteral("FixedSize"); }

@@ -5,8 +5,7 @@
 
 namespace kit {
 
-std::vector<double> distributeStack(const std::vector<StackChild> &children, double totalLength,
-                                    double totalSpacing)
+std::vector<double> distributeStack(const std::vector<StackChild> &children, double totalLength, double totalSpacing)
 {
     const size_t n = children.size();
     std::vector<double> result(n, 0.0);

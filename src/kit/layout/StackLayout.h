@@ -7,12 +7,11 @@ namespace kit {
 
 // Pure stack arithmetic along the main axis, shared by horizontal and vertical
 // stacks. A child is seen through its answers along the main axis.
-struct StackChild
-{
-    double minLength = 0;           // answer to a zero proposal
-    double maxLength = 0;           // answer to an infinite proposal
-    double priority = 0;            // layout priority; higher groups are sized first
-    bool isSpacer = false;          // spacers take what their group leaves
+struct StackChild {
+    double minLength = 0;                    // answer to a zero proposal
+    double maxLength = 0;                    // answer to an infinite proposal
+    double priority = 0;                     // layout priority; higher groups are sized first
+    bool isSpacer = false;                   // spacers take what their group leaves
     std::function<double(double)> lengthFor; // answer to a definite proposal
 };
 
@@ -27,14 +26,12 @@ struct StackChild
 // 5. the group's spacers share what is left equally (never below their minimum).
 // Spacers coming last is why a text beside a spacer wraps at the full row width
 // rather than at half of it.
-std::vector<double> distributeStack(const std::vector<StackChild> &children, double totalLength,
-                                    double totalSpacing);
+std::vector<double> distributeStack(const std::vector<StackChild> &children, double totalLength, double totalSpacing);
 
 // Cross-axis placement against one alignment guide. `guides[i]` is where the
 // child's guide lies from its own cross start; the result gives each child's
 // cross start and the stack's cross length (the union of the aligned children).
-struct CrossPlacement
-{
+struct CrossPlacement {
     std::vector<double> starts;
     double length = 0;
 };

@@ -17,8 +17,7 @@ qint64 steps(double value, double perUnit)
 }
 
 // Fills the rows of `shape` inside `clip` as the part of its outline over `outline`.
-void fillCapPath(QPainter &painter, const Shape &shape, const QRectF &outline, const QRectF &clip,
-                 const QColor &color)
+void fillCapPath(QPainter &painter, const Shape &shape, const QRectF &outline, const QRectF &clip, const QColor &color)
 {
     painter.save();
     painter.setClipRect(clip, Qt::IntersectClip);
@@ -32,15 +31,13 @@ void fillCapPath(QPainter &painter, const Shape &shape, const QRectF &outline, c
 // piece lands on whole device pixels unscaled.
 bool canBlit(const QPainter &painter)
 {
-    return painter.testRenderHint(QPainter::Antialiasing)
-        && painter.compositionMode() == QPainter::CompositionMode_SourceOver && painter.opacity() == 1.0
-        && painter.worldTransform() == painter.deviceTransform();
+    return painter.testRenderHint(QPainter::Antialiasing) && painter.compositionMode() == QPainter::CompositionMode_SourceOver
+           && painter.opacity() == 1.0 && painter.worldTransform() == painter.deviceTransform();
 }
 
 // One piece of the fill in device pixels: the cached rendering of `shape`
 // over `outline`, clipped to `clip` (points), for the device pixels `area`.
-struct Piece
-{
+struct Piece {
     CapKey key;
     QRectF outline;
     QRectF clip;
@@ -69,8 +66,8 @@ void blitPiece(QPainter &painter, const QTransform &m, const Shape &shape, const
 // covered; its two edge columns carry the coverage of the path's side edges,
 // which the raster engine's rectangle fill rounds differently (two levels
 // apart on dark colours), so those come from the cache as well.
-void blitBanded(QPainter &painter, const Shape &shape, const QRectF &rect, const QColor &color, int bandTop,
-                int bandBottom, const QRectF (&outlines)[2], const QRectF (&clips)[2])
+void blitBanded(QPainter &painter, const Shape &shape, const QRectF &rect, const QColor &color, int bandTop, int bandBottom,
+                const QRectF (&outlines)[2], const QRectF (&clips)[2])
 {
     const QTransform m = painter.deviceTransform();
     const double left = m.m11() * rect.left() + m.dx(), right = m.m11() * rect.right() + m.dx();

@@ -10,12 +10,11 @@ namespace kit {
 
 size_t qHash(const CapKey &key, size_t seed = 0)
 {
-    return qHashMulti(seed, key.style, key.part, key.radius, key.scaleX, key.scaleY, key.width, key.height,
-                      key.phaseX, key.phaseY, key.color);
+    return qHashMulti(seed, key.style, key.part, key.radius, key.scaleX, key.scaleY, key.width, key.height, key.phaseX,
+                      key.phaseY, key.color);
 }
 
-struct CapCache::Private
-{
+struct CapCache::Private {
     // Painters on several threads look caps up under the read lock; a miss
     // renders outside any lock and inserts under the write lock.
     mutable ReadWriteLock lock;

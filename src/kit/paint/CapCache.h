@@ -11,18 +11,17 @@ namespace kit {
 // device pixels. Lengths and phases are kept in 1/256 pixel steps: two caps
 // with the same key differ by less than half a colour level anywhere, so a
 // cached cap stands in for the path fill of any of them.
-struct CapKey
-{
+struct CapKey {
     int style = 0;
-    int part = 0;             // 0 top cap, 1 bottom cap, 2/3 left/right edge column of the band
-    qint64 radius = 0;        // corner radius, 1/256 point
-    qint64 scaleX = 0;        // device transform scale, 1/65536
+    int part = 0;      // 0 top cap, 1 bottom cap, 2/3 left/right edge column of the band
+    qint64 radius = 0; // corner radius, 1/256 point
+    qint64 scaleX = 0; // device transform scale, 1/65536
     qint64 scaleY = 0;
-    qint64 width = 0;         // shape width, 1/256 device pixel
-    qint64 height = 0;        // outline rows of the cap (band rows for edges), 1/256 device pixel
-    qint64 phaseX = 0;        // left (right for a right edge) past its whole pixel, 1/256 device pixel
-    qint64 phaseY = 0;        // top edge past its whole pixel (top caps), 1/256 device pixel
-    quint64 color = 0;        // QRgba64 of the fill
+    qint64 width = 0;  // shape width, 1/256 device pixel
+    qint64 height = 0; // outline rows of the cap (band rows for edges), 1/256 device pixel
+    qint64 phaseX = 0; // left (right for a right edge) past its whole pixel, 1/256 device pixel
+    qint64 phaseY = 0; // top edge past its whole pixel (top caps), 1/256 device pixel
+    quint64 color = 0; // QRgba64 of the fill
 
     bool operator==(const CapKey &) const = default;
 };
@@ -36,8 +35,7 @@ struct CapKey
 // than tracking recency, which costs one re-render of the caps in use.
 // Several painters may use it at once: look-ups share a read lock, a miss
 // renders outside the lock; images are handed out as shared copies.
-class CapCache
-{
+class CapCache {
 public:
     static constexpr qint64 kByteBound = 8 * 1024 * 1024;
     static constexpr qint64 kEntryCharge = 128; // key, node and image header

@@ -1,10 +1,10 @@
 #include "kit/paint/EffectNodes.h"
 
 #include "kit/Animation.h"
+#include "kit/Resolver.h"
 #include "kit/layout/FrameLayout.h"
 #include "kit/paint/Blur.h"
 #include "kit/paint/Painting.h"
-#include "kit/Resolver.h"
 
 #include <cmath>
 
@@ -13,9 +13,12 @@ namespace kit {
 QString LayerNode::kindName() const
 {
     switch (m_order) {
-    case Order::Overlay: return QStringLiteral("Overlay");
-    case Order::Background: return QStringLiteral("Background");
-    case Order::Mask: return QStringLiteral("Mask");
+    case Order::Overlay:
+        return QStringLiteral("Overlay");
+    case Order::Background:
+        return QStringLiteral("Background");
+    case Order::Mask:
+        return QStringLiteral("Mask");
     }
     return {};
 }
@@ -98,7 +101,10 @@ void OffsetNode::place(Placed &self) const
         self.children.push_back(placeNode(*child(), self.frame, self.proposal));
 }
 
-void RotationNode::place(Placed &self) const { Node::place(self); }
+void RotationNode::place(Placed &self) const
+{
+    Node::place(self);
+}
 
 std::optional<QTransform> RotationNode::transform(const Placed &self) const
 {
@@ -110,9 +116,15 @@ std::optional<QTransform> RotationNode::transform(const Placed &self) const
     return t;
 }
 
-void ClipNode::place(Placed &self) const { Node::place(self); }
+void ClipNode::place(Placed &self) const
+{
+    Node::place(self);
+}
 
-void OpacityNode::place(Placed &self) const { Node::place(self); }
+void OpacityNode::place(Placed &self) const
+{
+    Node::place(self);
+}
 
 void OpacityNode::paint(PaintContext &context, const Placed &self) const
 {
@@ -136,7 +148,10 @@ void OpacityNode::paint(PaintContext &context, const Placed &self) const
     drawLayer(context.painter, renderLayer(context, child, paintBounds(child)), opacity);
 }
 
-void ShadowNode::place(Placed &self) const { Node::place(self); }
+void ShadowNode::place(Placed &self) const
+{
+    Node::place(self);
+}
 
 void ShadowNode::paint(PaintContext &context, const Placed &self) const
 {
@@ -152,8 +167,7 @@ void ShadowNode::paint(PaintContext &context, const Placed &self) const
     // and the blur's reach beyond the visible part so no edge shows in it.
     painter.save();
     painter.translate(m_offset);
-    Layer layer = renderLayer(context, child, bounds.adjusted(-spread, -spread, spread, spread),
-                              int(std::ceil(3 * sigma)) + 3);
+    Layer layer = renderLayer(context, child, bounds.adjusted(-spread, -spread, spread, spread), int(std::ceil(3 * sigma)) + 3);
     painter.restore();
     if (!layer.image.isNull()) {
         QPainter tint(&layer.image);

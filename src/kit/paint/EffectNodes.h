@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/layout/Containers.h"
 #include "kit/Shape.h"
+#include "kit/layout/Containers.h"
 
 #include <QColor>
 
@@ -9,8 +9,7 @@ namespace kit {
 
 // Overlay and background: the base decides the size; the other view is
 // proposed the base's size and aligned on it.
-class LayerNode : public Node
-{
+class LayerNode : public Node {
 public:
     enum class Order { Overlay, Background, Mask };
     LayerNode(Order order, Alignment alignment) : m_order(order), m_alignment(alignment) {}
@@ -34,8 +33,7 @@ private:
 };
 
 // Moves pixels and hit area only; the layout keeps the original place.
-class OffsetNode : public SingleChildNode
-{
+class OffsetNode : public SingleChildNode {
 public:
     explicit OffsetNode(QPointF offset) : m_offset(offset) {}
     QString kindName() const override { return QStringLiteral("Offset"); }
@@ -46,8 +44,7 @@ private:
     QPointF m_offset;
 };
 
-class RotationNode : public SingleChildNode
-{
+class RotationNode : public SingleChildNode {
 public:
     explicit RotationNode(double degrees) : m_degrees(degrees) {}
     QString kindName() const override { return QStringLiteral("Rotation"); }
@@ -59,8 +56,7 @@ private:
     double m_degrees;
 };
 
-class ClipNode : public SingleChildNode
-{
+class ClipNode : public SingleChildNode {
 public:
     explicit ClipNode(Shape shape) : m_shape(shape) {}
     QString kindName() const override { return QStringLiteral("Clip"); }
@@ -73,8 +69,7 @@ private:
 };
 
 // Group opacity: the subtree is drawn into a layer, then blended once.
-class OpacityNode : public SingleChildNode
-{
+class OpacityNode : public SingleChildNode {
 public:
     explicit OpacityNode(double opacity) : m_opacity(opacity) {}
     QString kindName() const override { return QStringLiteral("Opacity"); }
@@ -88,8 +83,7 @@ private:
 };
 
 // Drop shadow of the subtree's alpha: Gaussian blur with sigma = radius / 2.
-class ShadowNode : public SingleChildNode
-{
+class ShadowNode : public SingleChildNode {
 public:
     ShadowNode(QColor color, double radius, QPointF offset) : m_color(color), m_radius(radius), m_offset(offset) {}
     QString kindName() const override { return QStringLiteral("Shadow"); }

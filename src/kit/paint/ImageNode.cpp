@@ -29,7 +29,8 @@ void ImageNode::paint(PaintContext &context, const Placed &self) const
         return;
     }
     const QSizeF pixels = picture.size();
-    QSizeF drawn = pixels.scaled(frame.size(), m_mode == ContentMode::Fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    QSizeF drawn =
+        pixels.scaled(frame.size(), m_mode == ContentMode::Fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     const QRectF target(frame.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn);
     // A filled image overflows its frame like the original's; pages clip it.
     painter.save();

@@ -10,11 +10,12 @@ namespace kit {
 
 // An image from the environment's provider (or given directly), filling or
 // fitting the proposed size; a placeholder colour while there is none.
-class ImageNode : public Node
-{
+class ImageNode : public Node {
 public:
     ImageNode(QString source, QImage image, ContentMode mode, QColor placeholder)
-        : m_source(std::move(source)), m_image(std::move(image)), m_mode(mode), m_placeholder(placeholder) {}
+        : m_source(std::move(source)), m_image(std::move(image)), m_mode(mode), m_placeholder(placeholder)
+    {
+    }
     QString kindName() const override { return QStringLiteral("Image"); }
     NodePtr clone() const override { return copyNode(*this); }
     void paint(PaintContext &context, const Placed &self) const override;

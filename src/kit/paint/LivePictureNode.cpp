@@ -18,8 +18,9 @@ void LivePictureNode::paint(PaintContext &context, const Placed &self) const
     const QImage picture = m_picture ? m_picture->frame() : QImage();
     if (frame.isEmpty() || picture.isNull())
         return;
-    const QSizeF drawn = QSizeF(picture.size()).scaled(
-        frame.size(), m_mode == ContentMode::Fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    const QSizeF drawn =
+        QSizeF(picture.size())
+            .scaled(frame.size(), m_mode == ContentMode::Fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     const QRectF target(frame.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn);
     QPainter &painter = context.painter;
     painter.save();

@@ -8,8 +8,7 @@ namespace kit {
 // Shows the newest frame of a live picture, filling or fitting its frame and
 // never drawing beyond it (so a new frame repaints that frame alone);
 // nothing while there is no frame yet.
-class LivePictureNode : public Node
-{
+class LivePictureNode : public Node {
 public:
     LivePictureNode(std::shared_ptr<LivePicture> picture, ContentMode mode) : m_picture(std::move(picture)), m_mode(mode) {}
     QString kindName() const override { return QStringLiteral("LivePicture"); }

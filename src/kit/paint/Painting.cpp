@@ -32,8 +32,8 @@ void paintNode(PaintContext &context, const Placed &placed)
 void paintWith(PaintContext &context, const Placed &placed, const AnimatedPlacement *exit)
 {
     const Node &node = *placed.node;
-    if (placed.children.empty() && !placed.frame.adjusted(-kCullMargin, -kCullMargin, kCullMargin, kCullMargin)
-                                        .intersects(context.visible))
+    if (placed.children.empty()
+        && !placed.frame.adjusted(-kCullMargin, -kCullMargin, kCullMargin, kCullMargin).intersects(context.visible))
         return;
     QPainter &painter = context.painter;
     QPointF shift;
@@ -41,9 +41,9 @@ void paintWith(PaintContext &context, const Placed &placed, const AnimatedPlacem
     if (context.animation) {
         // Below a departed root every node still has its frame from before: it
         // would cancel the root's exit move, so the subtree moves as one.
-        const AnimatedPlacement a = exit ? *exit
-            : context.leaving            ? AnimatedPlacement{context.shifted, 1}
-                                         : context.animation->placementOf(node, placed.frame, context.shifted);
+        const AnimatedPlacement a = exit              ? *exit
+                                    : context.leaving ? AnimatedPlacement{context.shifted, 1}
+                                                      : context.animation->placementOf(node, placed.frame, context.shifted);
         shift = a.shift - context.shifted;
         fade = a.opacity;
         if (fade <= 0)

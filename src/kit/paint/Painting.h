@@ -10,15 +10,14 @@ namespace kit {
 class AnimationFrame;
 struct TextSelection;
 
-struct PaintContext
-{
+struct PaintContext {
     QPainter &painter;
-    QRectF visible;                          // root coordinates; leaves outside are skipped
+    QRectF visible;                            // root coordinates; leaves outside are skipped
     const AnimationFrame *animation = nullptr; // interpolated frames while animating
-    QPointF shifted;                          // animation shift already applied by ancestors
-    double opacity = 1;                       // not used by QPainter itself: for layers
-    bool leaving = false;                     // inside a departed subtree: moves as one with its root
-    const TextSelection *selection = nullptr; // highlighted behind its text's glyphs
+    QPointF shifted;                           // animation shift already applied by ancestors
+    double opacity = 1;                        // not used by QPainter itself: for layers
+    bool leaving = false;                      // inside a departed subtree: moves as one with its root
+    const TextSelection *selection = nullptr;  // highlighted behind its text's glyphs
 };
 
 // Paints a placed subtree: culling, animation shift, transform, clip, node.
@@ -26,8 +25,7 @@ void paintPlaced(PaintContext &context, const Placed &placed);
 
 // An offscreen copy of a subtree in device pixels, for group opacity, shadows
 // and masks. `origin` is the device position of the image's top left.
-struct Layer
-{
+struct Layer {
     QImage image;
     QPoint origin;
 };

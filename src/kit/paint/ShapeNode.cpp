@@ -12,11 +12,16 @@ constexpr double kShapeIdeal = 10;
 QString ShapeNode::kindName() const
 {
     switch (m_shape.kind) {
-    case Shape::Kind::Rectangle: return QStringLiteral("Rectangle");
-    case Shape::Kind::RoundedRectangle: return QStringLiteral("RoundedRectangle");
-    case Shape::Kind::Capsule: return QStringLiteral("Capsule");
-    case Shape::Kind::Circle: return QStringLiteral("Circle");
-    case Shape::Kind::Ellipse: return QStringLiteral("Ellipse");
+    case Shape::Kind::Rectangle:
+        return QStringLiteral("Rectangle");
+    case Shape::Kind::RoundedRectangle:
+        return QStringLiteral("RoundedRectangle");
+    case Shape::Kind::Capsule:
+        return QStringLiteral("Capsule");
+    case Shape::Kind::Circle:
+        return QStringLiteral("Circle");
+    case Shape::Kind::Ellipse:
+        return QStringLiteral("Ellipse");
     }
     return QStringLiteral("Shape");
 }

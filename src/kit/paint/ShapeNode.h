@@ -8,10 +8,12 @@
 namespace kit {
 
 // Filled or stroked shape; takes the whole proposal (ideal 10 x 10) and is hit by its area.
-class ShapeNode : public Node
-{
+class ShapeNode : public Node {
 public:
-    ShapeNode(Shape shape, Fill fill, std::optional<double> strokeWidth) : m_shape(shape), m_fill(std::move(fill)), m_stroke(strokeWidth) {}
+    ShapeNode(Shape shape, Fill fill, std::optional<double> strokeWidth)
+        : m_shape(shape), m_fill(std::move(fill)), m_stroke(strokeWidth)
+    {
+    }
     QString kindName() const override;
     NodePtr clone() const override { return copyNode(*this); }
     void paint(PaintContext &context, const Placed &self) const override;

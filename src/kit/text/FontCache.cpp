@@ -15,13 +15,20 @@ QString fileFor(Weight weight)
     switch (weight) {
     case Weight::Thin:
     case Weight::UltraLight:
-    case Weight::Light: return QStringLiteral(":/fonts/Inter-Light.otf");
-    case Weight::Regular: return QStringLiteral(":/fonts/Inter-Regular.otf");
-    case Weight::Medium: return QStringLiteral(":/fonts/Inter-Medium.otf");
-    case Weight::Semibold: return QStringLiteral(":/fonts/Inter-SemiBold.otf");
-    case Weight::Bold: return QStringLiteral(":/fonts/Inter-Bold.otf");
-    case Weight::Heavy: return QStringLiteral(":/fonts/Inter-ExtraBold.otf");
-    case Weight::Black: return QStringLiteral(":/fonts/Inter-Black.otf");
+    case Weight::Light:
+        return QStringLiteral(":/fonts/Inter-Light.otf");
+    case Weight::Regular:
+        return QStringLiteral(":/fonts/Inter-Regular.otf");
+    case Weight::Medium:
+        return QStringLiteral(":/fonts/Inter-Medium.otf");
+    case Weight::Semibold:
+        return QStringLiteral(":/fonts/Inter-SemiBold.otf");
+    case Weight::Bold:
+        return QStringLiteral(":/fonts/Inter-Bold.otf");
+    case Weight::Heavy:
+        return QStringLiteral(":/fonts/Inter-ExtraBold.otf");
+    case Weight::Black:
+        return QStringLiteral(":/fonts/Inter-Black.otf");
     }
     return QStringLiteral(":/fonts/Inter-Regular.otf");
 }
@@ -52,9 +59,7 @@ QByteArray fontData(const QString &file)
 void openFirstFont()
 {
     static std::once_flag once;
-    std::call_once(once, [] {
-        QRawFont(fontData(QStringLiteral(":/fonts/Inter-Regular.otf")), 16, QFont::PreferNoHinting);
-    });
+    std::call_once(once, [] { QRawFont(fontData(QStringLiteral(":/fonts/Inter-Regular.otf")), 16, QFont::PreferNoHinting); });
 }
 
 // Bounded: a page uses a few dozen (file, size) pairs; past 512 the cache is
@@ -90,14 +95,23 @@ QRawFont cached(const QString &file, double size)
 } // namespace
 
 namespace FontCache {
-void loadConfiguration() { openFirstFont(); }
-QRawFont text(const Font &font) { return cached(fileFor(font.weight), font.size); }
+void loadConfiguration()
+{
+    openFirstFont();
+}
+QRawFont text(const Font &font)
+{
+    return cached(fileFor(font.weight), font.size);
+}
 QRawFont design(Weight weight)
 {
     const QRawFont probe = cached(fileFor(weight), 16);
     return cached(fileFor(weight), probe.unitsPerEm());
 }
-QRawFont symbols(double size) { return cached(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"), size); }
+QRawFont symbols(double size)
+{
+    return cached(QStringLiteral(":/fonts/MaterialIcons-Regular.ttf"), size);
+}
 } // namespace FontCache
 
 } // namespace kit

@@ -105,8 +105,7 @@ std::shared_ptr<const Shaped> shape(QStringView text, Kind kind, Weight weight)
 {
     // Bounded: cleared whole past 2048 texts (a page shows a few dozen).
     static QHash<QString, std::shared_ptr<const Shaped>> cache;
-    const QString key = QString::number(int(kind)) + QLatin1Char('/') + QString::number(int(weight))
-        + QLatin1Char('/') + text;
+    const QString key = QString::number(int(kind)) + QLatin1Char('/') + QString::number(int(weight)) + QLatin1Char('/') + text;
     std::lock_guard lock(mutex);
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
@@ -124,7 +123,7 @@ QRawFont atSize(const QRawFont &font, double size)
     // several threads each draw with clones of their own.
     thread_local QHash<QString, QRawFont> cache;
     const QString key = font.familyName() + QLatin1Char('/') + font.styleName() + QLatin1Char('/')
-        + QString::number(font.weight()) + QLatin1Char('/') + QString::number(size, 'g', 17);
+                        + QString::number(font.weight()) + QLatin1Char('/') + QString::number(size, 'g', 17);
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;

@@ -22,15 +22,13 @@ namespace FontFallback {
 
 enum class Kind { Text, Emoji, System };
 
-struct GlyphRun
-{
-    QRawFont font;             // at the reference size
+struct GlyphRun {
+    QRawFont font; // at the reference size
     QVector<quint32> glyphs;
     QVector<QPointF> positions; // ems, baseline at y = 0, from the text's start
 };
 
-struct Shaped
-{
+struct Shaped {
     std::vector<GlyphRun> runs;
     std::vector<qsizetype> clusterStarts; // UTF-16 offsets of the grapheme clusters
     std::vector<double> clusterAdvances;  // ems, one per cluster (logical order)

@@ -30,8 +30,7 @@ constexpr double kMaxCachedGlyphPixels = 64;
 
 // Transfer tables in Qt's fixed point: 8-bit values x 16 index 4081 entries of
 // 0..65280 (255 x 256), so shifts convert exactly.
-struct GammaTables
-{
+struct GammaTables {
     std::array<quint16, 4081> toLinear{};
     std::array<quint16, 4081> fromLinear{};
     GammaTables()
@@ -71,7 +70,10 @@ const GammaTables &tables()
     return t;
 }
 
-inline quint32 div255(quint32 x) { return (x + (x >> 8) + 0x80) >> 8; }
+inline quint32 div255(quint32 x)
+{
+    return (x + (x >> 8) + 0x80) >> 8;
+}
 
 inline quint32 byteMul(quint32 x, quint32 a)
 {
@@ -102,8 +104,7 @@ inline void over(quint32 &dst, quint32 src, quint32 coverage)
     }
 }
 
-struct Linear
-{
+struct Linear {
     quint32 a, r, g, b;
 };
 
@@ -125,11 +126,10 @@ inline quint32 mix(const GammaTables &t, quint32 dst, const Linear &s, quint32 c
     return (std::min(a, 255u) << 24) | (r << 16) | (g << 8) | b;
 }
 
-struct Pen
-{
+struct Pen {
     quint32 premultiplied;
     bool opaque;
-    Linear linear; // of the colour, when opaque
+    Linear linear;      // of the colour, when opaque
     bool plain = false; // edges blend without gamma
 };
 
@@ -146,8 +146,7 @@ Pen penOf(const QColor &color)
 // with that coverage. Only an opaque pixel is remembered (0 marks an empty
 // slot). Kept per thread for the last few text colours, so every run of a page
 // reuses what the runs before it computed.
-struct EdgeMemo
-{
+struct EdgeMemo {
     QRgba64 colour{};
     bool used = false;
     quint32 under[256] = {};
@@ -198,8 +197,7 @@ inline quint32 blendPixel(const GammaTables &t, const Pen &pen, quint32 d, quint
     return edge(t, pen, d, c, memo);
 }
 
-struct Blend
-{
+struct Blend {
     const GammaTables &t;
     const Pen &pen;
     EdgeMemo &memo;
@@ -292,7 +290,10 @@ void blendMask(GlyphCache &cache, const GlyphCache::Lock &lock, const GlyphMask 
 }
 
 // Glyph positions to Qt's 26.6 fixed point, as the raster engine sees them.
-inline int fixed(double v) { return int(v * 64); }
+inline int fixed(double v)
+{
+    return int(v * 64);
+}
 
 void blitInto(QImage &image, const QRect &clip, const QTransform &m, QPointF origin, const Font &font,
               const QVector<quint32> &glyphs, const QVector<double> &xs, const QColor &color,
@@ -348,8 +349,7 @@ bool calibrate(GlyphSource source)
     const Font font = Font::system(15);
     const bool symbols = source == GlyphSource::Symbols;
     const QRawFont raw = symbols ? FontCache::symbols(font.size) : FontCache::text(font);
-    const QVector<quint32> glyphs = raw.glyphIndexesForString(symbols ? QStringLiteral("\ue838\ue5cc")
-                                                                      : QStringLiteral("ae"));
+    const QVector<quint32> glyphs = raw.glyphIndexesForString(symbols ? QStringLiteral("\ue838\ue5cc") : QStringLiteral("ae"));
     if (glyphs.size() != 2 || glyphs.contains(0))
         return false;
     const QVector<double> xs{0, 17.3};
@@ -387,8 +387,8 @@ bool available(GlyphSource source)
     return source == GlyphSource::Symbols ? symbols : text;
 }
 
-bool draw(QPainter &painter, QPointF origin, const Font &font, const QVector<quint32> &glyphs,
-          const QVector<double> &xs, const QBrush &brush, GlyphSource source)
+bool draw(QPainter &painter, QPointF origin, const Font &font, const QVector<quint32> &glyphs, const QVector<double> &xs,
+          const QBrush &brush, GlyphSource source)
 {
     if (vouched != &painter || pathClips > 0 || brush.style() != Qt::SolidPattern)
         return false;
@@ -427,9 +427,18 @@ DirectTextScope::DirectTextScope(QPainter &painter) : m_previous(vouched)
     vouched = painter.hasClipping() ? nullptr : &painter;
 }
 
-DirectTextScope::~DirectTextScope() { vouched = m_previous; }
+DirectTextScope::~DirectTextScope()
+{
+    vouched = m_previous;
+}
 
-PathClipNote::PathClipNote() { ++pathClips; }
-PathClipNote::~PathClipNote() { --pathClips; }
+PathClipNote::PathClipNote()
+{
+    ++pathClips;
+}
+PathClipNote::~PathClipNote()
+{
+    --pathClips;
+}
 
 } // namespace kit

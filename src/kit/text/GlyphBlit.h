@@ -25,8 +25,8 @@ namespace GlyphBlit {
 
 // `xs`: glyph x positions relative to `origin` (points); one per glyph.
 // Symbols pass the icon font's glyphs with `font.size` the symbol's size.
-bool draw(QPainter &painter, QPointF origin, const Font &font, const QVector<quint32> &glyphs,
-          const QVector<double> &xs, const QBrush &brush, GlyphSource source = GlyphSource::Text);
+bool draw(QPainter &painter, QPointF origin, const Font &font, const QVector<quint32> &glyphs, const QVector<double> &xs,
+          const QBrush &brush, GlyphSource source = GlyphSource::Text);
 
 // False where the platform blends these glyphs differently from what the
 // blit reproduces (checked once per source against Qt's own drawing).
@@ -36,8 +36,7 @@ bool available(GlyphSource source = GlyphSource::Text);
 
 // The kit paints through `painter` and sets every clip it carries from here on.
 // A painter that arrives with a clip already set is not vouched for.
-class DirectTextScope
-{
+class DirectTextScope {
 public:
     explicit DirectTextScope(QPainter &painter);
     ~DirectTextScope();
@@ -49,8 +48,7 @@ private:
 };
 
 // A non-rectangular clip is active on this thread while one of these lives.
-class PathClipNote
-{
+class PathClipNote {
 public:
     PathClipNote();
     ~PathClipNote();

@@ -7,10 +7,10 @@
 #include <QImage>
 #include <QPainter>
 #include <QRawFont>
-#include <cmath>
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstring>
 #include <mutex>
 #include <shared_mutex>
@@ -19,8 +19,7 @@
 namespace kit {
 namespace {
 
-struct Key
-{
+struct Key {
     int weight; // -1 for symbols
     double size;
     double scale;
@@ -28,13 +27,11 @@ struct Key
     int phase;
     friend bool operator==(const Key &a, const Key &b)
     {
-        return a.weight == b.weight && a.size == b.size && a.scale == b.scale && a.glyph == b.glyph
-            && a.phase == b.phase;
+        return a.weight == b.weight && a.size == b.size && a.scale == b.scale && a.glyph == b.glyph && a.phase == b.phase;
     }
 };
 
-struct KeyHash
-{
+struct KeyHash {
     size_t operator()(const Key &k) const { return qHashMulti(0, k.weight, k.size, k.scale, k.glyph, k.phase); }
 };
 
@@ -131,11 +128,9 @@ std::atomic<quint64> lastGeneration{0};
 // Direct-mapped memo in front of the map, one per thread: a page repeats a few
 // hundred keys, and hashing doubles for every glyph showed in profiles; a
 // memo of its own keeps painters on several threads off shared cache lines.
-struct Memo
-{
+struct Memo {
     static constexpr int kSlotBits = 11;
-    struct Slot
-    {
+    struct Slot {
         Key key{};
         const GlyphMask *mask = nullptr;
     };
@@ -146,7 +141,7 @@ struct Memo
     {
         // Every field into one word, then the high bits of a multiplicative hash.
         const quint64 word = quint64(k.glyph) ^ (quint64(k.phase) << 20) ^ (quint64(k.weight) << 24)
-            ^ (quint64(k.size * 16) << 32) ^ (quint64(k.scale * 16) << 48);
+                             ^ (quint64(k.size * 16) << 32) ^ (quint64(k.scale * 16) << 48);
         return size_t((word * 0x9E3779B97F4A7C15ull) >> (64 - kSlotBits));
     }
     // Up to date with a cache of `current` contents.
@@ -167,8 +162,7 @@ Memo &threadMemo()
 
 } // namespace
 
-struct GlyphCache::Private
-{
+struct GlyphCache::Private {
     // Readers for glyph runs, the writer for inserts and emptying.
     mutable ReadWriteLock lock;
     std::unordered_map<Key, std::unique_ptr<GlyphMask>, KeyHash> masks;
@@ -192,11 +186,16 @@ GlyphCache &GlyphCache::instance()
     return cache;
 }
 
-GlyphCache::Lock::Lock(GlyphCache &cache) : m_cache(cache) { m_cache.d->lock.lock_shared(); }
-GlyphCache::Lock::~Lock() { m_cache.d->lock.unlock_shared(); }
+GlyphCache::Lock::Lock(GlyphCache &cache) : m_cache(cache)
+{
+    m_cache.d->lock.lock_shared();
+}
+GlyphCache::Lock::~Lock()
+{
+    m_cache.d->lock.unlock_shared();
+}
 
-const GlyphMask &GlyphCache::mask(Lock &, const Font &font, double scale, quint32 glyph, int phase,
-                                  GlyphSource source)
+const GlyphMask &GlyphCache::mask(Lock &, const Font &font, double scale, quint32 glyph, int phase, GlyphSource source)
 {
     const Key key{source == GlyphSource::Symbols ? -1 : int(font.weight), font.size, scale, glyph, phase};
     Memo &memo = threadMemo();
@@ -230,9 +229,15 @@ const GlyphMask &GlyphCache::mask(Lock &, const Font &font, double scale, quint3
     }
 }
 
-void GlyphCache::charge(const Lock &, qint64 bytes) { d->bytes += bytes; }
+void GlyphCache::charge(const Lock &, qint64 bytes)
+{
+    d->bytes += bytes;
+}
 
-qint64 GlyphCache::bytes() const { return d->bytes; }
+qint64 GlyphCache::bytes() const
+{
+    return d->bytes;
+}
 
 int GlyphCache::entries() const
 {

@@ -14,8 +14,7 @@ namespace kit {
 // Coverage of one glyph at one device scale and quarter-pixel phase, trimmed to
 // its ink. `left`/`top` place the first pixel relative to the whole device
 // pixel the glyph origin falls in (baseline row).
-struct GlyphMask
-{
+struct GlyphMask {
     int left = 0;
     int top = 0;
     int width = 0;
@@ -32,8 +31,7 @@ struct GlyphMask
     // A published sprite never changes while its mask lives, so painters on
     // other threads read it without a lock; when every slot is taken, later
     // colours blend pixel by pixel, which gives the same pixels.
-    struct Sprite
-    {
+    struct Sprite {
         QRgba64 colour;
         quint32 background = 0;
         std::vector<quint32> pixels;
@@ -68,8 +66,7 @@ enum class GlyphSource { Text, Symbols };
 // outside any lock and inserted under the write lock, the only time painters
 // wait for each other. Emptying the cache also happens only under the write
 // lock, so a mask stays valid while a reader holds its lock.
-class GlyphCache
-{
+class GlyphCache {
 public:
     static constexpr qint64 kByteBound = 16 * 1024 * 1024;
     static constexpr qint64 kEntryCharge = 96; // key, node and vector header
@@ -98,8 +95,7 @@ private:
 
 // Held while masks are read (shared with other readers): entries stay valid
 // until it is released or the next miss (see `mask`).
-class GlyphCache::Lock
-{
+class GlyphCache::Lock {
 public:
     explicit Lock(GlyphCache &cache);
     ~Lock();

@@ -5,8 +5,7 @@
 namespace kit {
 
 // A named symbol drawn from the icon font at the environment's font size.
-class SymbolNode : public Node
-{
+class SymbolNode : public Node {
 public:
     explicit SymbolNode(QString name) : m_name(std::move(name)) {}
     QString kindName() const override { return QStringLiteral("Symbol"); }

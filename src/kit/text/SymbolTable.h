@@ -9,8 +9,7 @@ namespace kit {
 // the visual size of the original at the same font size; `width` is the
 // frame's width in units of the font size; `baseline` moves the glyph down
 // (units of the font size); `rotation` turns it (degrees).
-struct SymbolGlyph
-{
+struct SymbolGlyph {
     const char *name;
     const char *iconName; // the icon font's own name for the glyph
     char32_t codepoint;

@@ -6,8 +6,8 @@
 #include "kit/text/GlyphBlit.h"
 
 #include <QGlyphRun>
-#include <QPainter>
 #include <QHash>
+#include <QPainter>
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <atomic>
@@ -25,8 +25,7 @@ namespace {
 // Painters on several threads read it at once: look-ups share a read lock,
 // and only characters seen for the first time take the write lock (layout
 // has measured every character a page draws, so painting almost never does).
-class DesignTable
-{
+class DesignTable {
 public:
     explicit DesignTable(Weight weight) : m_weight(weight)
     {
@@ -54,7 +53,8 @@ public:
         if (glyphs)
             glyphs->resize(glyphsBefore);
         std::lock_guard lock(m_lock);
-        forEachEntry(text, [&](const Entry &e) { append(e, k, advances, glyphs); }, true);
+        forEachEntry(
+            text, [&](const Entry &e) { append(e, k, advances, glyphs); }, true);
     }
     // Whether the font draws every code point of `text` (control characters
     // draw nothing in any font, so they count as drawn).
@@ -89,8 +89,7 @@ public:
     }
 
 private:
-    struct Entry
-    {
+    struct Entry {
         double advance = 0;
         quint32 glyph = 0;
         bool covered = false;
@@ -105,8 +104,7 @@ private:
     // Calls `f` with the entry of every code point of `text`. Under a read
     // lock (not `writing`) it stops at the first unknown one and answers
     // false; under the write lock it adds what is missing.
-    template <typename F>
-    bool forEachEntry(QStringView text, F f, bool writing = false)
+    template <typename F> bool forEachEntry(QStringView text, F f, bool writing = false)
     {
         for (qsizetype i = 0; i < text.size(); ++i) {
             char32_t c = text[i].unicode();
@@ -167,8 +165,7 @@ DesignTable &tableFor(Weight weight)
 
 using FontFallback::Kind;
 
-struct Segment
-{
+struct Segment {
     qsizetype start = 0;
     qsizetype end = 0;
     Kind kind = Kind::Text;
@@ -202,8 +199,7 @@ std::vector<Segment> segmentsOf(QStringView text, DesignTable &table)
     return segments;
 }
 
-class InterEngine : public TextEngine
-{
+class InterEngine : public TextEngine {
 public:
     void unitAdvances(QStringView text, const Font &font, double kerning, double *out) const override
     {
@@ -286,8 +282,8 @@ private:
     // Draws a fallback segment through Qt's own glyph drawing (the glyph cache
     // holds alpha masks of the text font only; colour emoji are bitmaps) and
     // answers its advance, the same sum its unit advances give.
-    static double drawFallback(QPainter &painter, QPointF origin, QStringView part, Kind kind, const Font &font,
-                               double kerning, const QBrush &brush)
+    static double drawFallback(QPainter &painter, QPointF origin, QStringView part, Kind kind, const Font &font, double kerning,
+                               const QBrush &brush)
     {
         const auto shaped = FontFallback::shape(part, kind, font.weight);
         const std::vector<double> &starts = shaped->clusterXs;
@@ -346,16 +342,15 @@ double FixedAdvanceTextEngine::advance(QStringView text, const Font &font, doubl
     return double(text.size()) * (m_advanceEm * font.size + kerning);
 }
 
-void FixedAdvanceTextEngine::draw(QPainter &painter, QPointF origin, QStringView text, const Font &font,
-                                  double kerning, const QBrush &brush) const
+void FixedAdvanceTextEngine::draw(QPainter &painter, QPointF origin, QStringView text, const Font &font, double kerning,
+                                  const QBrush &brush) const
 {
     const double step = m_advanceEm * font.size + kerning;
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i].isSpace())
             continue;
-        painter.fillRect(QRectF(origin.x() + i * step, origin.y() - 0.7 * font.size, m_advanceEm * font.size * 0.8,
-                                0.7 * font.size),
-                         brush);
+        painter.fillRect(
+            QRectF(origin.x() + i * step, origin.y() - 0.7 * font.size, m_advanceEm * font.size * 0.8, 0.7 * font.size), brush);
     }
 }
 

@@ -6,11 +6,10 @@
 
 namespace kit {
 
-struct PreparedRuns
-{
+struct PreparedRuns {
     QString text;
-    std::vector<int> runOf;      // run index per UTF-16 unit
-    std::vector<Font> fonts;     // per run, scaled
+    std::vector<int> runOf;  // run index per UTF-16 unit
+    std::vector<Font> fonts; // per run, scaled
     const TextEngine *engine = nullptr;
     double kerning = 0;
 
@@ -41,7 +40,7 @@ struct PreparedRuns
         return b;
     }
 
-    std::vector<bool> clusterStart; // per unit and the end: a grapheme cluster starts here
+    std::vector<bool> clusterStart;           // per unit and the end: a grapheme cluster starts here
     std::vector<std::pair<int, bool>> breaks; // position, mandatory
     std::vector<LineMetrics> runMetrics;
     double ellipsisAdvance(int run) const { return engine->advance(QStringLiteral("…"), fonts[size_t(run)], kerning); }
@@ -59,14 +58,13 @@ void findBreaks(Source &src)
     const QString &s = src.text;
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, s);
     for (int p = int(finder.toNextBoundary()); p > 0; p = int(finder.toNextBoundary())) {
-        const bool mandatory = (finder.boundaryReasons() & QTextBoundaryFinder::MandatoryBreak)
-            || (p > 0 && s[p - 1] == QLatin1Char('\n'));
+        const bool mandatory =
+            (finder.boundaryReasons() & QTextBoundaryFinder::MandatoryBreak) || (p > 0 && s[p - 1] == QLatin1Char('\n'));
         src.breaks.push_back({p, mandatory});
     }
 }
 
-struct Range
-{
+struct Range {
     int start, end; // end excludes trailing white space and line feed
     bool ellipsis = false;
 };
@@ -89,8 +87,7 @@ int nextGrapheme(const Source &src, int i)
     return j;
 }
 
-struct Lines
-{
+struct Lines {
     std::vector<Range> ranges;
     bool brokeInsideWord = false;
 };

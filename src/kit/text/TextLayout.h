@@ -14,33 +14,29 @@ namespace kit {
 
 // A piece of text with its own font and colour; absent values come from the
 // text's environment.
-struct TextRun
-{
+struct TextRun {
     QString text;
     std::optional<Font> font;
     std::optional<Fill> fill;
 };
 
-struct TextParams
-{
-    Font font;                     // for runs without their own
-    double lineSpacing = 0;        // extra space between lines
-    double kerning = 0;            // extra advance after every character
-    std::optional<int> lineLimit;  // at most this many lines
-    double minimumScale = 1;       // the text may shrink to this factor before truncating
+struct TextParams {
+    Font font;                    // for runs without their own
+    double lineSpacing = 0;       // extra space between lines
+    double kerning = 0;           // extra advance after every character
+    std::optional<int> lineLimit; // at most this many lines
+    double minimumScale = 1;      // the text may shrink to this factor before truncating
     bool uppercase = false;
     HAlign alignment = HAlign::Leading;
 };
 
-struct TextPiece
-{
+struct TextPiece {
     int run = 0;
     QString text;
     double x = 0; // from the line's start
 };
 
-struct TextLine
-{
+struct TextLine {
     std::vector<TextPiece> pieces;
     double width = 0;    // without trailing white space
     double top = 0;      // from the text's top
@@ -51,8 +47,7 @@ struct TextLine
     QString text() const;
 };
 
-struct TextLayoutResult
-{
+struct TextLayoutResult {
     std::vector<TextLine> lines;
     QSizeF size;
     bool truncated = false;
@@ -66,8 +61,7 @@ struct TextLayoutResult
 // Measurements and break opportunities of one text, kept by its node so each
 // further proposal only re-runs the line breaking. Tied to one engine, runs and params.
 struct PreparedRuns;
-struct TextPreparation
-{
+struct TextPreparation {
     std::vector<std::pair<double, std::shared_ptr<const PreparedRuns>>> byScale;
 };
 

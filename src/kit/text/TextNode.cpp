@@ -26,7 +26,7 @@ const TextNode::Layout &TextNode::layoutFor(const Proposal &proposal) const
     }
     // Bounded by the proposals one evaluation makes; the node lives for one evaluation.
     m_layouts.push_back({proposal, std::make_shared<const TextLayoutResult>(layoutText(
-                                      env->engine(), *m_runs, params(), proposal.width, proposal.height, &m_preparation))});
+                                       env->engine(), *m_runs, params(), proposal.width, proposal.height, &m_preparation))});
     return m_layouts.back().second;
 }
 

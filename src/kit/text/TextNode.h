@@ -10,8 +10,7 @@
 namespace kit {
 
 // Text of one or more runs in the environment's text style; hit by its frame.
-class TextNode : public Node
-{
+class TextNode : public Node {
 public:
     explicit TextNode(std::vector<TextRun> runs) : m_runs(std::make_shared<const std::vector<TextRun>>(std::move(runs))) {}
     QString kindName() const override { return QStringLiteral("Text"); }

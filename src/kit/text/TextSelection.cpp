@@ -137,8 +137,8 @@ std::vector<QRectF> selectionRects(const SelectableText &text, int from, int to)
             continue;
         const bool last = i + 1 == text.lines.size();
         const double left = from < line.start ? 0 : xOf(line, from);
-        const double right = to > line.end && !last ? std::max(text.width, xOf(line, line.end))
-                                                    : xOf(line, std::min(to, line.end));
+        const double right =
+            to > line.end && !last ? std::max(text.width, xOf(line, line.end)) : xOf(line, std::min(to, line.end));
         if (right > left)
             rects.push_back(QRectF(left, line.top, right - left, line.bottom - line.top));
     }

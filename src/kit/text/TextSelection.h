@@ -15,14 +15,12 @@ namespace kit {
 
 // A place between two characters where a selection may start or end; never
 // inside a grapheme cluster (a surrogate pair, a flag, an emoji sequence).
-struct CaretStop
-{
+struct CaretStop {
     int index = 0; // into the laid-out text
     double x = 0;  // from the text frame's left edge, alignment included
 };
 
-struct SelectableLine
-{
+struct SelectableLine {
     int start = 0, end = 0; // the shown characters, as TextLine's
     double top = 0, bottom = 0;
     std::vector<CaretStop> stops; // left to right, from `start` to `end`
@@ -30,8 +28,7 @@ struct SelectableLine
 
 // Where the characters of a laid-out text sit, measured with the fonts,
 // kerning and piece positions the text is drawn with.
-struct SelectableText
-{
+struct SelectableText {
     QString text;
     double width = 0; // of the text's frame
     std::vector<SelectableLine> lines;
@@ -55,8 +52,7 @@ std::pair<int, int> wordAt(const SelectableText &text, QPointF point);
 std::vector<QRectF> selectionRects(const SelectableText &text, int from, int to);
 
 // A selection inside one text node, kept by the host across evaluations.
-struct TextSelection
-{
+struct TextSelection {
     quint64 identity = 0; // the text node's
     QString text;         // its laid-out text when the selection began
     int anchor = 0, focus = 0;

@@ -14,7 +14,8 @@ namespace {
 QStringList keys(const QPluginLoader &plugin)
 {
     QStringList names;
-    for (const QJsonValue &key : plugin.metaData().value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray())
+    for (const QJsonValue &key :
+         plugin.metaData().value(QStringLiteral("MetaData")).toObject().value(QStringLiteral("Keys")).toArray())
         names += key.toString();
     return names;
 }
