@@ -102,7 +102,7 @@ CatalogQuery CatalogQuery::from(const QUrlQuery &query)
 std::optional<QJsonObject> CatalogAnswers::app(const DemoStorefront &storefront, const QString &appId,
                                                const CatalogQuery &query) const
 {
-    const DemoApp *app = data_.app(appId);
+    const DemoApp *app = m_data.app(appId);
     if (!app || !app->availableIn(storefront.id))
         return std::nullopt;
     return QJsonObject{{QStringLiteral("data"), QJsonArray{item(*app, storefront, query)}}};
@@ -112,7 +112,7 @@ QJsonObject CatalogAnswers::apps(const DemoStorefront &storefront, const QString
 {
     const QSet<QString> wanted(ids.begin(), ids.end());
     QJsonArray items;
-    for (const DemoApp *app : data_.apps()) {
+    for (const DemoApp *app : m_data.apps()) {
         if (wanted.contains(app->id) && app->availableIn(storefront.id))
             items.append(item(*app, storefront, query));
     }
@@ -122,7 +122,7 @@ QJsonObject CatalogAnswers::apps(const DemoStorefront &storefront, const QString
 std::optional<ReviewFeed> CatalogAnswers::reviews(const DemoStorefront &storefront, const QString &appId, const QString &language,
                                                   int offset, int limit) const
 {
-    const DemoApp *app = data_.app(appId);
+    const DemoApp *app = m_data.app(appId);
     if (!app || !app->availableIn(storefront.id))
         return std::nullopt;
     const QJsonArray all = app->reviewsFor(storefront.answeredLanguage(language));
@@ -166,7 +166,7 @@ QJsonObject CatalogAnswers::relationships(const QJsonObject &all, const DemoStor
             if (otherApps) {
                 // Other apps are written as bare references and filled from their own files, so
                 // names, icons and prices stay as each app's file and overlays say.
-                const DemoApp *other = data_.app(related.value(QStringLiteral("id")).toString());
+                const DemoApp *other = m_data.app(related.value(QStringLiteral("id")).toString());
                 if (!other || !other->availableIn(storefront.id))
                     continue;
                 if (query.otherAppsLimit && items.size() >= *query.otherAppsLimit)

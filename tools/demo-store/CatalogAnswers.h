@@ -30,7 +30,7 @@ struct ReviewFeed {
 
 class CatalogAnswers {
 public:
-    explicit CatalogAnswers(const DemoData &data) : data_(data) {}
+    explicit CatalogAnswers(const DemoData &data) : m_data(data) {}
 
     // {"data": [item]}; absent when the app is unknown or not offered in the storefront (404).
     std::optional<QJsonObject> app(const DemoStorefront &storefront, const QString &appId, const CatalogQuery &query) const;
@@ -45,5 +45,5 @@ private:
     QJsonObject relationships(const QJsonObject &all, const DemoStorefront &storefront, const QString &language,
                               const CatalogQuery &query) const;
 
-    const DemoData &data_;
+    const DemoData &m_data;
 };

@@ -269,8 +269,8 @@ QString DemoApp::developerId() const
 std::optional<DemoData> DemoData::load(const QString &folder, QString *error)
 {
     DemoData data;
-    if (!readStorefronts(folder, &data.storefrontAnswer_, &data.storefronts_, error)
-        || !readDevelopers(folder, &data.developers_, error))
+    if (!readStorefronts(folder, &data.m_storefrontAnswer, &data.m_storefronts, error)
+        || !readDevelopers(folder, &data.m_developers, error))
         return std::nullopt;
 
     const QDir appDir(folder + QStringLiteral("/apps"));
@@ -286,16 +286,16 @@ std::optional<DemoData> DemoData::load(const QString &folder, QString *error)
         const QString reviewPath = folder + QStringLiteral("/reviews/") + name;
         if (QFileInfo::exists(reviewPath) && !readReviews(reviewPath, &app, error))
             return std::nullopt;
-        data.apps_.emplace(app.id, std::move(app));
+        data.m_apps.emplace(app.id, std::move(app));
     }
-    if (!readVideos(folder + QStringLiteral("/videos"), &data.videos_, error))
+    if (!readVideos(folder + QStringLiteral("/videos"), &data.m_videos, error))
         return std::nullopt;
     return data;
 }
 
 const DemoStorefront *DemoData::storefront(const QString &id) const
 {
-    for (const DemoStorefront &storefront : storefronts_) {
+    for (const DemoStorefront &storefront : m_storefronts) {
         if (storefront.id == id)
             return &storefront;
     }
@@ -304,13 +304,13 @@ const DemoStorefront *DemoData::storefront(const QString &id) const
 
 const DemoApp *DemoData::app(const QString &id) const
 {
-    const auto it = apps_.find(id);
-    return it == apps_.end() ? nullptr : &it->second;
+    const auto it = m_apps.find(id);
+    return it == m_apps.end() ? nullptr : &it->second;
 }
 
 const DemoDeveloper *DemoData::developer(qint64 id) const
 {
-    for (const DemoDeveloper &developer : developers_) {
+    for (const DemoDeveloper &developer : m_developers) {
         if (developer.id == id)
             return &developer;
     }
@@ -319,14 +319,14 @@ const DemoDeveloper *DemoData::developer(qint64 id) const
 
 const QByteArray *DemoData::video(const QString &name) const
 {
-    const auto it = videos_.constFind(name);
-    return it == videos_.constEnd() ? nullptr : &it.value();
+    const auto it = m_videos.constFind(name);
+    return it == m_videos.constEnd() ? nullptr : &it.value();
 }
 
 QList<const DemoApp *> DemoData::apps() const
 {
     QList<const DemoApp *> result;
-    for (const auto &[id, app] : apps_)
+    for (const auto &[id, app] : m_apps)
         result.append(&app);
     return result;
 }

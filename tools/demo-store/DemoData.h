@@ -57,7 +57,7 @@ public:
     // Reads every file below `folder`; on any fault answers nothing and names file and fault in `error`.
     static std::optional<DemoData> load(const QString &folder, QString *error);
 
-    const QJsonObject &storefrontAnswer() const { return storefrontAnswer_; }
+    const QJsonObject &storefrontAnswer() const { return m_storefrontAnswer; }
     const DemoStorefront *storefront(const QString &id) const;
     const DemoApp *app(const QString &id) const;
     const DemoDeveloper *developer(qint64 id) const;
@@ -66,11 +66,11 @@ public:
     const QByteArray *video(const QString &name) const;
 
 private:
-    QJsonObject storefrontAnswer_;
-    QList<DemoStorefront> storefronts_;
-    std::map<QString, DemoApp> apps_;
-    QList<DemoDeveloper> developers_;
-    QHash<QString, QByteArray> videos_;
+    QJsonObject m_storefrontAnswer;
+    QList<DemoStorefront> m_storefronts;
+    std::map<QString, DemoApp> m_apps;
+    QList<DemoDeveloper> m_developers;
+    QHash<QString, QByteArray> m_videos;
 };
 
 // Deep merge: objects merge key by key, every other value (arrays included) replaces.

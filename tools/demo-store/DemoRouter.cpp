@@ -80,7 +80,7 @@ QString nextLink(const QUrl &url, int offset)
 } // namespace
 
 DemoRouter::DemoRouter(const DemoData &data, const QString &base)
-    : data_(data), base_(base.toUtf8()), catalog_(data), search_(data), images_(imageCacheKiB)
+    : m_data(data), m_base(base.toUtf8()), m_catalog(data), m_search(data), m_images(imageCacheKiB)
 {
 }
 
@@ -95,7 +95,7 @@ DemoReply DemoRouter::handle(bool isGet, const QUrl &url, const QByteArray &rang
 
     if (segments.size() >= 4 && segments.mid(0, 3) == QStringList{"api", "apps", "v1"}) {
         if (segments.size() == 4 && segments[3] == QStringLiteral("storefronts"))
-            return json(data_.storefrontAnswer(), QString());
+            return json(m_data.storefrontAnswer(), QString());
         if (segments[3] == QStringLiteral("catalog"))
             return catalog(segments, url);
     }
@@ -120,7 +120,7 @@ DemoReply DemoRouter::catalog(const QStringList &segments, const QUrl &url)
         return failure(400, QStringLiteral("storefront must be letters"));
     if (segments.size() >= 7 && !isDigits(segments[6]))
         return failure(400, QStringLiteral("app id must be decimal digits"));
-    const DemoStorefront *storefront = data_.storefront(segments[4]);
+    const DemoStorefront *storefront = m_data.storefront(segments[4]);
     if (!storefront)
         return failure(404, QStringLiteral("no such storefront"));
 
@@ -130,11 +130,11 @@ DemoReply DemoRouter::catalog(const QStringList &segments, const QUrl &url)
         const QStringList ids = queryValue(query, QStringLiteral("ids")).split(QLatin1Char(','));
         if (ids.size() > maxBatch || !std::all_of(ids.begin(), ids.end(), isDigits))
             return failure(400, QStringLiteral("ids must be 1 to 100 comma-separated decimal identifiers"));
-        return json(catalog_.apps(*storefront, ids, catalogQuery), storefront->id);
+        return json(m_catalog.apps(*storefront, ids, catalogQuery), storefront->id);
     }
     if (segments.size() == 8)
         return reviews(*storefront, segments[6], url);
-    const auto answer = catalog_.app(*storefront, segments[6], catalogQuery);
+    const auto answer = m_catalog.app(*storefront, segments[6], catalogQuery);
     if (!answer)
         return failure(404, QStringLiteral("the app is not offered in this storefront"));
     return json(*answer, storefront->id);
@@ -147,7 +147,7 @@ DemoReply DemoRouter::reviews(const DemoStorefront &storefront, const QString &a
     const auto limit = boundedNumber(query, QStringLiteral("limit"), defaultReviewLimit, 1, maxReviewLimit);
     if (!offset || !limit)
         return failure(400, QStringLiteral("offset must be 0 or more and limit 1 to 100"));
-    const auto page = catalog_.reviews(storefront, appId, queryValue(query, QStringLiteral("l")), *offset, *limit);
+    const auto page = m_catalog.reviews(storefront, appId, queryValue(query, QStringLiteral("l")), *offset, *limit);
     if (!page)
         return failure(404, QStringLiteral("the app is not offered in this storefront"));
     QJsonObject answer{{QStringLiteral("data"), page->reviews}};
@@ -164,9 +164,9 @@ DemoReply DemoRouter::search(const QUrlQuery &query)
     const auto limit = boundedNumber(query, QStringLiteral("limit"), defaultSearchLimit, 1, maxSearchLimit);
     if (!isLetters(country) || !entities || !limit)
         return failure(400, QStringLiteral("country must be letters, entity software or macSoftware, limit 1 to 200"));
-    if (!data_.storefront(country))
+    if (!m_data.storefront(country))
         return json(QJsonObject{{QStringLiteral("resultCount"), 0}, {QStringLiteral("results"), QJsonArray()}}, country);
-    return json(search_.search(queryValue(query, QStringLiteral("term")), country, *entities, *limit), country);
+    return json(m_search.search(queryValue(query, QStringLiteral("term")), country, *entities, *limit), country);
 }
 
 DemoReply DemoRouter::lookup(const QUrlQuery &query)
@@ -184,12 +184,12 @@ DemoReply DemoRouter::lookup(const QUrlQuery &query)
     if (!isLetters(country) || !limit || idTexts.size() > maxSearchLimit
         || !std::all_of(idTexts.begin(), idTexts.end(), isDigits))
         return failure(400, QStringLiteral("id must be comma-separated decimal identifiers, country letters"));
-    if (!data_.storefront(country))
+    if (!m_data.storefront(country))
         return json(QJsonObject{{QStringLiteral("resultCount"), 0}, {QStringLiteral("results"), QJsonArray()}}, country);
     QList<qint64> ids;
     for (const QString &text : idTexts)
         ids.append(text.toLongLong());
-    return json(search_.lookup(ids, country, entities, *limit), country);
+    return json(m_search.lookup(ids, country, entities, *limit), country);
 }
 
 DemoReply DemoRouter::image(const QString &name, const QString &file)
@@ -200,12 +200,12 @@ DemoReply DemoRouter::image(const QString &name, const QString &file)
         return failure(400, error);
     const QString key =
         request->name + QLatin1Char('/') + file.section(QLatin1Char('.'), 0, 0) + QLatin1Char('.') + request->format;
-    if (const ArtworkImage::Encoded *cached = images_.object(key))
+    if (const ArtworkImage::Encoded *cached = m_images.object(key))
         return {200, cached->contentType, cached->bytes};
     const QImage picture = ArtworkImage::render(request->name, QSize(request->width, request->height));
     auto *encoded = new ArtworkImage::Encoded(ArtworkImage::encode(picture, request->format));
     const DemoReply reply{200, encoded->contentType, encoded->bytes};
-    images_.insert(key, encoded, std::max<qsizetype>(1, encoded->bytes.size() / 1024));
+    m_images.insert(key, encoded, std::max<qsizetype>(1, encoded->bytes.size() / 1024));
     return reply;
 }
 
@@ -213,7 +213,7 @@ DemoReply DemoRouter::video(const QString &file, const QByteArray &range) const
 {
     if (!file.endsWith(QStringLiteral(".mp4")))
         return failure(404, QStringLiteral("videos are served as .mp4"));
-    const QByteArray *clip = data_.video(file.chopped(4));
+    const QByteArray *clip = m_data.video(file.chopped(4));
     if (!clip)
         return failure(404, QStringLiteral("no such video"));
     const QByteArray total = QByteArray::number(clip->size());
@@ -238,7 +238,7 @@ DemoReply DemoRouter::json(const QJsonObject &answer, const QString &storefront)
     QByteArray body = QJsonDocument(answer).toJson(QJsonDocument::Compact);
     // Placeholders in the data: the store's own address, and the storefront of the request for
     // the product-page links (identifiers reaching here are checked letters).
-    body.replace("{{base}}", base_);
+    body.replace("{{base}}", m_base);
     body.replace("{{storefront}}", storefront.isEmpty() ? QByteArray("us") : storefront.toUtf8());
     return {200, "application/json; charset=utf-8", body};
 }

@@ -42,11 +42,11 @@ private:
     DemoReply video(const QString &file, const QByteArray &range) const;
     DemoReply json(const QJsonObject &answer, const QString &storefront) const;
 
-    const DemoData &data_;
-    QByteArray base_;
-    CatalogAnswers catalog_;
-    SearchAnswers search_;
+    const DemoData &m_data;
+    QByteArray m_base;
+    CatalogAnswers m_catalog;
+    SearchAnswers m_search;
     // Encoded images by address; a page asks for the same sizes again and again. Bounded by bytes
     // (cost in KiB) so a long session cannot grow without limit.
-    QCache<QString, ArtworkImage::Encoded> images_;
+    QCache<QString, ArtworkImage::Encoded> m_images;
 };

@@ -61,7 +61,7 @@ QJsonObject SearchAnswers::search(const QString &term, const QString &country, S
     const QString wanted = term.trimmed();
     if (wanted.isEmpty())
         return answer(results);
-    for (const DemoApp *app : data_.apps()) {
+    for (const DemoApp *app : m_data.apps()) {
         if (results.size() >= limit)
             break;
         if (!offered(*app, country, entities))
@@ -80,20 +80,20 @@ QJsonObject SearchAnswers::lookup(const QList<qint64> &ids, const QString &count
     QJsonArray results;
     int software = 0;
     for (const qint64 id : ids) {
-        if (const DemoDeveloper *developer = data_.developer(id)) {
+        if (const DemoDeveloper *developer = m_data.developer(id)) {
             QJsonObject artist = developer->entry;
             artist.insert(QStringLiteral("wrapperType"), QStringLiteral("artist"));
             artist.insert(QStringLiteral("artistType"), QStringLiteral("Software Artist"));
             results.append(artist);
             if (!entities)
                 continue; // without an entity the service answers the developer alone
-            for (const DemoApp *app : data_.apps()) {
+            for (const DemoApp *app : m_data.apps()) {
                 if (software < limit && app->developerId() == QString::number(id) && offered(*app, country, *entities)) {
                     results.append(softwareEntry(*app, country));
                     ++software;
                 }
             }
-        } else if (const DemoApp *app = data_.app(QString::number(id)); app && app->availableIn(country)) {
+        } else if (const DemoApp *app = m_data.app(QString::number(id)); app && app->availableIn(country)) {
             results.append(softwareEntry(*app, country));
         }
     }
@@ -110,7 +110,7 @@ bool SearchAnswers::offered(const DemoApp &app, const QString &country, SearchEn
 QJsonObject SearchAnswers::softwareEntry(const DemoApp &app, const QString &country) const
 {
     // Texts in the storefront's default language, as the lookup service answers without a language.
-    const DemoStorefront *storefront = data_.storefront(country);
+    const DemoStorefront *storefront = m_data.storefront(country);
     const QString language = storefront ? storefront->defaultLanguage : QStringLiteral("en-US");
     const QJsonObject item = app.itemFor(country, language, QStringLiteral("iphone"));
     const QJsonObject attributes = item.value(QStringLiteral("attributes")).toObject();

@@ -19,7 +19,7 @@ struct SearchEntities {
 
 class SearchAnswers {
 public:
-    explicit SearchAnswers(const DemoData &data) : data_(data) {}
+    explicit SearchAnswers(const DemoData &data) : m_data(data) {}
 
     // Apps whose name or developer contains `term` (case-insensitive), at most `limit`.
     QJsonObject search(const QString &term, const QString &country, SearchEntities entities, int limit) const;
@@ -30,5 +30,5 @@ private:
     QJsonObject softwareEntry(const DemoApp &app, const QString &country) const;
     bool offered(const DemoApp &app, const QString &country, SearchEntities entities) const;
 
-    const DemoData &data_;
+    const DemoData &m_data;
 };
