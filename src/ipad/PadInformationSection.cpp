@@ -31,7 +31,7 @@ kit::View PadInformationSection::infoItem(const PadScope &s, const QString &labe
                                           const std::optional<QStringList> &detail)
 {
     const bool hasDetail = detail && !detail->isEmpty();
-    const bool open = hasDetail && s.isExpanded(label);
+    const bool open = hasDetail && s.isOpen(label);
     const QString tag = QStringLiteral("ipad.item.") + label;
 
     std::vector<kit::View> head{kit::text(label).foreground(s.colors.secondaryText), kit::spacer()};

@@ -58,6 +58,4 @@ struct PadScope : SectionScope {
     // one column wide, 20 points between columns. With `equalRows`, cells
     // framed to grow take the height of the tallest cell of their row.
     kit::View grid(double rowSpacing, std::vector<kit::View> cells, bool equalRows = false) const;
-
-    bool isExpanded(const QString &label) const { return isOpen(label); }
 };
