@@ -7,6 +7,8 @@
 #include "kit/Host.h"
 #include "kit/Render.h"
 #include "kit/View.h"
+#include "kit/paint/Blur.h"
+#include "kit/paint/ShadowCache.h"
 #include "kit/text/GlyphCache.h"
 
 #include "resources/Resources.h"
@@ -204,6 +206,36 @@ void BM_BareFill2x(benchmark::State &state)
     }
 }
 BENCHMARK(BM_BareFill2x)->Unit(benchmark::kMicrosecond);
+
+// A device hull's drop shadow as a tile draws it at every repaint: the
+// silhouette of a 440 x 956-pt phone at 2 px per point with the blur's room
+// around it, sigma 20 px (radius 20 pt). Arg 0 blurs it each time, arg 1
+// asks the shadow cache, which finds the same silhouette after the first.
+void BM_HullShadow2x(benchmark::State &state)
+{
+    QImage silhouette(880 + 128, 1912 + 128, QImage::Format_ARGB32_Premultiplied);
+    silhouette.fill(Qt::transparent);
+    {
+        QPainter painter(&silhouette);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::black);
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(QRectF(64, 64, 880, 1912), 110, 110);
+    }
+    const bool cached = state.range(0) == 1;
+    kit::ShadowCache::instance().clear();
+    for (auto _ : state) {
+        QImage shadow = silhouette;
+        if (cached) {
+            shadow = kit::ShadowCache::instance().blurred(silhouette, 20);
+        } else {
+            kit::gaussianBlur(shadow, 20);
+        }
+        benchmark::DoNotOptimize(shadow.constBits());
+    }
+    kit::ShadowCache::instance().clear();
+}
+BENCHMARK(BM_HullShadow2x)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Band painting at 3x in 512-row bands, as a still render paints.
 constexpr double kBandScale = 3;

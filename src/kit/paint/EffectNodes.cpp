@@ -3,8 +3,8 @@
 #include "kit/Animation.h"
 #include "kit/Resolver.h"
 #include "kit/layout/FrameLayout.h"
-#include "kit/paint/Blur.h"
 #include "kit/paint/Painting.h"
+#include "kit/paint/ShadowCache.h"
 
 #include <cmath>
 
@@ -174,7 +174,7 @@ void ShadowNode::paint(PaintContext &context, const Placed &self) const
         tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
         tint.fillRect(layer.image.rect(), QColor(m_color.red(), m_color.green(), m_color.blue()));
         tint.end();
-        gaussianBlur(layer.image, sigma);
+        layer.image = ShadowCache::instance().blurred(layer.image, sigma);
         drawLayer(painter, layer, m_color.alphaF());
     }
     paintPlaced(context, child);
