@@ -96,9 +96,17 @@ InspectorView::InspectorView(AppModel &model, QWidget *parent) : QScrollArea(par
     watchFields(m_model.loaded(), {ProductLoad::Field::product, ProductLoad::Field::languageProducts}, this, scheduleNow);
     watchFields(m_model.store(), {StoreChoice::Field::storefronts, StoreChoice::Field::storefront}, this, scheduleNow);
     watchFields(m_model.view(), {ViewOptions::Field::variantID, ViewOptions::Field::compare}, this, scheduleNow);
+    // An arrived thumbnail is drawn into its labels; the rows stay.
     connect(&ImageCache::shared(), &ImageCache::imageArrived, this, [this](const QUrl &address) {
-        if (m_waiting.remove(address))
-            QTimer::singleShot(0, this, [this] { rebuild(true); });
+        if (!m_waiting.remove(address))
+            return;
+        const std::optional<QImage> image = ImageCache::shared().image(address);
+        const QList<QPointer<QLabel>> labels = m_thumbnails.values(address);
+        m_thumbnails.remove(address);
+        for (const QPointer<QLabel> &label : labels) {
+            if (label)
+                drawThumbnail(label, image);
+        }
     });
     rebuild(true);
 }
@@ -115,6 +123,7 @@ void InspectorView::rebuild(bool force)
         return;
     m_built = true;
     m_sections = std::move(sections);
+    m_thumbnails.clear();
 
     const int scroll = verticalScrollBar() ? verticalScrollBar()->value() : 0;
     auto *content = new QWidget;
@@ -340,8 +349,30 @@ QWidget *InspectorView::rowWidget(const Row &row)
 QWidget *InspectorView::thumbnail(const Row &row)
 {
     auto *label = new QLabel;
-    const QSize size(qRound(row.thumbnailWidth), 32);
-    label->setFixedSize(size);
+    label->setObjectName(QStringLiteral("inspector.thumbnail"));
+    label->setFixedSize(qRound(row.thumbnailWidth), 32);
+    std::optional<QImage> image;
+    if (row.thumbnail) {
+        // Asked for as every image view of the pages asks: three pixels per
+        // point of its width.
+        if (const std::optional<QUrl> address = RemoteImage(row.thumbnail, kThumbnailPoints).url()) {
+            image = ImageCache::shared().image(*address);
+            if (!image) {
+                m_thumbnails.insert(*address, label);
+                if (!m_waiting.contains(*address)) {
+                    m_waiting.insert(*address);
+                    ImageCache::shared().load(*address);
+                }
+            }
+        }
+    }
+    drawThumbnail(label, image);
+    return label;
+}
+
+void InspectorView::drawThumbnail(QLabel *label, const std::optional<QImage> &image) const
+{
+    const QSize size = label->size();
     QPixmap pixmap(size * devicePixelRatioF());
     pixmap.setDevicePixelRatio(devicePixelRatioF());
     pixmap.fill(Qt::transparent);
@@ -350,23 +381,10 @@ QWidget *InspectorView::thumbnail(const Row &row)
     QPainterPath clip;
     clip.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), 4, 4);
     painter.setClipPath(clip);
-    std::optional<QImage> image;
-    if (row.thumbnail) {
-        // Asked for as every image view of the pages asks: three pixels per
-        // point of its width.
-        if (const std::optional<QUrl> address = RemoteImage(row.thumbnail, kThumbnailPoints).url()) {
-            image = ImageCache::shared().image(*address);
-            if (!image && !m_waiting.contains(*address)) {
-                m_waiting.insert(*address);
-                ImageCache::shared().load(*address);
-            }
-        }
-    }
     if (image)
         painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), *image);
     else
         painter.fillPath(clip, toneColor(Tone::secondary, palette()).lighter(150));
     painter.end();
     label->setPixmap(pixmap);
-    return label;
 }

@@ -2,11 +2,16 @@
 
 #include "window/InspectorRows.h"
 
+#include <QImage>
+#include <QMultiHash>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSet>
 #include <QUrl>
+#include <optional>
 
 class AppModel;
+class QLabel;
 class QTimer;
 class QVBoxLayout;
 
@@ -34,6 +39,8 @@ private:
     QWidget *sectionWidget(const InspectorRows::Section &section);
     QWidget *rowWidget(const InspectorRows::Row &row);
     QWidget *thumbnail(const InspectorRows::Row &row);
+    // The picture, or its placeholder while it loads, with rounded corners.
+    void drawThumbnail(QLabel *label, const std::optional<QImage> &image) const;
 
     AppModel &m_model;
     QTimer *m_timer;
@@ -41,4 +48,6 @@ private:
     bool m_built = false;
     bool m_detailsOpen = false;
     QSet<QUrl> m_waiting;
+    // The labels of the current rows whose picture is still on its way.
+    QMultiHash<QUrl, QPointer<QLabel>> m_thumbnails;
 };

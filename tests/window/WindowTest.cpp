@@ -38,9 +38,11 @@
 #include <QMenuBar>
 #include <QNativeGestureEvent>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QPointingDevice>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QSettings>
 #include <QSplitter>
 #include <QTemporaryDir>
@@ -1039,10 +1041,13 @@ TEST_F(WindowTest, ComparisonTilesAndTheInspectorFitTheirRoom)
 
 TEST_F(WindowTest, InspectorThumbnailsAskForThreePixelsPerPoint)
 {
+    // Nothing cached: every thumbnail arrives after its row is shown.
+    ImageCache::shared().clear();
     model->view().setShowInspector(true);
     openDemoApp();
     auto *inspector = find<InspectorView>(QStringLiteral("inspector"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !inspector->sections().isEmpty(); }, kPatience));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !inspector->sections().isEmpty() && inspector->loadingThumbnails(); }, kPatience));
+    const QPointer<QWidget> rows = inspector->widget();
     QList<QUrl> expected;
     for (const InspectorRows::Section &section : inspector->sections()) {
         for (const InspectorRows::Row &row : section.rows) {
@@ -1057,6 +1062,19 @@ TEST_F(WindowTest, InspectorThumbnailsAskForThreePixelsPerPoint)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !inspector->loadingThumbnails(); }, kPatience));
     for (const QUrl &address : expected)
         EXPECT_TRUE(ImageCache::shared().image(address).has_value()) << address.toString().toStdString();
+    // Each arrived picture was drawn into its row's label; the rows were not
+    // made anew for it (that held the first page back once per picture).
+    EXPECT_EQ(inspector->widget(), rows.data());
+    const QList<QLabel *> thumbnails = inspector->findChildren<QLabel *>(QStringLiteral("inspector.thumbnail"));
+    ASSERT_GE(thumbnails.size(), expected.size());
+    for (const QLabel *label : thumbnails) {
+        // A placeholder is one colour; a screenshot is not.
+        const QImage picture = label->pixmap().toImage();
+        QSet<QRgb> colours;
+        for (int x = 2; x < picture.width() - 2; ++x)
+            colours.insert(picture.pixel(x, picture.height() / 2));
+        EXPECT_GT(colours.size(), 1);
+    }
 }
 
 TEST_F(WindowTest, ToolbarMenuArrowsStandApartAndThePickerStaysPut)
