@@ -82,7 +82,8 @@ public:
     // --- Actions and loads ------------------------------------------------
 
     // The storefront list, the own apps, then the last app of the previous
-    // run when nothing is selected yet.
+    // run when nothing is selected yet. Runs once per model: a later call
+    // returns at once.
     QCoro::Task<> start();
     // Fetches the storefront list unless it is already there.
     QCoro::Task<> loadStorefronts();
@@ -150,6 +151,7 @@ private:
     ProductLoad m_loaded;
 
     quint64 m_loadCounter = 0;
+    bool m_started = false;
     int m_backgroundWork = 0;
     // Raised by every search that sends a request; only the newest search
     // clears `searching`, so an overtaken one cannot hide a running one.

@@ -17,6 +17,9 @@ const QString standardVariant = QStringLiteral("default/default");
 
 QCoro::Task<> AppModel::start()
 {
+    if (m_started)
+        co_return;
+    m_started = true;
     QPointer<AppModel> self(this);
     co_await loadStorefronts();
     if (!self)

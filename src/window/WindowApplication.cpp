@@ -56,6 +56,9 @@ int run(int argc, char **argv)
     QApplication::setPalette(WindowAppearance::palette(look));
 
     AppModel model(&settings, QLocale::system());
+    // The store is asked for the storefront list (and then the last app)
+    // while the window is built; the window's own launch finds it started.
+    model.start();
     SupportState support(&settings, SupportState::Services::standard());
     // The window takes its scheme from the palette just set.
     MainWindow window(model, support);

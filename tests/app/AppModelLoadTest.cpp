@@ -319,6 +319,24 @@ INSTANTIATE_TEST_SUITE_P(Launches, StartTest,
                                            StartCase{"WithoutLastApp", std::nullopt, std::nullopt, "123456", std::nullopt, 1}),
                          CaseName());
 
+// The program starts the launch work before its window is built and the
+// window's launch asks for it again: the store is asked once.
+TEST_F(ModelTest, TheLaunchWorkRunsOnce)
+{
+    settings->setValue(QStringLiteral("lastApp"), QStringLiteral("77"));
+    settings->setValue(QStringLiteral("developerID"), QStringLiteral("123456"));
+    auto model = makeModel();
+    QCoro::Task<> first = model->start();
+    ASSERT_TRUE(finish(model->start()));
+    ASSERT_TRUE(finish(std::move(first)));
+    ASSERT_TRUE(finish(model->start()));
+    ASSERT_TRUE(waitUntil([&] { return model->loaded().product().has_value(); }));
+    ASSERT_TRUE(settle(*model));
+    EXPECT_EQ(requestsOf(storefrontList).size(), 1);
+    EXPECT_EQ(requestsOf(lookup).size(), 1);
+    EXPECT_EQ(requestsOf(product).size(), 1);
+}
+
 TEST_F(ModelTest, AStorefrontListFailureIsSilentAndTheNextLoadTriesAgain)
 {
     auto model = makeModel();
