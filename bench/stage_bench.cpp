@@ -86,10 +86,15 @@ struct Stage {
     }
 };
 
+// Made on first use and ended in main(), while the application still runs:
+// its widgets must go before the application does.
+std::unique_ptr<Stage> stageInstance;
+
 Stage &stage()
 {
-    static Stage s;
-    return s;
+    if (!stageInstance)
+        stageInstance = std::make_unique<Stage>();
+    return *stageInstance;
 }
 
 void BM_StageRepaint(benchmark::State &state)
@@ -168,6 +173,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    stage().stage.reset();
+    stageInstance.reset();
     return 0;
 }
