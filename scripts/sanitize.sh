@@ -33,7 +33,13 @@ configure() {
 
 export_options() {
   export QT_QPA_PLATFORM=offscreen
-  export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=0:abort_on_error=0
+  # intercept_tls_get_addr=0: clang 14's leak checker misreads glibc's
+  # dynamic thread-local blocks of libraries loaded at run time (GStreamer's
+  # plugins, in the video tests) and its tracer crashes on the bogus range at
+  # exit ("Tracer caught signal 11" in ScanRangeForPointers), after the test
+  # itself passed. Without the interception those blocks are not scanned;
+  # the project's own thread-locals are static TLS and still are.
+  export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=0:abort_on_error=0:intercept_tls_get_addr=0
   export LSAN_OPTIONS=suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 }
