@@ -21,6 +21,14 @@ for arg in "$@"; do
   esac
 done
 
+# The window needs a display; on the offscreen platform it would run unseen
+# and never end. Said before anything is installed or built.
+if $window && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  echo "demo.sh: --window needs a display, and there is none (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
+  echo "Run the window under a virtual display instead: xvfb-run -a bash scripts/demo.sh --window" >&2
+  exit 1
+fi
+
 mkdir -p build
 log=build/demo.log
 : >"$log"
@@ -49,6 +57,7 @@ step() {
 step "Installing the packages the program needs" bash scripts/setup.sh
 step "Building vitrolan and the demo store" bash scripts/build.sh vitrolan vitrolan-demo-store
 
+user_platform=${QT_QPA_PLATFORM:-}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 # Qt wants a private runtime directory and warns when a session has none
 # (a container, a login without a session manager).
@@ -88,7 +97,7 @@ if $window; then
   # platform above is only for the tools). Ends when the window closes.
   # Settings of its own (the user's stay untouched), opening the demo app.
   echo "Opening the window on the demo store."
-  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then unset QT_QPA_PLATFORM; fi
+  if [ -n "$user_platform" ]; then export QT_QPA_PLATFORM=$user_platform; else unset QT_QPA_PLATFORM; fi
   settings=$(mktemp -d)
   mkdir -p "$settings/Vitrolan"
   printf '[General]\nlastApp=1663500001\n' >"$settings/Vitrolan/Vitrolan.ini"

@@ -1,0 +1,111 @@
+#include "WindowFixture.h"
+
+#include "CaseName.h"
+
+namespace {
+
+// Input reaches the page of every family through the window: the wheel over
+// the tile scrolls the page, a click on a section's link opens its sub-page
+// and Escape closes it again. Driven as a user drives it: the family from its
+// shortcut, the page through the tile's widget.
+struct FamilyInput {
+    const char *name;
+    Qt::Key shortcut;   // with Ctrl
+    const char *opener; // the tag of a section link that opens a sub-page
+};
+
+const FamilyInput kFamilies[] = {
+    {"iPhone", Qt::Key_1, "whatsNew.title"},
+    {"Duo", Qt::Key_2, "whatsNew.title"},
+    {"iPad", Qt::Key_3, "ipad.whatsNew.title"},
+    {"Mac", Qt::Key_4, "mac.section.link"},
+};
+
+class PageInputTest : public WindowFixture, public ::testing::WithParamInterface<FamilyInput> {
+protected:
+    kit::KitWidget *device() const { return tiles().first()->device(); }
+    QRectF frameOf(const QString &tag) const
+    {
+        kit::KitWidget *d = device();
+        d->host().layout(QSizeF(d->size()) / d->zoom());
+        return d->host().frames().value(tag);
+    }
+    void turnWheel(QPointF at, int delta) { wheel(device(), (at * device()->zoom()).toPoint(), delta, Qt::NoModifier); }
+    void clickAt(QPointF at) { QTest::mouseClick(device(), Qt::LeftButton, {}, (at * device()->zoom()).toPoint()); }
+
+    // Shows the family's page of the demo app in one tile.
+    void showFamily(Qt::Key shortcut)
+    {
+        openDemoApp();
+        QTest::keyClick(window.get(), shortcut, Qt::ControlModifier);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return canvas()->state() == CanvasState::stage && tiles().size() == 1 && tiles().first()->spec().item.product;
+            },
+            kPatience));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frameOf(QString::fromLatin1(GetParam().opener)).isValid(); }, kPatience))
+            << "the page shows no " << GetParam().opener;
+    }
+};
+
+TEST_P(PageInputTest, WheelScrollsAndALinkOpensASubpageThatEscapeCloses)
+{
+    const FamilyInput family = GetParam();
+    const QString opener = QString::fromLatin1(family.opener);
+    showFamily(family.shortcut);
+    ASSERT_FALSE(HasFatalFailure());
+
+    const QRectF screen = frameOf(QStringLiteral("screen"));
+    const double before = frameOf(opener).y();
+    turnWheel(screen.center(), -120);
+    const double after = frameOf(opener).y();
+    EXPECT_LT(after, before) << "one wheel step scrolls the page";
+
+    // Scroll on until the link is in view, then click it where the tile shows it.
+    QRectF link = frameOf(opener);
+    for (int turn = 0; turn < 30 && link.bottom() > screen.bottom() - 40; ++turn) {
+        turnWheel(screen.center(), -120);
+        link = frameOf(opener);
+    }
+    ASSERT_LT(link.bottom(), screen.bottom());
+    ASSERT_FALSE(frameOf(QStringLiteral("subpage")).isValid());
+    clickAt(link.center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frameOf(QStringLiteral("subpage")).isValid(); }, kPatience))
+        << "the click opened no sub-page";
+
+    // Escape goes where the keyboard is: to the tile the click focused.
+    ASSERT_EQ(QApplication::focusWidget(), device());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !frameOf(QStringLiteral("subpage")).isValid(); }, kPatience))
+        << "Escape left the sub-page open";
+    EXPECT_NEAR(frameOf(opener).y(), link.y(), 0.5) << "the page keeps its scroll position under the sub-page";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFamily, PageInputTest, ::testing::ValuesIn(kFamilies), CaseName());
+
+// The Mac page's top bar turns compact once the content is scrolled past
+// 150 points, and full again when it comes back to the top.
+using MacPageInputTest = PageInputTest;
+
+TEST_P(MacPageInputTest, TopBarTurnsCompactPastItsThreshold)
+{
+    showFamily(GetParam().shortcut);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString content = QStringLiteral("mac.header.titleBlock");
+    const QRectF screen = frameOf(QStringLiteral("screen"));
+    const double top = frameOf(content).y();
+    EXPECT_TRUE(frameOf(QStringLiteral("mac.topBar.full")).isValid());
+    for (int turn = 0; turn < 10 && top - frameOf(content).y() <= 150; ++turn)
+        turnWheel(screen.center(), -120);
+    ASSERT_GT(top - frameOf(content).y(), 150);
+    EXPECT_TRUE(frameOf(QStringLiteral("mac.topBar.compact")).isValid());
+    EXPECT_FALSE(frameOf(QStringLiteral("mac.topBar.full")).isValid());
+    for (int turn = 0; turn < 10 && frameOf(content).y() < top; ++turn)
+        turnWheel(screen.center(), 120);
+    EXPECT_NEAR(frameOf(content).y(), top, 0.5);
+    EXPECT_TRUE(frameOf(QStringLiteral("mac.topBar.full")).isValid());
+}
+
+INSTANTIATE_TEST_SUITE_P(Mac, MacPageInputTest, ::testing::Values(kFamilies[3]), CaseName());
+
+} // namespace
