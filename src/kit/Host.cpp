@@ -4,6 +4,7 @@
 #include "kit/Resolver.h"
 #include "kit/input/HitTest.h"
 #include "kit/input/InputNodes.h"
+#include "kit/input/ScrollKeys.h"
 #include "kit/input/Scrolling.h"
 #include "kit/paint/EffectNodes.h"
 #include "kit/paint/LivePictureNode.h"
@@ -423,6 +424,13 @@ void Host::updateHover()
 bool Host::key(int key)
 {
     return m_placed.node && sendKey(m_placed, key);
+}
+
+bool Host::scrollKey(int key)
+{
+    const QRectF canvas(QPointF(0, 0), m_canvas);
+    const QPointF point = m_pointer && canvas.contains(*m_pointer) ? *m_pointer : canvas.center();
+    return ScrollKeys::scroll(m_placed, point, key);
 }
 
 bool Host::scroll(QPointF point, QPointF delta)

@@ -53,6 +53,10 @@ public:
     Qt::CursorShape cursor() const { return m_cursor; }
     QString helpText() const { return m_help; }
     bool key(int key);
+    // A key that no handler took scrolls the page under the pointer (or, with
+    // the pointer elsewhere, under the canvas's centre) as a desktop scroll
+    // view does; answers whether it belonged to a scroller.
+    bool scrollKey(int key);
     bool scroll(QPointF point, QPointF delta);
     void settleScrolls();
     bool drag(DragPhase phase, QPointF point, QPointF translation);

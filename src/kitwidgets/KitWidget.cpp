@@ -176,8 +176,15 @@ void KitWidget::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (!m_host.key(event->key()))
-        QWidget::keyPressEvent(event);
+    if (m_host.key(event->key()))
+        return;
+    // Keys with a modifier are commands of the window, not scrolling.
+    const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier | Qt::ShiftModifier;
+    if (!(event->modifiers() & commands) && m_host.scrollKey(event->key())) {
+        m_settleTimer.start();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool KitWidget::event(QEvent *event)

@@ -81,6 +81,33 @@ TEST_P(PageInputTest, WheelScrollsAndALinkOpensASubpageThatEscapeCloses)
     EXPECT_NEAR(frameOf(opener).y(), link.y(), 0.5) << "the page keeps its scroll position under the sub-page";
 }
 
+// With the tile focused (a click beside the device), the keys scroll the page
+// as a desktop scroll view does.
+TEST_P(PageInputTest, KeysScrollThePageOfTheFocusedTile)
+{
+    const QString opener = QString::fromLatin1(GetParam().opener);
+    showFamily(GetParam().shortcut);
+    ASSERT_FALSE(HasFatalFailure());
+    QTest::mouseClick(device(), Qt::LeftButton, {}, QPoint(2, 2));
+    ASSERT_EQ(QApplication::focusWidget(), device());
+
+    const double top = frameOf(opener).y();
+    const auto moved = [&] { return top - frameOf(opener).y(); };
+    QTest::keyClick(device(), Qt::Key_Down);
+    EXPECT_NEAR(moved(), 40, 0.5) << "a line";
+    QTest::keyClick(device(), Qt::Key_PageDown);
+    const double paged = moved();
+    EXPECT_GT(paged, 200) << "a screenful";
+    QTest::keyClick(device(), Qt::Key_Space);
+    EXPECT_GT(moved(), paged);
+    QTest::keyClick(device(), Qt::Key_End);
+    const double end = moved();
+    QTest::keyClick(device(), Qt::Key_PageDown);
+    EXPECT_NEAR(moved(), end, 0.5) << "the end is the end";
+    QTest::keyClick(device(), Qt::Key_Home);
+    EXPECT_NEAR(moved(), 0, 0.5);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryFamily, PageInputTest, ::testing::ValuesIn(kFamilies), CaseName());
 
 // The Mac page's top bar turns compact once the content is scrolled past
