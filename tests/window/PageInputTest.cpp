@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "CaseName.h"
+#include "kit/Dump.h"
 
 namespace {
 
@@ -10,15 +11,17 @@ namespace {
 // shortcut, the page through the tile's widget.
 struct FamilyInput {
     const char *name;
-    Qt::Key shortcut;   // with Ctrl
-    const char *opener; // the tag of a section link that opens a sub-page
+    Qt::Key shortcut;    // with Ctrl
+    const char *opener;  // the tag of a section link that opens a sub-page
+    const char *tile;    // the tag of a media tile
+    const char *gallery; // the tag of the full-screen gallery
 };
 
 const FamilyInput kFamilies[] = {
-    {"iPhone", Qt::Key_1, "whatsNew.title"},
-    {"Duo", Qt::Key_2, "whatsNew.title"},
-    {"iPad", Qt::Key_3, "ipad.whatsNew.title"},
-    {"Mac", Qt::Key_4, "mac.section.link"},
+    {"iPhone", Qt::Key_1, "whatsNew.title", "strip.tile", "page.gallery"},
+    {"Duo", Qt::Key_2, "whatsNew.title", "strip.tile", "page.gallery"},
+    {"iPad", Qt::Key_3, "ipad.whatsNew.title", "ipad.tile", "page.gallery"},
+    {"Mac", Qt::Key_4, "mac.section.link", "mac.tile", "mac.gallery"},
 };
 
 class PageInputTest : public WindowFixture, public ::testing::WithParamInterface<FamilyInput> {
@@ -79,6 +82,32 @@ TEST_P(PageInputTest, WheelScrollsAndALinkOpensASubpageThatEscapeCloses)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !frameOf(QStringLiteral("subpage")).isValid(); }, kPatience))
         << "Escape left the sub-page open";
     EXPECT_NEAR(frameOf(opener).y(), link.y(), 0.5) << "the page keeps its scroll position under the sub-page";
+}
+
+// A click on a media tile opens the full-screen gallery; Escape closes it.
+TEST_P(PageInputTest, AMediaTileOpensTheGalleryThatEscapeCloses)
+{
+    const FamilyInput family = GetParam();
+    showFamily(family.shortcut);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString gallery = QString::fromLatin1(family.gallery);
+    // The first tile of the strip, scrolled into view.
+    const QRectF screen = frameOf(QStringLiteral("screen"));
+    const auto firstTile = [&] {
+        frameOf(QStringLiteral("screen"));
+        const QList<QRectF> tiles = kit::framesTagged(device()->host().placed(), QString::fromLatin1(family.tile));
+        return tiles.isEmpty() ? QRectF() : tiles.first();
+    };
+    QRectF tile = firstTile();
+    for (int turn = 0; turn < 20 && tile.isValid() && tile.bottom() > screen.bottom() - 60; ++turn) {
+        turnWheel(screen.center(), -120);
+        tile = firstTile();
+    }
+    ASSERT_TRUE(screen.contains(tile)) << "no media tile in view";
+    clickAt(tile.center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frameOf(gallery).isValid(); }, kPatience)) << "the click opened no gallery";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !frameOf(gallery).isValid(); }, kPatience)) << "Escape left the gallery open";
 }
 
 // With the tile focused (a click beside the device), the keys scroll the page
