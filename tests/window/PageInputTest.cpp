@@ -162,6 +162,46 @@ TEST_P(MacPageInputTest, TopBarTurnsCompactPastItsThreshold)
     EXPECT_TRUE(frameOf(QStringLiteral("mac.topBar.full")).isValid());
 }
 
+// The switch to the compact bar fades in over 0.15 s (the tile's clock held
+// by hand); with VITROLAN_SCREENSHOT_DIR set, the tile is kept mid-fade and
+// with a sub-page opened by a click, for a look.
+TEST_P(MacPageInputTest, CompactBarFadesInAndASubpageCoversThePageArea)
+{
+    showFamily(GetParam().shortcut);
+    ASSERT_FALSE(HasFatalFailure());
+    kit::ManualClock clock;
+    device()->host().setClock(&clock);
+    const QString kept = qEnvironmentVariable("VITROLAN_SCREENSHOT_DIR");
+    const QRectF screen = frameOf(QStringLiteral("screen"));
+    for (int turn = 0; turn < 10 && !frameOf(QStringLiteral("mac.topBar.compact")).isValid(); ++turn)
+        turnWheel(screen.center(), -120);
+    ASSERT_TRUE(frameOf(QStringLiteral("mac.topBar.compact")).isValid());
+    clock.advance(0.075);
+    const double midway = device()->host().shown().value(QStringLiteral("mac.topBar.title")).opacity;
+    EXPECT_GT(midway, 0.05);
+    EXPECT_LT(midway, 0.95);
+    if (!kept.isEmpty())
+        device()->grab().save(kept + QStringLiteral("/mac-compact-bar-midfade.png"));
+    clock.advance(0.1);
+    EXPECT_DOUBLE_EQ(device()->host().shown().value(QStringLiteral("mac.topBar.title")).opacity, 1);
+
+    // A section link opens its sub-page over the page area; the sidebar stays beside it.
+    QRectF link = frameOf(QStringLiteral("mac.section.link"));
+    for (int turn = 0; turn < 30 && link.bottom() > screen.bottom() - 40; ++turn) {
+        turnWheel(screen.center(), -120);
+        link = frameOf(QStringLiteral("mac.section.link"));
+    }
+    clickAt(link.center());
+    frameOf(QStringLiteral("screen")); // the sub-page's move starts with this layout
+    clock.advance(1);
+    const QRectF area = frameOf(QStringLiteral("mac.pageArea"));
+    ASSERT_TRUE(frameOf(QStringLiteral("mac.subpage")).isValid());
+    EXPECT_EQ(frameOf(QStringLiteral("mac.subpage")), area);
+    EXPECT_LT(frameOf(QStringLiteral("mac.sidebar")).right(), area.left() + 0.5);
+    if (!kept.isEmpty())
+        device()->grab().save(kept + QStringLiteral("/mac-subpage.png"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Mac, MacPageInputTest, ::testing::Values(kFamilies[3]), CaseName());
 
 } // namespace
