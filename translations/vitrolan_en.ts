@@ -267,6 +267,18 @@
         <source>Die Daten wurden nicht rechtzeitig abgenommen.</source>
         <translation>The data were not taken in time.</translation>
     </message>
+    <message>
+        <source>Dort steht ein Socket, der keine Daten annimmt.</source>
+        <translation>A socket is in the way; it takes no data.</translation>
+    </message>
+    <message>
+        <source>Der Ausgabepfad ist leer.</source>
+        <translation>The output path is empty.</translation>
+    </message>
+    <message>
+        <source>Den Ordner „%1“ gibt es nicht.</source>
+        <translation>The folder “%1” does not exist.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
