@@ -24,6 +24,16 @@ QString addressArgument(const QStringList &arguments)
     return {};
 }
 
+void takeHandOvers(SingleInstance &instance, MainWindow &window)
+{
+    QObject::connect(&instance, &SingleInstance::received, &window, [&window](const QString &line) {
+        if (!line.isEmpty())
+            window.openAddress(line);
+        window.raise();
+        window.activateWindow();
+    });
+}
+
 int run(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -67,12 +77,7 @@ int run(int argc, char **argv)
         window.resize(window.size().boundedTo(area.size()).expandedTo(window.minimumSizeHint()));
         window.move(area.center() - window.rect().center());
     }
-    QObject::connect(&instance, &SingleInstance::received, &window, [&window](const QString &line) {
-        if (!line.isEmpty())
-            window.openAddress(line);
-        window.raise();
-        window.activateWindow();
-    });
+    takeHandOvers(instance, window);
     window.show();
     if (!address.isEmpty())
         window.openAddress(address);
