@@ -287,6 +287,10 @@
         <translation>Vitrolan is already running with these settings but does not answer.</translation>
     </message>
     <message>
+        <source>„%1“ ist keine gewöhnliche Datei und wird als Einstellungsdatei weder gelesen noch ersetzt. Vitrolan startet mit den Standardeinstellungen.</source>
+        <translation>“%1” is not a regular file and is neither read nor replaced as the settings file. Vitrolan starts with the default settings.</translation>
+    </message>
+    <message>
         <source>nicht gefunden</source>
         <translation>not found</translation>
     </message>
