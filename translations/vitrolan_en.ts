@@ -267,12 +267,28 @@
         <source>Die Daten wurden nicht rechtzeitig abgenommen.</source>
         <translation>The data were not taken in time.</translation>
     </message>
+    <message>
+        <source>Dort steht ein Socket, der keine Daten annimmt.</source>
+        <translation>A socket is in the way; it takes no data.</translation>
+    </message>
+    <message>
+        <source>Der Ausgabepfad ist leer.</source>
+        <translation>The output path is empty.</translation>
+    </message>
+    <message>
+        <source>Den Ordner „%1“ gibt es nicht.</source>
+        <translation>The folder “%1” does not exist.</translation>
+    </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>Vitrolan läuft schon mit diesen Einstellungen, antwortet aber nicht.</source>
         <translation>Vitrolan is already running with these settings but does not answer.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist keine gewöhnliche Datei und wird als Einstellungsdatei weder gelesen noch ersetzt. Vitrolan startet mit den Standardeinstellungen.</source>
+        <translation>“%1” is not a regular file and is neither read nor replaced as the settings file. Vitrolan starts with the default settings.</translation>
     </message>
     <message>
         <source>nicht gefunden</source>

@@ -32,12 +32,17 @@ QString folderReason()
     return QCoreApplication::translate("RenderTool", "Dort steht ein Ordner.");
 }
 
+QString socketReason()
+{
+    return QCoreApplication::translate("RenderTool", "Dort steht ein Socket, der keine Daten annimmt.");
+}
+
 QString systemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-enum class Kind { absent, regular, folder, special };
+enum class Kind { absent, regular, folder, socket, special };
 
 Kind kindOf(const QString &path)
 {
@@ -47,7 +52,35 @@ Kind kindOf(const QString &path)
         return Kind::absent;
     if (S_ISREG(info.st_mode))
         return Kind::regular;
+    if (S_ISSOCK(info.st_mode))
+        return Kind::socket;
     return S_ISDIR(info.st_mode) ? Kind::folder : Kind::special;
+}
+
+// The folder the file goes into, as typed: "./" for a bare name, "/" for a
+// name at the root. With its trailing slash, so that a look at it only
+// succeeds for a folder.
+QString folderOf(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QStringLiteral("./") : path.left(slash + 1);
+}
+
+// Whether the folder is known to be missing (or to be no folder); other
+// failures to look, such as a folder that may not be entered, are left to
+// the write, which reports them.
+bool folderMissing(const QString &folder)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(folder).constData(), &info) == 0)
+        return !S_ISDIR(info.st_mode);
+    return errno == ENOENT || errno == ENOTDIR;
+}
+
+// The folder for the message: without its trailing slash, except the root.
+QString shownFolder(const QString &folder)
+{
+    return folder.size() > 1 ? folder.chopped(1) : folder;
 }
 
 std::optional<QString> replaceAtomically(const QString &path, const QByteArray &bytes)
@@ -165,8 +198,22 @@ std::optional<QString> writeInPlace(const QString &path, const QByteArray &bytes
 
 std::optional<QString> refusal(const QString &path)
 {
-    if (kindOf(path) == Kind::folder)
+    if (path.isEmpty())
+        return QCoreApplication::translate("RenderTool", "Der Ausgabepfad ist leer.");
+    switch (kindOf(path)) {
+    case Kind::folder:
         return failure(path, folderReason());
+    case Kind::socket:
+        return failure(path, socketReason());
+    case Kind::absent:
+        if (const QString folder = folderOf(path); folderMissing(folder))
+            return failure(path,
+                           QCoreApplication::translate("RenderTool", "Den Ordner „%1“ gibt es nicht.").arg(shownFolder(folder)));
+        break;
+    case Kind::regular:
+    case Kind::special:
+        break;
+    }
     return std::nullopt;
 }
 
@@ -178,6 +225,10 @@ std::optional<QString> write(const QString &path, const QByteArray &bytes, std::
         return replaceAtomically(path, bytes);
     case Kind::folder:
         return failure(path, folderReason());
+    case Kind::socket:
+        // open() can never reach a socket; it would answer as a FIFO
+        // without a reader does, until the deadline.
+        return failure(path, socketReason());
     case Kind::special:
         break;
     }

@@ -12,11 +12,13 @@
 // can take bytes (a character device such as a terminal or /dev/null, a FIFO
 // another program reads from) is written into as it is and never replaced:
 // renaming over it would swap a device or a pipe, even a system one when run
-// as root, for a regular file. A folder takes no picture at all.
+// as root, for a regular file. A folder and a socket (which no open() can
+// reach) take no picture at all.
 namespace OutputFile {
 
 // Why the picture can never go to `path`, checked before anything is fetched
-// or drawn: a folder stands there. Nothing when it may go there.
+// or drawn: the path is empty, a folder or a socket stands there, or the
+// folder it names does not exist. Nothing when it may go there.
 std::optional<QString> refusal(const QString &path);
 
 // Writes `bytes` to `path` as described above; the error's description

@@ -144,7 +144,8 @@ QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print,
         print(usageText());
         co_return Outcome::usage;
     }
-    // A folder can never take the picture: said before anything is fetched.
+    // A path that can never take the picture is refused before anything is
+    // fetched.
     if (const std::optional<QString> refused = OutputFile::refusal(arguments.at(1)))
         co_return *refused;
     // The request goes out first (the task runs up to its first wait); the

@@ -28,7 +28,8 @@ class Host;
 // Exit status: 0 after the picture's line, 1 after "Fehler: …" and after
 // "Rendern fehlgeschlagen", 2 after the usage text. The PNG goes out through
 // OutputFile: a regular file is replaced atomically, a device or FIFO is
-// written into, and a folder is refused before anything is fetched.
+// written into. An empty path, a folder or a socket there, and a path in a
+// folder that does not exist are refused before anything is fetched.
 namespace RenderTool {
 
 using Print = std::function<void(const QString &line)>;

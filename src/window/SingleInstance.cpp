@@ -165,7 +165,14 @@ bool SingleInstance::forward(const QString &path, const QString &line, int timeo
             return false;
         QThread::msleep(kForwardRetryMs);
     }
-    const QByteArray bytes = line.toUtf8().left(SupportLink::maxAddressLength) + '\n';
+    // A line longer than the receiver reads is never cut: the front of an
+    // address can read as another address (a thanks, say). It is left out
+    // whole, and the empty line sent instead only brings the window forward,
+    // as a first start with that address opens the window and ignores it.
+    QByteArray bytes = line.toUtf8();
+    if (bytes.size() > SupportLink::maxAddressLength)
+        bytes.clear();
+    bytes += '\n';
     socket.write(bytes);
     const bool written = socket.waitForBytesWritten(timeoutMs);
     socket.disconnectFromServer();

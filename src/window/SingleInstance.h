@@ -56,7 +56,8 @@ public:
     bool listen();
     // Hands `line` to the running instance, asking again for up to
     // `timeoutMs` while its socket is being made again; false when none
-    // answers in that time.
+    // answers in that time. A line longer than the receiver reads is not
+    // sent, not even in part: an empty line goes in its place.
     static bool forward(const QString &path, const QString &line, int timeoutMs = 5000);
 
 Q_SIGNALS:

@@ -6,6 +6,7 @@
 #include "window/SingleInstance.h"
 #include "window/SupportState.h"
 #include "window/WindowAppearance.h"
+#include "window/WindowSettings.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -24,6 +25,16 @@ QString addressArgument(const QStringList &arguments)
     return {};
 }
 
+void takeHandOvers(SingleInstance &instance, MainWindow &window)
+{
+    QObject::connect(&instance, &SingleInstance::received, &window, [&window](const QString &line) {
+        if (!line.isEmpty())
+            window.openAddress(line);
+        window.raise();
+        window.activateWindow();
+    });
+}
+
 int run(int argc, char **argv)
 {
     QApplication app(argc, argv);
@@ -32,9 +43,9 @@ int run(int argc, char **argv)
     QApplication::setDesktopFileName(QStringLiteral("vitrolan"));
     AppLanguage::installTranslator();
 
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vitrolan"), QStringLiteral("Vitrolan"));
+    const QString settingsFile = WindowSettings::userFile();
     const QString address = addressArgument(QApplication::arguments());
-    const QString socket = SingleInstance::socketPath(settings.fileName());
+    const QString socket = SingleInstance::socketPath(settingsFile);
     SingleInstance instance(socket);
     if (!instance.listen()) {
         // Another window runs for these settings: it takes the address (or
@@ -48,6 +59,9 @@ int run(int argc, char **argv)
         std::fwrite(message.constData(), 1, size_t(message.size()), stderr);
         return 1;
     }
+
+    WindowSettings opened(settingsFile);
+    QSettings &settings = opened.settings();
 
     // The desktop's look is read before our palette replaces it.
     const bool desktopDark = WindowAppearance::isDark(QApplication::palette());
@@ -67,12 +81,7 @@ int run(int argc, char **argv)
         window.resize(window.size().boundedTo(area.size()).expandedTo(window.minimumSizeHint()));
         window.move(area.center() - window.rect().center());
     }
-    QObject::connect(&instance, &SingleInstance::received, &window, [&window](const QString &line) {
-        if (!line.isEmpty())
-            window.openAddress(line);
-        window.raise();
-        window.activateWindow();
-    });
+    takeHandOvers(instance, window);
     window.show();
     if (!address.isEmpty())
         window.openAddress(address);

@@ -1,23 +1,28 @@
 #include "app/RenderTool.h"
 #include "DemoStoreProcess.h"
+#include "FixtureServer.h"
 #include "app/OutputFile.h"
 #include "devices/DeviceCatalog.h"
 #include "devices/DeviceConfiguration.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <limits>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -52,7 +57,8 @@ RenderRun runRender(const QString &storeBase, const QStringList &arguments, cons
         process.setWorkingDirectory(workingDirectory);
     process.start(QStringLiteral(VITROLAN_BINARY), QStringList{QStringLiteral("--render")} + arguments);
     RenderRun run;
-    if (!process.waitForFinished(int(hangLimit.count()))) {
+    // The event loop turns meanwhile, so a store served in this process answers.
+    if (!spinUntil([&process] { return process.state() == QProcess::NotRunning; })) {
         process.kill();
         process.waitForFinished();
         return run;
@@ -123,6 +129,23 @@ bool isKind(const QString &path, mode_t kind)
 {
     struct stat info {};
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && (info.st_mode & S_IFMT) == kind;
+}
+
+// A listening Unix socket at `path`; its descriptor, or -1.
+int listeningSocket(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    if (fd < 0 || size_t(native.size()) >= sizeof address.sun_path)
+        return -1;
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 || ::listen(fd, 1) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 // Reads a FIFO on a thread of its own until told to stop. It holds a
@@ -445,6 +468,46 @@ TEST(RenderTool, AFolderAsOutputIsRefusedBeforeAnythingIsFetched)
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.output,
               QStringLiteral("Fehler: Die Datei „%1“ konnte nicht geschrieben werden: Dort steht ein Ordner.\n").arg(dir.path()));
+}
+
+// A socket at the output path, an empty path and a path in a folder that is
+// not there can never take the picture: each is refused with a message of
+// its own before the store is asked anything. (A socket used to be taken for
+// a FIFO without a reader: the page was fetched and drawn, then a minute
+// passed.) The socket is left as it is.
+TEST(RenderTool, PathsThatCanNeverTakeThePictureAreRefusedBeforeAnyRequest)
+{
+    FixtureServer store;
+    ASSERT_TRUE(store.isListening());
+    QTemporaryDir dir;
+    const QString socket = dir.filePath(QStringLiteral("bild.sock"));
+    const int listening = listeningSocket(socket);
+    ASSERT_GE(listening, 0);
+    const QString missing = dir.filePath(QStringLiteral("fehlt"));
+
+    const struct {
+        const char *name;
+        QString path;
+        QString output;
+    } cases[] = {
+        {"socket", socket,
+         QStringLiteral("Fehler: Die Datei „%1“ konnte nicht geschrieben werden: Dort steht ein Socket, der keine Daten "
+                        "annimmt.\n")
+             .arg(socket)},
+        {"empty path", QString(), QStringLiteral("Fehler: Der Ausgabepfad ist leer.\n")},
+        {"missing folder", missing + QStringLiteral("/seite.png"),
+         QStringLiteral("Fehler: Die Datei „%1/seite.png“ konnte nicht geschrieben werden: Den Ordner „%1“ gibt es nicht.\n")
+             .arg(missing)},
+    };
+    for (const auto &c : cases) {
+        const RenderRun run = runRender(store.baseUrl().toString(), {kDemoApp, c.path});
+        EXPECT_EQ(run.exitCode, 1) << c.name;
+        EXPECT_EQ(run.output, c.output) << c.name;
+    }
+    EXPECT_EQ(store.requestCount(), 0);
+    EXPECT_TRUE(isKind(socket, S_IFSOCK));
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    ::close(listening);
 }
 
 // A FIFO nobody reads fails with a message once the deadline has passed,

@@ -108,6 +108,33 @@ TEST(SingleInstance, OverlongLinesAreDropped)
     EXPECT_EQ(received.at(0).at(0).toString(), QStringLiteral("vitrolan:danke"));
 }
 
+// The sending side used to cut a long line to what the receiver reads, so
+// "vitrolan://danke/" with 3,000 more characters arrived as a thanks. A line
+// over the limit is not sent, not even in part (an empty line goes instead);
+// one at the limit arrives whole.
+TEST(SingleInstance, AnOverlongLineIsNeverHandedOverInPart)
+{
+    QTemporaryDir settings;
+    const QString path = SingleInstance::socketPath(settings.filePath(QStringLiteral("Vitrolan.ini")));
+    SingleInstance first(path);
+    ASSERT_TRUE(first.listen());
+    QSignalSpy received(&first, &SingleInstance::received);
+
+    const QString overlong = QStringLiteral("vitrolan://danke/") + QString(3000, QLatin1Char('x'));
+    QString longest = QStringLiteral("vitrolan://danke/");
+    longest += QString(2048 - longest.size(), QLatin1Char('x'));
+    std::atomic<bool> sent = false;
+    // One after the other: each hand-over ends once the line was taken.
+    std::thread client([&] { sent = SingleInstance::forward(path, overlong) && SingleInstance::forward(path, longest); });
+    while (received.size() < 2 && received.wait(5000)) {
+    }
+    client.join();
+    EXPECT_TRUE(sent);
+    ASSERT_EQ(received.size(), 2);
+    EXPECT_EQ(received.at(0).at(0).toString(), QString());
+    EXPECT_EQ(received.at(1).at(0).toString(), longest);
+}
+
 TEST(SingleInstance, StaleSocketIsReplaced)
 {
     QTemporaryDir settings;
