@@ -5,6 +5,11 @@
 
 namespace {
 
+// The award's name wraps between its words within the room between the
+// laurels; a word wider than that room shrinks the name, as far as the iPad
+// row's captions shrink, rather than break between two of its letters.
+constexpr double awardNameMinimumScale = 0.8;
+
 kit::View laurel(const QString &symbol)
 {
     return kit::symbol(symbol).font(kit::Font::system(18));
@@ -83,6 +88,7 @@ kit::View MacInfoRow::infoCell(const MacScope &s, const InfoCell &cell)
                                  .font(kit::Font::system(10, kit::Weight::Medium))
                                  .multilineTextAlignment(kit::HAlign::Center)
                                  .lineLimit(2)
+                                 .minimumScaleFactor(awardNameMinimumScale)
                                  .frame(kit::FlexFrame{.maxWidth = 54}),
                              laurel(QStringLiteral("laurel.trailing"))});
         break;

@@ -16,17 +16,17 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-// The iPad page of the demo store's apps (the long-text app among them) on
-// every iPad model, the 744-point mini included, in portrait and landscape
-// and at every text size, with the real fonts: the rules every store page
-// keeps.
+// The iPad page of every demo app in German and English (the long-text app
+// and the Mac-only ones among them) on every iPad model, the 744-point mini
+// included, in portrait and landscape and at every text size, with the real
+// fonts: the rules every store page keeps.
 namespace {
 
 using PageInvariants::Layout;
 
 const DemoProducts &products()
 {
-    static const DemoProducts fetched(QStringLiteral(VITROLAN_DEMO_STORE_BINARY), kIOSDemoCases);
+    static const DemoProducts fetched(QStringLiteral(VITROLAN_DEMO_STORE_BINARY), everyDemoCase());
     return fetched;
 }
 
@@ -136,6 +136,6 @@ TEST_P(PadInvariantsTest, InfoRowCaptionsLineUp)
         everywhere());
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoApps, PadInvariantsTest, ::testing::ValuesIn(kIOSDemoCases), demoCaseName);
+INSTANTIATE_TEST_SUITE_P(DemoApps, PadInvariantsTest, ::testing::ValuesIn(everyDemoCase()), demoCaseName);
 
 } // namespace

@@ -12,16 +12,17 @@
 
 #include <gtest/gtest.h>
 
-// The iPhone page of the demo store's apps (the long-text app among them) on
-// every phone model and the Duo, at every text size, with the real fonts:
-// rules on the laid-out tree that hold for any content.
+// The iPhone page of every demo app in German and English (the long-text app
+// and the Mac-only ones among them) on every phone model and the Duo, at
+// every text size, with the real fonts: rules on the laid-out tree that hold
+// for any content.
 namespace {
 
 using PageInvariants::Layout;
 
 const DemoProducts &products()
 {
-    static const DemoProducts fetched(QStringLiteral(VITROLAN_DEMO_STORE_BINARY), kIOSDemoCases);
+    static const DemoProducts fetched(QStringLiteral(VITROLAN_DEMO_STORE_BINARY), everyDemoCase());
     return fetched;
 }
 
@@ -60,6 +61,6 @@ TEST_P(PageInvariantsTest, HeroTextsKeepEveryWordWhole)
         everywhere());
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoApps, PageInvariantsTest, ::testing::ValuesIn(kIOSDemoCases), demoCaseName);
+INSTANTIATE_TEST_SUITE_P(DemoApps, PageInvariantsTest, ::testing::ValuesIn(everyDemoCase()), demoCaseName);
 
 } // namespace

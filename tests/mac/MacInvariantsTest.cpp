@@ -12,23 +12,18 @@
 #include <array>
 #include <gtest/gtest.h>
 
-// The Mac page, as the renderer draws it full length, of a Mac-capable app
-// with long texts and of the Mac-only demo app, at the smallest and the
-// largest text size (the page keeps its own sizes, so neither may move it),
-// with the real fonts: the rules every store page keeps.
+// The Mac page, as the renderer draws it full length, of every demo app in
+// German and English (the long-text app, the Mac-only ones and those with
+// an award among them), at the smallest and the largest text size (the
+// page keeps its own sizes, so neither may move it), with the real fonts:
+// the rules every store page keeps.
 namespace {
 
 using PageInvariants::Layout;
 
-const std::vector<DemoPageCase> kCases = {
-    {"1663500008", "de", "de-DE"}, // the long-text app: long names, five-digit prices, four families
-    {"1663500006", "de", "de-DE"}, // Mac only: the store answers with "osx" data alone
-    {"1663500006", "us", "en-US"},
-};
-
 const DemoProducts &products()
 {
-    static const DemoProducts fetched(QStringLiteral(VITROLAN_DEMO_STORE_BINARY), kCases);
+    static const DemoProducts fetched(QStringLiteral(VITROLAN_DEMO_STORE_BINARY), everyDemoCase());
     return fetched;
 }
 
@@ -72,6 +67,6 @@ TEST_P(MacInvariantsTest, DeviceRowEndsAtAnItemNotInsideOne)
     PageInvariants::expectHolds(PhoneRowInvariants::deviceRowItemsPastThePageEdge, everywhere());
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoApps, MacInvariantsTest, ::testing::ValuesIn(kCases), demoCaseName);
+INSTANTIATE_TEST_SUITE_P(DemoApps, MacInvariantsTest, ::testing::ValuesIn(everyDemoCase()), demoCaseName);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "GradientInk.h"
 #include "MacFixture.h"
+#include "PageInvariants.h"
 #include "kit/Render.h"
 #include "mac/MacEditorialCard.h"
 #include "mac/MacFlow.h"
@@ -154,6 +155,35 @@ TEST(MacPageContent, InfoRowCells)
     const Laid alone = column(macProduct());
     EXPECT_DOUBLE_EQ(alone.frame("mac.infoCell.4").left(), 40);
     EXPECT_DOUBLE_EQ(alone.frame("mac.infoCell.4").width(), 980);
+}
+
+// The award's name wraps between its words within the 54 points between the
+// laurels; a word wider than that shrinks the name (to four fifths of its
+// 10 points at most) rather than break between two letters ("Empfehlun|g").
+TEST(MacPageContent, AwardNameWrapsBetweenWordsOrShrinks)
+{
+    const struct {
+        const char *name;
+        double least, most; // the point size it is drawn at
+    } cases[] = {
+        {"Editors’ Choice", 10, 10},             // 75 pt on one line: two lines at full size
+        {"Wochenauswahl der Redaktion", 8, 8.4}, // a word of 65 pt
+    };
+    const QString value = QStringLiteral("mac.infoCell.1.value");
+    for (const auto &c : cases) {
+        Product p = fullProduct();
+        osx(p).editorialBadgeInfo = EditorialBadge{QString::fromUtf8(c.name)};
+        const Laid laid = column(p);
+        const QStringList broken = PageInvariants::wordsBrokenUnder(laid.host->placed(), {value});
+        EXPECT_TRUE(broken.isEmpty()) << c.name << ": " << qPrintable(broken.join(QLatin1Char('\n')));
+        const QList<double> sizes = PageInvariants::drawnTextSizes(laid.host->placed(), value);
+        ASSERT_EQ(sizes.size(), 1) << c.name;
+        EXPECT_GE(sizes[0], c.least - 0.01) << c.name;
+        EXPECT_LE(sizes[0], c.most + 0.01) << c.name;
+        const QStringList outside = PageInvariants::textsOutsideTheirFrames(laid.host->placed());
+        EXPECT_TRUE(outside.isEmpty()) << c.name << ": " << qPrintable(outside.join(QLatin1Char('\n')));
+        EXPECT_DOUBLE_EQ(laid.frame(value).height(), 26) << c.name;
+    }
 }
 
 TEST(MacPageContent, MediaTilesAndTheGalleryIndex)

@@ -7,16 +7,17 @@
 
 #include <gtest/gtest.h>
 
-// The still iPhone page with its chrome (status row and top buttons) on every
-// phone model and the Duo folded and open, at every text size: rules between
-// the chrome and what lies under it.
+// The still iPhone page with its chrome (status row and top buttons) of
+// every demo app in German and English on every phone model and the Duo
+// folded and open, at every text size: rules between the chrome and what
+// lies under it.
 namespace {
 
 using PageInvariants::Layout;
 
 const DemoProducts &products()
 {
-    static const DemoProducts fetched(QStringLiteral(VITROLAN_DEMO_STORE_BINARY), kIOSDemoCases);
+    static const DemoProducts fetched(QStringLiteral(VITROLAN_DEMO_STORE_BINARY), everyDemoCase());
     return fetched;
 }
 
@@ -42,6 +43,6 @@ TEST_P(PhoneChromeInvariantsTest, StatusRowStaysClearOfTheTopButtons)
     PageInvariants::expectHolds(PhonePageLayoutInvariants::statusRowUnderTheTopButtons, everywhere());
 }
 
-INSTANTIATE_TEST_SUITE_P(DemoApps, PhoneChromeInvariantsTest, ::testing::ValuesIn(kIOSDemoCases), demoCaseName);
+INSTANTIATE_TEST_SUITE_P(DemoApps, PhoneChromeInvariantsTest, ::testing::ValuesIn(everyDemoCase()), demoCaseName);
 
 } // namespace

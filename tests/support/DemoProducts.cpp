@@ -5,6 +5,9 @@
 #include "catalog/StoreAPI.h"
 #include "catalog/StoreConfig.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 DemoProducts::DemoProducts(const QString &storeBinary, const std::vector<DemoPageCase> &cases)
 {
     DemoStoreProcess store(storeBinary);
@@ -37,4 +40,25 @@ std::optional<Product> DemoProducts::need(const DemoPageCase &c) const
 QString DemoProducts::key(const DemoPageCase &c)
 {
     return QLatin1String(c.app) + QLatin1Char('/') + QLatin1String(c.language);
+}
+
+const std::vector<DemoPageCase> &everyDemoCase()
+{
+    // The cases point into these identifiers, kept for the whole run.
+    static const std::vector<std::string> apps = [] {
+        std::vector<std::string> ids;
+        const QDir folder(QStringLiteral(VITROLAN_DEMO_DATA "/apps"));
+        for (const QFileInfo &file : folder.entryInfoList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
+            ids.push_back(file.completeBaseName().toStdString());
+        return ids;
+    }();
+    static const std::vector<DemoPageCase> cases = [] {
+        std::vector<DemoPageCase> out;
+        for (const std::string &app : apps) {
+            out.push_back({app.c_str(), "de", "de-DE"});
+            out.push_back({app.c_str(), "us", "en-US"});
+        }
+        return out;
+    }();
+    return cases;
 }

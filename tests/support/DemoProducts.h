@@ -30,14 +30,10 @@ inline std::string demoCaseName(const ::testing::TestParamInfo<DemoPageCase> &in
     return std::string("app") + info.param.app + "_" + info.param.storefront;
 }
 
-// The iPhone and iPad pages' cases: the long-text app (long names,
-// five-digit prices, four device families) in German, the demo app in
-// German and English.
-inline const std::vector<DemoPageCase> kIOSDemoCases = {
-    {"1663500008", "de", "de-DE"},
-    {"1663500001", "de", "de-DE"},
-    {"1663500001", "us", "en-US"},
-};
+// Every app of the demo store's data folder, in German (storefront "de") and
+// in English ("us"), in the order of their identifiers: the cases the page
+// rules hold on, so an app added to the demo store is checked too.
+const std::vector<DemoPageCase> &everyDemoCase();
 
 class DemoProducts {
 public:
