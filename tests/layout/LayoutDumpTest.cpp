@@ -4,6 +4,7 @@
 #include "kit/Render.h"
 #include "page/IOSTextSize.h"
 #include "page/PageEnvironment.h"
+#include "page/StoreStrings.h"
 #include "page/Subpage.h"
 #include "productpage/ProductPageView.h"
 #include "subpages/SubpageView.h"
@@ -130,12 +131,20 @@ class LayoutDumpTest : public ::testing::TestWithParam<DumpCase> {
 protected:
     static void SetUpTestSuite()
     {
+        // Release dates are shown relative to today ("vor 4 Wochen"): the
+        // dumps are laid out on one fixed day, or they would change with
+        // the calendar.
+        StoreStrings::setClockForTesting([] { return QDateTime(QDate(2026, 12, 18), QTime(12, 0), Qt::UTC); });
         std::vector<DemoPageCase> wanted;
         for (const DumpCase &c : kCases)
             wanted.push_back(c.product);
         products = std::make_unique<DemoProducts>(QStringLiteral(VITROLAN_DEMO_STORE_BINARY), wanted);
     }
-    static void TearDownTestSuite() { products.reset(); }
+    static void TearDownTestSuite()
+    {
+        products.reset();
+        StoreStrings::setClockForTesting({});
+    }
 
     static std::unique_ptr<DemoProducts> products;
 };
