@@ -433,9 +433,9 @@ bool Host::scrollKey(int key)
     return ScrollKeys::scroll(m_placed, point, key);
 }
 
-bool Host::scroll(QPointF point, QPointF delta)
+bool Host::scroll(QPointF point, QPointF delta, Qt::KeyboardModifiers modifiers)
 {
-    return Scrolling::scroll(m_placed, point, delta);
+    return Scrolling::scroll(m_placed, point, delta, modifiers);
 }
 
 void Host::settleScrolls()
@@ -456,11 +456,22 @@ bool Host::drag(DragPhase phase, QPointF point, QPointF translation)
                 break;
             }
         }
+        // A handler anywhere under the point (the gallery's pager around its
+        // scroller) keeps its own meaning of a drag.
+        if (!m_dragHandler && m_scrollDrag.begin(hits))
+            return true;
     }
     if (m_selector.isSelecting()) {
         m_selector.extend(m_placed, point);
         if (phase == DragPhase::Ended)
             m_selector.end();
+        return true;
+    }
+    if (m_scrollDrag.isDragging()) {
+        if (phase == DragPhase::Ended)
+            m_scrollDrag.end(m_placed, translation);
+        else
+            m_scrollDrag.move(m_placed, translation);
         return true;
     }
     if (!m_dragHandler)

@@ -7,6 +7,7 @@
 #include "kit/Node.h"
 #include "kit/StateStore.h"
 #include "kit/View.h"
+#include "kit/input/ScrollDrag.h"
 #include "kit/input/TextSelector.h"
 
 #include <QMap>
@@ -57,11 +58,15 @@ public:
     // the pointer elsewhere, under the canvas's centre) as a desktop scroll
     // view does; answers whether it belonged to a scroller.
     bool scrollKey(int key);
-    bool scroll(QPointF point, QPointF delta);
+    // A wheel or trackpad scroll; Shift turns a vertical wheel sideways over
+    // a horizontal scroller (see Scrolling).
+    bool scroll(QPointF point, QPointF delta, Qt::KeyboardModifiers modifiers = {});
     void settleScrolls();
+    // A drag goes to the drag handler under where it began; without one, a
+    // horizontal scroller there follows it (see ScrollDrag). A drag that
+    // begins on a selectable text selects from where it began to the pointer
+    // instead; any tap or other drag clears the selection.
     bool drag(DragPhase phase, QPointF point, QPointF translation);
-    // A drag that begins on a selectable text selects from where it began to
-    // the pointer instead; any tap or other drag clears the selection.
     const std::optional<TextSelection> &textSelection() const { return m_selector.selection(); }
     QString selectedText() const { return m_selector.selectedText(); }
     void clearSelection();
@@ -139,6 +144,7 @@ private:
     QString m_help;
     quint64 m_dragging = 0;
     std::function<void(DragPhase, QPointF)> m_dragHandler;
+    ScrollDrag m_scrollDrag;
 
     void repaint();
     void liveChanged(const LivePicture *picture);

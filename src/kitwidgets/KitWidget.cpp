@@ -14,7 +14,9 @@
 
 namespace kit {
 namespace {
-// Movement (points) after which a press becomes a drag instead of a tap.
+// Movement (widget pixels) after which a press becomes a drag instead of a
+// tap: the hand trembles by pixels whatever the zoom, and a small tile must
+// not turn a click into a drag of its row.
 constexpr double kDragThreshold = 4;
 // About 60 frames a second while animating.
 constexpr int kFrameInterval = 16;
@@ -118,7 +120,7 @@ void KitWidget::mouseMoveEvent(QMouseEvent *event)
     const QPointF point = toRoot(event->position());
     if (m_pressedAt && (event->buttons() & Qt::LeftButton)) {
         const QPointF translation = point - *m_pressedAt;
-        if (!m_dragging && translation.manhattanLength() > kDragThreshold) {
+        if (!m_dragging && translation.manhattanLength() * m_zoom > kDragThreshold) {
             m_dragging = true;
             m_host.drag(DragPhase::Began, *m_pressedAt, {});
         }
@@ -163,7 +165,7 @@ void KitWidget::leaveEvent(QEvent *)
 void KitWidget::wheelEvent(QWheelEvent *event)
 {
     QPointF delta = event->pixelDelta().isNull() ? QPointF(event->angleDelta()) / 8.0 * 2.0 : QPointF(event->pixelDelta());
-    if (m_host.scroll(toRoot(event->position()), -delta / m_zoom)) {
+    if (m_host.scroll(toRoot(event->position()), -delta / m_zoom, event->modifiers())) {
         m_settleTimer.start();
         event->accept();
     }

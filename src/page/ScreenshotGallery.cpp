@@ -102,17 +102,19 @@ kit::View ScreenshotGallery::view() const
         scrolling.contentMargin = m.sideInset;
         scrolling.position = current;
         scrolling.onPosition = [position](int page) mutable { position.set(page); };
+        // A drag or an arrow key turns to a page, eased out.
+        auto turnTo = [position, current](int target) mutable {
+            if (target != current)
+                position.set(target, kit::Animation::easeOut(0.25));
+        };
         const kit::View pager =
             kit::scrollView(kit::Axis::Horizontal, kit::hstack(kit::VAlign::Top, pageSpacing, std::move(pages)),
                             std::move(scrolling))
                 .frame(m.width, pagerHeight, kit::Alignment::topLeading())
                 .contentShape(kit::Shape::rectangle())
-                .onDrag([position, current, count](kit::DragPhase phase, QPointF translation) mutable {
-                    if (phase != kit::DragPhase::Ended)
-                        return;
-                    const int target = pageAfterDrag(current, translation, count);
-                    if (target != current)
-                        position.set(target, kit::Animation::easeOut(0.25));
+                .onDrag([turnTo, current, count](kit::DragPhase phase, QPointF translation) mutable {
+                    if (phase == kit::DragPhase::Ended)
+                        turnTo(pageAfterDrag(current, translation, count));
                 })
                 .padding(kit::Edge::Top, m.top)
                 .tag(QStringLiteral("gallery.pager"));
@@ -141,12 +143,20 @@ kit::View ScreenshotGallery::view() const
                            {kit::color(scheme == kit::ColorScheme::Dark ? QColor(Qt::black) : QColor(Qt::white)), pager, closeRow,
                             StatusBar(self.geometry, WidgetStyle::primary(scheme), self.date).view()})
             .frame(m.width, m.height, kit::Alignment::top())
-            .onKey([close](int key) {
-                if (key != Qt::Key_Escape)
+            .onKey([close, turnTo, current, count](int key) mutable {
+                switch (key) {
+                case Qt::Key_Escape:
+                    if (close)
+                        close();
+                    return true;
+                // The arrow keys page as a drag does.
+                case Qt::Key_Left:
+                case Qt::Key_Right:
+                    turnTo(clampIndex(current + (key == Qt::Key_Left ? -1 : 1), count));
+                    return true;
+                default:
                     return false;
-                if (close)
-                    close();
-                return true;
+                }
             })
             .tag(QStringLiteral("gallery"));
     });

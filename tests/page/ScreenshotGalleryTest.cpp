@@ -120,6 +120,23 @@ TEST(ScreenshotGalleryTest, OpensAtStartPagesByDragAndClampsTheIndex)
     EXPECT_EQ(dragAndShown({10, 0}), 3);
 }
 
+TEST(ScreenshotGalleryTest, ArrowKeysPageBackAndForthWithinTheItems)
+{
+    const MediaChoice c = media();
+    const auto laid = WidgetFixture::layOut([c] { return ScreenshotGallery(c, 3, WidgetFixture::phone(), QString(), {}).view(); },
+                                            QSizeF(393, 852));
+    const struct {
+        Qt::Key key;
+        int shown;
+    } presses[] = {{Qt::Key_Right, 4}, {Qt::Key_Right, 4}, {Qt::Key_Left, 3}, {Qt::Key_Left, 2},
+                   {Qt::Key_Left, 1},  {Qt::Key_Left, 0},  {Qt::Key_Left, 0}, {Qt::Key_Right, 1}};
+    for (const auto &p : presses) {
+        EXPECT_TRUE(laid.host->key(p.key));
+        laid.host->layout(QSizeF(393, 852));
+        EXPECT_NEAR(laid.all("gallery.page")[p.shown].left(), 39, 1e-9) << p.shown;
+    }
+}
+
 TEST(ScreenshotGalleryTest, IndexIsClampedWhenTheMediaShrink)
 {
     auto current = std::make_shared<MediaChoice>(media());

@@ -6,20 +6,31 @@
 #include <cmath>
 
 namespace kit {
+namespace {
 
-bool Scrolling::scroll(const Placed &root, QPointF point, QPointF delta)
+// Scrolls the innermost scroller of `axis` under the point by `delta`.
+bool scrollAlong(const Placed &root, QPointF point, Axis axis, double delta)
 {
-    if (!root.node)
-        return false;
-    const Axis wanted = std::abs(delta.x()) > std::abs(delta.y()) ? Axis::Horizontal : Axis::Vertical;
     for (const Placed *p : hitChain(root, point)) {
         auto *s = dynamic_cast<const ScrollNode *>(p->node);
-        if (s && s->axis() == wanted) {
-            s->scrollBy(*p, wanted == Axis::Horizontal ? delta.x() : delta.y());
+        if (s && s->axis() == axis) {
+            s->scrollBy(*p, delta);
             return true;
         }
     }
     return false;
+}
+
+} // namespace
+
+bool Scrolling::scroll(const Placed &root, QPointF point, QPointF delta, Qt::KeyboardModifiers modifiers)
+{
+    if (!root.node)
+        return false;
+    const bool vertical = !(std::abs(delta.x()) > std::abs(delta.y()));
+    if ((modifiers & Qt::ShiftModifier) && vertical && scrollAlong(root, point, Axis::Horizontal, delta.y()))
+        return true;
+    return vertical ? scrollAlong(root, point, Axis::Vertical, delta.y()) : scrollAlong(root, point, Axis::Horizontal, delta.x());
 }
 
 void Scrolling::settle(const Placed &root)

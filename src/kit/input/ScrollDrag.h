@@ -1,0 +1,33 @@
+#pragma once
+
+#include "kit/Node.h"
+
+#include <QPointF>
+#include <vector>
+
+namespace kit {
+
+// A mouse drag that moves a horizontal scroller: a mouse with only a vertical
+// wheel has no other way to move a row sideways but Shift. The content
+// follows the pointer along the row (the drag's vertical part is dropped),
+// and a paged or view-aligned row comes to rest on its nearest page or item
+// when the drag ends. Vertical scrollers are left to the wheel, as desktops
+// do. Points are in root coordinates.
+class ScrollDrag {
+public:
+    // Takes the drag when a horizontal scroller is among the hits (topmost
+    // first; the innermost one takes it); answers whether one did.
+    bool begin(const std::vector<const Placed *> &hits);
+    bool isDragging() const { return m_scroller != 0; }
+    // Shows the content moved by `translation` since the drag began, as far
+    // as the content reaches.
+    void move(const Placed &root, QPointF translation);
+    // The last move; then the scroller settles and the drag is over.
+    void end(const Placed &root, QPointF translation);
+
+private:
+    quint64 m_scroller = 0; // identity of the dragged scroll view
+    double m_startOffset = 0;
+};
+
+} // namespace kit
