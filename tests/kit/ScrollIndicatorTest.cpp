@@ -65,3 +65,43 @@ TEST(ScrollIndicator, DrawnOnlyWhenAskedAndWhenTheContentScrolls)
     EXPECT_EQ(draw(false, 400).pixelColor(onThumb), QColor(Qt::white));
     EXPECT_EQ(draw(true, 100).pixelColor(onThumb), QColor(Qt::white));
 }
+
+// The thumb is a scroll bar: dragged, it moves the content by the content's
+// length over the track's; a drag beside it is the content's own.
+TEST(ScrollIndicator, DraggingTheThumbScrollsByTheTracksRatio)
+{
+    // 100 of 400 points seen: the thumb is 36 long on a track of 94, so 58
+    // points of thumb travel cover 300 points of content.
+    ASSERT_TRUE(ScrollIndicator::offsetPerPoint(100, 400));
+    EXPECT_NEAR(*ScrollIndicator::offsetPerPoint(100, 400), 300.0 / 58.0, 1e-9);
+    EXPECT_FALSE(ScrollIndicator::offsetPerPoint(100, 100)) << "nothing scrolls";
+    EXPECT_EQ(ScrollIndicator::grabArea(Axis::Vertical, QRectF(0, 0, 100, 100), 400, 0), QRectF(86, 3, 14, 36));
+
+    int tapped = 0;
+    kit::ScrollOptions options;
+    options.showsIndicators = true;
+    kit::Host host([&] {
+        return kit::scrollView(
+            Axis::Vertical, kit::color(QColor(Qt::white)).frame(100, 400).onTap([&] { ++tapped; }).tag(QStringLiteral("content")),
+            options);
+    });
+    const auto top = [&] {
+        host.layout(QSizeF(100, 100));
+        return host.frames().value(QStringLiteral("content")).top();
+    };
+    ASSERT_EQ(top(), 0);
+    host.drag(kit::DragPhase::Began, {92, 20}, {});
+    host.drag(kit::DragPhase::Moved, {92, 49}, {0, 29});
+    EXPECT_NEAR(top(), -150, 1e-6) << "half the track, half the content";
+    host.drag(kit::DragPhase::Ended, {92, 200}, {0, 180});
+    EXPECT_NEAR(top(), -300, 1e-6) << "held at the end";
+    // Back at the top through the thumb where it now stands.
+    host.drag(kit::DragPhase::Began, {95, 90}, {});
+    host.drag(kit::DragPhase::Ended, {95, 0}, {0, -90});
+    EXPECT_NEAR(top(), 0, 1e-6);
+    // Beside the thumb a vertical drag is no scroll bar's.
+    host.drag(kit::DragPhase::Began, {40, 20}, {});
+    host.drag(kit::DragPhase::Ended, {40, 60}, {0, 40});
+    EXPECT_EQ(top(), 0);
+    EXPECT_EQ(tapped, 0);
+}

@@ -202,6 +202,26 @@ TEST_P(MacPageInputTest, CompactBarFadesInAndASubpageCoversThePageArea)
         device()->grab().save(kept + QStringLiteral("/mac-subpage.png"));
 }
 
+// The Mac page's scroll bar: its thumb, dragged with the mouse in the tile,
+// scrolls the page.
+TEST_P(MacPageInputTest, DraggingTheScrollBarScrollsThePage)
+{
+    showFamily(GetParam().shortcut);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString content = QStringLiteral("mac.header.titleBlock");
+    const QRectF scroller = frameOf(QStringLiteral("mac.scroll"));
+    const double top = frameOf(content).y();
+    // The thumb stands at the top of the track, 3 points in from the edge.
+    const QPoint thumb = ((scroller.topRight() + QPointF(-5, 12)) * device()->zoom()).toPoint();
+    const QPoint down = thumb + QPoint(0, 60);
+    QTest::mousePress(device(), Qt::LeftButton, {}, thumb);
+    QTest::mouseMove(device(), thumb + QPoint(0, 30));
+    QTest::mouseMove(device(), down);
+    QTest::mouseRelease(device(), Qt::LeftButton, {}, down);
+    EXPECT_GT(top - frameOf(content).y(), 60 / device()->zoom()) << "the content moves further than the thumb";
+    EXPECT_TRUE(frameOf(QStringLiteral("mac.topBar.compact")).isValid());
+}
+
 INSTANTIATE_TEST_SUITE_P(Mac, MacPageInputTest, ::testing::Values(kFamilies[3]), CaseName());
 
 } // namespace

@@ -77,6 +77,7 @@ public:
     bool hitsSelf(const Placed &self, QPointF point) const override { return self.frame.contains(point); }
 
     Axis axis() const { return m_axis; }
+    bool showsIndicators() const { return m_options->showsIndicators; }
     double offset() const;
     // Scrolls by `delta` points, clamped to the content; reports the new offset.
     void scrollBy(const Placed &self, double delta) const;

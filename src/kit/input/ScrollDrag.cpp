@@ -1,6 +1,7 @@
 #include "kit/input/ScrollDrag.h"
 
 #include "kit/input/InputNodes.h"
+#include "kit/input/ScrollIndicator.h"
 
 namespace kit {
 namespace {
@@ -25,8 +26,33 @@ bool ScrollDrag::begin(const std::vector<const Placed *> &hits)
         if (auto *s = dynamic_cast<const ScrollNode *>(p->node); s && s->axis() == Axis::Horizontal) {
             m_scroller = s->identity;
             m_startOffset = s->offset();
+            m_axis = Axis::Horizontal;
+            m_perPoint = -1;
             return true;
         }
+    }
+    return false;
+}
+
+bool ScrollDrag::beginOnThumb(const std::vector<const Placed *> &hits, QPointF point)
+{
+    m_scroller = 0;
+    for (const Placed *p : hits) {
+        auto *s = dynamic_cast<const ScrollNode *>(p->node);
+        if (!s || !s->showsIndicators() || p->children.empty())
+            continue;
+        const Axis axis = s->axis();
+        const auto along = [axis](QSizeF size) { return axis == Axis::Vertical ? size.height() : size.width(); };
+        const double content = along(p->children.front().frame.size());
+        const std::optional<QRectF> grab = ScrollIndicator::grabArea(axis, p->frame, content, s->shownOffset(*p));
+        const std::optional<double> ratio = ScrollIndicator::offsetPerPoint(along(p->frame.size()), content);
+        if (!grab || !ratio || !grab->contains(point))
+            continue;
+        m_scroller = s->identity;
+        m_startOffset = s->offset();
+        m_axis = axis;
+        m_perPoint = *ratio;
+        return true;
     }
     return false;
 }
@@ -40,8 +66,10 @@ void ScrollDrag::move(const Placed &root, QPointF translation)
     if (!placed)
         return;
     auto *s = static_cast<const ScrollNode *>(placed->node);
-    // Dragged to the left, the content moves left: the offset grows.
-    s->scrollBy(*placed, m_startOffset - translation.x() - s->offset());
+    // Content dragged to the left moves left: the offset grows. A thumb
+    // dragged down moves the content up: the offset grows too.
+    const double travel = m_axis == Axis::Vertical ? translation.y() : translation.x();
+    s->scrollBy(*placed, m_startOffset + m_perPoint * travel - s->offset());
 }
 
 void ScrollDrag::end(const Placed &root, QPointF translation)

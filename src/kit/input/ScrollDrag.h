@@ -18,6 +18,11 @@ public:
     // Takes the drag when a horizontal scroller is among the hits (topmost
     // first; the innermost one takes it); answers whether one did.
     bool begin(const std::vector<const Placed *> &hits);
+    // Takes the drag when `point` is on the thumb of a scroller that shows
+    // its indicator, of either axis: the content then moves as far as the
+    // thumb is dragged times the content's length over the track's, as a
+    // desktop scroll bar moves.
+    bool beginOnThumb(const std::vector<const Placed *> &hits, QPointF point);
     bool isDragging() const { return m_scroller != 0; }
     // Shows the content moved by `translation` since the drag began, as far
     // as the content reaches.
@@ -28,6 +33,10 @@ public:
 private:
     quint64 m_scroller = 0; // identity of the dragged scroll view
     double m_startOffset = 0;
+    Axis m_axis = Axis::Horizontal;
+    // Offset per point of pointer travel along the axis: -1 for content
+    // dragged by hand, the scroll bar's ratio for a thumb.
+    double m_perPoint = -1;
 };
 
 } // namespace kit
