@@ -193,8 +193,15 @@ QWidget *InspectorView::sectionWidget(const Section &section)
     // column (a long model name) wraps inside its cell instead of pushing
     // the value onto a line of its own or the column wider.
     auto *grid = new QGridLayout;
-    grid->setColumnStretch(1, 1);
     grid->setHorizontalSpacing(10);
+    // A compared item's value is short ("6,9″ · 5" and a symbol) and its
+    // name long ("Englisch (Vereinigtes Königreich)"): there the name takes
+    // the room the value leaves and wraps only when the row has no more. A
+    // wrapping label on its own asks for a fraction of its line's width.
+    if (section.id == QLatin1String("compare"))
+        grid->setColumnStretch(0, 1);
+    else
+        grid->setColumnStretch(1, 1);
     QWidget *gridHolder = box;
     if (section.id == QLatin1String("details")) {
         // The collapsible group: a disclosure button over its rows.

@@ -8,6 +8,7 @@
 #include "window/ShareAddress.h"
 #include "window/StorefrontButton.h"
 #include "window/SymbolIcon.h"
+#include "window/ToolbarPlacement.h"
 #include "window/ToolbarSymbols.h"
 #include "window/WindowMenus.h"
 
@@ -15,9 +16,33 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMenu>
 #include <QSizePolicy>
 #include <QToolButton>
+
+#include <algorithm>
+
+// The room in front of the device picker that places it (its width comes
+// from ToolbarPlacement). It gives way before anything else when the toolbar
+// narrows, so no command ever overflows, even for the moment until the
+// toolbar places the picker anew.
+class LeadSpace : public QWidget {
+public:
+    explicit LeadSpace(QWidget *parent) : QWidget(parent) { setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred); }
+    void setWidth(int width)
+    {
+        if (width == m_width)
+            return;
+        m_width = width;
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return {m_width, 0}; }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+
+private:
+    int m_width = 0;
+};
 
 namespace {
 
@@ -48,10 +73,13 @@ MainToolbar::MainToolbar(AppModel &model, QWidget *parent) : QToolBar(parent), m
     setFloatable(false);
     setIconSize(QSize(18, 18));
 
+    m_lead = new LeadSpace(this);
+    addWidget(m_lead);
+    m_picker = new DevicePicker(model, this);
+    addWidget(m_picker);
     addWidget(stretch(this));
-    addWidget(new DevicePicker(model, this));
-    addWidget(stretch(this));
-    addWidget(new StorefrontButton(model, this));
+    m_storefront = new StorefrontButton(model, this);
+    addWidget(m_storefront);
 
     m_appearance = item<MenuButton>(QStringLiteral("toolbar.appearance"), wtr("Erscheinungsbild"),
                                     wtr("Hell oder dunkel im Gerät (die App folgt dem System)"), this);
@@ -87,13 +115,14 @@ MainToolbar::MainToolbar(AppModel &model, QWidget *parent) : QToolBar(parent), m
     m_share->setIcon(SymbolIcon::icon(QStringLiteral("square.and.arrow.up"), palette().color(QPalette::ButtonText), 18));
     m_shareAction = addWidget(m_share);
 
-    QToolButton *inspector = item(QStringLiteral("toolbar.inspector"), wtr("Inspektor"),
-                                  wtr("Herkunft der Daten ein- oder ausblenden (%1)")
-                                      .arg(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I).toString(QKeySequence::NativeText)),
-                                  this);
-    inspector->setIcon(SymbolIcon::icon(QStringLiteral("sidebar.trailing"), palette().color(QPalette::ButtonText), 18));
-    connect(inspector, &QToolButton::clicked, this, [this] { m_model.view().setShowInspector(!m_model.view().showInspector()); });
-    addWidget(inspector);
+    m_inspector = item(QStringLiteral("toolbar.inspector"), wtr("Inspektor"),
+                       wtr("Herkunft der Daten ein- oder ausblenden (%1)")
+                           .arg(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_I).toString(QKeySequence::NativeText)),
+                       this);
+    m_inspector->setIcon(SymbolIcon::icon(QStringLiteral("sidebar.trailing"), palette().color(QPalette::ButtonText), 18));
+    connect(m_inspector, &QToolButton::clicked, this,
+            [this] { m_model.view().setShowInspector(!m_model.view().showInspector()); });
+    addWidget(m_inspector);
 
     const auto followNow = [this] { follow(); };
     watchFields(m_model.view(), {ViewOptions::Field::deviceAppearance, ViewOptions::Field::compare}, this, followNow);
@@ -111,6 +140,49 @@ void MainToolbar::follow()
     m_compare->setIcon(SymbolIcon::icon(compare, ink, 18));
     m_compare->setProperty("symbol", compare);
     m_shareAction->setVisible(sharedPage().has_value());
+}
+
+bool MainToolbar::event(QEvent *event)
+{
+    // A layout request follows every change of an item's size (the
+    // storefront's label, the share menu coming and going); the row has been
+    // laid out by the time it arrives here.
+    const bool handled = QToolBar::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        arrange();
+    return handled;
+}
+
+void MainToolbar::resizeEvent(QResizeEvent *event)
+{
+    QToolBar::resizeEvent(event);
+    arrange();
+}
+
+void MainToolbar::arrange()
+{
+    const QLayout *row = layout();
+    const QMargins margins = row->contentsMargins();
+    ToolbarPlacement::Row measures;
+    measures.width = width() - margins.left() - margins.right();
+    measures.spacing = row->spacing();
+    // Each item is as wide as the toolbar lays it out: its size hint, but
+    // never below its minimum.
+    const auto laidOut = [](const QWidget *item) { return std::max(item->sizeHint().width(), item->minimumSizeHint().width()); };
+    measures.picker = laidOut(m_picker);
+    // The share menu's room is kept while it is away, so that selecting an
+    // app moves nothing either.
+    for (const QWidget *command : {static_cast<QWidget *>(m_appearance), static_cast<QWidget *>(m_compare),
+                                   static_cast<QWidget *>(m_share), static_cast<QWidget *>(m_inspector)})
+        measures.commands += measures.spacing + laidOut(command);
+    measures.storefront = m_storefront->fullWidth();
+    measures.storefrontReserve = m_storefront->reservedWidth();
+    const ToolbarPlacement::Placement placement = ToolbarPlacement::place(measures);
+    m_lead->setWidth(placement.lead);
+    m_storefront->setShortLabel(placement.storefrontShort);
+    // Laid out again at once with what changed, so the row never shows a
+    // moment of the old places (or of commands in the overflow menu).
+    layout()->activate();
 }
 
 std::optional<QUrl> MainToolbar::sharedPage() const

@@ -46,7 +46,9 @@ QSize MenuButton::sizeHint() const
 
 QSize MenuButton::minimumSizeHint() const
 {
-    return QToolButton::minimumSizeHint() + QSize(arrowRoom(), 0);
+    // As for every tool button, the size it asks for; the tool button's own
+    // answer already holds the arrow's room (it asks sizeHint()).
+    return sizeHint();
 }
 
 void MenuButton::paintEvent(QPaintEvent *)

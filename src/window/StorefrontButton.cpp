@@ -20,6 +20,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kPickerWidth = 340;
@@ -40,17 +42,70 @@ StorefrontButton::StorefrontButton(AppModel &model, QWidget *parent) : QToolButt
     follow();
 }
 
+namespace {
+
+// "<flag>  DE · Deutsch"; "Standard" without a language.
+QString wholeLabel(const QString &storefront, const std::optional<QString> &language)
+{
+    const QString name = language ? LanguageCaption::forTag(*language) : wtr("Standard");
+    return Flags::emoji(storefront) + QStringLiteral("  ") + wtr("%1 · %2").arg(storefront.toUpper(), name);
+}
+
+} // namespace
+
 QString StorefrontButton::label(const AppModel &model)
 {
-    const std::optional<QString> language = model.effectiveLanguage();
-    const QString name = language ? LanguageCaption::forTag(*language) : wtr("Standard");
-    return Flags::emoji(model.store().storefront()) + QStringLiteral("  ")
-           + wtr("%1 · %2").arg(model.store().storefront().toUpper(), name);
+    return wholeLabel(model.store().storefront(), model.effectiveLanguage());
+}
+
+QString StorefrontButton::shortLabel(const QString &storefront)
+{
+    return Flags::emoji(storefront) + QStringLiteral("  ") + storefront.toUpper();
+}
+
+void StorefrontButton::setShortLabel(bool shortLabel)
+{
+    if (shortLabel == m_shortLabel)
+        return;
+    m_shortLabel = shortLabel;
+    follow();
 }
 
 void StorefrontButton::follow()
 {
-    setText(label(m_model));
+    const QString storefront = m_model.store().storefront();
+    setText(m_shortLabel ? shortLabel(storefront) : label(m_model));
+    m_reservedWidth = -1;
+}
+
+int StorefrontButton::widthFor(const QString &text) const
+{
+    // The style's frame around the label is the same for every text.
+    const QFontMetrics metrics = fontMetrics();
+    return QToolButton::sizeHint().width() - metrics.size(Qt::TextShowMnemonic, this->text()).width()
+           + metrics.size(Qt::TextShowMnemonic, text).width();
+}
+
+int StorefrontButton::fullWidth() const
+{
+    return widthFor(label(m_model));
+}
+
+int StorefrontButton::reservedWidth() const
+{
+    if (m_reservedWidth < 0) {
+        m_reservedWidth = 0;
+        for (const Storefront &s : m_model.store().storefronts())
+            m_reservedWidth = std::max(m_reservedWidth, widthFor(wholeLabel(s.id, s.attributes.defaultLanguageTag)));
+    }
+    return m_reservedWidth;
+}
+
+void StorefrontButton::changeEvent(QEvent *event)
+{
+    QToolButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_reservedWidth = -1;
 }
 
 StorefrontPicker *StorefrontButton::picker() const
@@ -126,6 +181,11 @@ StorefrontPicker::StorefrontPicker(AppModel &model, QWidget *parent) : QFrame(pa
     column->addWidget(m_languages);
 
     connect(m_search, &QLineEdit::textChanged, this, &StorefrontPicker::fillList);
+    // A search that leaves one storefront is a choice: Enter takes it.
+    connect(m_search, &QLineEdit::returnPressed, this, [this] {
+        if (m_list->count() == 1)
+            m_list->setCurrentRow(0);
+    });
     connect(m_list, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
         // A selection that becomes empty is ignored.
         if (item && !m_filling)

@@ -11,21 +11,42 @@ class QListWidget;
 class QVBoxLayout;
 
 // The toolbar's store country and language: the flag, the code and the
-// language name; pressing it opens the picker below it.
+// language name, or only flag and code where the toolbar is short of room;
+// pressing it opens the picker below it.
 class StorefrontButton : public QToolButton {
     Q_OBJECT
 public:
     explicit StorefrontButton(AppModel &model, QWidget *parent = nullptr);
     // "<flag>  DE · Deutsch" for the model's current state.
     static QString label(const AppModel &model);
+    // "<flag>  DE": the label without the language.
+    static QString shortLabel(const QString &storefront);
+
+    // The toolbar chooses the label by its room.
+    void setShortLabel(bool shortLabel);
+    // The button's width with the whole label of the current state.
+    int fullWidth() const;
+    // Its width with the widest whole label of any storefront in the
+    // storefront's own language: the room the toolbar keeps for it, so that
+    // switching storefronts moves nothing.
+    int reservedWidth() const;
+
     // The open picker, if any (tests).
     class StorefrontPicker *picker() const;
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     void follow();
     void openPicker();
+    // The button's width with `text` as its label.
+    int widthFor(const QString &text) const;
 
     AppModel &m_model;
+    bool m_shortLabel = false;
+    // Measured once per storefront list and font, not at every layout.
+    mutable int m_reservedWidth = -1;
     // Cleared by Qt when the picker goes, also while this button is being
     // destroyed (a destroyed-signal handler would then write into a
     // half-destroyed button).
