@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "catalog/AppLanguage.h"
 #include "window/MainWindow.h"
+#include "window/SettingsNesting.h"
 #include "window/SingleInstance.h"
 #include "window/SupportState.h"
 #include "window/WindowAppearance.h"
@@ -32,9 +33,14 @@ int run(int argc, char **argv)
     QApplication::setDesktopFileName(QStringLiteral("vitrolan"));
     AppLanguage::installTranslator();
 
-    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vitrolan"), QStringLiteral("Vitrolan"));
+    const QString settingsFile =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vitrolan"), QStringLiteral("Vitrolan")).fileName();
+    // A settings file whose stored values nest too deep for QSettings to
+    // decode is neither read nor written: the window starts with the default
+    // settings and keeps its changes in memory for this run.
+    QSettings settings(SettingsNesting::fileIsShallow(settingsFile) ? settingsFile : QString(), QSettings::IniFormat);
     const QString address = addressArgument(QApplication::arguments());
-    const QString socket = SingleInstance::socketPath(settings.fileName());
+    const QString socket = SingleInstance::socketPath(settingsFile);
     SingleInstance instance(socket);
     if (!instance.listen()) {
         // Another window runs for these settings: it takes the address (or
