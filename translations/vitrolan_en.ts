@@ -291,6 +291,10 @@
         <translation>“%1” is not a regular file and is neither read nor replaced as the settings file. Vitrolan starts with the default settings.</translation>
     </message>
     <message>
+        <source>„%1“ ist beschädigt (zu tief verschachtelte Werte) und wird weder gelesen noch ersetzt. Vitrolan startet mit den Standardeinstellungen.</source>
+        <translation>“%1” is damaged (values nested too deep) and is neither read nor replaced. Vitrolan starts with the default settings.</translation>
+    </message>
+    <message>
         <source>nicht gefunden</source>
         <translation>not found</translation>
     </message>

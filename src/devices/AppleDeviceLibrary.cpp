@@ -1,7 +1,7 @@
 #include "devices/AppleDeviceLibrary.h"
 
+#include "devices/DeviceBounds.h"
 #include "devices/PropertyList.h"
-#include "devices/ScreenBounds.h"
 #include "devices/XcodeValue.h"
 
 #include <QDir>
@@ -22,37 +22,29 @@ QString joined(const QString &root, const char *folder)
     return QDir::cleanPath(root + QString::fromLatin1(folder));
 }
 
-bool isPositiveFinite(double value)
-{
-    return std::isfinite(value) && value > 0;
-}
-
-// A positive finite value, else nothing (the mending rule for scale, density,
-// radius and screen dimensions).
-std::optional<double> positive(std::optional<double> value)
-{
-    if (value && isPositiveFinite(*value))
-        return value;
-    return std::nullopt;
-}
-
 // A number that is a whole, positive int (a real like 1320.0 counts).
 std::optional<int> positiveWholeNumber(const QVariant &value)
 {
     if (!XcodeValue::isNumber(value))
         return std::nullopt;
-    const auto number = positive(XcodeValue::number(value));
-    if (!number || *number != std::trunc(*number) || *number > std::numeric_limits<int>::max())
+    const auto number = XcodeValue::number(value);
+    if (!number || *number <= 0 || *number != std::trunc(*number) || *number > std::numeric_limits<int>::max())
         return std::nullopt;
     return int(*number);
 }
 
-// A corner radius the device type gives as a finite number but that no
-// screen of its size can have. (Other unusable radii count as missing.)
-bool absurdRadius(const QVariant &value, double widthPixels, double heightPixels, double scale)
+// A number kind only: the device type list takes no numeric texts.
+std::optional<double> strictNumeric(const QVariant &value)
 {
-    const auto radius = XcodeValue::number(value);
-    return radius && std::isfinite(*radius) && !ScreenBounds::saneRadius(*radius, widthPixels, heightPixels, scale);
+    return XcodeValue::isNumber(value) ? XcodeValue::numeric(value) : std::nullopt;
+}
+
+// An entry the device type may leave out: absent, or of a kind that is no
+// number, it is missing and the caller's default applies; a number that
+// `sane` refuses (NaN and the infinities included) is damage.
+template <typename Sane> bool damaged(const std::optional<double> &entry, Sane sane)
+{
+    return entry && !sane(*entry);
 }
 
 // The dictionaries of one simulator device type.
@@ -160,14 +152,26 @@ std::optional<AppleDevice> AppleDeviceLibrary::loadFromXcode(const DeviceModel &
     const auto screen = XcodeValue::map(files->capabilities.value(QStringLiteral("ScreenDimensionsCapability")));
     if (!screen)
         return std::nullopt;
-    const auto width = positive(XcodeValue::number(screen->value(QStringLiteral("main-screen-width"))));
-    const auto height = positive(XcodeValue::number(screen->value(QStringLiteral("main-screen-height"))));
-    const auto scale = positive(XcodeValue::number(screen->value(QStringLiteral("main-screen-scale"))));
-    if (!width || !height || !scale || !ScreenBounds::saneScreen(*width, *height, *scale))
+    const auto width = XcodeValue::numeric(screen->value(QStringLiteral("main-screen-width")));
+    const auto height = XcodeValue::numeric(screen->value(QStringLiteral("main-screen-height")));
+    const auto scale = XcodeValue::numeric(screen->value(QStringLiteral("main-screen-scale")));
+    if (!width || !height || !scale || !DeviceBounds::saneScreen(*width, *height, *scale))
         return std::nullopt;
-    const QVariant radiusValue = files->capabilities.value(QStringLiteral("DeviceCornerRadius"));
-    if (absurdRadius(radiusValue, *width, *height, *scale))
+    // 8.-9. Density and corner radius may be left out, but not be absurd.
+    const auto pitch = XcodeValue::numeric(screen->value(QStringLiteral("main-screen-pitch")));
+    const auto radius = XcodeValue::numeric(files->capabilities.value(QStringLiteral("DeviceCornerRadius")));
+    if (damaged(pitch, DeviceBounds::sanePitch)
+        || damaged(radius, [&](double r) { return DeviceBounds::saneRadius(r, *width, *height, *scale); }))
         return std::nullopt;
+    // 7., 13. The hull, named by the last part of its identifier; a damaged
+    // one damages the device type.
+    std::optional<ChromeSpec> hull;
+    if (const auto hullName = lastPart(files->profile.value(QStringLiteral("chromeIdentifier")), QLatin1Char('.'))) {
+        auto read = chrome(*hullName);
+        if (!read)
+            return std::nullopt;
+        hull = std::move(read).value();
+    }
 
     // 5.-6. Mask and sensor names; every other PDF, sorted, for the second mask.
     const auto maskName = XcodeValue::text(files->profile.value(QStringLiteral("framebufferMask")));
@@ -192,13 +196,11 @@ std::optional<AppleDevice> AppleDeviceLibrary::loadFromXcode(const DeviceModel &
     AppleDevice device;
     device.pixels = QSizeF(*width, *height);
     device.scale = *scale;
-    // 8. Density truncated toward zero; a value that truncates to nothing or
-    // overflows an int counts as missing.
-    if (const auto pitch = positive(XcodeValue::number(screen->value(QStringLiteral("main-screen-pitch"))));
-        pitch && *pitch >= 1 && *pitch <= std::numeric_limits<int>::max())
+    // 8. Density truncated toward zero.
+    if (pitch)
         device.ppi = int(std::trunc(*pitch));
     // 9.-10.
-    device.cornerRadius = positive(XcodeValue::number(radiusValue)).value_or(model.fallback.cornerRadius);
+    device.cornerRadius = radius.value_or(model.fallback.cornerRadius);
     device.modelIdentifier = XcodeValue::text(files->profile.value(QStringLiteral("modelIdentifier")));
     // 11. Images.
     device.mask = image(maskName);
@@ -211,30 +213,28 @@ std::optional<AppleDevice> AppleDeviceLibrary::loadFromXcode(const DeviceModel &
         const QVariant island = files->capabilities.value(QStringLiteral("DeviceSupportsDynamicIsland"));
         device.sensor = XcodeValue::isBool(island) && island.toBool() ? SensorHousing::dynamicIsland : SensorHousing::notch;
     }
-    // 7., 13. The hull, named by the last part of its identifier.
-    if (const auto hull = lastPart(files->profile.value(QStringLiteral("chromeIdentifier")), QLatin1Char('.')))
-        device.chrome = chrome(*hull);
+    device.chrome = std::move(hull);
     device.source = AppleDevice::Source::xcode;
     return device;
 }
 
-std::optional<ChromeSpec> AppleDeviceLibrary::chrome(const QString &hullName)
+Result<std::optional<ChromeSpec>, DamagedHull> AppleDeviceLibrary::chrome(const QString &hullName)
 {
     // Runs inside device() with the lock held; it must not take it again.
     const auto cached = m_chromeCache.constFind(hullName);
     if (cached != m_chromeCache.constEnd())
-        return *cached;
+        return std::optional<ChromeSpec>(*cached);
     const QString folder = hullFolder(hullName);
     if (folder.isEmpty())
-        return std::nullopt;
+        return std::optional<ChromeSpec>();
     // A failed read is not remembered: the next request reads the disk again.
-    std::optional<ChromeSpec> spec = ChromeSpec::read(folder);
-    if (spec)
-        m_chromeCache.insert(hullName, *spec);
+    auto spec = ChromeSpec::read(folder);
+    if (spec && *spec)
+        m_chromeCache.insert(hullName, **spec);
     return spec;
 }
 
-ChromeBorder AppleDeviceLibrary::chromeBorder(const QString &hullName) const
+Result<ChromeBorder, DamagedHull> AppleDeviceLibrary::chromeBorder(const QString &hullName) const
 {
     // An empty or unusable name reads no file and gets the defaults.
     return ChromeBorder::read(hullFolder(hullName));
@@ -276,14 +276,20 @@ std::optional<QList<DeviceSpec>> AppleDeviceLibrary::supportedSpecs() const
         const auto width = positiveWholeNumber(screen->value(QStringLiteral("main-screen-width")));
         const auto height = positiveWholeNumber(screen->value(QStringLiteral("main-screen-height")));
         const QVariant scaleValue = screen->value(QStringLiteral("main-screen-scale"));
-        const auto scale = XcodeValue::isNumber(scaleValue) ? positive(XcodeValue::number(scaleValue)) : std::nullopt;
-        if (!width || !height || !scale || !ScreenBounds::saneScreen(*width, *height, *scale))
+        const auto scale = strictNumeric(scaleValue);
+        if (!width || !height || !scale || !DeviceBounds::saneScreen(*width, *height, *scale))
             continue;
-        const QVariant radius = files->capabilities.value(QStringLiteral("DeviceCornerRadius"));
-        if (absurdRadius(radius, *width, *height, *scale))
+        const auto pitch = strictNumeric(screen->value(QStringLiteral("main-screen-pitch")));
+        const auto radius = strictNumeric(files->capabilities.value(QStringLiteral("DeviceCornerRadius")));
+        if (damaged(pitch, DeviceBounds::sanePitch)
+            || damaged(radius, [&](double r) { return DeviceBounds::saneRadius(r, *width, *height, *scale); }))
             continue;
         const QString name = entry.chopped(kSimDeviceTypeSuffix.size());
         if (!name.startsWith(QLatin1String("iPhone")) && !name.startsWith(QLatin1String("iPad")))
+            continue;
+        const auto border = chromeBorder(
+            lastPart(files->profile.value(QStringLiteral("chromeIdentifier")), QLatin1Char('.')).value_or(QString()));
+        if (!border)
             continue;
 
         // 3. The device record, with defaults for what the device type leaves out.
@@ -293,18 +299,17 @@ std::optional<QList<DeviceSpec>> AppleDeviceLibrary::supportedSpecs() const
         spec.w = *width;
         spec.h = *height;
         spec.scale = *scale;
-        spec.ppi = positiveWholeNumber(screen->value(QStringLiteral("main-screen-pitch"))).value_or(kDefaultPpi);
-        spec.radius = XcodeValue::isNumber(radius) ? positive(XcodeValue::number(radius)).value_or(0) : 0;
+        // A pitch with a fraction is no integer; the default takes its place.
+        spec.ppi = pitch && *pitch == std::trunc(*pitch) ? int(*pitch) : kDefaultPpi;
+        spec.radius = radius.value_or(0);
         const QVariant island = files->capabilities.value(QStringLiteral("DeviceSupportsDynamicIsland"));
         spec.island = XcodeValue::isBool(island) && island.toBool();
         const auto sensorPart = lastPart(files->profile.value(QStringLiteral("sensorBarImage")), QLatin1Char('_'));
         spec.sensorClass = sensorPart ? decimalInteger(*sensorPart).value_or(0) : 0;
         spec.mask = XcodeValue::text(files->profile.value(QStringLiteral("framebufferMask"))).value_or(QString());
         spec.minRuntime = XcodeValue::version(files->profile.value(QStringLiteral("minRuntimeVersion"))).value_or(0);
-        const ChromeBorder border = chromeBorder(
-            lastPart(files->profile.value(QStringLiteral("chromeIdentifier")), QLatin1Char('.')).value_or(QString()));
-        spec.bezel = border.bezel;
-        spec.outerRadius = border.radius;
+        spec.bezel = border->bezel;
+        spec.outerRadius = border->radius;
         listed.append(ListedSpec{spec, XcodeValue::version(files->profile.value(QStringLiteral("maxRuntimeVersion")))});
     }
 

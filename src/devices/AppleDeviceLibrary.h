@@ -19,10 +19,12 @@
 // a fixture root). Missing or broken data is never an error: readers give
 // nothing and callers take the built-in geometry.
 //
-// Device data are mended on the way in: a scale, pixel density, corner radius
-// or screen dimension that is not a positive finite number counts as missing,
-// a screen size, scale or corner radius outside ScreenBounds makes the device
-// type damaged, and a file name from the data that would leave its folder
+// One rule holds for every number of the device data: a screen size, scale,
+// pixel density, corner radius or hull measure outside DeviceBounds (NaN and
+// the infinities included) makes the device type damaged, and the built-in
+// data take its place; an optional entry that is absent or no number at all
+// counts as missing. A property list nested deeper than device data ever are
+// is damaged too, and a file name from the data that would leave its folder
 // loads nothing.
 class AppleDeviceLibrary {
 public:
@@ -55,11 +57,11 @@ public:
     std::optional<QList<DeviceSpec>> supportedSpecs() const;
 
     // The bezel and outer radius of a hull, with defaults; keeps nothing.
-    ChromeBorder chromeBorder(const QString &hullName) const;
+    Result<ChromeBorder, DamagedHull> chromeBorder(const QString &hullName) const;
 
 private:
     std::optional<AppleDevice> loadFromXcode(const DeviceModel &model);
-    std::optional<ChromeSpec> chrome(const QString &hullName);
+    Result<std::optional<ChromeSpec>, DamagedHull> chrome(const QString &hullName);
     QString hullFolder(const QString &hullName) const;
 
     const QString m_profilesURL;

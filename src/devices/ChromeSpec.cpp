@@ -1,16 +1,23 @@
 #include "devices/ChromeSpec.h"
 
+#include "devices/DeviceBounds.h"
 #include "devices/DeviceFile.h"
 #include "devices/XcodeValue.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <algorithm>
+#include <array>
 
 namespace {
 
 // A hull description is a few kilobytes; refuse to slurp anything far larger.
 constexpr qint64 kMaxDescriptionBytes = 4 * 1024 * 1024;
+
+using SideKeys = std::array<const char *, 4>; // top, left, bottom, right
+const SideKeys kSizingKeys{"topHeight", "leftWidth", "bottomHeight", "rightWidth"};
+const SideKeys kPaddingKeys{"top", "left", "bottom", "right"};
 
 struct Description {
     QVariantMap root;
@@ -51,11 +58,11 @@ std::optional<DeviceImage> imageNamed(const QString &folder, const QVariant &nam
 }
 
 // Four sides from four keys; a missing or unreadable side is 0.
-EdgeInsetsF insets(const QVariant &value, const char *top, const char *left, const char *bottom, const char *right)
+EdgeInsetsF insets(const QVariant &value, const SideKeys &keys)
 {
     const QVariantMap object = XcodeValue::map(value).value_or(QVariantMap());
     auto side = [&](const char *key) { return XcodeValue::number(object.value(QString::fromLatin1(key))).value_or(0); };
-    return EdgeInsetsF{side(top), side(left), side(bottom), side(right)};
+    return EdgeInsetsF{side(keys[0]), side(keys[1]), side(keys[2]), side(keys[3])};
 }
 
 std::optional<ChromeSpec::Input> readInput(const QString &folder, const QVariantMap &object)
@@ -86,6 +93,44 @@ QVariant outsideCornerRadius(const QVariantMap &root)
     return border ? border->value(QStringLiteral("cornerRadiusX")) : QVariant();
 }
 
+// A value the readers take as a number (numeric texts included, as in the
+// full reader) must lie in its range; any other value is simply not used.
+bool inRange(const QVariant &value, bool (*sane)(double))
+{
+    const auto number = XcodeValue::numeric(value);
+    return !number || sane(*number);
+}
+
+bool sidesInRange(const QVariant &value, const SideKeys &keys)
+{
+    const QVariantMap object = XcodeValue::map(value).value_or(QVariantMap());
+    return std::all_of(keys.begin(), keys.end(), [&](const char *key) {
+        return inRange(object.value(QString::fromLatin1(key)), DeviceBounds::saneHullMeasure);
+    });
+}
+
+// Whether every number that either reader takes from the description (the
+// bezel, the padding, the outer radius, the button offsets) is one a real
+// hull can have.
+bool numbersInRange(const Description &description)
+{
+    if (!sidesInRange(description.sizing, kSizingKeys)
+        || !sidesInRange(description.images.value(QStringLiteral("devicePadding")), kPaddingKeys)
+        || !inRange(outsideCornerRadius(description.root), DeviceBounds::saneHullMeasure))
+        return false;
+    const QVariant inputs = description.root.value(QStringLiteral("inputs"));
+    if (inputs.typeId() != QMetaType::QVariantList)
+        return true;
+    const QVariantList entries = inputs.toList();
+    return std::all_of(entries.begin(), entries.end(), [](const QVariant &entry) {
+        const auto offsets = XcodeValue::map(XcodeValue::map(entry).value_or(QVariantMap()).value(QStringLiteral("offsets")));
+        const auto normal = offsets ? XcodeValue::map(offsets->value(QStringLiteral("normal"))) : std::nullopt;
+        return !normal
+               || (inRange(normal->value(QStringLiteral("x")), DeviceBounds::saneButtonOffset)
+                   && inRange(normal->value(QStringLiteral("y")), DeviceBounds::saneButtonOffset));
+    });
+}
+
 } // namespace
 
 const QStringList &ChromeSpec::pieceNames()
@@ -96,11 +141,13 @@ const QStringList &ChromeSpec::pieceNames()
     return names;
 }
 
-std::optional<ChromeSpec> ChromeSpec::read(const QString &resourceFolder)
+Result<std::optional<ChromeSpec>, DamagedHull> ChromeSpec::read(const QString &resourceFolder)
 {
     const std::optional<Description> description = readDescription(resourceFolder);
     if (!description)
-        return std::nullopt;
+        return std::optional<ChromeSpec>();
+    if (!numbersInRange(*description))
+        return DamagedHull{};
 
     ChromeSpec spec;
     for (const QString &piece : pieceNames()) {
@@ -118,17 +165,19 @@ std::optional<ChromeSpec> ChromeSpec::read(const QString &resourceFolder)
         }
     }
     spec.outerRadius = XcodeValue::number(outsideCornerRadius(description->root)).value_or(0);
-    spec.bezel = insets(description->sizing, "topHeight", "leftWidth", "bottomHeight", "rightWidth");
-    spec.devicePadding = insets(description->images.value(QStringLiteral("devicePadding")), "top", "left", "bottom", "right");
+    spec.bezel = insets(description->sizing, kSizingKeys);
+    spec.devicePadding = insets(description->images.value(QStringLiteral("devicePadding")), kPaddingKeys);
     spec.composite = imageNamed(resourceFolder, description->images.value(QStringLiteral("composite")));
-    return spec;
+    return std::optional<ChromeSpec>(std::move(spec));
 }
 
-ChromeBorder ChromeBorder::read(const QString &resourceFolder)
+Result<ChromeBorder, DamagedHull> ChromeBorder::read(const QString &resourceFolder)
 {
     const std::optional<Description> description = readDescription(resourceFolder);
     if (!description)
         return ChromeBorder{EdgeInsetsF::uniform(18), 70};
+    if (!numbersInRange(*description))
+        return DamagedHull{};
 
     // Only real numbers count here, unlike the full reader.
     auto strictNumber = [](const QVariant &value) -> std::optional<double> {
@@ -136,9 +185,11 @@ ChromeBorder ChromeBorder::read(const QString &resourceFolder)
             return std::nullopt;
         return XcodeValue::number(value);
     };
-    auto side = [&](const char *key) { return strictNumber(description->sizing.value(QString::fromLatin1(key))).value_or(0); };
+    auto side = [&](int index) {
+        return strictNumber(description->sizing.value(QString::fromLatin1(kSizingKeys[size_t(index)]))).value_or(0);
+    };
     ChromeBorder border;
-    border.bezel = EdgeInsetsF{side("topHeight"), side("leftWidth"), side("bottomHeight"), side("rightWidth")};
+    border.bezel = EdgeInsetsF{side(0), side(1), side(2), side(3)};
     border.radius = strictNumber(outsideCornerRadius(description->root)).value_or(70);
     return border;
 }

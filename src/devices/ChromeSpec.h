@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalog/Result.h"
 #include "devices/DeviceImage.h"
 #include "devices/EdgeInsetsF.h"
 
@@ -9,6 +10,10 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+// A hull description with a number that no real hull has (outside
+// DeviceBounds): every device type that uses the hull is damaged as a whole.
+struct DamagedHull {};
 
 // A device hull from Xcode's device chrome: the body around the screen as one
 // composite picture or eight edge and corner pieces, plus the side buttons.
@@ -34,10 +39,10 @@ struct ChromeSpec {
     static const QStringList &pieceNames();
 
     // Reads "chrome.json" and its PDF pieces from a hull's resource folder.
-    // Nothing when the description is missing, does not parse, or lacks the
+    // No hull when the description is missing, does not parse, or lacks the
     // "images" object with its "sizing" object. Numeric texts count as
     // numbers; a missing outer radius is 0.
-    static std::optional<ChromeSpec> read(const QString &resourceFolder);
+    static Result<std::optional<ChromeSpec>, DamagedHull> read(const QString &resourceFolder);
 };
 
 // Only the bezel and outer radius of a hull, with fixed defaults.
@@ -47,5 +52,6 @@ struct ChromeBorder {
 
     // Without a readable description with sizing: 18 on all sides, radius 70.
     // Only numbers count (a numeric text reads as 0); a missing radius is 70.
-    static ChromeBorder read(const QString &resourceFolder);
+    // A description that the full reader finds damaged is damaged here too.
+    static Result<ChromeBorder, DamagedHull> read(const QString &resourceFolder);
 };

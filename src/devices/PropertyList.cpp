@@ -3,12 +3,12 @@
 #include "catalog/Utf8Text.h"
 #include "devices/BinaryPlistCheck.h"
 #include "devices/DeviceFile.h"
+#include "devices/XmlPlistCheck.h"
 
 #include <QVariantList>
 #include <QVariantMap>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <plist/plist.h>
 
@@ -20,8 +20,8 @@ namespace {
 // not one, and the reader takes its length as a 32-bit number.
 constexpr qint64 kMaxBytes = 16 * 1024 * 1024;
 
-// Device data nest a few levels deep; a deeper tree is not one of ours and
-// must not exhaust the stack.
+// Device data nest a few levels deep; a deeper list is not one of ours and
+// is refused before the library, which recurses once per level, sees it.
 constexpr int kMaxDepth = 64;
 
 struct PlistFree {
@@ -96,9 +96,8 @@ std::optional<QVariant> convert(plist_t node, int depth)
     case PLIST_UINT: {
         uint64_t value = 0;
         plist_get_uint_val(node, &value);
-        // Above the signed range it was a negative number in the file.
-        if (value > uint64_t(std::numeric_limits<qint64>::max()))
-            return QVariant();
+        // Above the signed range it was a negative number in the file, in
+        // two's complement.
         return QVariant(qint64(value));
     }
     case PLIST_REAL: {
@@ -125,8 +124,11 @@ std::optional<QVariant> parse(const QByteArray &bytes)
     if (bytes.isEmpty() || bytes.size() > kMaxBytes)
         return std::nullopt;
     // The library asserts on a NUL inside a binary list's text while it
-    // converts; such a file is refused before it is handed over.
-    if (!BinaryPlistCheck::textsAreClean(bytes))
+    // converts, and runs out of stack on a deeply nested list; such a file
+    // is refused before it is handed over.
+    const bool binary = bytes.startsWith("bplist00");
+    if (binary ? !BinaryPlistCheck::textsAreClean(bytes) || !BinaryPlistCheck::nestsWithin(bytes, kMaxDepth)
+               : !XmlPlistCheck::nestsWithin(bytes, kMaxDepth))
         return std::nullopt;
     plist_t root = nullptr;
     plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &root);

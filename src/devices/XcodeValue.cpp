@@ -8,6 +8,14 @@ namespace XcodeValue {
 
 std::optional<double> number(const QVariant &value)
 {
+    const auto result = numeric(value);
+    if (!result || !std::isfinite(*result))
+        return std::nullopt;
+    return result;
+}
+
+std::optional<double> numeric(const QVariant &value)
+{
     double result = 0;
     if (isBool(value)) {
         result = value.toBool() ? 1 : 0;
@@ -23,8 +31,6 @@ std::optional<double> number(const QVariant &value)
     } else {
         return std::nullopt;
     }
-    if (!std::isfinite(result))
-        return std::nullopt;
     return result;
 }
 

@@ -56,6 +56,9 @@ inline std::optional<QString> text(const QVariant &value)
 // A number (a Boolean counting as 0 or 1), or a text that reads wholly as
 // a number; anything else, and any non-finite value, gives nothing.
 std::optional<double> number(const QVariant &value);
+// The same, but keeping NaN and the infinities: for the checks that count a
+// number outside its range as damage rather than as missing.
+std::optional<double> numeric(const QVariant &value);
 // A version text to major.minor as one number: "17.0.1" -> 17.0,
 // "17.10" -> 17.1, "18" -> 18. Only texts count.
 std::optional<double> version(const QVariant &value);

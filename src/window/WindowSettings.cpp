@@ -1,5 +1,7 @@
 #include "window/WindowSettings.h"
 
+#include "window/SettingsNesting.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
@@ -31,14 +33,22 @@ QString WindowSettings::userFile()
 
 WindowSettings::WindowSettings(const QString &path)
 {
-    if (!holdsSomethingElse(path)) {
+    if (holdsSomethingElse(path)) {
+        say(QCoreApplication::translate("Window",
+                                        "„%1“ ist keine gewöhnliche Datei und wird als Einstellungsdatei weder gelesen noch "
+                                        "ersetzt. Vitrolan startet mit den Standardeinstellungen.")
+                .arg(path));
+    } else if (!SettingsNesting::fileIsShallow(path)) {
+        // QSettings would overflow the stack decoding it, on reading or on
+        // the first write; the file stays as it is for the user to look at.
+        say(QCoreApplication::translate("Window",
+                                        "„%1“ ist beschädigt (zu tief verschachtelte Werte) und wird weder gelesen noch "
+                                        "ersetzt. Vitrolan startet mit den Standardeinstellungen.")
+                .arg(path));
+    } else {
         m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
         return;
     }
-    say(QCoreApplication::translate("Window",
-                                    "„%1“ ist keine gewöhnliche Datei und wird als Einstellungsdatei weder gelesen noch ersetzt. "
-                                    "Vitrolan startet mit den Standardeinstellungen.")
-            .arg(path));
     // Settings over no file at all: nothing is read, what is written stays
     // in memory (its writes to disk fail without a word).
     m_settings = std::make_unique<QSettings>(QString(), QSettings::IniFormat);

@@ -1,10 +1,12 @@
 #include "app/SelfTest.h"
+#include "DeepNesting.h"
 #include "DemoStoreProcess.h"
 #include "app/SelfTestReport.h"
 #include "devices/DeviceCatalog.h"
 #include "devices/MediaResolver.h"
 
 #include <QCoro/QCoroTimer>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTcpServer>
@@ -13,6 +15,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -46,8 +49,9 @@ struct ProcessRun {
 };
 
 // The built program's self-test as a user starts it, with a German interface,
-// without Xcode data (an empty folder) and without any display.
-ProcessRun runSelfTest(const QString &storeBase, const QStringList &arguments)
+// without Xcode data (an empty folder, unless a root is given) and without
+// any display.
+ProcessRun runSelfTest(const QString &storeBase, const QStringList &arguments, const QString &xcodeRoot = QString())
 {
     QTemporaryDir emptyXcode;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -55,7 +59,7 @@ ProcessRun runSelfTest(const QString &storeBase, const QStringList &arguments)
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     environment.insert(QStringLiteral("VITROLAN_CATALOG_URL"), storeBase);
     environment.insert(QStringLiteral("VITROLAN_SEARCH_URL"), storeBase);
-    environment.insert(QStringLiteral("VITROLAN_XCODE_ROOT"), emptyXcode.path());
+    environment.insert(QStringLiteral("VITROLAN_XCODE_ROOT"), xcodeRoot.isEmpty() ? emptyXcode.path() : xcodeRoot);
     for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
 
@@ -185,6 +189,56 @@ TEST(SelfTest, StoreFailuresEndTheReportWithAnErrorLine)
             EXPECT_EQ(run.lines.last(), c.errorLine);
         }
     }
+}
+
+// Device types whose property lists would crash the reader library (nested
+// far too deep, or in a reference cycle) or that hold an absurd number are
+// damaged: the report lists the built-in models and ends normally.
+TEST(SelfTest, DamagedDeviceTypesLeaveTheBuiltInTable)
+{
+    const QStringList golden = goldenReport();
+    ASSERT_GT(golden.size(), kDevicePartLines);
+    const QByteArray header = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">";
+    const QByteArray profile = header
+                               + "<dict><key>supportedProductFamilyIDs</key><array><integer>1</integer></array>"
+                                 "<key>minRuntimeVersion</key><string>26.0</string></dict></plist>";
+    const QByteArray absurdPitch = header
+                                   + "<dict><key>capabilities</key><dict><key>ScreenDimensionsCapability</key><dict>"
+                                     "<key>main-screen-width</key><integer>1206</integer>"
+                                     "<key>main-screen-height</key><integer>2622</integer>"
+                                     "<key>main-screen-scale</key><real>3</real>"
+                                     "<key>main-screen-pitch</key><integer>1000000000</integer></dict>"
+                                     "<key>DeviceCornerRadius</key><real>62</real></dict></dict></plist>";
+    struct DeviceType {
+        const char *name; // the simulator name of a built-in model
+        QByteArray capabilities;
+        QByteArray profile;
+    };
+    const DeviceType types[] = {
+        {"iPhone 18 Pro Max", DeepNesting::xmlPlist(200'000), profile},
+        {"iPhone 18 Pro", DeepNesting::binaryPlist(100'000), profile},
+        {"iPhone Air", absurdPitch, DeepNesting::cyclicBinaryPlist()},
+        {"iPhone 17e", absurdPitch, profile},
+    };
+    QTemporaryDir root;
+    for (const DeviceType &type : types) {
+        const QString folder = root.path() + QStringLiteral("/Library/Developer/CoreSimulator/Profiles/DeviceTypes/")
+                               + QString::fromUtf8(type.name) + QStringLiteral(".simdevicetype/Contents/Resources/");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        for (const auto &[file, bytes] :
+             {std::pair{"capabilities.plist", type.capabilities}, std::pair{"profile.plist", type.profile}}) {
+            QFile out(folder + QString::fromLatin1(file));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(bytes);
+        }
+    }
+
+    const ProcessRun run = runSelfTest(closedPortBase(), {}, root.path());
+    EXPECT_EQ(run.exitStatus, QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.lines.size(), kDevicePartLines + 1);
+    EXPECT_EQ(run.lines.first(), QStringLiteral("Gerätedaten: Xcode, 0 von 25 Modellen aus Xcode"));
+    EXPECT_EQ(run.lines.mid(1, kDevicePartLines - 1), golden.mid(1, kDevicePartLines - 1));
 }
 
 TEST(SelfTest, OptionsFromArguments)

@@ -1,4 +1,5 @@
 #include "catalog/AppRef.h"
+#include "DeepNesting.h"
 
 #include <QJsonDocument>
 #include <QSet>
@@ -76,6 +77,7 @@ TEST(AppRefStoredList, BrokenEntriesAreDroppedOthersKept)
         {"Empty", "", {}},
         {"NotJson", "[{", {}},
         {"ObjectNotList", R"({"id":"1","name":"A","isMac":false})", {}},
+        {"NestedFarTooDeep", DeepNesting::jsonArrays(200'000), {}},
     };
     for (const auto &c : cases) {
         QStringList ids;

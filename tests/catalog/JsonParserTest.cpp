@@ -1,5 +1,6 @@
 #include "catalog/JsonParser.h"
 #include "CaseName.h"
+#include "DeepNesting.h"
 #include "catalog/JsonReader.h"
 
 #include <QJsonArray>
@@ -119,7 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
         StrictnessCase{"TrailingNul", QByteArray("{}\0", 3), false}, StrictnessCase{"SecondValue", "{}{}", false},
         StrictnessCase{"NestedAtLimit", nested(JsonDocument::kMaxDepth), true},
         // Qt allows 1024 levels.
-        StrictnessCase{"NestedBeyondLimit", nested(JsonDocument::kMaxDepth + 1), false, false}),
+        StrictnessCase{"NestedBeyondLimit", nested(JsonDocument::kMaxDepth + 1), false, false},
+        // Refused at the bound, long before the recursion could exhaust the stack.
+        StrictnessCase{"ArraysNested200000Deep", DeepNesting::jsonArrays(200'000), false},
+        StrictnessCase{"ObjectsNested200000Deep", DeepNesting::jsonObjects(200'000), false}),
     CaseName());
 
 TEST(JsonParser, ErrorsNameTheOffendingByte)

@@ -149,14 +149,12 @@ TEST(AppleDeviceLibrary, PropertyListsInBothFormats)
         const QVariantMap map = read->toMap();
         EXPECT_EQ(map.value("int"), QVariant(qint64(5)));
         // The reader gives negative integers as huge unsigned values: they
-        // must arrive as nothing, never as a large positive number.
-        EXPECT_FALSE(map.value("negative").isValid());
-        EXPECT_TRUE(map.contains("negative"));
+        // must arrive as the negative number, never as a large positive one.
+        EXPECT_EQ(map.value("negative"), QVariant(qint64(-3)));
         EXPECT_EQ(map.value("real"), QVariant(2.5));
         EXPECT_EQ(map.value("text"), QVariant("x"));
         EXPECT_EQ(map.value("flag"), QVariant(true));
-        EXPECT_EQ(map.value("list").toList().size(), 2);
-        EXPECT_FALSE(map.value("list").toList().at(1).isValid());
+        EXPECT_EQ(map.value("list").toList(), (QVariantList{qint64(1), qint64(-1)}));
         EXPECT_EQ(map.value("dict").toMap().value("inner"), QVariant("y"));
     }
     XcodeFixture::writeFile(fixture.root() + "/broken.plist", "<plist><dict><key>a</key>");
@@ -182,9 +180,10 @@ TEST(AppleDeviceLibrary, WithoutXcodeEverythingIsBuiltIn)
     EXPECT_EQ(library.xcodeModelCount({modelFor(kName), modelFor(std::nullopt, "other")}), 0);
 
     for (const QString &hull : {QString(), QStringLiteral("phone"), QStringLiteral("../phone")}) {
-        const ChromeBorder border = library.chromeBorder(hull);
-        EXPECT_EQ(border.bezel, EdgeInsetsF::uniform(18)) << hull.toStdString();
-        EXPECT_EQ(border.radius, 70) << hull.toStdString();
+        const auto border = library.chromeBorder(hull);
+        ASSERT_TRUE(border) << hull.toStdString();
+        EXPECT_EQ(border->bezel, EdgeInsetsF::uniform(18)) << hull.toStdString();
+        EXPECT_EQ(border->radius, 70) << hull.toStdString();
     }
 }
 
@@ -258,48 +257,6 @@ TEST(AppleDeviceLibrary, RequiredDataDecideBetweenXcodeAndFallback)
     }
 }
 
-// Values that are positive and finite but no screen: the device type counts
-// as damaged, so the model keeps its built-in geometry and the list of
-// supported device types leaves it out.
-TEST(AppleDeviceLibrary, AbsurdScreenValuesCountAsDamage)
-{
-    struct Case {
-        const char *what;
-        QVariant width, height, scale, radius; // radius invalid: left out
-        bool fromXcode;
-    };
-    const QList<Case> cases{
-        {"ordinary", 1320, 2868, 3, 55.0, true},
-        {"the largest sides at the largest scale", 20000, 20000, 4, 2500.0, true},
-        {"one pixel at scale one", 1, 1, 1, 0.5, true},
-        {"radius half the shorter side", 1320, 2868, 3, 220.0, true},
-        {"width of 1e308 at a scale of 1e-300", 1e308, 2868, 1e-300, QVariant(), false},
-        {"width beyond twenty thousand", 20001, 2868, 3, QVariant(), false},
-        {"height below one pixel", 1320, 0.5, 3, QVariant(), false},
-        {"scale below one", 1320, 2868, 0.5, QVariant(), false},
-        {"scale above four", 1320, 2868, 4.5, QVariant(), false},
-        {"radius beyond half the shorter side", 1320, 2868, 3, 220.5, false},
-        {"negative radius", 1320, 2868, 3, -1.0, false},
-        {"radius of 1e300", 1320, 2868, 3, 1e300, false},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.what);
-        XcodeFixture fixture;
-        QVariantMap caps{{"ScreenDimensionsCapability", XcodeFixture::screen(c.width, c.height, c.scale)}};
-        if (c.radius.isValid())
-            caps.insert("DeviceCornerRadius", c.radius);
-        fixture.addDeviceType(kName, caps, profile({{"supportedProductFamilyIDs", QVariantList{QVariant(1)}}}));
-        AppleDeviceLibrary library(fixture.root());
-        const AppleDevice device = library.device(modelFor(kName));
-        EXPECT_EQ(device.source, c.fromXcode ? AppleDevice::Source::xcode : AppleDevice::Source::builtIn);
-        if (!c.fromXcode) {
-            EXPECT_EQ(device.pixels, QSizeF(100, 200));
-            EXPECT_EQ(device.scale, 2);
-        }
-        EXPECT_EQ(library.supportedSpecs().has_value(), c.fromXcode);
-    }
-}
-
 // The reader library aborts the process on U+0000 inside a binary list's
 // UTF-16 string or key (and cuts an ASCII one short at a 0 byte). Such a
 // list reads as damaged; a device type with one falls back to the built-in
@@ -350,16 +307,14 @@ TEST(AppleDeviceLibrary, OptionalFieldsAndMendedValues)
         double cornerRadius;
         std::optional<QString> identifier;
     };
+    // Numbers no real device has are damage (see DeviceBoundsTest).
     const QList<Case> cases{
         {"all present", 460, 55.0, "iPhone17,2", 460, 55, "iPhone17,2"},
         {"fractional pitch truncates", 458.9, 39.5, "x", 458, 39.5, "x"},
         {"pitch as text", "326", "41.5", "x", 326, 41.5, "x"},
         {"missing", QVariant(), QVariant(), QVariant(), std::nullopt, 7, std::nullopt},
-        {"zero", 0, 0.0, 12, std::nullopt, 7, std::nullopt},
-        {"negative", negative(-460), negative(-5), "x", std::nullopt, 7, "x"},
-        {"not finite", std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN(), "x", std::nullopt, 7,
-         "x"},
-        {"below one pixel per inch", 0.5, "abc", "x", std::nullopt, 7, "x"},
+        {"square corners", QVariant(), 0.0, 12, std::nullopt, 0, std::nullopt},
+        {"of no numeric kind", "abc", QVariantList{}, "x", std::nullopt, 7, "x"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -528,7 +483,9 @@ TEST(AppleDeviceLibrary, TheTwoHullReadersDifferOnDefaults)
         const QString folder = fixture.hullFolder("hull");
         if (c.description)
             XcodeFixture::writeFile(folder + "/chrome.json", c.description);
-        const std::optional<ChromeSpec> chrome = ChromeSpec::read(folder);
+        const auto read = ChromeSpec::read(folder);
+        ASSERT_TRUE(read);
+        const std::optional<ChromeSpec> &chrome = *read;
         ASSERT_EQ(chrome.has_value(), c.hasChrome);
         if (chrome) {
             EXPECT_EQ(chrome->bezel, c.chromeBezel);
@@ -537,9 +494,10 @@ TEST(AppleDeviceLibrary, TheTwoHullReadersDifferOnDefaults)
             EXPECT_TRUE(chrome->pieces.isEmpty());
             EXPECT_FALSE(chrome->composite.has_value());
         }
-        const ChromeBorder border = AppleDeviceLibrary(fixture.root()).chromeBorder("hull");
-        EXPECT_EQ(border.bezel, c.borderBezel);
-        EXPECT_EQ(border.radius, c.borderRadius);
+        const auto border = AppleDeviceLibrary(fixture.root()).chromeBorder("hull");
+        ASSERT_TRUE(border);
+        EXPECT_EQ(border->bezel, c.borderBezel);
+        EXPECT_EQ(border->radius, c.borderRadius);
     }
 }
 
@@ -638,8 +596,7 @@ TEST(AppleDeviceLibrary, SupportedSpecsListUsableDeviceTypes)
     fixture.addDeviceType("iPhone Fraction", capabilities(XcodeFixture::screen(1320.5, 2868, 3)), phone);
     fixture.addDeviceType("iPhone Empty", capabilities(), QVariantMap{{"supportedProductFamilyIDs", QVariantList{}}});
     fixture.addDeviceType("iPhone Watch", capabilities(), QVariantMap{{"supportedProductFamilyIDs", QVariantList{4}}});
-    fixture.addDeviceType("iPhone Negative", capabilities(),
-                          QVariantMap{{"supportedProductFamilyIDs", QVariantList{negative(-1), 1}}});
+    fixture.addDeviceType("iPhone Mixed", capabilities(), QVariantMap{{"supportedProductFamilyIDs", QVariantList{"2", 1}}});
     fixture.addDeviceType("iPhone Zero Scale", capabilities(XcodeFixture::screen(1320, 2868, 0)), phone);
     fixture.addDeviceType("Apple Watch Series 9", capabilities(), phone);
     fixture.addDeviceType("iphone lower", capabilities(), phone);

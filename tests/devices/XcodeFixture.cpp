@@ -125,3 +125,12 @@ QVariantMap XcodeFixture::screen(const QVariant &width, const QVariant &height, 
         map.insert(QStringLiteral("main-screen-pitch"), pitch);
     return map;
 }
+
+DeviceModel XcodeFixture::builtInModel(const QString &simulatorName)
+{
+    DeviceModel model;
+    model.id = simulatorName;
+    model.simulatorName = simulatorName;
+    model.fallback = DeviceModel::Fallback{QSizeF(1206, 2622), 3, 62, EdgeInsetsF::uniform(18), 80, SensorHousing::none};
+    return model;
+}

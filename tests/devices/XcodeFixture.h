@@ -1,5 +1,7 @@
 #pragma once
 
+#include "devices/DeviceModel.h"
+
 #include <QByteArray>
 #include <QSizeF>
 #include <QString>
@@ -35,6 +37,10 @@ public:
     static void writePdf(const QString &path, const QSizeF &points);
     static void writePlist(const QString &path, const QVariant &value, Format format);
     static void writeFile(const QString &path, const QByteArray &bytes);
+
+    // A model of the device type `simulatorName` whose built-in geometry is
+    // that of a current iPhone (1206 × 2622 pixels at 3x, corner radius 62).
+    static DeviceModel builtInModel(const QString &simulatorName);
 
     // A screen dimensions dictionary: width, height, scale, and the pitch when
     // it is valid.

@@ -1,5 +1,6 @@
 #include "window/WindowSettings.h"
 
+#include "DeepNesting.h"
 #include "app/AppModel.h"
 
 #include <QDir>
@@ -95,4 +96,33 @@ TEST(WindowSettings, TheUsersRegularFileIsReadAndWritten)
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string());
     EXPECT_EQ(QSettings(path, QSettings::IniFormat).value(QStringLiteral("deviceAppearance")).toString(), QStringLiteral("dark"));
+}
+
+// A settings file whose stored value nests deeper than QSettings can decode
+// (it used to overflow the stack at the first read or write) is neither read
+// nor replaced: the defaults, one line on standard error, the file untouched.
+TEST(WindowSettings, AFileNestedTooDeepIsNeitherReadNorReplaced)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Vitrolan.ini"));
+    const QByteArray deep = "[General]\ndeviceAppearance=light\n" + DeepNesting::iniVariantList("recents", 200'000);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(deep);
+    }
+    testing::internal::CaptureStderr();
+    {
+        WindowSettings opened(path);
+        AppModel model(&opened.settings(), QLocale(QLocale::German, QLocale::Germany));
+        EXPECT_EQ(model.view().deviceAppearance(), DeviceAppearance::system);
+        model.view().setDeviceAppearance(DeviceAppearance::dark);
+    }
+    EXPECT_EQ(QString::fromStdString(testing::internal::GetCapturedStderr()),
+              QStringLiteral("„%1“ ist beschädigt (zu tief verschachtelte Werte) und wird weder gelesen noch ersetzt. "
+                             "Vitrolan startet mit den Standardeinstellungen.\n")
+                  .arg(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), deep);
 }

@@ -1,0 +1,96 @@
+#include "DeepNesting.h"
+
+#include <QList>
+
+namespace DeepNesting {
+
+namespace {
+
+QByteArray bigEndian(quint64 value, int width)
+{
+    QByteArray out(width, 0);
+    for (int i = width - 1; i >= 0; --i, value >>= 8)
+        out[i] = char(value & 0xFF);
+    return out;
+}
+
+// An array of the objects with these indices.
+QByteArray arrayOf(const QList<quint32> &indices)
+{
+    QByteArray out(1, char(0xA0 | indices.size()));
+    for (const quint32 index : indices)
+        out.append(bigEndian(index, 4));
+    return out;
+}
+
+// The objects in order, the first one the top object.
+QByteArray binaryList(const QList<QByteArray> &objects)
+{
+    QByteArray bytes = "bplist00";
+    QByteArray offsets;
+    for (const QByteArray &object : objects) {
+        offsets.append(bigEndian(quint64(bytes.size()), 4));
+        bytes.append(object);
+    }
+    const qsizetype tableAt = bytes.size();
+    bytes.append(offsets);
+    bytes.append(QByteArray(6, 0));
+    bytes.append(char(4)); // offset width
+    bytes.append(char(4)); // reference width
+    bytes.append(bigEndian(quint64(objects.size()), 8));
+    bytes.append(bigEndian(0, 8)); // top object
+    bytes.append(bigEndian(quint64(tableAt), 8));
+    return bytes;
+}
+
+} // namespace
+
+QByteArray xmlPlist(int depth)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">" + QByteArray("<array>").repeated(depth)
+           + "<string>x</string>" + QByteArray("</array>").repeated(depth) + "</plist>\n";
+}
+
+QByteArray binaryPlist(int depth)
+{
+    QList<QByteArray> objects;
+    objects.reserve(depth + 1);
+    for (int i = 0; i < depth; ++i)
+        objects.append(arrayOf({quint32(i + 1)}));
+    objects.append(QByteArray("\x51x", 2));
+    return binaryList(objects);
+}
+
+QByteArray cyclicBinaryPlist()
+{
+    return binaryList({arrayOf({1}), arrayOf({0})});
+}
+
+QByteArray sharedBinaryPlist(int depth)
+{
+    QList<QByteArray> objects;
+    for (int i = 0; i < depth; ++i)
+        objects.append(arrayOf({quint32(i + 1), quint32(i + 1)}));
+    objects.append(QByteArray("\x51x", 2));
+    return binaryList(objects);
+}
+
+QByteArray jsonArrays(int depth)
+{
+    return QByteArray(depth, '[') + '0' + QByteArray(depth, ']');
+}
+
+QByteArray jsonObjects(int depth)
+{
+    return QByteArray("{\"a\":").repeated(depth) + '0' + QByteArray(depth, '}');
+}
+
+QByteArray iniVariantList(const char *key, int depth)
+{
+    // Each level: the type of a list (9, escaped \t) and its length 1; inside
+    // them the text "x" (type 10, escaped \n; two bytes of UTF-16).
+    return "[General]\n" + QByteArray(key) + "=@Variant(" + QByteArray("\\0\\0\\0\\t\\0\\0\\0\\x1").repeated(depth)
+           + "\\0\\0\\0\\n\\0\\0\\0\\x2\\0x)\n";
+}
+
+} // namespace DeepNesting
