@@ -121,8 +121,16 @@ kit::View GalleryVideo::view() const
                                       : kit::zstack({poster, kit::livePicture(held->playback->picture(), kit::ContentMode::Fill)
                                                                  .tag(QStringLiteral("gallery.video.frame"))})
                                             .clipped();
+        const bool active = self.active;
         return kit::zstack({picture, kit::when(controlShown(playing, hovered.get()), control(playing, toggle))})
             .contentShape(kit::Shape::rectangle())
-            .onHover([hovered](bool inside) mutable { hovered.set(inside); });
+            .onHover([hovered](bool inside) mutable { hovered.set(inside); })
+            .onKey([toggle, active](int key) {
+                // Only the page in view: the others' videos stay as they are.
+                if (key != Qt::Key_Space || !active)
+                    return false;
+                toggle();
+                return true;
+            });
     });
 }

@@ -14,8 +14,9 @@
 // The player's floating controls are a single round play/pause button at
 // the bottom centre. Like a player's floating controls it stays out of the
 // picture while the video plays and the pointer is elsewhere; paused, or
-// with the pointer over the video, it shows. The decoded picture, once the
-// first frame arrived, is tagged "gallery.video.frame".
+// with the pointer over the video, it shows. Space pauses and plays the
+// video of the current page as the button does. The decoded picture, once
+// the first frame arrived, is tagged "gallery.video.frame".
 struct GalleryVideo {
     VideoPreview video;
     double pointWidth = 0;

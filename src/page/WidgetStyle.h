@@ -19,7 +19,7 @@ QColor primary(kit::ColorScheme scheme);
 // The platform grey at 25 % that outlines screenshot and video tiles.
 QColor tileBorder();
 // Media content framed to `size`, clipped to continuous corners of
-// `cornerFactor` × width and outlined by a 0.5 pt border.
+// `cornerFactor` × width and outlined by a 0.5 pt border that takes no input.
 kit::View mediaTile(kit::View content, QSizeF size, double cornerFactor);
 
 // The family-sharing symbol's fill: the named cyan, blue and purple of the

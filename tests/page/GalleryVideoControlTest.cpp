@@ -202,3 +202,45 @@ TEST(GalleryVideoControlTest, PlaysTheStoresClipAndTheButtonPausesAndResumesIt)
     ASSERT_TRUE(playUntil(laid, [&] { return !laid.frame(pauseTag).isEmpty(); }));
     ASSERT_TRUE(playUntil(laid, [&] { return render(*laid.host) != paused; }));
 }
+
+// Space pauses and plays the current page's video as its button does; the
+// gallery's other pages are in the tree too, and their videos stay paused.
+TEST(GalleryVideoControlTest, SpaceTogglesTheCurrentPagesVideoAlone)
+{
+    if (!VideoPlayback::backendAvailable())
+        GTEST_SKIP() << missingBackend;
+    DemoStoreProcess store(QStringLiteral(VITROLAN_DEMO_STORE_BINARY));
+    ASSERT_FALSE(store.base().isEmpty());
+    const VideoPreview video = WidgetFixture::video(1320, 2868, store.base() + QStringLiteral("/video/lumenote-preview-d74.mp4"));
+    auto laid = WidgetFixture::layOut(
+        [video] {
+            return kit::hstack(
+                kit::VAlign::Top, 17,
+                {GalleryVideo{video, 315, true}.view().frame(315, 682), GalleryVideo{video, 315, false}.view().frame(315, 682)});
+        },
+        QSizeF(700, 682));
+    // Which pages offer play: the current one (left) and the other.
+    const auto paused = [&] {
+        QList<bool> onCurrent;
+        for (const QRectF &play : laid.all(playTag))
+            onCurrent << (play.right() < 315);
+        return onCurrent;
+    };
+    const auto until = [&](const std::function<bool()> &done) {
+        return spinUntil([&] {
+            laid.relayout();
+            return done();
+        });
+    };
+    const QList<bool> other{false};
+    const QList<bool> both{true, false};
+    // Playing shows no button (the pointer is elsewhere); the other page waits.
+    ASSERT_TRUE(until([&] { return !laid.frame(frameTag).isEmpty() && paused() == other; }));
+
+    EXPECT_TRUE(laid.host->key(Qt::Key_Space));
+    ASSERT_TRUE(until([&] { return paused() == both; })) << paused().size();
+    EXPECT_TRUE(laid.host->key(Qt::Key_Space));
+    ASSERT_TRUE(until([&] { return paused() == other; })) << paused().size();
+    // Other keys are left to the gallery.
+    EXPECT_FALSE(laid.host->key(Qt::Key_Return));
+}
