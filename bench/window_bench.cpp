@@ -11,22 +11,13 @@
 //                  250 MB)
 // Each repetition is one cold start; compare builds by the medians.
 
-#include "DemoStoreProcess.h"
-#include "page/ImageCache.h"
+#include "WindowChild.h"
 #include "window/CanvasView.h"
-#include "window/DeviceStage.h"
-#include "window/DeviceTile.h"
-#include "window/MainWindow.h"
-#include "window/TileSurface.h"
 #include "window/WindowApplication.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QMenu>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
@@ -37,55 +28,16 @@
 
 namespace {
 
+using namespace WindowChild;
+
 const char kChildFlag[] = "--window-bench-child";
-const QString kDemoApp = QStringLiteral("1663500001");
 
 qint64 monotonicNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-QString buildTree()
-{
-    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath();
-}
-
 // --- The child: the real window, watched from its own event loop. ---
-
-qint64 residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-MainWindow *mainWindow()
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *window = qobject_cast<MainWindow *>(widget); window && window->isVisible())
-            return window;
-    }
-    return nullptr;
-}
-
-// Every tile shows a loaded page, drew it after its last change, and no
-// image the pages asked for is still on its way.
-bool settled(const DeviceStage &stage, int atLeast)
-{
-    const QList<DeviceTile *> tiles = stage.tiles();
-    if (tiles.size() < atLeast || ImageCache::shared().loadsRunning() > 0)
-        return false;
-    for (const DeviceTile *tile : tiles) {
-        if (!tile->spec().item.product || !tile->spec().item.choice || !tile->device()->hasFreshPicture())
-            return false;
-    }
-    return true;
-}
 
 // Watches the window the program makes; prints the moments and quits it.
 class Watcher : public QObject {
@@ -165,30 +117,9 @@ struct Figures {
 Figures startOnce(const QString &storeBase)
 {
     Figures figures;
-    QTemporaryDir home;
-    QDir(home.path()).mkpath(QStringLiteral("config/Vitrolan"));
-    QFile ini(home.filePath(QStringLiteral("config/Vitrolan/Vitrolan.ini")));
-    ini.open(QIODevice::WriteOnly);
-    ini.write("[General]\nlastApp=" + kDemoApp.toUtf8() + "\n");
-    ini.close();
-    QFile screen(home.filePath(QStringLiteral("screen.json")));
-    screen.open(QIODevice::WriteOnly);
-    screen.write(R"({"screens":[{"name":"bench","x":0,"y":0,"width":1920,"height":1200,"logicalDpi":96,"dpr":1}]})");
-    screen.close();
-    QDir(home.path()).mkpath(QStringLiteral("runtime"));
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screen.fileName());
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
-    env.insert(QStringLiteral("VITROLAN_CATALOG_URL"), storeBase);
-    env.insert(QStringLiteral("VITROLAN_SEARCH_URL"), storeBase);
-    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    const Home home(storeBase);
     QProcess child;
-    child.setProcessEnvironment(env);
+    child.setProcessEnvironment(home.environment());
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const qint64 started = monotonicNs();
     child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChildFlag)});
@@ -199,10 +130,7 @@ Figures startOnce(const QString &storeBase)
         return figures;
     }
     const QString line = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
-    QHash<QString, qint64> values;
-    for (const QString &pair : line.split(QLatin1Char(' '))) {
-        values.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1).toLongLong());
-    }
+    const QHash<QString, qint64> values = fields(line);
     if (!values.contains(QStringLiteral("settled"))) {
         figures.error = QStringLiteral("the window run failed: ") + line;
         return figures;
@@ -214,15 +142,6 @@ Figures startOnce(const QString &storeBase)
     figures.comparison = double(values.value(QStringLiteral("settled")) - values.value(QStringLiteral("switched"))) / 1e9;
     figures.residentMB = double(values.value(QStringLiteral("resident"))) / 1024;
     return figures;
-}
-
-std::unique_ptr<DemoStoreProcess> demoStore;
-
-DemoStoreProcess &store()
-{
-    if (!demoStore)
-        demoStore = std::make_unique<DemoStoreProcess>(buildTree() + QStringLiteral("/tools/demo-store/vitrolan-demo-store"));
-    return *demoStore;
 }
 
 void BM_WindowStartAndComparison(benchmark::State &state)

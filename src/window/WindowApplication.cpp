@@ -13,8 +13,32 @@
 #include <QSettings>
 #include <QStyleFactory>
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace WindowApplication {
+
+namespace {
+
+// glibc gives threads that allocate at the same time arenas of their own, up
+// to eight per core, and keeps what is freed in an arena for that arena's
+// later use. The window's threads come and go (each video player starts a
+// dozen for its decoders, pictures are decoded on the thread pool), so a long
+// session left the memory of threads long gone in arenas no thread used any
+// more: a hundred megabytes and more resident beyond what the window held.
+// With two arenas, freed memory is where the next allocation finds it. Few
+// threads allocate large blocks at the same moment (a picture, a video
+// frame), and small blocks come from each thread's own cache without a lock.
+// Set before the first thread starts.
+void shareAllocatorArenas()
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
+} // namespace
 
 QString addressArgument(const QStringList &arguments)
 {
@@ -37,6 +61,7 @@ void takeHandOvers(SingleInstance &instance, MainWindow &window)
 
 int run(int argc, char **argv)
 {
+    shareAllocatorArenas();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Vitrolan"));
     QApplication::setApplicationName(QStringLiteral("Vitrolan"));
