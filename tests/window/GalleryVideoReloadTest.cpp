@@ -32,9 +32,9 @@ protected:
         const QImage before = device->grab(area).toImage();
         return QTest::qWaitFor([&] { return device->grab(area).toImage() != before; }, kPatience);
     }
-    bool waitFor(const QString &tag, bool shown) const
+    bool waitFor(const QString &tag, bool shown, int patience = kPatience) const
     {
-        return QTest::qWaitFor([&] { return shows(tag) == shown; }, kPatience);
+        return QTest::qWaitFor([&] { return shows(tag) == shown; }, patience);
     }
     void pressSpace() const
     {
@@ -84,7 +84,9 @@ TEST_F(GalleryVideoReloadTest, ViewerVideoPlaysOnThroughAReloadAndTakesClicksAnd
         QTest::mouseMove(device, toWidget(device->host().frames().value(frameTag)).center());
         ASSERT_TRUE(waitFor(pauseTag, true)) << "no button under the pointer";
         // The clip is played once; at its end the button starts it again.
-        ASSERT_TRUE(waitFor(playTag, true)) << "the clip never ended";
+        // A loaded machine (or a sanitizer build) plays the 5-s clip slower
+        // than its clock: the bound only ends a broken run.
+        ASSERT_TRUE(waitFor(playTag, true, 120000)) << "the clip never ended";
         QTest::mouseClick(device, Qt::LeftButton, {}, centreOf(controlTag));
         EXPECT_TRUE(waitFor(playTag, false)) << "the ended clip did not start again";
         EXPECT_TRUE(moving());
