@@ -5,10 +5,8 @@
 kit::View MacWindowFrame::body() const
 {
     const kit::Shape outline = kit::Shape::roundedRectangle(kCornerRadius, kit::CornerStyle::Continuous);
-    // The outline lies over the screen: it must let every click, wheel turn
-    // and drag through to the page beneath it.
     return screen.clipShape(outline)
-        .overlay(kit::stroke(outline, QColor::fromRgbF(0, 0, 0, 0.2), 0.5).allowsHitTesting(false))
+        .overlay(kit::stroke(outline, QColor::fromRgbF(0, 0, 0, 0.2), 0.5))
         .shadow(QColor::fromRgbF(0, 0, 0, 0.3), 24, 0, 12)
         .tag(QStringLiteral("macWindow"));
 }

@@ -105,17 +105,6 @@ void moveFrames(AnimationSnapshot &snapshot, const QSet<quint64> &nodes, QPointF
     }
 }
 
-Placed *findScroll(Placed &p, quint64 identity)
-{
-    if (p.node->identity == identity && dynamic_cast<const ScrollNode *>(p.node))
-        return &p;
-    for (Placed &c : p.children) {
-        if (Placed *found = findScroll(c, identity))
-            return found;
-    }
-    return nullptr;
-}
-
 const InteractionNode *interactionOf(const Placed *p)
 {
     return dynamic_cast<const InteractionNode *>(p->node);
@@ -162,7 +151,7 @@ void Host::scrolled(quint64 identity)
 {
     if (!m_placed.node)
         return;
-    Placed *scroll = findScroll(m_placed, identity);
+    Placed *scroll = findScroller(m_placed, identity);
     if (!scroll) {
         invalidate();
         return;

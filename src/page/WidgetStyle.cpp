@@ -29,11 +29,7 @@ kit::View mediaTile(kit::View content, QSizeF size, double cornerFactor)
 {
     const double radius = sane(cornerFactor * size.width());
     const kit::Shape shape = kit::Shape::roundedRectangle(radius, kit::CornerStyle::Continuous);
-    // The border lies over the whole tile: clicks and the pointer must reach
-    // what the tile shows (the gallery video's play button).
-    return content.frame(size.width(), size.height())
-        .clipShape(shape)
-        .overlay(kit::stroke(shape, tileBorder(), 0.5).allowsHitTesting(false));
+    return content.frame(size.width(), size.height()).clipShape(shape).overlay(kit::stroke(shape, tileBorder(), 0.5));
 }
 
 kit::Fill familySharingGradient(kit::ColorScheme scheme)

@@ -487,3 +487,22 @@ TEST(State, SettingTheValueItHoldsEvaluatesNothing)
     host.layout(QSizeF(10, 10));
     EXPECT_EQ(builds, 3);
 }
+
+// A stroked shape is hit on its line alone: an outline over content leaves
+// the content its taps.
+TEST(HitTesting, AStrokeOverContentIsHitOnItsLineAlone)
+{
+    int tapped = 0;
+    Host host([&] {
+        return color(Qt::white)
+            .onTap([&] { ++tapped; })
+            .tag(QStringLiteral("content"))
+            .overlay(stroke(Shape::roundedRectangle(10, CornerStyle::Continuous), Qt::black, 2).tag(QStringLiteral("outline")))
+            .frame(200, 100);
+    });
+    host.layout(QSizeF(200, 100));
+    EXPECT_EQ(topTag(host, {100, 50}), QStringLiteral("content"));
+    EXPECT_TRUE(host.tap({100, 50}));
+    EXPECT_EQ(tapped, 1);
+    EXPECT_EQ(topTag(host, {100, 0.5}), QStringLiteral("outline"));
+}

@@ -259,4 +259,31 @@ void ScrollNode::settle(const Placed &self) const
         m_options->onPosition(item);
 }
 
+Placed *findScroller(Placed &root, quint64 identity)
+{
+    if (!root.node)
+        return nullptr;
+    if (root.node->identity == identity && dynamic_cast<const ScrollNode *>(root.node))
+        return &root;
+    for (Placed &c : root.children) {
+        if (Placed *found = findScroller(c, identity))
+            return found;
+    }
+    return nullptr;
+}
+
+const Placed *findScroller(const Placed &root, quint64 identity)
+{
+    return findScroller(const_cast<Placed &>(root), identity);
+}
+
+const Placed *innermostScroller(const std::vector<const Placed *> &hits, Axis axis)
+{
+    for (const Placed *p : hits) {
+        if (auto *s = dynamic_cast<const ScrollNode *>(p->node); s && s->axis() == axis)
+            return p;
+    }
+    return nullptr;
+}
+
 } // namespace kit

@@ -109,4 +109,11 @@ private:
     StateStore *m_store = nullptr;
 };
 
+// The placed scroll view of `identity` in the tree, if it is there (a
+// scroll or an evaluation may have placed it anew since it was last seen).
+Placed *findScroller(Placed &root, quint64 identity);
+const Placed *findScroller(const Placed &root, quint64 identity);
+// The innermost scroll view of `axis` among hits (topmost first), if any.
+const Placed *innermostScroller(const std::vector<const Placed *> &hits, Axis axis);
+
 } // namespace kit

@@ -4,34 +4,18 @@
 #include "kit/input/ScrollIndicator.h"
 
 namespace kit {
-namespace {
-
-const Placed *findScroller(const Placed &p, quint64 identity)
-{
-    if (p.node->identity == identity && dynamic_cast<const ScrollNode *>(p.node))
-        return &p;
-    for (const Placed &c : p.children) {
-        if (const Placed *found = findScroller(c, identity))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 bool ScrollDrag::begin(const std::vector<const Placed *> &hits)
 {
     m_scroller = 0;
-    for (const Placed *p : hits) {
-        if (auto *s = dynamic_cast<const ScrollNode *>(p->node); s && s->axis() == Axis::Horizontal) {
-            m_scroller = s->identity;
-            m_startOffset = s->offset();
-            m_axis = Axis::Horizontal;
-            m_perPoint = -1;
-            return true;
-        }
-    }
-    return false;
+    const Placed *row = innermostScroller(hits, Axis::Horizontal);
+    if (!row)
+        return false;
+    auto *s = static_cast<const ScrollNode *>(row->node);
+    m_scroller = s->identity;
+    m_startOffset = s->offset();
+    m_axis = Axis::Horizontal;
+    m_perPoint = -1;
+    return true;
 }
 
 bool ScrollDrag::beginOnThumb(const std::vector<const Placed *> &hits, QPointF point)

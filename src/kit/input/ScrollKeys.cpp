@@ -42,17 +42,15 @@ bool ScrollKeys::scroll(const Placed &root, QPointF point, int key)
 {
     if (!root.node)
         return false;
-    for (const Placed *p : hitChain(root, point)) {
-        auto *s = dynamic_cast<const ScrollNode *>(p->node);
-        if (!s || s->axis() != Axis::Vertical)
-            continue;
-        const std::optional<double> wanted = target(key, s->offset(), p->frame.height(), s->maxOffset(*p));
-        if (!wanted)
-            return false;
-        s->scrollBy(*p, *wanted - s->offset());
-        return true;
-    }
-    return false;
+    const Placed *p = innermostScroller(hitChain(root, point), Axis::Vertical);
+    if (!p)
+        return false;
+    auto *s = static_cast<const ScrollNode *>(p->node);
+    const std::optional<double> wanted = target(key, s->offset(), p->frame.height(), s->maxOffset(*p));
+    if (!wanted)
+        return false;
+    s->scrollBy(*p, *wanted - s->offset());
+    return true;
 }
 
 } // namespace kit

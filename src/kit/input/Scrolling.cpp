@@ -11,14 +11,11 @@ namespace {
 // Scrolls the innermost scroller of `axis` under the point by `delta`.
 bool scrollAlong(const Placed &root, QPointF point, Axis axis, double delta)
 {
-    for (const Placed *p : hitChain(root, point)) {
-        auto *s = dynamic_cast<const ScrollNode *>(p->node);
-        if (s && s->axis() == axis) {
-            s->scrollBy(*p, delta);
-            return true;
-        }
-    }
-    return false;
+    const Placed *p = innermostScroller(hitChain(root, point), axis);
+    if (!p)
+        return false;
+    static_cast<const ScrollNode *>(p->node)->scrollBy(*p, delta);
+    return true;
 }
 
 } // namespace

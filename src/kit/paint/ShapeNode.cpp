@@ -3,6 +3,8 @@
 #include "kit/paint/BandedFill.h"
 #include "kit/paint/Painting.h"
 
+#include <QPainterPathStroker>
+
 namespace kit {
 namespace {
 // The original framework's ideal size of a shape.
@@ -50,6 +52,14 @@ void ShapeNode::paint(PaintContext &context, const Placed &self) const
 
 bool ShapeNode::hitsSelf(const Placed &self, QPointF point) const
 {
+    // A stroked shape is hit on its line alone: an outline drawn over content
+    // (a window's hairline, a tile's border) leaves the content its input.
+    if (m_stroke) {
+        QPainterPathStroker stroker;
+        stroker.setWidth(*m_stroke);
+        stroker.setJoinStyle(Qt::MiterJoin);
+        return stroker.createStroke(m_shape.path(self.frame)).contains(point);
+    }
     if (m_shape.kind == Shape::Kind::Rectangle)
         return self.frame.contains(point);
     return m_shape.path(self.frame).contains(point);
