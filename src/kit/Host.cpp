@@ -417,9 +417,12 @@ bool Host::key(int key)
 
 bool Host::scrollKey(int key)
 {
+    // The page under the pointer; with the pointer on no page (the Mac
+    // store's sidebar, the margin around a device), the one in the middle.
     const QRectF canvas(QPointF(0, 0), m_canvas);
-    const QPointF point = m_pointer && canvas.contains(*m_pointer) ? *m_pointer : canvas.center();
-    return ScrollKeys::scroll(m_placed, point, key);
+    if (m_pointer && canvas.contains(*m_pointer) && ScrollKeys::scroll(m_placed, *m_pointer, key))
+        return true;
+    return ScrollKeys::scroll(m_placed, canvas.center(), key);
 }
 
 bool Host::scroll(QPointF point, QPointF delta, Qt::KeyboardModifiers modifiers)

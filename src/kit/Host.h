@@ -55,8 +55,8 @@ public:
     QString helpText() const { return m_help; }
     bool key(int key);
     // A key that no handler took scrolls the page under the pointer (or, with
-    // the pointer elsewhere, under the canvas's centre) as a desktop scroll
-    // view does; answers whether it belonged to a scroller.
+    // the pointer on no page, the one under the canvas's centre) as a desktop
+    // scroll view does; answers whether it belonged to a scroller.
     bool scrollKey(int key);
     // A wheel or trackpad scroll; Shift turns a vertical wheel sideways over
     // a horizontal scroller (see Scrolling).

@@ -46,14 +46,15 @@ TEST(ScrollKeys, MoveTheVerticalScrollerUnderThePointAfterTheHandlers)
     rows.insert(rows.begin(), scrollView(Axis::Horizontal, hstack(0, tiles)).frame(std::nullopt, 50));
     int handled = 0;
     Host host([&] {
-        return scrollView(Axis::Vertical, vstack(0, rows))
+        // A column without a scroller beside the page, as the Mac store's sidebar.
+        return hstack(0, {color(Qt::gray).frame(100, std::nullopt),
+                          scrollView(Axis::Vertical, vstack(0, rows)).tag(QStringLiteral("scroll"))})
             .onKey([&](int key) {
                 if (key != Qt::Key_Escape)
                     return false;
                 ++handled;
                 return true;
-            })
-            .tag(QStringLiteral("scroll"));
+            });
     });
     host.layout(QSizeF(300, 400));
     host.hover(QPointF(150, 20)); // over the strip
@@ -68,7 +69,12 @@ TEST(ScrollKeys, MoveTheVerticalScrollerUnderThePointAfterTheHandlers)
     EXPECT_TRUE(host.key(Qt::Key_Escape));
     EXPECT_EQ(handled, 1);
     EXPECT_FALSE(host.scrollKey(Qt::Key_A));
-    host.hover(std::nullopt); // the pointer left: the canvas's centre counts
+    // A pointer over no scroller, or gone: the one in the canvas's centre moves.
+    host.hover(QPointF(50, 200)); // over the column beside the page
+    EXPECT_TRUE(host.scrollKey(Qt::Key_Up));
+    host.layout(QSizeF(300, 400));
+    EXPECT_EQ(host.frames().value(QStringLiteral("row0")).y(), 50 - (650 - 40)); // a line up from the end
+    host.hover(std::nullopt);
     EXPECT_TRUE(host.scrollKey(Qt::Key_Home));
     host.layout(QSizeF(300, 400));
     EXPECT_EQ(host.frames().value(QStringLiteral("row0")).y(), 50);
