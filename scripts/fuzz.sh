@@ -121,6 +121,49 @@ profile = {"framebufferMask": "mask", "sensorBarImage": "sensor", "chromeIdentif
 for name, value in (("capabilities", capabilities), ("profile", profile)):
     open(f"{folder}/{name}.xml", "wb").write(plistlib.dumps(value, fmt=plistlib.FMT_XML))
     open(f"{folder}/{name}.bin", "wb").write(plistlib.dumps(value, fmt=plistlib.FMT_BINARY))
+
+# Shapes that once crashed or hung a reader, small enough for the run's
+# input bound: markup a scan of tags misreads, attributes and declarations
+# the XML reader multiplies, and binary lists that share, overlap or repeat.
+header = b'<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0">'
+def xml(name, body):
+    open(f"{folder}/{name}.xml", "wb").write(header + body + b"</plist>\n")
+for depth in (64, 65, 5000):
+    xml(f"quoted-attributes-{depth}", b'<array a="/>">' * depth + b"<string>x</string>" + b"</array>" * depth)
+xml("commented-closing-tags", b"<array><!-- </array> -->" * 65 + b"<string>x</string>" + b"</array>" * 65)
+xml("many-attributes", b"<array" + b"".join(b' a%d=""' % i for i in range(2000)) + b"><true/></array>")
+xml("flat-array", b"<array>" + b"<true/><integer>-1</integer><real>2.5</real><data>AA==</data>" * 1000 + b"</array>")
+open(f"{folder}/declared-attributes.xml", "wb").write(
+    b'<?xml version="1.0"?><!DOCTYPE plist [<!ATTLIST array xmlns:a CDATA "u">]><plist><array/></plist>')
+open(f"{folder}/entity-expansion.xml", "wb").write(
+    b'<?xml version="1.0"?><!DOCTYPE plist [<!ENTITY a "xx"><!ENTITY b "&a;&a;&a;">]><plist><string>&b;</string></plist>')
+
+def binary(name, objects, width=4, top=0, offsets=None):
+    body = bytearray(b"bplist00")
+    if offsets is None:
+        offsets = []
+        for o in objects:
+            offsets.append(len(body))
+            body += o
+    else:
+        body += b"".join(objects)
+    table = len(body)
+    body += b"".join(o.to_bytes(4, "big") for o in offsets)
+    body += bytes(6) + bytes([4, width]) + len(offsets).to_bytes(8, "big") + top.to_bytes(8, "big") + table.to_bytes(8, "big")
+    open(f"{folder}/{name}.bin", "wb").write(bytes(body))
+def array(refs, width=4):
+    n = len(refs)
+    head = bytes([0xA0 | n]) if n < 15 else b"\xaf\x12" + n.to_bytes(4, "big")
+    return head + b"".join(r.to_bytes(width, "big") for r in refs)
+binary("shared-integers", [array([1] * 60000, 1), b"\x10\x05"], width=1)
+binary("integers", [array(range(1, 5001))] + [bytes([0x10, i & 0xFF]) for i in range(5000)])
+binary("shared-per-level", [array([i + 1, i + 1]) for i in range(40)] + [b"\x51x"])
+binary("cycle", [array([1]), array([0])])
+text = b"\x5f\x12" + (50000).to_bytes(4, "big") + b"x" * 50000
+binary("shared-string-table", [text], offsets=[8] * 5000)
+strings = b"".join(b"\x5f\x13" + ((999 - i) * 10).to_bytes(8, "big") for i in range(1000))
+head = array(range(1, 1001))
+binary("overlapping-strings", [head, strings], offsets=[8] + [8 + len(head) + 10 * i for i in range(1000)])
 PY
 
   # A hull description naming one PDF for its pieces, buttons and mask.

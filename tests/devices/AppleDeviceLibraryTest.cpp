@@ -257,10 +257,9 @@ TEST(AppleDeviceLibrary, RequiredDataDecideBetweenXcodeAndFallback)
     }
 }
 
-// The reader library aborts the process on U+0000 inside a binary list's
-// UTF-16 string or key (and cuts an ASCII one short at a 0 byte). Such a
-// list reads as damaged; a device type with one falls back to the built-in
-// data.
+// A text or key with U+0000 inside cannot come from a device folder in
+// working order: the list reads as damaged, never as a text cut short, and a
+// device type with one falls back to the built-in data.
 TEST(AppleDeviceLibrary, NulInsideABinaryListTextIsDamageNotAnAbort)
 {
     const QString nulKey = QStringLiteral("a") + QChar(0);
@@ -274,7 +273,6 @@ TEST(AppleDeviceLibrary, NulInsideABinaryListTextIsDamageNotAnAbort)
         {"UTF-16 string", binaryPlist({utf16(nulKey)}), std::nullopt},
         {"ASCII key", binaryPlist({oneEntryDictionary(1, 2), ascii(QByteArray("a\0", 2)), ascii("x")}), std::nullopt},
         {"UTF-16 key", binaryPlist({oneEntryDictionary(1, 2), utf16(nulKey), ascii("x")}), std::nullopt},
-        {"unreferenced string", binaryPlist({ascii("x"), ascii(QByteArray("\0", 1))}), std::nullopt},
         // The same lists without the NUL read normally.
         {"clean UTF-16 key", binaryPlist({oneEntryDictionary(1, 2), utf16("a"), ascii("x")}), QVariantMap{{"a", "x"}}},
         {"clean string", binaryPlist({ascii("ab")}), QVariant("ab")},

@@ -1,10 +1,9 @@
 #include "DeepNesting.h"
+#include "HostileLists.h"
 #include "XcodeFixture.h"
 
 #include "devices/AppleDeviceLibrary.h"
-#include "devices/BinaryPlistCheck.h"
 #include "devices/PropertyList.h"
-#include "devices/XmlPlistCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -27,57 +26,24 @@ int listDepth(QVariant value)
     return value == QVariant(QStringLiteral("x")) ? depth : -1;
 }
 
+// A capabilities file with complete screen data (1320 × 2868 at 3x) and an
+// extra entry of `depth` nested arrays opened as <array a="/>">, two levels
+// below the top.
+QByteArray capabilitiesWithArrays(int depth)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>capabilities</key><dict>"
+           "<key>ScreenDimensionsCapability</key><dict><key>main-screen-width</key><integer>1320</integer>"
+           "<key>main-screen-height</key><integer>2868</integer><key>main-screen-scale</key><real>3</real></dict>"
+           "<key>extra</key>"
+           + QByteArray("<array a=\"/>\">").repeated(depth) + "<string>x</string>" + QByteArray("</array>").repeated(depth)
+           + "</dict></dict></plist>\n";
+}
+
 } // namespace
 
-// The measure on the bytes, with a bound of three levels.
-TEST(PropertyListNesting, XmlIsMeasuredOnItsTags)
-{
-    struct Case {
-        const char *what;
-        QByteArray xml;
-        bool within;
-    };
-    const Case cases[] = {
-        {"three levels", "<plist><array><dict><key>k</key><array><string>x</string></array></dict></array></plist>", true},
-        {"four levels", "<plist><array><dict><key>k</key><array><array/><array></array></array></dict></array></plist>", false},
-        {"siblings do not add up", "<array><array></array><dict></dict><array></array><array></array></array>", true},
-        {"empty elements open nothing", "<array><array><dict><array/><dict /><array foo=\"1\"/></dict></array></array>", true},
-        {"spaces and attributes", "<array ><dict\n><array a=\"b\"><array\t>", false},
-        {"Apple's header",
-         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
-         "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n<plist version=\"1.0\"><dict><key>a</key><array><dict/>"
-         "</array></dict></plist>",
-         true},
-        // Closing tags that the library skips do not end anything.
-        {"closing tags in a comment", "<array><array><!-- </array></array> --><array><array>", false},
-        {"closing tags in CDATA", "<array><array><string><![CDATA[</array></array>]]></string><array><array>", false},
-        {"closing tags in a DOCTYPE subset", "<array><array><!DOCTYPE x [ </array></array> ]><array><array>", false},
-        {"closing tags of other elements", "<array><array></string></key><array><array>", false},
-        {"leading white space", " \n\t<array/>", true},
-        // The library reads nothing but XML and binary lists.
-        {"not XML", "[[[[]]]]", false},
-        {"a byte-order mark", "\xEF\xBB\xBF<array/>", false},
-        {"empty", "", false},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(XmlPlistCheck::nestsWithin(c.xml, 3), c.within) << c.what;
-}
-
-TEST(PropertyListNesting, BinaryIsMeasuredAlongItsReferences)
-{
-    EXPECT_TRUE(BinaryPlistCheck::nestsWithin(DeepNesting::binaryPlist(3), 3));
-    EXPECT_FALSE(BinaryPlistCheck::nestsWithin(DeepNesting::binaryPlist(4), 3));
-    EXPECT_FALSE(BinaryPlistCheck::nestsWithin(DeepNesting::cyclicBinaryPlist(), 3));
-    // A shared array counts once per level, however many paths lead to it;
-    // the walk, which visits it once, ends at once.
-    EXPECT_TRUE(BinaryPlistCheck::nestsWithin(DeepNesting::sharedBinaryPlist(3), 3));
-    EXPECT_FALSE(BinaryPlistCheck::nestsWithin(DeepNesting::sharedBinaryPlist(4), 3));
-    // XML is not its business.
-    EXPECT_TRUE(BinaryPlistCheck::nestsWithin(DeepNesting::xmlPlist(10), 3));
-}
-
-// Lists the reader library would crash on (or fill the memory with) do not
-// parse; lists up to the bound read in full.
+// Lists nested beyond the bound, or whose references run in a cycle or
+// multiply through shared objects, do not parse; lists up to the bound read
+// in full.
 TEST(PropertyListNesting, DeepListsDoNotParse)
 {
     struct Case {
@@ -89,6 +55,11 @@ TEST(PropertyListNesting, DeepListsDoNotParse)
         {"XML at the bound", DeepNesting::xmlPlist(64), 64},
         {"XML one deeper", DeepNesting::xmlPlist(65), -1},
         {"XML nested 200,000 deep", DeepNesting::xmlPlist(200'000), -1},
+        // Markup a scan of the tags reads otherwise than an XML reader.
+        {"quoted \"/>\" in each array's tag, at the bound", HostileLists::xmlQuotedAttributeArrays(64), 64},
+        {"quoted \"/>\" in each array's tag, one deeper", HostileLists::xmlQuotedAttributeArrays(65), -1},
+        {"quoted \"/>\" in each array's tag, 200,000 deep", HostileLists::xmlQuotedAttributeArrays(200'000), -1},
+        {"closing tags in comments, one deeper", HostileLists::xmlCommentedClosingArrays(65), -1},
         {"binary at the bound", DeepNesting::binaryPlist(64), 64},
         {"binary one deeper", DeepNesting::binaryPlist(65), -1},
         {"binary nested 100,000 deep", DeepNesting::binaryPlist(100'000), -1},
@@ -126,6 +97,8 @@ TEST(PropertyListNesting, ADeviceTypeWithADeepListIsDamaged)
         {"XML capabilities", "capabilities.plist", DeepNesting::xmlPlist(200'000)},
         {"binary capabilities", "capabilities.plist", DeepNesting::binaryPlist(100'000)},
         {"cyclic profile", "profile.plist", DeepNesting::cyclicBinaryPlist()},
+        // Complete screen data, and one entry nested a level too deep.
+        {"quoted attributes one level too deep", "capabilities.plist", capabilitiesWithArrays(63)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -138,6 +111,14 @@ TEST(PropertyListNesting, ADeviceTypeWithADeepListIsDamaged)
         EXPECT_EQ(device.pixels, QSizeF(1206, 2622));
         EXPECT_FALSE(library.supportedSpecs().has_value());
     }
+    // At the bound the same file is read.
+    XcodeFixture fixture;
+    fixture.addDeviceType(kName, screen, profile);
+    XcodeFixture::writeFile(fixture.deviceTypeFolder(kName) + "/capabilities.plist", capabilitiesWithArrays(62));
+    AppleDeviceLibrary library(fixture.root());
+    const AppleDevice device = library.device(XcodeFixture::builtInModel(kName));
+    EXPECT_EQ(device.source, AppleDevice::Source::xcode);
+    EXPECT_EQ(device.pixels, QSizeF(1320, 2868));
 }
 
 // The hull description goes through Qt's JSON parser, which refuses more

@@ -1,46 +1,26 @@
 #include "DeepNesting.h"
 
+#include "HostileLists.h"
+
 #include <QList>
 
 namespace DeepNesting {
 
 namespace {
 
-QByteArray bigEndian(quint64 value, int width)
-{
-    QByteArray out(width, 0);
-    for (int i = width - 1; i >= 0; --i, value >>= 8)
-        out[i] = char(value & 0xFF);
-    return out;
-}
-
-// An array of the objects with these indices.
+// An array of the objects with these indices, four-byte references.
 QByteArray arrayOf(const QList<quint32> &indices)
 {
     QByteArray out(1, char(0xA0 | indices.size()));
     for (const quint32 index : indices)
-        out.append(bigEndian(index, 4));
+        out.append(HostileLists::reference(index, 4));
     return out;
 }
 
 // The objects in order, the first one the top object.
 QByteArray binaryList(const QList<QByteArray> &objects)
 {
-    QByteArray bytes = "bplist00";
-    QByteArray offsets;
-    for (const QByteArray &object : objects) {
-        offsets.append(bigEndian(quint64(bytes.size()), 4));
-        bytes.append(object);
-    }
-    const qsizetype tableAt = bytes.size();
-    bytes.append(offsets);
-    bytes.append(QByteArray(6, 0));
-    bytes.append(char(4)); // offset width
-    bytes.append(char(4)); // reference width
-    bytes.append(bigEndian(quint64(objects.size()), 8));
-    bytes.append(bigEndian(0, 8)); // top object
-    bytes.append(bigEndian(quint64(tableAt), 8));
-    return bytes;
+    return HostileLists::binaryList(objects, 4, 4);
 }
 
 } // namespace
