@@ -15,7 +15,8 @@
 // well-formed, an element of another name, text between elements, a key
 // without its value, a number or data that does not read, a declared or
 // unknown entity, a document type with declarations of its own, more than one
-// value, or a list beyond `limits`. The <plist> element around the value may
+// value, a stretch of more '=' signs than the markup of a list needs, or a
+// list beyond `limits`. The <plist> element around the value may
 // be left out.
 namespace XmlPropertyList {
 
