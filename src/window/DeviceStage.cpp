@@ -116,8 +116,27 @@ void DeviceStage::relayout()
     for (int i = 0; i < count; ++i) {
         DeviceTile *tile = m_tiles.value(m_order.at(i));
         const QRectF box = grid.tiles.at(i).translated(placement.gridOrigin);
-        tile->setGeometry(box.toAlignedRect());
-        tile->setLayout({m_measured.at(i), m_shownScale, grid.rowHeight});
+        tile->setLayout({box, m_measured.at(i), m_shownScale, grid.rowHeight});
+    }
+    keepNeighboursReachable();
+}
+
+void DeviceStage::keepNeighboursReachable()
+{
+    // Zoomed in, a tile's shadow room reaches over the spacing into its
+    // neighbours' boxes. Each tile leaves out the other tiles' devices,
+    // captions and badges, so a click there reaches the tile that shows them.
+    const QList<DeviceTile *> all = tiles();
+    for (DeviceTile *tile : all) {
+        QRegion covered;
+        for (const DeviceTile *other : all) {
+            if (other != tile)
+                covered += other->solidParts() & tile->geometry();
+        }
+        if (covered.isEmpty())
+            tile->clearMask();
+        else
+            tile->setMask(QRegion(tile->rect()) - covered.translated(-tile->pos()));
     }
 }
 

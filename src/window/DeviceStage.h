@@ -43,6 +43,7 @@ protected:
 
 private:
     void relayout();
+    void keepNeighboursReachable();
     bool zoomEvent(QEvent *event);
     QSizeF canvas() const;
 

@@ -91,7 +91,24 @@ void DeviceTile::setLayout(const Geometry &geometry)
 {
     m_geometry = geometry;
     m_device->setScale(geometry.scale);
+    // The page's widget reaches beyond the device by the shadow's room, and a
+    // child is cut at its parent's edges: the tile reaches as far.
+    m_bleed = int(std::ceil(kShadowMargin * geometry.scale));
+    const QRect box = geometry.box.toAlignedRect();
+    const QRect outer = box.adjusted(-m_bleed, -m_bleed, m_bleed, m_bleed);
+    if (outer != this->geometry())
+        setGeometry(outer);
     place();
+}
+
+QRegion DeviceTile::solidParts() const
+{
+    QRegion parts(m_deviceArea);
+    for (const QWidget *part : {static_cast<const QWidget *>(m_caption), static_cast<const QWidget *>(m_badge)}) {
+        if (part->isVisibleTo(this))
+            parts += part->geometry();
+    }
+    return parts.translated(pos());
 }
 
 void DeviceTile::setSpec(const Spec &spec)
@@ -115,23 +132,25 @@ void DeviceTile::resizeEvent(QResizeEvent *)
 
 void DeviceTile::place()
 {
-    const QRectF box(QPointF(0, 0), QSizeF(size()));
-    const QRectF device = StageLayout::deviceFrame(box, m_geometry.measured, m_geometry.rowHeight, m_geometry.scale);
+    // The box within the shadow's room around it.
+    const QRect box = rect().adjusted(m_bleed, m_bleed, -m_bleed, -m_bleed);
+    const QRectF device = StageLayout::deviceFrame(QRectF(box), m_geometry.measured, m_geometry.rowHeight, m_geometry.scale);
+    m_deviceArea = device.toAlignedRect();
     // The page's widget reaches beyond the device by the hull's shadow (the
     // page centres the device in it), so the shadow is not cut off.
     const double shadow = kShadowMargin * m_geometry.scale;
     m_device->setGeometry(device.adjusted(-shadow, -shadow, shadow, shadow).toAlignedRect());
-    m_waiting->move(device.toAlignedRect().center() - QPoint(m_waiting->width() / 2, m_waiting->height() / 2));
+    m_waiting->move(m_deviceArea.center() - QPoint(m_waiting->width() / 2, m_waiting->height() / 2));
 
-    double y = m_geometry.rowHeight + StageLayout::deviceGap;
+    double y = box.top() + m_geometry.rowHeight + StageLayout::deviceGap;
     if (m_caption->isVisible()) {
         const int width =
             int(std::ceil(std::max(m_geometry.measured.width() * m_geometry.scale, StageLayout::reserve(true).minimumColumn)));
         // At most three lines.
         const int lines = std::min(m_caption->heightForWidth(width), int(std::ceil(captionLinesHeight(font()))));
-        m_caption->setGeometry((this->width() - width) / 2, int(y), width, std::max(lines, 0));
+        m_caption->setGeometry(box.left() + (box.width() - width) / 2, int(y), width, std::max(lines, 0));
         y += lines + StageLayout::captionGap;
     }
-    const QSize badge = m_badge->sizeHint().boundedTo(QSize(this->width(), m_badge->sizeHint().height()));
-    m_badge->setGeometry((this->width() - badge.width()) / 2, int(y), badge.width(), badge.height());
+    const QSize badge = m_badge->sizeHint().boundedTo(QSize(box.width(), m_badge->sizeHint().height()));
+    m_badge->setGeometry(box.left() + (box.width() - badge.width()) / 2, int(y), badge.width(), badge.height());
 }

@@ -4,6 +4,8 @@
 #include "kit/Environment.h"
 #include "page/IOSTextSize.h"
 
+#include <QRectF>
+#include <QRegion>
 #include <QSizeF>
 #include <QWidget>
 #include <memory>
@@ -29,9 +31,11 @@ public:
         IOSTextSize textSize;
         bool comparison = false;
     };
-    // Where it stands: the measured device size, the scale, the height of
-    // the row's device area (the devices of a row stand on its bottom).
+    // Where it stands: its box in the parent (the device area and the room
+    // below it), the measured device size, the scale, the height of the row's
+    // device area (the devices of a row stand on its bottom).
     struct Geometry {
+        QRectF box;
         QSizeF measured;
         double scale = 1;
         double rowHeight = 0;
@@ -42,9 +46,14 @@ public:
     static double captionLinesHeight(const QFont &font);
     // A new item or look: the page is evaluated again, its view state kept.
     void setSpec(const Spec &spec);
-    // A new place or scale.
+    // A new place or scale. The widget reaches beyond the box by the room
+    // the device's drop shadow needs, so the shadow fades out into the
+    // stage instead of ending at the box's edges.
     void setLayout(const Geometry &geometry);
     const Spec &spec() const { return *m_spec; }
+    // The parts that take clicks (the device, the caption, the badge), in
+    // the parent's coordinates: a neighbour's shadow room must not cover them.
+    QRegion solidParts() const;
 
     TileSurface *device() const { return m_device; }
     DeliveryBadge *badge() const { return m_badge; }
@@ -61,6 +70,8 @@ private:
 
     std::shared_ptr<Spec> m_spec;
     Geometry m_geometry;
+    int m_bleed = 0;    // widget pixels beyond the box on every side
+    QRect m_deviceArea; // the device's frame, widget coordinates
     TileSurface *m_device;
     QProgressBar *m_waiting;
     QLabel *m_caption;

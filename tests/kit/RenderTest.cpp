@@ -232,6 +232,29 @@ TEST(Render, ShapesEffectsAndClipping)
     }
 }
 
+// A shadow spreads beyond its node's frame on all four sides, as far as the
+// blur reaches, into whatever the node stands in.
+TEST(Render, ShadowSpreadsBeyondTheNodeOnEverySide)
+{
+    // A 60-point square in the middle of 140 points, sigma 4 and no offset.
+    const View view = color(Qt::white).frame(60, 60).shadow(QColor(0, 0, 0), 8).frame(140, 140);
+    const QImage image = renderView(view, Proposal::unspecified(), 1, Environment(), Qt::white);
+    const struct {
+        const char *side;
+        QPoint near, far; // pixels whose centres lie 1.5 and 13.5 points beyond the frame
+    } sides[] = {
+        {"left", {38, 70}, {26, 70}},
+        {"right", {101, 70}, {113, 70}},
+        {"above", {70, 38}, {70, 26}},
+        {"below", {70, 101}, {70, 113}},
+    };
+    for (const auto &s : sides) {
+        // The Gaussian's tail 1.5 points out (sigma 4): about 35 % black over white.
+        EXPECT_TRUE(close(image.pixelColor(s.near), QColor(165, 165, 165), 20)) << s.side;
+        EXPECT_TRUE(close(image.pixelColor(s.far), Qt::white, 3)) << s.side;
+    }
+}
+
 // A gradient foreground was resolved over the symbol's frame in page
 // coordinates but drawn with the painter moved to the glyph, so a symbol
 // away from the origin showed only the gradient's first colour.
