@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -15,12 +14,15 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
-
-namespace OutputFile {
+#include <utility>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Links followed at the path before it counts as an endless chain: the
+// limit the system itself applies to one lookup (MAXSYMLINKS).
+constexpr int kMaxLinks = 40;
 
 QString failure(const QString &path, const QString &reason)
 {
@@ -42,60 +44,89 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-enum class Kind { absent, regular, folder, socket, special };
+enum class Kind { absent, regular, folder, socket, special, endlessLinks };
 
-Kind kindOf(const QString &path)
+// Where the bytes for a path land once its links are followed.
+struct Landing {
+    QByteArray path;
+    Kind kind;
+};
+
+// The folder part of a native path with its trailing slash; empty for a
+// bare name, which a link's target then names from the working folder too.
+QByteArray folderPart(const QByteArray &path)
 {
-    struct stat info {};
-    // Links are followed: what counts is what the bytes would reach.
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return Kind::absent;
-    if (S_ISREG(info.st_mode))
+    return path.left(path.lastIndexOf('/') + 1);
+}
+
+Kind kindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
         return Kind::regular;
-    if (S_ISSOCK(info.st_mode))
+    if (S_ISSOCK(mode))
         return Kind::socket;
-    return S_ISDIR(info.st_mode) ? Kind::folder : Kind::special;
+    return S_ISDIR(mode) ? Kind::folder : Kind::special;
 }
 
-// The folder the file goes into, as typed: "./" for a bare name, "/" for a
-// name at the root. With its trailing slash, so that a look at it only
-// succeeds for a folder.
-QString folderOf(const QString &path)
+// Follows the links at `path` one by one, a relative target from the
+// link's own folder. Nothing to look at (a missing folder, a name too long)
+// counts as absent: making the file there tells why.
+Landing follow(const QByteArray &path)
 {
-    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
-    return slash < 0 ? QStringLiteral("./") : path.left(slash + 1);
+    QByteArray at = path;
+    for (int links = 0;; ++links) {
+        struct stat info {};
+        if (::lstat(at.constData(), &info) != 0)
+            return {at, Kind::absent};
+        if (!S_ISLNK(info.st_mode))
+            return {at, kindOf(info.st_mode)};
+        if (links == kMaxLinks)
+            return {at, Kind::endlessLinks};
+        QByteArray target(qsizetype(std::max<off_t>(info.st_size, 0)) + 1, Qt::Uninitialized);
+        const ssize_t length = ::readlink(at.constData(), target.data(), size_t(target.size()));
+        if (length <= 0 || length >= target.size())
+            return {at, Kind::absent}; // changed meanwhile: the making tells
+        target.truncate(length);
+        at = target.startsWith('/') ? target : folderPart(at) + target;
+    }
 }
 
-// Whether the folder is known to be missing (or to be no folder); other
-// failures to look, such as a folder that may not be entered, are left to
-// the write, which reports them.
-bool folderMissing(const QString &folder)
+// Why no file can be made at `landing`: a missing folder is named (it may
+// be the folder a link points into), anything else is the system's reason.
+QString creationReason(const QByteArray &landing, int error)
 {
-    struct stat info {};
-    if (::stat(QFile::encodeName(folder).constData(), &info) == 0)
-        return !S_ISDIR(info.st_mode);
-    return errno == ENOENT || errno == ENOTDIR;
+    if (error != ENOENT)
+        return systemReason(error);
+    QString folder = QFile::decodeName(folderPart(landing));
+    if (folder.isEmpty())
+        folder = QStringLiteral(".");
+    else if (folder.size() > 1)
+        folder.chop(1);
+    return QCoreApplication::translate("RenderTool", "Den Ordner „%1“ gibt es nicht.").arg(folder);
 }
 
-// The folder for the message: without its trailing slash, except the root.
-QString shownFolder(const QString &folder)
+Result<FileReplacement, QString> replacementAt(const QString &path, const QByteArray &landing)
 {
-    return folder.size() > 1 ? folder.chopped(1) : folder;
+    Result<FileReplacement, int> replacement = FileReplacement::create(landing);
+    if (!replacement)
+        return failure(path, creationReason(landing, replacement.error()));
+    return std::move(replacement).value();
 }
 
+std::optional<QString> commit(const QString &path, FileReplacement &replacement, const QByteArray &bytes)
+{
+    if (const std::optional<int> error = replacement.commit(bytes))
+        return failure(path, systemReason(*error));
+    return std::nullopt;
+}
+
+// For a path that just turned out to be a regular file after all.
 std::optional<QString> replaceAtomically(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return failure(path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failure(path, reason);
-    }
-    if (!file.commit())
-        return failure(path, file.errorString());
-    return std::nullopt;
+    Result<FileReplacement, QString> replacement = replacementAt(path, follow(QFile::encodeName(path)).path);
+    if (!replacement)
+        return replacement.error();
+    return commit(path, *replacement, bytes);
 }
 
 // A reader that went away raises SIGPIPE, which would end the process
@@ -196,43 +227,53 @@ std::optional<QString> writeInPlace(const QString &path, const QByteArray &bytes
 
 } // namespace
 
-std::optional<QString> refusal(const QString &path)
+OutputFile::OutputFile(QString path, std::optional<FileReplacement> replacement)
+    : m_path(std::move(path)), m_replacement(std::move(replacement))
+{
+}
+
+Result<OutputFile, QString> OutputFile::open(const QString &path)
 {
     if (path.isEmpty())
         return QCoreApplication::translate("RenderTool", "Der Ausgabepfad ist leer.");
-    switch (kindOf(path)) {
-    case Kind::folder:
-        return failure(path, folderReason());
-    case Kind::socket:
-        return failure(path, socketReason());
-    case Kind::absent:
-        if (const QString folder = folderOf(path); folderMissing(folder))
-            return failure(path,
-                           QCoreApplication::translate("RenderTool", "Den Ordner „%1“ gibt es nicht.").arg(shownFolder(folder)));
-        break;
-    case Kind::regular:
-    case Kind::special:
-        break;
-    }
-    return std::nullopt;
-}
-
-std::optional<QString> write(const QString &path, const QByteArray &bytes, std::chrono::milliseconds deadline)
-{
-    switch (kindOf(path)) {
-    case Kind::absent:
-    case Kind::regular:
-        return replaceAtomically(path, bytes);
+    const Landing landing = follow(QFile::encodeName(path));
+    switch (landing.kind) {
     case Kind::folder:
         return failure(path, folderReason());
     case Kind::socket:
         // open() can never reach a socket; it would answer as a FIFO
         // without a reader does, until the deadline.
         return failure(path, socketReason());
+    case Kind::endlessLinks:
+        // Renaming over the link would end the chain with a regular file.
+        return failure(path, systemReason(ELOOP));
     case Kind::special:
+        return OutputFile(path, std::nullopt);
+    case Kind::regular:
+        // A file its owner made read-only is not replaced behind their back.
+        if (::access(landing.path.constData(), W_OK) != 0)
+            return failure(path, systemReason(errno));
+        break;
+    case Kind::absent:
         break;
     }
-    return writeInPlace(path, bytes, deadline);
+    Result<FileReplacement, QString> replacement = replacementAt(path, landing.path);
+    if (!replacement)
+        return replacement.error();
+    return OutputFile(path, std::move(replacement).value());
 }
 
-} // namespace OutputFile
+std::optional<QString> OutputFile::write(const QByteArray &bytes, std::chrono::milliseconds deadline)
+{
+    if (m_replacement)
+        return commit(m_path, *m_replacement, bytes);
+    return writeInPlace(m_path, bytes, deadline);
+}
+
+std::optional<QString> OutputFile::write(const QString &path, const QByteArray &bytes, std::chrono::milliseconds deadline)
+{
+    Result<OutputFile, QString> output = open(path);
+    if (!output)
+        return output.error();
+    return output->write(bytes, deadline);
+}

@@ -144,10 +144,11 @@ QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print,
         print(usageText());
         co_return Outcome::usage;
     }
-    // A path that can never take the picture is refused before anything is
-    // fetched.
-    if (const std::optional<QString> refused = OutputFile::refusal(arguments.at(1)))
-        co_return *refused;
+    // The picture's file is made ready before anything is fetched: a path
+    // that can never take it fails here, not after a whole render.
+    Result<OutputFile, QString> output = OutputFile::open(arguments.at(1));
+    if (!output)
+        co_return output.error();
     // The request goes out first (the task runs up to its first wait); the
     // warm-up and the options (whose device model loads the device catalog,
     // a few milliseconds) while it is answered.
@@ -201,11 +202,11 @@ QCoro::Task<Result<Outcome, QString>> render(QStringList arguments, Print print,
     std::optional<QString> error;
     if (after == AfterDrawing::releasePictures) {
         // Writing mostly waits for the disk; the memory goes back meanwhile.
-        std::thread writer([&error, &o, &picture, deadline] { error = OutputFile::write(o.output, picture->png, deadline); });
+        std::thread writer([&error, &output, &picture, deadline] { error = output->write(picture->png, deadline); });
         releasePictures(std::move(host));
         writer.join();
     } else {
-        error = OutputFile::write(o.output, picture->png, deadline);
+        error = output->write(picture->png, deadline);
     }
     if (error)
         co_return *error;

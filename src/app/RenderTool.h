@@ -28,8 +28,9 @@ class Host;
 // Exit status: 0 after the picture's line, 1 after "Fehler: …" and after
 // "Rendern fehlgeschlagen", 2 after the usage text. The PNG goes out through
 // OutputFile: a regular file is replaced atomically, a device or FIFO is
-// written into. An empty path, a folder or a socket there, and a path in a
-// folder that does not exist are refused before anything is fetched.
+// written into. The output is opened before anything is fetched (for a
+// regular file, its temporary is made), so a path that can never take the
+// picture is refused first.
 namespace RenderTool {
 
 using Print = std::function<void(const QString &line)>;

@@ -19,7 +19,7 @@
 
 namespace {
 
-// A peer that does not finish its line in this time is dropped.
+// A peer that does not send its line and close in this time is dropped.
 constexpr int kReadTimeoutMs = 3000;
 // How often the socket is checked, and the pauses between attempts to make
 // it again: short enough that a waiting second start gets through.
@@ -166,11 +166,13 @@ bool SingleInstance::forward(const QString &path, const QString &line, int timeo
         QThread::msleep(kForwardRetryMs);
     }
     // A line longer than the receiver reads is never cut: the front of an
-    // address can read as another address (a thanks, say). It is left out
-    // whole, and the empty line sent instead only brings the window forward,
-    // as a first start with that address opens the window and ignores it.
+    // address can read as another address (a thanks, say). Nor is one that
+    // holds a line end of its own, whose first line the receiver would read
+    // as the whole. It is left out whole, and the empty line sent instead
+    // only brings the window forward, as a first start with that address
+    // opens the window and ignores it.
     QByteArray bytes = line.toUtf8();
-    if (bytes.size() > SupportLink::maxAddressLength)
+    if (bytes.size() > SupportLink::maxAddressLength || bytes.contains('\n') || bytes.contains('\r'))
         bytes.clear();
     bytes += '\n';
     socket.write(bytes);
@@ -187,35 +189,55 @@ void SingleInstance::accept()
         m_peers.append(socket);
         connect(socket, &QObject::destroyed, this, [this, socket] { m_peers.removeOne(socket); });
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { read(socket); });
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { finish(socket); });
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        QTimer::singleShot(kReadTimeoutMs, socket, [socket] { socket->abort(); });
+        QTimer::singleShot(kReadTimeoutMs, socket, [socket] { drop(socket); });
         if (m_peers.size() > kMaxPeers) {
             // Each open peer holds a descriptor; many idle ones would use up
             // the process's share and make the next accept fail.
             QLocalSocket *oldest = m_peers.takeFirst();
-            oldest->abort();
+            drop(oldest);
             oldest->deleteLater();
         }
         read(socket);
     }
 }
 
+void SingleInstance::drop(QLocalSocket *socket)
+{
+    socket->setProperty("dropped", true);
+    socket->setProperty("pending", QByteArray());
+    socket->abort();
+}
+
 void SingleInstance::read(QLocalSocket *socket)
 {
-    // Never more than one line's worth (plus its line end) in memory.
+    if (socket->property("dropped").toBool())
+        return;
+    // Never more than one line's worth (plus its line end, and one byte more
+    // to see that something follows) in memory.
     QByteArray buffer = socket->property("pending").toByteArray();
-    buffer += socket->read(SupportLink::maxAddressLength + 2 - buffer.size());
+    buffer += socket->read(SupportLink::maxAddressLength + 3 - buffer.size());
     bool tooLong = false;
     const std::optional<QByteArray> line = takeLine(buffer, &tooLong);
-    if (!line) {
-        if (tooLong)
-            socket->abort();
-        else
-            socket->setProperty("pending", buffer);
+    // A second line means the message was cut into lines by its sender: its
+    // first line is only a part of it.
+    if (tooLong || (line && buffer.indexOf('\n') + 1 < buffer.size())) {
+        drop(socket);
         return;
     }
-    // One line per connection; whatever follows is not read.
-    socket->setProperty("pending", QByteArray());
-    socket->disconnectFromServer();
-    Q_EMIT received(QString::fromUtf8(*line));
+    socket->setProperty("pending", buffer);
+}
+
+void SingleInstance::finish(QLocalSocket *socket)
+{
+    // What came together with the end is read first.
+    read(socket);
+    if (socket->property("dropped").toBool())
+        return;
+    bool tooLong = false;
+    const std::optional<QByteArray> line = takeLine(socket->property("pending").toByteArray(), &tooLong);
+    socket->setProperty("dropped", true);
+    if (line)
+        Q_EMIT received(QString::fromUtf8(*line));
 }

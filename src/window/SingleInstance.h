@@ -18,7 +18,9 @@ class QTimer;
 // file, so runs with their own settings folder (tests) never meet.
 //
 // What arrives is read as one line of at most 2 KiB and is handed on as text
-// only: nothing here loads or opens it.
+// only: nothing here loads or opens it. The line counts once the sender has
+// closed the connection after it; a peer that sends more than that one line,
+// or does not finish in time, is dropped unheard.
 //
 // The socket is kept: at most kMaxPeers connections are held open (the
 // oldest is dropped beyond), so idle peers cannot use up the process's file
@@ -56,8 +58,9 @@ public:
     bool listen();
     // Hands `line` to the running instance, asking again for up to
     // `timeoutMs` while its socket is being made again; false when none
-    // answers in that time. A line longer than the receiver reads is not
-    // sent, not even in part: an empty line goes in its place.
+    // answers in that time. A line longer than the receiver reads, or one
+    // holding a CR or LF, is not sent, not even in part: an empty line goes
+    // in its place.
     static bool forward(const QString &path, const QString &line, int timeoutMs = 5000);
 
 Q_SIGNALS:
@@ -67,7 +70,12 @@ Q_SIGNALS:
 private:
     bool takeLock();
     void accept();
+    // Takes what arrived; drops a peer that sent too much.
     void read(QLocalSocket *socket);
+    // At the peer's end: its one line, when it sent exactly that.
+    void finish(QLocalSocket *socket);
+    // Cuts the peer off without taking anything it sent.
+    static void drop(QLocalSocket *socket);
     // Checks that the socket still listens and makes it again when not.
     void watch();
 

@@ -6,6 +6,7 @@
 #include "devices/DeviceConfiguration.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -13,12 +14,19 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <clocale>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <linux/capability.h>
+#include <optional>
 #include <poll.h>
+#include <string>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -26,6 +34,7 @@
 #include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -37,7 +46,9 @@ struct RenderRun {
 
 // The built program as a user starts it: German interface, no display, no
 // platform chosen (the tool picks the offscreen one itself).
-RenderRun runRender(const QString &storeBase, const QStringList &arguments, const QString &workingDirectory = {})
+// `childSetup` runs in the started process before the program does.
+RenderRun runRender(const QString &storeBase, const QStringList &arguments, const QString &workingDirectory = {},
+                    const std::function<void()> &childSetup = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de"));
@@ -55,6 +66,8 @@ RenderRun runRender(const QString &storeBase, const QStringList &arguments, cons
     process.setProcessEnvironment(environment);
     if (!workingDirectory.isEmpty())
         process.setWorkingDirectory(workingDirectory);
+    if (childSetup)
+        process.setChildProcessModifier(childSetup);
     process.start(QStringLiteral(VITROLAN_BINARY), QStringList{QStringLiteral("--render")} + arguments);
     RenderRun run;
     // The event loop turns meanwhile, so a store served in this process answers.
@@ -146,6 +159,71 @@ int listeningSocket(const QString &path)
         return -1;
     }
     return fd;
+}
+
+// Everything under `root` as it stands on disk: each entry's kind and
+// permissions, a link's target and a file's bytes. Links are not followed.
+QStringList snapshot(const QString &root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat info {};
+        if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+            continue;
+        QString entry = path.mid(root.size()) + QStringLiteral(" %1").arg(info.st_mode, 0, 8);
+        if (S_ISLNK(info.st_mode)) {
+            char target[4096];
+            const ssize_t length = ::readlink(QFile::encodeName(path).constData(), target, sizeof target);
+            entry += QStringLiteral(" -> ") + QFile::decodeName(QByteArray(target, int(std::max<ssize_t>(length, 0))));
+        } else if (S_ISREG(info.st_mode)) {
+            entry += QStringLiteral(" ") + QString::fromLatin1(contentsOf(path).toHex());
+        }
+        entries.append(entry);
+    }
+    entries.sort();
+    return entries;
+}
+
+// The system's text for `error` as a program started by runRender gets it:
+// in German where the system has its messages in German.
+QString systemText(int error)
+{
+    const std::string locale = std::setlocale(LC_MESSAGES, nullptr);
+    const std::optional<QByteArray> language =
+        qEnvironmentVariableIsSet("LANGUAGE") ? std::optional<QByteArray>(qgetenv("LANGUAGE")) : std::nullopt;
+    std::setlocale(LC_MESSAGES, "C.UTF-8");
+    qputenv("LANGUAGE", "de");
+    const QString text = QString::fromUtf8(std::strerror(error));
+    if (language)
+        qputenv("LANGUAGE", *language);
+    else
+        qunsetenv("LANGUAGE");
+    std::setlocale(LC_MESSAGES, locale.c_str());
+    return text;
+}
+
+// For a process started as root: takes away its power to write where the
+// permissions say no, as for any user. (The bounding set is what a program
+// started as root gets its capabilities from.) Async-signal-safe.
+void withoutPermissionOverride()
+{
+    ::prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+}
+
+// Whether a process started with withoutPermissionOverride() can still make
+// a file in `folder` (which is then removed again).
+bool writableWithoutOverride(const QString &folder)
+{
+    const QString probe = QDir(folder).filePath(QStringLiteral("probe"));
+    QProcess process;
+    process.setChildProcessModifier(withoutPermissionOverride);
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral(": > \"$1\""), QStringLiteral("sh"), probe});
+    process.waitForFinished();
+    const bool written = QFileInfo::exists(probe);
+    QFile::remove(probe);
+    return written;
 }
 
 // Reads a FIFO on a thread of its own until told to stop. It holds a
@@ -395,6 +473,8 @@ TEST(RenderTool, FailuresEndWithTheirStatusAndWriteNothing)
     EXPECT_EQ(unavailable.exitCode, 1);
     EXPECT_EQ(unavailable.output, QStringLiteral("Fehler: Die App ist im Land „jp“ nicht erhältlich.\n"));
     EXPECT_FALSE(QFile::exists(out));
+    // The picture's temporary file, made before the store was asked, is gone too.
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 
     const RenderRun noFolder =
         runRender(store.base(), {kDemoApp, missingFolder, QStringLiteral("de"), QStringLiteral("-"), QStringLiteral("duo")});
@@ -475,6 +555,13 @@ TEST(RenderTool, AFolderAsOutputIsRefusedBeforeAnythingIsFetched)
 // its own before the store is asked anything. (A socket used to be taken for
 // a FIFO without a reader: the page was fetched and drawn, then a minute
 // passed.) The socket is left as it is.
+//
+// So is every path where the picture's temporary file cannot be made, with
+// the system's reason: a folder that takes no files, a name too long for the
+// file system, a link into a missing folder (which used to fail only after
+// the whole render), a "folder" that is a file (which used to be called
+// missing) and a loop of links (which used to be replaced by a regular file,
+// the run reporting success). Nothing on disk changes.
 TEST(RenderTool, PathsThatCanNeverTakeThePictureAreRefusedBeforeAnyRequest)
 {
     FixtureServer store;
@@ -484,30 +571,64 @@ TEST(RenderTool, PathsThatCanNeverTakeThePictureAreRefusedBeforeAnyRequest)
     const int listening = listeningSocket(socket);
     ASSERT_GE(listening, 0);
     const QString missing = dir.filePath(QStringLiteral("fehlt"));
+    const QString readOnly = dir.filePath(QStringLiteral("nur-lesen"));
+    ASSERT_TRUE(QDir().mkdir(readOnly));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                                                    | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QString longName = dir.filePath(QString(5000, QLatin1Char('a')) + QStringLiteral(".png"));
+    // Relative: the target is named from the link's folder, not the working folder.
+    const QString intoMissing = dir.filePath(QStringLiteral("verweis.png"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("fehlt-auch/seite.png"), intoMissing));
+    const QString file = dir.filePath(QStringLiteral("datei"));
+    {
+        QFile text(file);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write("kein Ordner");
+    }
+    const QString loop = dir.filePath(QStringLiteral("schleife-a.png"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("schleife-b.png"), loop));
+    ASSERT_TRUE(QFile::link(QStringLiteral("schleife-a.png"), dir.filePath(QStringLiteral("schleife-b.png"))));
+    const auto cannotWrite = [](const QString &path, const QString &reason) {
+        return QStringLiteral("Fehler: Die Datei „%1“ konnte nicht geschrieben werden: %2\n").arg(path, reason);
+    };
 
-    const struct {
+    struct Case {
         const char *name;
         QString path;
         QString output;
-    } cases[] = {
-        {"socket", socket,
-         QStringLiteral("Fehler: Die Datei „%1“ konnte nicht geschrieben werden: Dort steht ein Socket, der keine Daten "
-                        "annimmt.\n")
-             .arg(socket)},
+    };
+    std::vector<Case> cases = {
+        {"socket", socket, cannotWrite(socket, QStringLiteral("Dort steht ein Socket, der keine Daten annimmt."))},
         {"empty path", QString(), QStringLiteral("Fehler: Der Ausgabepfad ist leer.\n")},
         {"missing folder", missing + QStringLiteral("/seite.png"),
-         QStringLiteral("Fehler: Die Datei „%1/seite.png“ konnte nicht geschrieben werden: Den Ordner „%1“ gibt es nicht.\n")
-             .arg(missing)},
+         cannotWrite(missing + QStringLiteral("/seite.png"), QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(missing))},
+        {"name too long", longName, cannotWrite(longName, systemText(ENAMETOOLONG))},
+        {"link into a missing folder", intoMissing,
+         cannotWrite(intoMissing,
+                     QStringLiteral("Den Ordner „%1“ gibt es nicht.").arg(dir.filePath(QStringLiteral("fehlt-auch"))))},
+        {"folder that is a file", file + QStringLiteral("/seite.png"),
+         cannotWrite(file + QStringLiteral("/seite.png"), systemText(ENOTDIR))},
+        {"loop of links", loop, cannotWrite(loop, systemText(ELOOP))},
     };
-    for (const auto &c : cases) {
-        const RenderRun run = runRender(store.baseUrl().toString(), {kDemoApp, c.path});
+    // Folder permissions bind root only without its power to override them.
+    const bool readOnlyHolds = !writableWithoutOverride(readOnly);
+    if (readOnlyHolds) {
+        const QString inReadOnly = readOnly + QStringLiteral("/seite.png");
+        cases.push_back({"read-only folder", inReadOnly, cannotWrite(inReadOnly, systemText(EACCES))});
+    }
+    const QStringList before = snapshot(dir.path());
+    for (const Case &c : cases) {
+        const RenderRun run = runRender(store.baseUrl().toString(), {kDemoApp, c.path}, {}, withoutPermissionOverride);
         EXPECT_EQ(run.exitCode, 1) << c.name;
         EXPECT_EQ(run.output, c.output) << c.name;
     }
     EXPECT_EQ(store.requestCount(), 0);
+    EXPECT_EQ(snapshot(dir.path()), before);
     EXPECT_TRUE(isKind(socket, S_IFSOCK));
     EXPECT_FALSE(QFileInfo::exists(missing));
     ::close(listening);
+    if (!readOnlyHolds)
+        GTEST_SKIP() << "a folder without write permission still takes files here; its case did not run";
 }
 
 // A FIFO nobody reads fails with a message once the deadline has passed,
@@ -543,6 +664,36 @@ TEST(RenderTool, AFifoWithoutReaderFailsAfterTheDeadline)
     EXPECT_FALSE(OutputFile::write(file, "new", 300ms));
     EXPECT_EQ(contentsOf(file), QByteArray("new"));
     EXPECT_TRUE(isKind(file, S_IFREG));
+}
+
+// A link (here a chain of two, with relative targets) leads the picture to
+// the file it names; the links stay links, and no temporary file is left in
+// either folder.
+TEST(RenderTool, LinksAtTheOutputPathLeadThePictureToTheirFile)
+{
+    using namespace std::chrono_literals;
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("bilder")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("verweise")));
+    const QString picture = dir.filePath(QStringLiteral("bilder/seite.png"));
+    {
+        QFile old(picture);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    const QString inner = dir.filePath(QStringLiteral("verweise/seite.png"));
+    const QString outer = dir.filePath(QStringLiteral("kette.png"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../bilder/seite.png"), inner));
+    ASSERT_TRUE(QFile::link(QStringLiteral("verweise/seite.png"), outer));
+
+    EXPECT_FALSE(OutputFile::write(outer, "new", 300ms));
+    EXPECT_EQ(contentsOf(picture), QByteArray("new"));
+    EXPECT_TRUE(isKind(picture, S_IFREG));
+    EXPECT_TRUE(isKind(inner, S_IFLNK));
+    EXPECT_TRUE(isKind(outer, S_IFLNK));
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("bilder"))).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("seite.png")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("kette.png")});
 }
 
 // Offline, with image addresses on https whose host name does not resolve:

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -80,38 +81,61 @@ TEST(SingleInstance, SecondStartHandsItsAddressOver)
     EXPECT_EQ(received.takeFirst().at(0).toString(), QStringLiteral("vitrolan://danke"));
 }
 
+// A peer that sends more than one line (too long for one, or a second one
+// after it, at once or a moment later, as an older sender did with an
+// address that held a line break) is cut off unheard: the first line alone
+// would be taken for the whole (here a thanks).
 TEST(SingleInstance, OverlongLinesAreDropped)
 {
-    QTemporaryDir settings;
-    const QString path = SingleInstance::socketPath(settings.filePath(QStringLiteral("Vitrolan.ini")));
-    SingleInstance first(path);
-    ASSERT_TRUE(first.listen());
-    QSignalSpy received(&first, &SingleInstance::received);
+    using namespace std::chrono_literals;
+    const struct {
+        const char *name;
+        QList<QByteArray> writes; // a moment apart
+    } cases[] = {
+        {"overlong", {QByteArray(5000, 'x') + "\nvitrolan://danke\n"}},
+        {"two lines", {"vitrolan://danke\nfoo\n"}},
+        {"a line without its end after the line", {"vitrolan://danke\nfoo"}},
+        {"the second line a moment later", {"vitrolan://danke\n", "foo\n"}},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir settings;
+        const QString path = SingleInstance::socketPath(settings.filePath(QStringLiteral("Vitrolan.ini")));
+        SingleInstance first(path);
+        ASSERT_TRUE(first.listen()) << c.name;
+        QSignalSpy received(&first, &SingleInstance::received);
 
-    std::thread client([&] {
-        QLocalSocket socket;
-        socket.connectToServer(path);
-        if (socket.waitForConnected(2000)) {
-            socket.write(QByteArray(5000, 'x') + "\nvitrolan://danke\n");
-            socket.waitForBytesWritten(2000);
-            socket.waitForDisconnected(2000);
-        }
-    });
-    // The server cuts the peer off; then a proper line still gets through.
-    std::thread good([&] {
-        client.join();
-        SingleInstance::forward(path, QStringLiteral("vitrolan:danke"));
-    });
-    ASSERT_TRUE(received.wait(5000));
-    good.join();
-    ASSERT_EQ(received.size(), 1);
-    EXPECT_EQ(received.at(0).at(0).toString(), QStringLiteral("vitrolan:danke"));
+        std::thread client([&] {
+            QLocalSocket socket;
+            socket.connectToServer(path);
+            if (!socket.waitForConnected(2000))
+                return;
+            for (const QByteArray &bytes : c.writes) {
+                socket.write(bytes);
+                socket.waitForBytesWritten(2000);
+                std::this_thread::sleep_for(100ms);
+            }
+            if (socket.state() == QLocalSocket::ConnectedState)
+                socket.disconnectFromServer();
+            if (socket.state() != QLocalSocket::UnconnectedState)
+                socket.waitForDisconnected(2000);
+        });
+        // The server cuts the peer off; then a proper line still gets through.
+        std::thread good([&] {
+            client.join();
+            SingleInstance::forward(path, QStringLiteral("vitrolan:danke"));
+        });
+        ASSERT_TRUE(received.wait(5000)) << c.name;
+        good.join();
+        ASSERT_EQ(received.size(), 1) << c.name;
+        EXPECT_EQ(received.at(0).at(0).toString(), QStringLiteral("vitrolan:danke")) << c.name;
+    }
 }
 
 // The sending side used to cut a long line to what the receiver reads, so
-// "vitrolan://danke/" with 3,000 more characters arrived as a thanks. A line
-// over the limit is not sent, not even in part (an empty line goes instead);
-// one at the limit arrives whole.
+// "vitrolan://danke/" with 3,000 more characters arrived as a thanks; an
+// address with a line break in it arrived as its first line. A line over the
+// limit or holding a CR or LF is not sent, not even in part (an empty line
+// goes instead); one at the limit arrives whole.
 TEST(SingleInstance, AnOverlongLineIsNeverHandedOverInPart)
 {
     QTemporaryDir settings;
@@ -120,19 +144,30 @@ TEST(SingleInstance, AnOverlongLineIsNeverHandedOverInPart)
     ASSERT_TRUE(first.listen());
     QSignalSpy received(&first, &SingleInstance::received);
 
-    const QString overlong = QStringLiteral("vitrolan://danke/") + QString(3000, QLatin1Char('x'));
+    const QStringList unsent = {
+        QStringLiteral("vitrolan://danke/") + QString(3000, QLatin1Char('x')),
+        QStringLiteral("vitrolan://danke\nfoo"),
+        QStringLiteral("vitrolan://danke\rfoo"),
+        QStringLiteral("vitrolan://danke\r"),
+        QStringLiteral("vitrolan://danke\n"),
+    };
     QString longest = QStringLiteral("vitrolan://danke/");
     longest += QString(2048 - longest.size(), QLatin1Char('x'));
-    std::atomic<bool> sent = false;
+    std::atomic<bool> sent = true;
     // One after the other: each hand-over ends once the line was taken.
-    std::thread client([&] { sent = SingleInstance::forward(path, overlong) && SingleInstance::forward(path, longest); });
-    while (received.size() < 2 && received.wait(5000)) {
+    std::thread client([&] {
+        for (const QString &line : unsent)
+            sent = SingleInstance::forward(path, line) && sent;
+        sent = SingleInstance::forward(path, longest) && sent;
+    });
+    while (received.size() < unsent.size() + 1 && received.wait(5000)) {
     }
     client.join();
     EXPECT_TRUE(sent);
-    ASSERT_EQ(received.size(), 2);
-    EXPECT_EQ(received.at(0).at(0).toString(), QString());
-    EXPECT_EQ(received.at(1).at(0).toString(), longest);
+    ASSERT_EQ(received.size(), unsent.size() + 1);
+    for (qsizetype i = 0; i < unsent.size(); ++i)
+        EXPECT_EQ(received.at(i).at(0).toString(), QString()) << unsent.at(i).left(20).toStdString();
+    EXPECT_EQ(received.at(unsent.size()).at(0).toString(), longest);
 }
 
 TEST(SingleInstance, StaleSocketIsReplaced)
