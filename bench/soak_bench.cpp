@@ -127,8 +127,8 @@ private:
     {
         // Widgets and players that went wait for the event loop to delete them.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // In use in the main thread's arena and in blocks mapped of their own
-        // (glibc counts the other arenas apart).
+        // In use in every arena, the worker threads' included (glibc's
+        // mallinfo2 sums them all), and in blocks mapped of their own.
         const struct mallinfo2 heap = mallinfo2();
         std::printf("round=%d resident=%lld heap=%lld images=%lld kept=%lld shadows=%lld caps=%lld glyphs=%lld players=%d "
                     "widgets=%lld subpages=%d viewers=%d\n",

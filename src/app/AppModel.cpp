@@ -1,28 +1,12 @@
 #include "app/AppModel.h"
 
 #include <QPointer>
-#include <QSettings>
 #include <QTimer>
-
-namespace {
-
-std::unique_ptr<QSettings> standardSettings()
-{
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vitrolan"),
-                                       QStringLiteral("Vitrolan"));
-}
-
-} // namespace
-
-AppModel::AppModel(QObject *parent) : AppModel(standardSettings(), nullptr, QLocale::system(), parent) {}
-
-AppModel::AppModel(QSettings *settings, const QLocale &locale, QObject *parent) : AppModel(nullptr, settings, locale, parent) {}
 
 // The parts start from the persisted settings; nothing is written and no load
 // starts.
-AppModel::AppModel(std::unique_ptr<QSettings> owned, QSettings *settings, const QLocale &locale, QObject *parent)
-    : QObject(parent), m_ownedSettings(std::move(owned)), m_defaults(m_ownedSettings ? m_ownedSettings.get() : settings),
-      m_view(m_defaults), m_settings(m_defaults, locale),
+AppModel::AppModel(QSettings *settings, const QLocale &locale, QObject *parent)
+    : QObject(parent), m_defaults(settings), m_view(m_defaults), m_settings(m_defaults, locale),
       m_store(m_defaults.defaultStorefront(locale), m_defaults.defaultLanguage()), m_lists(m_defaults)
 {
 }

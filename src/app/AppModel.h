@@ -19,7 +19,6 @@
 #include <QObject>
 #include <QString>
 #include <functional>
-#include <memory>
 #include <optional>
 
 class QSettings;
@@ -56,11 +55,10 @@ class QSettings;
 class AppModel : public QObject {
     Q_OBJECT
 public:
-    // The user's settings file ("Vitrolan"/"Vitrolan", INI) and the system
-    // locale, whose region gives the first storefront.
-    explicit AppModel(QObject *parent = nullptr);
-    // Given settings (not owned; they must outlive the model) and locale, for
-    // tests and tools that keep their own settings folder.
+    // Given settings (not owned; they must outlive the model) and locale,
+    // whose region gives the first storefront. The window opens the user's
+    // settings file through its guards and hands it in; tests and tools keep
+    // a settings folder of their own.
     AppModel(QSettings *settings, const QLocale &locale, QObject *parent = nullptr);
     ~AppModel() override;
 
@@ -122,8 +120,6 @@ public:
     CanvasItem item(const DeviceConfiguration &config) const;
 
 private:
-    AppModel(std::unique_ptr<QSettings> owned, QSettings *settings, const QLocale &locale, QObject *parent);
-
     // Every store request the model sends runs under this abort, which fires
     // when the model is destroyed.
     const RequestAbort m_requests = RequestAbort::tiedTo(this);
@@ -139,7 +135,6 @@ private:
     QCoro::Task<> fetchLanguage(QString tag, QString storefront, QString appID, QString defaultLanguage);
     CanvasItem languageItem(const QString &tag, const DeviceConfiguration &config) const;
 
-    std::unique_ptr<QSettings> m_ownedSettings;
     AppDefaults m_defaults;
 
     // The device part first: it makes the first use of the device catalog.

@@ -145,7 +145,7 @@ std::optional<AppleDevice> AppleDeviceLibrary::loadFromXcode(const DeviceModel &
         return std::nullopt;
     const QString resources = *typeFolder + QStringLiteral("/Contents/Resources");
 
-    // 2.-4. Both property lists and the screen dimensions are required.
+    // 2. Both property lists and the screen dimensions are required.
     const std::optional<DeviceTypeFiles> files = readDeviceType(resources);
     if (!files)
         return std::nullopt;
@@ -157,14 +157,14 @@ std::optional<AppleDevice> AppleDeviceLibrary::loadFromXcode(const DeviceModel &
     const auto scale = XcodeValue::numeric(screen->value(QStringLiteral("main-screen-scale")));
     if (!width || !height || !scale || !DeviceBounds::saneScreen(*width, *height, *scale))
         return std::nullopt;
-    // 8.-9. Density and corner radius may be left out, but not be absurd.
+    // 3. Density and corner radius may be left out, but not be absurd.
     const auto pitch = XcodeValue::numeric(screen->value(QStringLiteral("main-screen-pitch")));
     const auto radius = XcodeValue::numeric(files->capabilities.value(QStringLiteral("DeviceCornerRadius")));
     if (damaged(pitch, DeviceBounds::sanePitch)
         || damaged(radius, [&](double r) { return DeviceBounds::saneRadius(r, *width, *height, *scale); }))
         return std::nullopt;
-    // 7., 13. The hull, named by the last part of its identifier; a damaged
-    // one damages the device type.
+    // 4. The hull, named by the last part of its identifier; a damaged one
+    // damages the device type. It joins the device last (step 10).
     std::optional<ChromeSpec> hull;
     if (const auto hullName = lastPart(files->profile.value(QStringLiteral("chromeIdentifier")), QLatin1Char('.'))) {
         auto read = chrome(*hullName);
@@ -173,7 +173,7 @@ std::optional<AppleDevice> AppleDeviceLibrary::loadFromXcode(const DeviceModel &
         hull = std::move(read).value();
     }
 
-    // 5.-6. Mask and sensor names; every other PDF, sorted, for the second mask.
+    // 5. Mask and sensor names; every other PDF, sorted, for the second mask.
     const auto maskName = XcodeValue::text(files->profile.value(QStringLiteral("framebufferMask")));
     const auto sensorName = XcodeValue::text(files->profile.value(QStringLiteral("sensorBarImage")));
     QStringList others;
@@ -196,23 +196,25 @@ std::optional<AppleDevice> AppleDeviceLibrary::loadFromXcode(const DeviceModel &
     AppleDevice device;
     device.pixels = QSizeF(*width, *height);
     device.scale = *scale;
-    // 8. Density truncated toward zero.
+    // 6. Density truncated toward zero.
     if (pitch)
         device.ppi = int(std::trunc(*pitch));
-    // 9.-10.
+    // 7. The corner radius, the model's own where the device type has none,
+    // and the model identifier.
     device.cornerRadius = radius.value_or(model.fallback.cornerRadius);
     device.modelIdentifier = XcodeValue::text(files->profile.value(QStringLiteral("modelIdentifier")));
-    // 11. Images.
+    // 8. Images.
     device.mask = image(maskName);
     device.secondaryMask = others.isEmpty() ? std::nullopt : image(others.first());
     device.sensorBar = image(sensorName);
-    // 12. The sensor follows the name in the profile, not whether its image loads.
+    // 9. The sensor follows the name in the profile, not whether its image loads.
     if (!sensorName) {
         device.sensor = SensorHousing::none;
     } else {
         const QVariant island = files->capabilities.value(QStringLiteral("DeviceSupportsDynamicIsland"));
         device.sensor = XcodeValue::isBool(island) && island.toBool() ? SensorHousing::dynamicIsland : SensorHousing::notch;
     }
+    // 10. The hull of step 4.
     device.chrome = std::move(hull);
     device.source = AppleDevice::Source::xcode;
     return device;

@@ -16,7 +16,7 @@ constexpr double cardRadius = 22;
 constexpr double cardVertical = 20;
 constexpr double cardHorizontal = 22;
 constexpr int maxCategoryColumns = 3;
-// The platform's default spacing between grid columns.
+// The kit's default spacing of stacks, here between grid columns.
 constexpr double categoryColumnGap = 8;
 constexpr double categorySymbolGap = 10;
 

@@ -32,7 +32,8 @@ struct Environment {
     std::optional<QColor> textTint;
     std::function<void(const QUrl &)> openUrl;
 
-    // Text and symbol styling inherited like the original framework's.
+    // Text and symbol styling: a modifier sets it for its whole subtree, and
+    // every node below that sets none of its own inherits it.
     std::optional<Fill> foreground; // absent: black (light) or white (dark)
     Font font = Font::system(17);
     std::optional<int> lineLimit;

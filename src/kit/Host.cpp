@@ -441,7 +441,7 @@ bool Host::drag(DragPhase phase, QPointF point, QPointF translation)
         m_dragHandler = nullptr;
         const std::vector<const Placed *> hits = hitChain(m_placed, point);
         // A scroll bar's thumb lies over the content: it takes the drag first.
-        if (m_scrollDrag.beginOnThumb(hits, point))
+        if (m_scrollDrag.beginOnThumb(m_placed, hits, point))
             return true;
         if (m_selector.begin(m_placed, hits, point))
             return true;

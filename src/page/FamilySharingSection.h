@@ -5,7 +5,7 @@
 #include "page/StoreStrings.h"
 
 // Supports: family sharing, its notice depending on whether the app sells
-// in-app purchases, beside the family symbol in the platform's gradient.
+// in-app purchases, beside the family symbol in the family-sharing gradient.
 struct FamilySharingSection {
     bool hasInAppPurchases = false;
     StoreStrings strings{true};
@@ -17,7 +17,7 @@ struct FamilySharingSection {
     // shows the same one.
     static QString notice(const StoreStrings &strings, bool hasInAppPurchases);
 
-    // The family symbol in the platform's gradient, in a symbolWidth × symbolHeight box.
+    // The family symbol in the family-sharing gradient, in a symbolWidth × symbolHeight box.
     static kit::View symbol(const kit::Font &font, kit::ColorScheme scheme);
 
     // The family symbol's box, so the texts beside it line up whatever its size.

@@ -16,7 +16,7 @@ IOSPalette palette(const kit::Environment &env);
 // White or black: texts and symbols without a colour of their own.
 QColor primary(kit::ColorScheme scheme);
 
-// The platform grey at 25 % that outlines screenshot and video tiles.
+// The system grey at 25 % that outlines screenshot and video tiles.
 QColor tileBorder();
 // Media content framed to `size`, clipped to continuous corners of
 // `cornerFactor` × width and outlined by a 0.5 pt border that takes no input.

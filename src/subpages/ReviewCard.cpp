@@ -10,7 +10,7 @@
 
 namespace {
 
-// The platform's standard orange, the same in both appearances.
+// The system orange of the pages, the same in both appearances.
 QColor starColour()
 {
     return kit::rgb(255, 149, 0);

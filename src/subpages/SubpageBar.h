@@ -8,10 +8,10 @@
 #include <QString>
 #include <functional>
 
-// The bar over a sub-page, imitating the device: on iPhone, Duo and iPad a
-// translucent navigation band with the simulated status bar, the round back
-// button and (narrow families only) the centred title; on the Mac a slim
-// window bar with a small back button and no title.
+// The bar over a sub-page, in the device family's own look: on iPhone, Duo
+// and iPad a translucent navigation band with the simulated status bar, the
+// round back button and (narrow families only) the centred title; on the Mac
+// a slim window bar with a small back button and no title.
 struct SubpageBar {
     ChromeGeometry device;
     // Shown only where the layout is narrow; wide layouts put it in the content.

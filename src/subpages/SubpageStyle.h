@@ -23,7 +23,7 @@ double scale(IOSTextSize size);
 // "Konnte nicht geladen werden." / "Couldn’t load."
 QString loadFailed(const StoreStrings &strings);
 
-// The platform's small indeterminate progress indicator: twelve spokes
+// The pages' small indeterminate progress indicator: twelve spokes
 // fading round a 20-point circle.
 kit::View activityIndicator();
 

@@ -44,7 +44,7 @@ protected:
     }
 };
 
-// A headline with its symbol and a description, centred: what the platform
+// A headline with its symbol and a description, centred: what the canvas
 // shows where content is unavailable.
 QWidget *unavailable(const QString &symbol, const QString &title, QLabel *description, QWidget *parent)
 {

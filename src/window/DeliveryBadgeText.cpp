@@ -63,7 +63,7 @@ QString symbol(State state)
 
 QColor tint(State state, QColor secondary)
 {
-    // The platform's system red, green and orange.
+    // The window's signal red, green and orange.
     switch (state) {
     case State::loading:
         return secondary;

@@ -13,7 +13,7 @@ class DeviceTile;
 
 // The canvas's working surface: the canvas items as a grid of live device
 // tiles at the largest scale that fits (or the user's zoom), scrolling when
-// the grid is larger than the canvas. Ctrl + wheel and the platform's pinch
+// the grid is larger than the canvas. Ctrl + wheel and a touchpad pinch
 // zoom it. Records every new fit scale in the model.
 //
 // Tiles are child widgets keyed by the item's id, so a page keeps its scroll

@@ -38,7 +38,7 @@ bool isShallow(QByteArrayView ini)
         const bool zero = ini[i] == '\0'
                           || (ini[i] == '\\' && i + 1 < ini.size()
                               && (ini[i + 1] == 'x' ? escapeGivesZero(ini, i + 2, 16) : escapeGivesZero(ini, i + 1, 8)));
-        if (zero && ++zeros > kMaxDepth)
+        if (zero && ++zeros > kMaxZeros)
             return false;
     }
     return true;

@@ -14,16 +14,19 @@
 // flags, byte arrays and points in time, nothing nested.
 namespace SettingsNesting {
 
-// More levels than this, and the file is not read.
-inline constexpr int kMaxDepth = 256;
+// The most 0 characters the whole file may hold, all its values together;
+// more, and the file is not read. A bound on the file, not on one value: it
+// caps every value's nesting at as many levels and stays far above the few
+// zeros of the points in time the program stores.
+inline constexpr int kMaxZeros = 256;
 
-// Whether no stored value of the INI text can nest more than kMaxDepth levels
-// deep. Every level of a stored QVariant begins with the number of its type,
-// four bytes of which the first is 0 for every type that nests; a 0 byte of a
-// value comes from a 0 byte of the file or from a \0…, \x… or octal escape
-// that gives 0. Their count bounds the nesting from above, whatever the
-// quotes, commas and line breaks of the file, and stays small for the values
-// the program writes.
+// Whether the INI text holds at most kMaxZeros 0 characters, so that no stored
+// value can nest deeper than that. Every level of a stored QVariant begins
+// with the number of its type, four bytes of which the first is 0 for every
+// type that nests; a 0 byte of a value comes from a 0 byte of the file or
+// from a \0…, \x… or octal escape that gives 0. Counted over the whole
+// file, the zeros bound the nesting from above whatever the quotes, commas
+// and line breaks of the file.
 bool isShallow(QByteArrayView ini);
 
 // The same for a settings file. A file that is missing or no regular file is

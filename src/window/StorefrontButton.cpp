@@ -121,7 +121,7 @@ void StorefrontButton::openPicker()
     }
     m_picker = new StorefrontPicker(m_model, this);
     m_picker->setAttribute(Qt::WA_DeleteOnClose);
-    // Opens below the button, as the platform's popovers do.
+    // Opens centred below the button it belongs to.
     m_picker->move(mapToGlobal(QPoint(width() / 2 - kPickerWidth / 2, height())));
     m_picker->show();
     m_picker->search()->setFocus();

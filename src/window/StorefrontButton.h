@@ -45,7 +45,9 @@ private:
 
     AppModel &m_model;
     bool m_shortLabel = false;
-    // Measured once per storefront list and font, not at every layout.
+    // Measured when first asked after the button follows the model (another
+    // storefront, language, storefront list or product, or label length) or
+    // takes another font or style; layouts in between reuse it.
     mutable int m_reservedWidth = -1;
     // Cleared by Qt when the picker goes, also while this button is being
     // destroyed (a destroyed-signal handler would then write into a

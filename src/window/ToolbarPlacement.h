@@ -6,9 +6,9 @@
 // button and the other trailing commands; every item but the first has
 // `spacing` in front of it.
 //
-// The picker stands in the middle of the row, as the platform centres its
-// principal item, as long as the widest storefront label leaves room for
-// that; otherwise it moves left just far enough, down to the row's start.
+// The picker, the row's principal item, stands in the middle of the row as
+// long as the widest storefront label leaves room for that; otherwise it
+// moves left just far enough, down to the row's start.
 // Its place depends on the row and the widest label, never on the current
 // storefront, so switching storefronts moves nothing but the storefront
 // button. A label wider than the room left of it shows only flag and code,

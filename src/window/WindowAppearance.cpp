@@ -63,7 +63,7 @@ QPalette palette(Look look)
         set(QPalette::Dark, QColor(20, 20, 22), QColor(20, 20, 22));
         set(QPalette::Shadow, QColor(0, 0, 0, 160), QColor(0, 0, 0, 160));
     }
-    // The platform's accent blue for selections and links.
+    // The system blue of each look for selections and links.
     const QColor accent = look == Look::light ? QColor(0, 122, 255) : QColor(10, 132, 255);
     set(QPalette::Highlight, accent, look == Look::light ? QColor(200, 200, 200) : QColor(70, 70, 74));
     set(QPalette::HighlightedText, Qt::white, Qt::white);

@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <QWidget>
 
-// The window's signal colours (the platform's system colours), its
+// The window's signal colours (the named system colours), its
 // secondary text colour, and a text colour of a widget's own.
 namespace WindowColors {
 

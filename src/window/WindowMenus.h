@@ -11,9 +11,9 @@ class SupportState;
 
 // The menu bar: "Datei" (reload, quit), "Darstellung" (show or hide the
 // sidebar and the inspector, hull, in-device look and text size, zoom), "Gerät" (families, rotation, the Duo's fold,
-// comparison) and "Hilfe" (the tip entry, only with a tip link). Shortcuts
-// use Ctrl where the original used ⌘. Titles, checks and enabled states
-// follow the model and the tip state (MenuState).
+// comparison) and "Hilfe" (the tip entry, only with a tip link). Every
+// shortcut is a Ctrl combination, some with Shift or Alt. Titles, checks and
+// enabled states follow the model and the tip state (MenuState).
 class WindowMenus : public QObject {
     Q_OBJECT
 public:

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-// Zooming the stage by gesture: a pinch (the platform's magnify gesture) and
+// Zooming the stage by gesture: a touchpad pinch (Qt's native zoom gesture) and
 // Ctrl + wheel. Both turn the zoom into a fixed factor, starting from the
 // scale shown when they begin, kept within 0.1 … 3.0.
 namespace ZoomGesture {

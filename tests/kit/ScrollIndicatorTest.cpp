@@ -105,3 +105,60 @@ TEST(ScrollIndicator, DraggingTheThumbScrollsByTheTracksRatio)
     EXPECT_EQ(top(), 0);
     EXPECT_EQ(tapped, 0);
 }
+
+// A turned scroller (a device in landscape turns its screen) shows its thumb
+// turned too: pressed where it is drawn, the thumb is grabbed, and a drag
+// along its drawn track moves it with the pointer and the content as far as
+// the track's ratio says.
+TEST(ScrollIndicator, TurnedThumbIsGrabbedAndDraggedWhereItIsDrawn)
+{
+    // The thumb's centre on screen, from the dark pixels of a render.
+    const auto thumbCentre = [](kit::Host &host) -> std::optional<QPointF> {
+        const QImage image = kit::renderHost(host, 1, Qt::white);
+        QPointF sum;
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).lightness() < 200) {
+                    sum += QPointF(x + 0.5, y + 0.5);
+                    ++count;
+                }
+        if (count == 0)
+            return std::nullopt;
+        return sum / count;
+    };
+    // Half the track's 58 points of travel: half of the 300 points to scroll.
+    // Upright the thumb runs down the right edge; each turn is clockwise.
+    const struct {
+        double degrees;
+        QPointF drag;
+    } cases[] = {
+        {0, {0, 29}},
+        {90, {-29, 0}},
+        {180, {0, -29}},
+        {270, {29, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.degrees);
+        kit::ScrollOptions options;
+        options.showsIndicators = true;
+        kit::Host host([&] {
+            return kit::scrollView(Axis::Vertical, kit::color(QColor(Qt::white)).frame(100, 400).tag(QStringLiteral("content")),
+                                   options)
+                .frame(100, 100)
+                .rotation(c.degrees);
+        });
+        host.layout(QSizeF(100, 100));
+        const std::optional<QPointF> before = thumbCentre(host);
+        ASSERT_TRUE(before);
+
+        EXPECT_TRUE(host.drag(kit::DragPhase::Began, *before, {}));
+        host.drag(kit::DragPhase::Ended, *before + c.drag, c.drag);
+        host.layout(QSizeF(100, 100));
+        EXPECT_NEAR(host.frames().value(QStringLiteral("content")).top(), -150, 1e-6);
+        const std::optional<QPointF> after = thumbCentre(host);
+        ASSERT_TRUE(after);
+        EXPECT_NEAR(after->x(), before->x() + c.drag.x(), 1) << "the thumb follows the pointer";
+        EXPECT_NEAR(after->y(), before->y() + c.drag.y(), 1) << "the thumb follows the pointer";
+    }
+}

@@ -90,7 +90,7 @@ TEST(SettingsNesting, DeeplyNestedValuesDoNotPass)
 // text inside them seven.
 TEST(SettingsNesting, TheBoundIsOneQSettingsReadsSafely)
 {
-    constexpr int kDeepest = (SettingsNesting::kMaxDepth - 7) / 6;
+    constexpr int kDeepest = (SettingsNesting::kMaxZeros - 7) / 6;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Vitrolan.ini"));
     write(path, DeepNesting::iniVariantList("recents", kDeepest));

@@ -119,7 +119,7 @@ TEST_F(ToolbarTest, EveryCommandStaysInTheRowAtTheMinimumWidth)
 {
     for (const bool german : {true, false}) {
         SCOPED_TRACE(german ? "German" : "English");
-        AppLanguage::setGermanForTesting(german);
+        const LanguageGuard language(german);
         window = std::make_unique<MainWindow>(*model, *support);
         window->resize(1, 1);
         window->show();
@@ -137,7 +137,6 @@ TEST_F(ToolbarTest, EveryCommandStaysInTheRowAtTheMinimumWidth)
         click(QStringLiteral("toolbar.inspector"));
         EXPECT_TRUE(model->view().showInspector());
     }
-    AppLanguage::setGermanForTesting(true);
 }
 
 TEST_F(ToolbarTest, EnterPicksTheOneStorefrontTheSearchLeaves)

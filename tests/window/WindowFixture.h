@@ -2,6 +2,7 @@
 
 #include "AwaitTask.h"
 #include "DemoStoreProcess.h"
+#include "LanguageGuard.h"
 #include "app/AppModel.h"
 #include "app/FieldWatch.h"
 #include "catalog/AppLanguage.h"

@@ -721,7 +721,7 @@ TEST_F(WindowTest, ViewMenuShowsAndHidesTheColumns)
     sidebar->hide();
     EXPECT_EQ(sidebarEntry->text(), QStringLiteral("Seitenleiste einblenden"));
 
-    // The platform's English titles.
+    // The English titles.
     AppLanguage::setGermanForTesting(false);
     MainWindow english(*model, *support);
     EXPECT_EQ(english.findChild<QAction *>(QStringLiteral("action.sidebar"))->text(), QStringLiteral("Hide Sidebar"));

@@ -21,8 +21,10 @@ public:
     // Takes the drag when `point` is on the thumb of a scroller that shows
     // its indicator, of either axis: the content then moves as far as the
     // thumb is dragged times the content's length over the track's, as a
-    // desktop scroll bar moves.
-    bool beginOnThumb(const std::vector<const Placed *> &hits, QPointF point);
+    // desktop scroll bar moves. The point and the pointer's travel reach the
+    // scroller through every turn above it, as hit testing maps them, so a
+    // turned thumb is taken where it is drawn and follows the pointer.
+    bool beginOnThumb(const Placed &root, const std::vector<const Placed *> &hits, QPointF point);
     bool isDragging() const { return m_scroller != 0; }
     // Shows the content moved by `translation` since the drag began, as far
     // as the content reaches.
@@ -33,10 +35,13 @@ public:
 private:
     quint64 m_scroller = 0; // identity of the dragged scroll view
     double m_startOffset = 0;
-    Axis m_axis = Axis::Horizontal;
     // Offset per point of pointer travel along the axis: -1 for content
     // dragged by hand, the scroll bar's ratio for a thumb.
     double m_perPoint = -1;
+    // The travel along the scroller's axis per point of the pointer's root
+    // travel across and down: (1, 0) for content dragged by hand; for a
+    // thumb, the scroller's axis as its turns show it on screen.
+    QPointF m_travelPerPoint{1, 0};
 };
 
 } // namespace kit

@@ -106,7 +106,8 @@ void FixedSizeNode::place(Placed &self) const
         return;
     const Proposal offer = adjust(self.proposal);
     const QSizeF c = child()->measure(offer);
-    // Centred when the parent gave another size, as the original does.
+    // The child keeps its ideal length; where the parent placed this node at
+    // another size, the child sits centred on it.
     self.children.push_back(placeNode(*child(), QRectF(self.frame.center() - QPointF(c.width() / 2, c.height() / 2), c), offer));
 }
 

@@ -32,7 +32,8 @@ void ImageNode::paint(PaintContext &context, const Placed &self) const
     QSizeF drawn =
         pixels.scaled(frame.size(), m_mode == ContentMode::Fill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
     const QRectF target(frame.center() - QPointF(drawn.width() / 2, drawn.height() / 2), drawn);
-    // A filled image overflows its frame like the original's; pages clip it.
+    // A filled image is drawn whole, past its frame on the long side; the
+    // pages clip it where it must not show.
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target, picture);

@@ -7,7 +7,8 @@
 
 namespace kit {
 namespace {
-// The original framework's ideal size of a shape.
+// A shape has no content to size it: asked for its ideal size (an
+// unspecified proposal), it answers this small fixed length per axis.
 constexpr double kShapeIdeal = 10;
 } // namespace
 

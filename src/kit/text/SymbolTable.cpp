@@ -5,9 +5,10 @@
 namespace kit {
 namespace {
 
-// Every symbol name the pages use, with its stand-in glyph. Material icons fill
-// about 5/6 of their em square; 1.15 matches the original's filled icons at the
-// same point size. Thin strokes (chevrons) need more, wide ones (battery) less.
+// Every symbol name the pages use, with its glyph. Material icons fill about
+// 5/6 of their em square; 1.15 brings a filled icon to nearly the full point
+// size of the text beside it. Thin strokes (chevrons) need more, wide ones
+// (battery) less.
 const SymbolGlyph kSymbols[] = {
     // name                              icon name                 code    scale width  base  rot  mirror
     {"app.badge.checkmark", "app_registration", 0xef40, 1.15, 1.20, 0.00, 0, false},

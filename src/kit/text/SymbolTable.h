@@ -6,8 +6,8 @@
 namespace kit {
 
 // A symbol name mapped to a glyph of the icon font. `scale` brings the icon to
-// the visual size of the original at the same font size; `width` is the
-// frame's width in units of the font size; `baseline` moves the glyph down
+// the visual size a symbol has beside text of the same font size; `width` is
+// the frame's width in units of the font size; `baseline` moves the glyph down
 // (units of the font size); `rotation` turns it (degrees).
 struct SymbolGlyph {
     const char *name;
