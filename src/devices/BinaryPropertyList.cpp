@@ -109,7 +109,7 @@ struct Open {
 
 class Reader {
 public:
-    Reader(const QByteArray &bytes, const Trailer &trailer, const PropertyListLimits &limits)
+    Reader(const Bytes &bytes, const Trailer &trailer, const PropertyListLimits &limits)
         : m_bytes(bytes), m_trailer(trailer), m_maxDepth(size_t(limits.depth)), m_budget(m_bytes.size()),
           m_maxValues(limits.values)
     {
@@ -166,14 +166,15 @@ private:
     // as a new open container on the stack. False when the list is damaged.
     bool visit(quint64 index, std::optional<Made> &made)
     {
-        if (index >= m_trailer.objectCount)
-            return false;
         const auto offset = offsetOf(index);
         if (!offset)
             return false;
         const unsigned kind = m_bytes.at(*offset) >> 4;
-        const bool isContainer = kind == kArray || kind == kSet || kind == kDictionary;
-        if (!isContainer && kind != kData && kind != kAscii && kind != kUtf16) {
+        if (kind == kData || kind == kAscii || kind == kUtf16) {
+            made = countedOnce(index, *offset);
+            return made.has_value();
+        }
+        if (kind != kArray && kind != kSet && kind != kDictionary) {
             // A value of a few bytes, read anew for every reference.
             auto value = scalar(*offset);
             if (!value)
@@ -181,27 +182,22 @@ private:
             made = Made{*value};
             return true;
         }
-        if (const auto found = m_made.find(index); found != m_made.end()) {
-            // Open: the references lead back into a container that holds them.
-            if (found->second.height < 0 || m_open.size() + size_t(found->second.height) > m_maxDepth)
-                return false;
-            made = found->second;
-            return true;
-        }
-        if (isContainer)
+        const auto found = m_made.find(index);
+        if (found == m_made.end())
             return open(index, *offset);
-        auto value = counted(*offset);
-        if (!value)
+        // Open: the references lead back into a container that holds them.
+        if (found->second.height < 0 || m_open.size() + size_t(found->second.height) > m_maxDepth)
             return false;
-        made = Made{*value};
-        m_made[index] = *made;
+        made = found->second;
         return true;
     }
 
-    // Where the object `index` (below the object count) starts; nothing when
-    // the table puts it outside the objects.
+    // Where the object `index` starts; nothing when the table has no such
+    // object or puts it outside the objects.
     std::optional<quint64> offsetOf(quint64 index) const
     {
+        if (index >= m_trailer.objectCount)
+            return std::nullopt;
         const quint64 width = m_trailer.offsetWidth;
         const quint64 offset = m_bytes.number(m_trailer.tableOffset + index * width, width);
         if (offset < kHeaderBytes || offset >= m_trailer.tableOffset)
@@ -275,20 +271,25 @@ private:
     // A dictionary key: a text object, read once like any other.
     std::optional<QString> keyText(quint64 index)
     {
-        if (index >= m_trailer.objectCount)
-            return std::nullopt;
-        if (const auto found = m_made.find(index); found != m_made.end()) {
-            const QVariant &value = found->second.value;
-            return value.typeId() == QMetaType::QString ? std::optional<QString>(value.toString()) : std::nullopt;
-        }
         const auto offset = offsetOf(index);
         if (!offset || (m_bytes.at(*offset) >> 4 != kAscii && m_bytes.at(*offset) >> 4 != kUtf16))
             return std::nullopt;
-        const auto value = counted(*offset);
+        const auto made = countedOnce(index, *offset);
+        if (!made)
+            return std::nullopt;
+        return made->value.toString();
+    }
+
+    // The text or data object `index` at `offset`, read on its first
+    // reference and taken again as it is on every further one.
+    std::optional<Made> countedOnce(quint64 index, quint64 offset)
+    {
+        if (const auto found = m_made.find(index); found != m_made.end())
+            return found->second;
+        auto value = counted(offset);
         if (!value)
             return std::nullopt;
-        m_made[index] = Made{*value};
-        return value->toString();
+        return m_made[index] = Made{*value};
     }
 
     // A text or data object.
@@ -379,7 +380,7 @@ std::optional<QVariant> parse(const QByteArray &bytes, const PropertyListLimits 
     const auto trailer = trailerOf(view);
     if (!trailer)
         return std::nullopt;
-    return Reader(bytes, *trailer, limits).run();
+    return Reader(view, *trailer, limits).run();
 }
 
 } // namespace BinaryPropertyList

@@ -20,6 +20,12 @@ namespace {
 // radius of up to 24 (three standard deviations of 12) and 12 down.
 constexpr double kShadowMargin = 48;
 
+// Widget pixels the tile reaches beyond its box on every side at `scale`.
+int shadowBleed(double scale)
+{
+    return int(std::ceil(kShadowMargin * scale));
+}
+
 kit::View screenContent(const DeviceTile::Spec &spec)
 {
     const CanvasItem &item = spec.item;
@@ -93,9 +99,9 @@ void DeviceTile::setLayout(const Geometry &geometry)
     m_device->setScale(geometry.scale);
     // The page's widget reaches beyond the device by the shadow's room, and a
     // child is cut at its parent's edges: the tile reaches as far.
-    m_bleed = int(std::ceil(kShadowMargin * geometry.scale));
+    const int bleed = shadowBleed(geometry.scale);
     const QRect box = geometry.box.toAlignedRect();
-    const QRect outer = box.adjusted(-m_bleed, -m_bleed, m_bleed, m_bleed);
+    const QRect outer = box.adjusted(-bleed, -bleed, bleed, bleed);
     if (outer != this->geometry())
         setGeometry(outer);
     place();
@@ -133,7 +139,8 @@ void DeviceTile::resizeEvent(QResizeEvent *)
 void DeviceTile::place()
 {
     // The box within the shadow's room around it.
-    const QRect box = rect().adjusted(m_bleed, m_bleed, -m_bleed, -m_bleed);
+    const int bleed = shadowBleed(m_geometry.scale);
+    const QRect box = rect().adjusted(bleed, bleed, -bleed, -bleed);
     const QRectF device = StageLayout::deviceFrame(QRectF(box), m_geometry.measured, m_geometry.rowHeight, m_geometry.scale);
     m_deviceArea = device.toAlignedRect();
     // The page's widget reaches beyond the device by the hull's shadow (the

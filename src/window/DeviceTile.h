@@ -70,7 +70,6 @@ private:
 
     std::shared_ptr<Spec> m_spec;
     Geometry m_geometry;
-    int m_bleed = 0;    // widget pixels beyond the box on every side
     QRect m_deviceArea; // the device's frame, widget coordinates
     TileSurface *m_device;
     QProgressBar *m_waiting;

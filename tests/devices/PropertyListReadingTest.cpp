@@ -112,46 +112,45 @@ TEST(PropertyListReading, MalformedXmlIsDamage)
 TEST(PropertyListReading, BinaryObjects)
 {
     const QVariant none;
-    const auto one = [](const QByteArray &object) { return binaryHolding(object); };
     expectReads({
-        {"one-byte integer", one("\x10\xFF"), QVariantList{qint64(255)}},
-        {"two-byte integer", one("\x11\xFF\xFF"), QVariantList{qint64(65535)}},
-        {"four-byte integer, unsigned", one("\x12\xFF\xFF\xFF\xFF"), QVariantList{qint64(4294967295)}},
-        {"eight-byte integer, signed", one("\x13\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFE"), QVariantList{qint64(-2)}},
-        {"sixteen-byte integer: its low eight bytes", one(QByteArray("\x14", 1) + QByteArray(15, 0) + "\x07"),
+        {"one-byte integer", binaryHolding("\x10\xFF"), QVariantList{qint64(255)}},
+        {"two-byte integer", binaryHolding("\x11\xFF\xFF"), QVariantList{qint64(65535)}},
+        {"four-byte integer, unsigned", binaryHolding("\x12\xFF\xFF\xFF\xFF"), QVariantList{qint64(4294967295)}},
+        {"eight-byte integer, signed", binaryHolding("\x13\xFF\xFF\xFF\xFF\xFF\xFF\xFF\xFE"), QVariantList{qint64(-2)}},
+        {"sixteen-byte integer: its low eight bytes", binaryHolding(QByteArray("\x14", 1) + QByteArray(15, 0) + "\x07"),
          QVariantList{qint64(7)}},
-        {"four-byte real", one(QByteArray("\x22\x3F\xC0\x00\x00", 5)), QVariantList{1.5}},
-        {"eight-byte real", one(QByteArray("\x23\x40\x02\x00\x00\x00\x00\x00\x00", 9)), QVariantList{2.25}},
-        {"true", one("\x09"), QVariantList{true}},
-        {"data", one(QByteArray("\x42\x00\xFF", 3)), QVariantList{QByteArray("\x00\xFF", 2)}},
+        {"four-byte real", binaryHolding(QByteArray("\x22\x3F\xC0\x00\x00", 5)), QVariantList{1.5}},
+        {"eight-byte real", binaryHolding(QByteArray("\x23\x40\x02\x00\x00\x00\x00\x00\x00", 9)), QVariantList{2.25}},
+        {"true", binaryHolding("\x09"), QVariantList{true}},
+        {"data", binaryHolding(QByteArray("\x42\x00\xFF", 3)), QVariantList{QByteArray("\x00\xFF", 2)}},
         {"a long length",
-         one("\x5F\x10\x03"
-             "abc"),
+         binaryHolding("\x5F\x10\x03"
+                       "abc"),
          QVariantList{"abc"}},
-        {"UTF-16 with a surrogate pair", one(QByteArray("\x63\x00\x41\xD8\x3D\xDE\x00", 7)),
+        {"UTF-16 with a surrogate pair", binaryHolding(QByteArray("\x63\x00\x41\xD8\x3D\xDE\x00", 7)),
          QVariantList{QString::fromUtf8("A\xF0\x9F\x98\x80")}},
-        {"a date reads as missing", one(QByteArray("\x33", 1) + QByteArray(8, 0)), QVariantList{none}},
-        {"an object reference reads as missing", one("\x80\x05"), QVariantList{none}},
+        {"a date reads as missing", binaryHolding(QByteArray("\x33", 1) + QByteArray(8, 0)), QVariantList{none}},
+        {"an object reference reads as missing", binaryHolding("\x80\x05"), QVariantList{none}},
         {"a set reads as an array", binaryList({"\xC1\x01", "\x10\x01"}, 1, 1), QVariantList{qint64(1)}},
         // An object that no reference reaches is not part of the list.
         {"an unreferenced damaged object", binaryList({"\x51x", QByteArray("\x61\x00\x00", 3)}, 1, 1), QVariant("x")},
-        {"null", one(QByteArray(1, 0)), std::nullopt},
-        {"fill", one("\x0F"), std::nullopt},
+        {"null", binaryHolding(QByteArray(1, 0)), std::nullopt},
+        {"fill", binaryHolding("\x0F"), std::nullopt},
         {"a UTF-8 text kind",
-         one("\x73"
-             "abc"),
+         binaryHolding("\x73"
+                       "abc"),
          std::nullopt},
-        {"a kind the format does not have", one("\x90"), std::nullopt},
-        {"a cut-off integer", one("\x13\x01"), std::nullopt},
-        {"an integer of 32 bytes", one(QByteArray("\x15", 1) + QByteArray(32, 0)), std::nullopt},
-        {"a two-byte real", one(QByteArray("\x21\x00\x00", 3)), std::nullopt},
-        {"a lone surrogate", one(QByteArray("\x62\x00\x41\xD8\x00", 5)), std::nullopt},
+        {"a kind the format does not have", binaryHolding("\x90"), std::nullopt},
+        {"a cut-off integer", binaryHolding("\x13\x01"), std::nullopt},
+        {"an integer of 32 bytes", binaryHolding(QByteArray("\x15", 1) + QByteArray(32, 0)), std::nullopt},
+        {"a two-byte real", binaryHolding(QByteArray("\x21\x00\x00", 3)), std::nullopt},
+        {"a lone surrogate", binaryHolding(QByteArray("\x62\x00\x41\xD8\x00", 5)), std::nullopt},
         {"a key that is no text", binaryList({"\xD1\x01\x02", "\x10\x01", "\x10\x02"}, 1, 1), std::nullopt},
         {"a reference beyond the table", binaryList({"\xA1\x05"}, 1, 1), std::nullopt},
         {"a top object beyond the table", binaryList({"\x51x"}, 1, 1, 1), std::nullopt},
         {"a length past the objects",
-         one("\x55"
-             "ab"),
+         binaryHolding("\x55"
+                       "ab"),
          std::nullopt},
         {"a trailer only", QByteArray("bplist00") + QByteArray(32, 0), std::nullopt},
     });
